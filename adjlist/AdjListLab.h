@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/forms.h"
+#include "platform/stringgrid.h"
+
+#include <QList>
+
+// One cell of a built-in example: column, row, text.
+struct ExampleCell {
+    int col;
+    int row;
+    const char *text;
+};
+
+// What tells the three adjacency-list lab windows apart.
+struct AdjListLabTexts {
+    int number;              // 2, 3 or 4
+    QString theme1;          // Label6
+    QString theme2;          // Label13
+    QString note;            // Label1
+    QString trivialMessage;  // shown by IsTrivialInput
+    QList<ExampleCell> example;
+};
+
+// The example tree of labs 2 and 3 and the example graph of lab 4.
+const QList<ExampleCell> &ExampleTree();
+const QList<ExampleCell> &ExampleGraph();
+
+// The window design that labs 2, 3 and 4 share: a left column with the lab's
+// heading, a note and three buttons, and an adjacency-list grid on the right
+// covered by a title panel until "Introducere date" is pressed.
+class TAdjListLab : public platform::TForm {
+    Q_OBJECT
+public:
+    static constexpr int kRows = 99;
+    static constexpr int kCols = 14;
+
+    explicit TAdjListLab(const AdjListLabTexts &texts, QWidget *parent = nullptr);
+
+    QLabel *Label3;
+    QFrame *Bevel1;
+    QLabel *Label1, *Label2;
+    QFrame *Bevel2;
+    QPushButton *btnData, *btnRez, *btnClear;
+    QFrame *Bevel5;
+    platform::TStringGrid *StrGrid1;
+    QFrame *Panel3;
+    QLabel *Label7, *Label8, *Label6, *Label13, *Label12, *Label9;
+
+    void btnDataClick();
+    void btnClearClick();
+    void btnRezClick();
+    void StrGrid1KeyPress(QObject *sender, QChar &key);
+
+protected:
+    // True, after showing the lab's message, when vertex 1 has no first
+    // successor of at least 2. Lets a conversion error fly.
+    bool IsTrivialInput();
+    // btnRezClick from its third step on.
+    virtual void RunAlgorithm() = 0;
+
+private:
+    void createLeftColumn();
+    void createGrid();
+    void createTitlePanel();
+    void setTabOrder();
+    void connectHandlers();
+
+    AdjListLabTexts m_texts;
+};

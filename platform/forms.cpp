@@ -1,0 +1,171 @@
+#include "platform/forms.h"
+
+#include <QCloseEvent>
+#include <QProxyStyle>
+#include <QMdiArea>
+#include <QShortcut>
+
+namespace platform {
+
+namespace {
+
+// A maximised MDI child draws no title bar and no frame, as in an MDI frame without a
+// menu bar, so its form gets the whole client area.
+class MdiChildStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if ((metric == PM_TitleBarHeight || metric == PM_MdiSubWindowFrameWidth) && widget && widget->inherits("QMdiSubWindow") && widget->isMaximized())
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+MdiChild::MdiChild(TForm *form) : m_form(form)
+{
+    auto *style = new MdiChildStyle;
+    style->setParent(this);
+    setStyle(style);
+    setWidget(form);
+    setWindowTitle(form->windowTitle());
+    setWindowIcon(form->windowIcon());
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto *close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+    close->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void MdiChild::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    showMinimized();
+}
+
+MdiChild *AddMdiChild(QMdiArea *area, TForm *form)
+{
+    auto *child = new MdiChild(form);
+    area->addSubWindow(child);
+    child->showMaximized();
+    area->setActiveSubWindow(child);
+    return child;
+}
+
+void BringToFront(TForm *form)
+{
+    auto *child = qobject_cast<MdiChild *>(form->parentWidget());
+    if (!child)
+        return;
+    if (!child->isMaximized() || !child->isVisible())
+        child->showMaximized();
+    if (QMdiArea *area = child->mdiArea())
+        area->setActiveSubWindow(child);
+    child->raise();
+}
+
+void InstallFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+}
+
+QFont Font(const QString &family, int pixelSize, bool bold, bool italic)
+{
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+void SetBackground(QWidget *widget, const QColor &color)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, color);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::ButtonText, color);
+    widget->setPalette(p);
+}
+
+QLabel *AddLabel(QWidget *parent, const char *name, int x, int y, const QString &text, const QFont &font,
+                 const QColor &color)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    if (color.isValid())
+        SetTextColor(label, color);
+    label->move(x, y);
+    SetLabelCaption(label, text);
+    return label;
+}
+
+void SetLabelCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize(); // labels size themselves to their caption
+}
+
+QFrame *AddBevel(QWidget *parent, const char *name, int x, int y, int w, int h, BevelShape shape)
+{
+    auto *bevel = new QFrame(parent);
+    bevel->setObjectName(QString::fromLatin1(name));
+    if (shape == BevelShape::TopLine)
+        bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    else
+        bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setGeometry(x, y, w, h);
+    return bevel;
+}
+
+QFrame *AddPanel(QWidget *parent, const char *name, int x, int y, int w, int h, const QColor &color)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(x, y, w, h);
+    if (color.isValid())
+        SetBackground(panel, color);
+    return panel;
+}
+
+QPushButton *AddButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
+                       const QIcon &glyph)
+{
+    auto *button = new QPushButton(glyph, caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(x, y, w, h);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QToolButton *AddSpeedButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
+                            const QIcon &glyph)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    button->setFocusPolicy(Qt::NoFocus);
+    if (!glyph.isNull()) {
+        button->setIcon(glyph);
+        button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    } else {
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    button->setGeometry(x, y, w, h);
+    return button;
+}
+
+} // namespace platform

@@ -1,0 +1,281 @@
+#include "platform/stringgrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QStyledItemDelegate>
+
+namespace platform {
+
+// ---- model ---------------------------------------------------------------
+
+StringGridModel::StringGridModel(int cols, int rows, QObject *parent)
+    : QAbstractTableModel(parent), m_cols(qMax(1, cols)), m_rows(qMax(1, rows))
+{
+}
+
+QString StringGridModel::Cell(int col, int row) const
+{
+    if (col < 0 || row < 0)
+        return {};
+    return m_cells.value(key(col, row));
+}
+
+void StringGridModel::SetCell(int col, int row, const QString &text)
+{
+    if (col < 0 || row < 0)
+        return;
+    if (text.isEmpty())
+        m_cells.remove(key(col, row));
+    else
+        m_cells.insert(key(col, row), text);
+    if (col < m_cols && row < m_rows) {
+        const QModelIndex i = index(row, col);
+        emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+    }
+}
+
+void StringGridModel::SetColCount(int count)
+{
+    count = qMax(1, count);
+    if (count == m_cols)
+        return;
+    if (count > m_cols) {
+        beginInsertColumns({}, m_cols, count - 1);
+        m_cols = count;
+        endInsertColumns();
+    } else {
+        beginRemoveColumns({}, count, m_cols - 1);
+        m_cols = count;
+        endRemoveColumns();
+    }
+    refreshAll();
+}
+
+void StringGridModel::SetRowCount(int count)
+{
+    count = qMax(1, count);
+    if (count == m_rows)
+        return;
+    if (count > m_rows) {
+        beginInsertRows({}, m_rows, count - 1);
+        m_rows = count;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, count, m_rows - 1);
+        m_rows = count;
+        endRemoveRows();
+    }
+    refreshAll();
+}
+
+void StringGridModel::SetFixedCols(int count)
+{
+    m_fixedCols = qMax(0, count);
+    refreshAll();
+}
+
+void StringGridModel::SetFixedRows(int count)
+{
+    m_fixedRows = qMax(0, count);
+    refreshAll();
+}
+
+void StringGridModel::refreshAll()
+{
+    // Which cells are fixed can change with the size.
+    emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1));
+}
+
+int StringGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int StringGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_cols;
+}
+
+QVariant StringGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return Cell(index.column(), index.row());
+    case Qt::BackgroundRole:
+        if (IsFixed(index.column(), index.row()))
+            return QApplication::palette().color(QPalette::Button);
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool StringGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || IsFixed(index.column(), index.row()))
+        return false;
+    if (Cell(index.column(), index.row()) != value.toString())
+        SetCell(index.column(), index.row(), value.toString());
+    return true;
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    // Fixed cells are labels: not enabled, so neither the keyboard nor the
+    // mouse can make them current; the delegate still paints them normally.
+    if (IsFixed(index.column(), index.row()))
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+// ---- delegate ------------------------------------------------------------
+
+namespace {
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(TStringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        auto *editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        // Handlers read what is on the screen: commit every keystroke.
+        connect(editor, &QLineEdit::textEdited, this, [this, editor] {
+            const_cast<GridDelegate *>(this)->commitData(editor);
+        });
+        Q_UNUSED(option);
+        Q_UNUSED(index);
+        return editor;
+    }
+
+    // The view refreshes an open editor whenever its cell changes, which the
+    // editor's own commits do at every keystroke: keep the caret where it is.
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *line = static_cast<QLineEdit *>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (line->text() != text)
+            line->setText(text);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state |= QStyle::State_Enabled; // labels are drawn in normal text
+    }
+
+    // Installed on the editor by the view; runs before the editor sees a key.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && m_grid->DiscardsKey(static_cast<QKeyEvent *>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    TStringGrid *m_grid;
+};
+
+} // namespace
+
+// ---- view ----------------------------------------------------------------
+
+TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new StringGridModel(5, 5, this))
+{
+    setModel(m_model);
+    setItemDelegate(new GridDelegate(this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    SetDefaultColWidth(64);
+    SetDefaultRowHeight(24);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TStringGrid::ensureCurrentCell);
+    connect(m_model, &QAbstractItemModel::columnsRemoved, this, &TStringGrid::ensureCurrentCell);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TStringGrid::ensureCurrentCell);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &TStringGrid::ensureCurrentCell);
+}
+
+void TStringGrid::SetDefaultColWidth(int width)
+{
+    horizontalHeader()->setDefaultSectionSize(width + 1);
+}
+
+void TStringGrid::SetDefaultRowHeight(int height)
+{
+    verticalHeader()->setDefaultSectionSize(height + 1);
+}
+
+void TStringGrid::SetColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, color);
+    setPalette(p);
+}
+
+bool TStringGrid::DiscardsKey(QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (!m_keyPress || text.isEmpty())
+        return false;
+    // Shortcuts (copy, paste, undo...) and focus keys type no character.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return false;
+    for (QChar c : text) {
+        QChar key = c;
+        m_keyPress(this, key);
+        if (key.isNull())
+            return true;
+    }
+    return false;
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (DiscardsKey(event)) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TStringGrid::focusInEvent(QFocusEvent *event)
+{
+    ensureCurrentCell();
+    QTableView::focusInEvent(event);
+}
+
+// Keeps a normal cell current, as a grid always has one.
+void TStringGrid::ensureCurrentCell()
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && (current.flags() & Qt::ItemIsEnabled))
+        return;
+    const int col = m_model->FixedCols();
+    const int row = m_model->FixedRows();
+    if (col < m_model->ColCount() && row < m_model->RowCount())
+        setCurrentIndex(m_model->index(row, col));
+}
+
+} // namespace platform

@@ -1,0 +1,237 @@
+#include "shell/UTervalo.h"
+
+#include "platform/application.h"
+#include "platform/glyphs.h"
+#include "representations/ULab_01.h"
+#include "spanning/ULab_04.h"
+#include "traversal/ULab02_rez.h"
+#include "traversal/ULab_02.h"
+#include "traversal/ULab_03.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QScreen>
+#include <QStatusBar>
+
+using namespace platform;
+
+TfMain *fMain = nullptr;
+
+static const QColor kCreditRed(197, 35, 1);
+static const QColor kCreditYellow(255, 221, 28);
+static const QColor kCreditBlue(0, 97, 168);
+static const QColor kStripBlue(40, 86, 155);
+
+TfMain::TfMain(QWidget *parent) : TForm(parent)
+{
+    setObjectName(QStringLiteral("fMain"));
+    setWindowTitle(QStringLiteral(" Tervalo"));
+    setWindowIcon(glyphs::GreenBall());
+    // A dialog-style frame: no resizing, no minimise or maximise, only close.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(527, 401);
+    setFont(Font(QStringLiteral("MS Sans Serif"), 11));
+    SetBackground(this, palette().color(QPalette::Dark)); // the application-workspace colour
+
+    createHeader();
+    createCredits();
+    createTitleAndButtons();
+    createStatusBar();
+    createClientArea();
+    connectHandlers();
+}
+
+void TfMain::createHeader()
+{
+    Panel2 = AddPanel(this, "Panel2", 0, 0, 527, 74, palette().color(QPalette::Button));
+    Panel3 = AddPanel(Panel2, "Panel3", 0, 0, 113, 64);
+    Panel4 = AddPanel(Panel2, "Panel4", 113, 0, 414, 64);
+    Panel1 = AddPanel(Panel2, "Panel1", 0, 64, 527, 10, kStripBlue);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+}
+
+// Each credit line is a black copy (Label3, Label1, Label2) with a coloured
+// copy (Label4, Label5, Label6) drawn over it, shifted up and to the left.
+void TfMain::createCredits()
+{
+    struct Line {
+        QLabel **black;
+        const char *blackName;
+        QLabel **coloured;
+        const char *colouredName;
+        QString text;
+        int pixels;
+        QColor color;
+        QPoint front, back;
+    };
+    const Line lines[] = {
+        {&Label3, "Label3", &Label4, "Label4", QStringLiteral("TVL"), 27, kCreditRed, {27, 0}, {29, 1}},
+        {&Label1, "Label1", &Label5, "Label5", QStringLiteral("Inform., gr. A1"), 12, kCreditYellow, {13, 30},
+         {14, 31}},
+        {&Label2, "Label2", &Label6, "Label6", QStringLiteral("Echipa Tervalo"), 11, kCreditBlue, {19, 44}, {20, 45}},
+    };
+    for (const Line &line : lines) {
+        const QFont font = Font(QStringLiteral("Verdana"), line.pixels, true);
+        *line.black = AddLabel(Panel3, line.blackName, line.back.x(), line.back.y(), line.text, font, Qt::black);
+        *line.coloured =
+            AddLabel(Panel3, line.colouredName, line.front.x(), line.front.y(), line.text, font, line.color);
+    }
+}
+
+void TfMain::createTitleAndButtons()
+{
+    Panel5 = new QLabel(QStringLiteral("Ostrana - Lucrari de laborator  "), Panel4);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    Panel5->setGeometry(0, 0, 414, 36);
+    Panel5->setAlignment(Qt::AlignCenter);
+    Panel5->setFont(Font(QStringLiteral("MS Sans Serif"), 13, true));
+    SetTextColor(Panel5, QColor(0, 0, 128));
+
+    sbLab01 = AddSpeedButton(Panel4, "sbLab01", 41, 38, 82, 21, QStringLiteral("Lucrare Nr.1"));
+    sbLab02 = AddSpeedButton(Panel4, "sbLab02", 123, 38, 82, 21, QStringLiteral("Lucrare Nr.2"));
+    sbLab03 = AddSpeedButton(Panel4, "sbLab03", 205, 38, 82, 21, QStringLiteral("Lucrare Nr.3"));
+    spLab04 = AddSpeedButton(Panel4, "spLab04", 287, 38, 82, 21, QStringLiteral("Lucrare Nr.4"));
+}
+
+void TfMain::createStatusBar()
+{
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, 383, 527, 18);
+    SetBackground(StatusBar1, palette().color(QPalette::Button));
+    const QString texts[] = {QStringLiteral(" Laborator, 2026"), QStringLiteral(" Autori: echipa Tervalo")};
+    const int widths[] = {150, 200};
+    for (int i = 0; i < 2; ++i) {
+        auto *panel = new QLabel(texts[i]);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setFixedWidth(widths[i]);
+        StatusBar1->addWidget(panel);
+    }
+}
+
+void TfMain::createClientArea()
+{
+    ClientArea = new QMdiArea(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setGeometry(0, 74, 527, 309);
+    ClientArea->setFrameStyle(QFrame::NoFrame);
+    ClientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ClientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TfMain::connectHandlers()
+{
+    ConnectHandler(sbLab01, &QToolButton::clicked, this, &TfMain::sbLab01Click);
+    ConnectHandler(sbLab02, &QToolButton::clicked, this, &TfMain::sbLab02Click);
+    ConnectHandler(sbLab03, &QToolButton::clicked, this, &TfMain::sbLab03Click);
+    ConnectHandler(spLab04, &QToolButton::clicked, this, &TfMain::spLab04Click);
+}
+
+void TfMain::showEvent(QShowEvent *event)
+{
+    TForm::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TfMain::FormCreate()
+{
+    for (char16_t c = u'0'; c <= u'9'; ++c)
+        DigitKeys.Insert(QChar(c));
+}
+
+void TfMain::sbLab01Click()
+{
+    BringToFront(fLab01);
+}
+
+void TfMain::sbLab02Click()
+{
+    BringToFront(fLab02);
+}
+
+void TfMain::sbLab03Click()
+{
+    BringToFront(fLab03);
+}
+
+void TfMain::spLab04Click()
+{
+    BringToFront(fLab04);
+}
+
+void DigitKeyFilter(QChar &key)
+{
+    if (key == QChar(8))
+        return;
+    if (fMain && fMain->DigitKeys.Contains(key))
+        return;
+    key = QChar(0);
+}
+
+template <class Form>
+static Form *createChild()
+{
+    auto *form = new Form;
+    Application::instance().Own(form);
+    AddMdiChild(fMain->ClientArea, form);
+    return form;
+}
+
+void CreateTervaloWindows()
+{
+    Application &app = Application::instance();
+    app.SetTitle(QStringLiteral("Tervalo"));
+    InstallFontSubstitutes();
+    QApplication::setWindowIcon(glyphs::GreenBall());
+
+    fMain = new TfMain;
+    app.Own(fMain);
+    fMain->FormCreate();
+    fMain->show();
+
+    fLab01 = createChild<TfLab01>();
+    fLab02 = createChild<TfLab02>();
+    fLab03 = createChild<TfLab03>();
+    fLab02rez = new TfLab02rez;
+    app.Own(fLab02rez);
+    fLab04 = createChild<TfLab04>();
+
+    BringToFront(fLab01);
+}
+
+void DestroyTervaloWindows()
+{
+    Application::instance().DestroyWindows();
+    fLab04 = nullptr;
+    fLab02rez = nullptr;
+    fLab03 = nullptr;
+    fLab02 = nullptr;
+    fLab01 = nullptr;
+    fMain = nullptr;
+}
+
+int RunTervalo(int argc, char **argv)
+{
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tervalo"));
+    Application &app = Application::instance();
+    app.Guard([] { CreateTervaloWindows(); });
+    if (fMain) {
+        // Closing the main window ends the program.
+        QApplication::setQuitOnLastWindowClosed(true);
+        QApplication::exec();
+    }
+    app.Guard([] { DestroyTervaloWindows(); });
+    return 0;
+}

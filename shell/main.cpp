@@ -1,0 +1,6 @@
+#include "shell/UTervalo.h"
+
+int main(int argc, char **argv)
+{
+    return RunTervalo(argc, argv);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/modalui.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+// Answers every modal box, dialog and window in place of the student, and
+// records what was shown.
+class ScriptedModalUi : public platform::ModalUi {
+public:
+    struct Box {
+        QString caption;
+        QString text;
+        bool error;
+    };
+
+    QList<Box> boxes;
+    // Names the save dialog returns, in order; an empty optional cancels.
+    QList<std::optional<QString>> saveAnswers;
+    QStringList offeredNames; // the name each save dialog offered
+    int saveDialogs = 0;
+    QList<QDialog *> modalShown;
+    // Runs while a modal window would be shown, to look at it.
+    std::function<void(QDialog *)> onModal;
+
+    void message(const QString &caption, const QString &text) override;
+    void error(const QString &caption, const QString &text) override;
+    bool saveFile(platform::SaveDialog &dialog, QWidget *parent) override;
+    int execModal(QDialog *dialog) override;
+
+    QStringList messages() const; // texts of plain message boxes
+    QStringList errors() const;   // texts of error boxes
+    void clear();
+};
+
+// Creates the program's windows as the program does, with the modal seam
+// answered by a ScriptedModalUi; destroys them again at the end of a test.
+class TervaloSession {
+public:
+    TervaloSession();
+    ~TervaloSession();
+    ScriptedModalUi ui;
+};
+
+// Types text into a widget key by key, as a student would.
+void TypeKeys(QWidget *widget, const QString &text);
+// Clicks a button (or any widget) with the mouse.
+void Click(QWidget *widget);

@@ -1,0 +1,235 @@
+// The platform layer: conversions, the error box's full stop, the string
+// grid's cells kept apart from its size, and writing a list of lines.
+#include "platform/application.h"
+#include "platform/convert.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "platform/stringgrid.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace platform;
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void strToInt_data();
+    void strToInt();
+    void strToIntRejects_data();
+    void strToIntRejects();
+    void intToStr();
+    void fullStop_data();
+    void fullStop();
+    void guardShowsErrorAndStops();
+    void gridKeepsCellsAcrossResize();
+    void gridSizeBelowOneIsRaised();
+    void gridFixedCells();
+    void saveLinesWritesCrLf();
+    void saveLinesCannotCreate();
+    void saveLinesWriteFails();
+    void saveDialogExtension();
+};
+
+void TestPlatform::strToInt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("plain") << "42" << 42;
+    QTest::newRow("leading blanks") << "   7" << 7;
+    QTest::newRow("plus") << "+5" << 5;
+    QTest::newRow("minus") << "-5" << -5;
+    QTest::newRow("blanks then sign") << "  -12" << -12;
+    QTest::newRow("leading zeros") << "007" << 7;
+    QTest::newRow("zero zero") << "00" << 0;
+    QTest::newRow("dollar hex") << "$1F" << 31;
+    QTest::newRow("x hex") << "xff" << 255;
+    QTest::newRow("X hex") << "XA" << 10;
+    QTest::newRow("0x hex") << "0x10" << 16;
+    QTest::newRow("0X hex") << "0X1a" << 26;
+    QTest::newRow("negative hex") << "-$10" << -16;
+    QTest::newRow("max") << "2147483647" << 2147483647;
+    QTest::newRow("min") << "-2147483648" << int(-2147483647 - 1);
+    QTest::newRow("max hex") << "$7FFFFFFF" << 2147483647;
+}
+
+void TestPlatform::strToInt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(StrToInt(text), value);
+}
+
+void TestPlatform::strToIntRejects_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks only") << "   ";
+    QTest::newRow("lone minus") << "-";
+    QTest::newRow("lone plus") << "+";
+    QTest::newRow("trailing blank") << "5 ";
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("digits then letter") << "7a";
+    QTest::newRow("above max") << "2147483648";
+    QTest::newRow("below min") << "-2147483649";
+    QTest::newRow("huge") << "99999999999999999999999";
+    QTest::newRow("hex above max") << "$80000000";
+    QTest::newRow("lone dollar") << "$";
+    QTest::newRow("lone 0x") << "0x";
+    QTest::newRow("bad hex digit") << "$1G";
+    QTest::newRow("double sign") << "--1";
+    QTest::newRow("tab before") << "\t1";
+    QTest::newRow("arabic digit") << QString(QChar(0x0663));
+    QTest::newRow("fullwidth digit") << QString(QChar(0xFF11));
+    QTest::newRow("decimal point") << "1.0";
+}
+
+void TestPlatform::strToIntRejects()
+{
+    QFETCH(QString, text);
+    try {
+        StrToInt(text);
+        QFAIL("no conversion error");
+    } catch (const EConvertError &e) {
+        QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
+}
+
+void TestPlatform::intToStr()
+{
+    QCOMPARE(IntToStr(0), QStringLiteral("0"));
+    QCOMPARE(IntToStr(-17), QStringLiteral("-17"));
+    QCOMPARE(IntToStr(99), QStringLiteral("99"));
+}
+
+void TestPlatform::fullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Stream write error" << "Stream write error.";
+    QTest::newRow("apostrophe sorts before") << "it's'" << "it's'";
+    QTest::newRow("full stop") << "done." << "done.";
+    QTest::newRow("blank") << "Cannot create file " << "Cannot create file ";
+    QTest::newRow("slash sorts after") << "a/" << "a/.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestPlatform::fullStop()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(Application::WithFullStop(message), shown);
+}
+
+void TestPlatform::guardShowsErrorAndStops()
+{
+    ScriptedModalUi ui;
+    Application &app = Application::instance();
+    app.SetTitle(QStringLiteral("Tervalo"));
+    app.setModalUi(&ui);
+    int steps = 0;
+    app.Guard([&] {
+        ++steps;
+        StrToInt(QStringLiteral("x1z"));
+        ++steps;
+    });
+    app.setModalUi(nullptr);
+    QCOMPARE(steps, 1);
+    QCOMPARE(ui.boxes.size(), 1);
+    QVERIFY(ui.boxes[0].error);
+    QCOMPARE(ui.boxes[0].caption, QStringLiteral("Tervalo"));
+    QCOMPARE(ui.boxes[0].text, QStringLiteral("'x1z' is not a valid integer value."));
+}
+
+void TestPlatform::gridKeepsCellsAcrossResize()
+{
+    StringGridModel grid(6, 6);
+    grid.SetCell(4, 5, QStringLiteral("kept"));
+    grid.SetCell(1, 1, QStringLiteral("inside"));
+    grid.SetColCount(3);
+    grid.SetRowCount(2);
+    QCOMPARE(grid.columnCount(), 3);
+    QCOMPARE(grid.rowCount(), 2);
+    QCOMPARE(grid.data(grid.index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("inside"));
+    QCOMPARE(grid.Cell(4, 5), QStringLiteral("kept")); // not shown, not lost
+    grid.SetColCount(6);
+    grid.SetRowCount(6);
+    QCOMPARE(grid.data(grid.index(5, 4), Qt::DisplayRole).toString(), QStringLiteral("kept"));
+    QCOMPARE(grid.Cell(70, 80), QString()); // never written, beyond the size
+    QCOMPARE(grid.Cell(-1, 0), QString());
+}
+
+void TestPlatform::gridSizeBelowOneIsRaised()
+{
+    StringGridModel grid(3, 3);
+    grid.SetColCount(0);
+    grid.SetRowCount(-4);
+    QCOMPARE(grid.ColCount(), 1);
+    QCOMPARE(grid.RowCount(), 1);
+    // A grid of one column keeps one normal cell.
+    QCOMPARE(grid.FixedCols(), 0);
+    QCOMPARE(grid.FixedRows(), 0);
+}
+
+void TestPlatform::gridFixedCells()
+{
+    StringGridModel grid(3, 3);
+    grid.SetFixedCols(1);
+    grid.SetFixedRows(1);
+    QVERIFY(!(grid.flags(grid.index(0, 1)) & Qt::ItemIsEditable));
+    QVERIFY(!(grid.flags(grid.index(1, 0)) & Qt::ItemIsSelectable));
+    QVERIFY(grid.flags(grid.index(1, 1)) & Qt::ItemIsEditable);
+    QVERIFY(!grid.setData(grid.index(0, 0), QStringLiteral("x"), Qt::EditRole));
+    QCOMPARE(grid.Cell(0, 0), QString());
+    grid.SetCell(0, 1, QStringLiteral("u1")); // the program may write labels
+    QCOMPARE(grid.Cell(0, 1), QStringLiteral("u1"));
+}
+
+void TestPlatform::saveLinesWritesCrLf()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("out.txt"));
+    SaveLinesToFile({QStringLiteral("1 - 2 "), QStringLiteral("2 - ")}, name);
+    SaveLinesToFile({QStringLiteral("a"), QStringLiteral("b")}, name); // replaces without asking
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("a\r\nb\r\n"));
+}
+
+void TestPlatform::saveLinesCannotCreate()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("missing/out.txt"));
+    try {
+        SaveLinesToFile({QStringLiteral("x")}, name);
+        QFAIL("no error");
+    } catch (const EFCreateError &e) {
+        QCOMPARE(e.message(), QStringLiteral("Cannot create file ") + name);
+    }
+    QVERIFY(!QFile::exists(name));
+}
+
+void TestPlatform::saveLinesWriteFails()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full on this system");
+    try {
+        SaveLinesToFile({QStringLiteral("x")}, QStringLiteral("/dev/full"));
+        QFAIL("no error");
+    } catch (const EWriteError &e) {
+        QCOMPARE(e.message(), QStringLiteral("Stream write error"));
+    }
+}
+
+void TestPlatform::saveDialogExtension()
+{
+    SaveDialog d{QStringLiteral("Kovisto.txt"), QStringLiteral("Text file (*.txt)|*.txt"), QStringLiteral("*.txt")};
+    QCOMPARE(d.nameFilter(), QStringLiteral("Text file (*.txt)"));
+    QCOMPARE(d.withDefaultExtension(QStringLiteral("/tmp/graf")), QStringLiteral("/tmp/graf.txt"));
+    QCOMPARE(d.withDefaultExtension(QStringLiteral("/tmp/graf.lst")), QStringLiteral("/tmp/graf.lst"));
+}
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
