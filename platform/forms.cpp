@@ -169,3 +169,33 @@ QToolButton *AddSpeedButton(QWidget *parent, const char *name, int x, int y, int
 }
 
 } // namespace platform
+
+namespace platform {
+
+QGroupBox *AddGroupBox(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
+                       const QFont &font)
+{
+    auto *box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(font);
+    box->setGeometry(x, y, w, h);
+    return box;
+}
+
+QRadioButton *AddRadioButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption)
+{
+    auto *radio = new QRadioButton(caption, parent);
+    radio->setObjectName(QString::fromLatin1(name));
+    radio->setGeometry(x, y, w, h);
+    return radio;
+}
+
+QLineEdit *AddEdit(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(x, y, w, h);
+    return edit;
+}
+
+} // namespace platform

@@ -4,10 +4,13 @@
 #include <QDialog>
 #include <QFont>
 #include <QFrame>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QWidget>
 
@@ -64,6 +67,10 @@ QPushButton *AddButton(QWidget *parent, const char *name, int x, int y, int w, i
 // A speed button: never takes the keyboard focus.
 QToolButton *AddSpeedButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
                             const QIcon &glyph = {});
+QGroupBox *AddGroupBox(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
+                       const QFont &font);
+QRadioButton *AddRadioButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption);
+QLineEdit *AddEdit(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
 void SetBackground(QWidget *widget, const QColor &color);
 void SetTextColor(QWidget *widget, const QColor &color);
 
