@@ -6,7 +6,8 @@
 #include <QFrame>
 #include <QToolButton>
 
-// The modal window that shows a traversal's visiting order in one row.
+// The modal window that shows a traversal's visiting order in one row. Labs
+// 2 and 3 share its one instance; it keeps the last row and caption.
 class TfLab02rez : public QDialog {
     Q_OBJECT
 public:
@@ -17,6 +18,14 @@ public:
     QToolButton *sbClose;
 
     void sbCloseClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createGrid();
+    void centreOnDesktop();
 };
 
 extern TfLab02rez *fLab02rez;

@@ -10,6 +10,10 @@ public:
 
 protected:
     void RunAlgorithm() override;
+
+private:
+    // The visited test: true when no cell of the result row holds `text`.
+    bool NotInResult(QString text);
 };
 
 extern TfLab02 *fLab02;

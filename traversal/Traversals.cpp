@@ -1,0 +1,126 @@
+#include "traversal/Traversals.h"
+
+#include "platform/convert.h"
+
+#include <array>
+
+using platform::StringGridModel;
+using platform::StrToInt;
+
+namespace traversal {
+
+int ResultLength(const StringGridModel &result)
+{
+    return qMin(kResultCells, result.ColCount());
+}
+
+void ClearResultRow(StringGridModel &result)
+{
+    for (int col = 0; col < ResultLength(result); ++col)
+        result.SetCell(col, 0, QString());
+}
+
+void WriteResultRow(StringGridModel &result, const QStringList &texts)
+{
+    const int n = qMin(ResultLength(result), int(texts.size()));
+    for (int col = 0; col < n; ++col)
+        result.SetCell(col, 0, texts.at(col));
+}
+
+bool NotInResult(const StringGridModel &result, const QString &text)
+{
+    for (int col = 0; col < ResultLength(result); ++col)
+        if (result.Cell(col, 0) == text)
+            return false;
+    return true;
+}
+
+// Row of vertex v, or -1 when v names no row (vertices 1 to RowCount have one).
+// Compared before subtracting, so no value can overflow into a row.
+static int rowOf(const StringGridModel &tree, int v)
+{
+    return v >= 1 && v <= tree.RowCount() ? v - 1 : -1;
+}
+
+static int lastListCol(const StringGridModel &tree)
+{
+    return qMin(kListCols, tree.ColCount() - 1);
+}
+
+// A list ends at the first cell that is "" or "0".
+static bool endsList(const QString &text)
+{
+    return text.isEmpty() || text == QLatin1String("0");
+}
+
+void DepthFirst(const StringGridModel &tree, StringGridModel &result, const VisitedTest &notInResult)
+{
+    const VisitedTest visitedTest =
+        notInResult ? notInResult : [&result](const QString &text) { return NotInResult(result, text); };
+    const int capacity = ResultLength(result);
+
+    // Every vertex on the stack stands in the result row, so it never holds
+    // more than the row does.
+    std::array<int, kResultCells + 1> stack{};
+    int depth = 0;
+    result.SetCell(0, 0, QStringLiteral("1"));
+    int nextCell = 1;
+    stack[depth++] = 1;
+
+    while (depth > 0) {
+        const int row = rowOf(tree, stack[depth - 1]);
+        QString found;
+        if (row >= 0) {
+            for (int col = 1; col <= lastListCol(tree); ++col) {
+                const QString text = tree.Cell(col, row);
+                if (endsList(text))
+                    break;
+                if (visitedTest(text)) {
+                    found = text;
+                    break;
+                }
+            }
+        }
+        if (found.isEmpty()) {
+            --depth; // backtrack: the vertex below reads its list again
+            continue;
+        }
+        if (nextCell >= capacity || depth >= int(stack.size()))
+            return; // a vertex past the row's last cell: show what fits
+        result.SetCell(nextCell++, 0, found);
+        stack[depth++] = StrToInt(found);
+    }
+}
+
+QStringList BreadthFirst(const StringGridModel &tree)
+{
+    std::array<int, kResultCells> level{};
+    std::array<int, kResultCells> next{};
+    QStringList gathered{QStringLiteral("1")};
+    level[0] = 1;
+
+    for (;;) {
+        int nextCount = 0;
+        for (int pos = 0; pos < kResultCells && level[pos] != 0; ++pos) {
+            const int row = rowOf(tree, level[pos]);
+            if (row < 0)
+                continue;
+            for (int col = 1; col <= lastListCol(tree); ++col) {
+                const QString text = tree.Cell(col, row);
+                if (endsList(text))
+                    break;
+                // Without a visited test a cycle lists forever: stop at a full row.
+                if (gathered.size() >= kResultCells)
+                    return gathered;
+                next[nextCount++] = StrToInt(text);
+                gathered.append(text);
+            }
+        }
+        if (next[0] == 0)
+            return gathered;
+        level = next;
+        next.fill(0);
+    }
+}
+
+} // namespace traversal
