@@ -1,9 +1,353 @@
 #include "representations/ULab_01.h"
 
+#include "platform/application.h"
+#include "platform/convert.h"
+#include "platform/glyphs.h"
+#include "representations/Conversions.h"
+#include "shell/UTervalo.h"
+
+#include <QKeyEvent>
+
+using namespace platform;
+
 TfLab01 *fLab01 = nullptr;
+
+static const QColor kDarkNavy(0, 0, 81);
+static const QColor kTitleBlue(185, 206, 238);
+static const QColor kGridColor(245, 247, 250);
+static const QColor kNavy(0, 0, 128);
+
+static const QString kSansSerif = QStringLiteral("MS Sans Serif");
+static const QString kArial = QStringLiteral("Arial");
 
 TfLab01::TfLab01(QWidget *parent) : TForm(parent)
 {
     setObjectName(QStringLiteral("fLab01"));
     setWindowTitle(QStringLiteral("Lucrarea Nr.1"));
+    setFont(Font(kSansSerif, 13));
+    resize(535, 336);
+
+    // Creation order is stacking order: the work panel covers the input
+    // controls and the title panel covers the grids.
+    createGrids();
+    createInputControls();
+    createWorkPanel();
+    StrGrid1->raise();
+    createTitlePanel();
+    setTabOrder();
+    connectHandlers();
+
+    SaveDlg.fileName = QStringLiteral("Kovisto.txt");
+    SaveDlg.filter = QStringLiteral("Text file (*.txt)|*.txt");
+    SaveDlg.defaultExt = QStringLiteral("*.txt");
+}
+
+static TStringGrid *addGrid(QWidget *parent, const char *name, const QString &accessibleName, int fixedRows)
+{
+    auto *grid = new TStringGrid(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setAccessibleName(accessibleName);
+    grid->setGeometry(224, 10, 290, 290);
+    grid->SetColCount(2);
+    grid->SetRowCount(2);
+    grid->SetFixedCols(1);
+    grid->SetFixedRows(fixedRows);
+    grid->SetDefaultColWidth(25);
+    grid->SetDefaultRowHeight(25);
+    grid->SetColor(kGridColor);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return grid;
+}
+
+void TfLab01::createGrids()
+{
+    StrGrid2 = addGrid(this, "StrGrid2", QStringLiteral("Matricea de adiacenta"), 1);
+    StrGrid3 = addGrid(this, "StrGrid3", QStringLiteral("Lista de adiacenta"), 0);
+    StrGrid1 = addGrid(this, "StrGrid1", QStringLiteral("Matricea de incidenta"), 1);
+    StrGrid2->hide();
+    StrGrid3->hide();
+    for (TStringGrid *grid : {StrGrid1, StrGrid2, StrGrid3})
+        grid->SetOnKeyPress([this](QObject *sender, QChar &key) { StrGrid3KeyPress(sender, key); });
+}
+
+void TfLab01::createInputControls()
+{
+    const QFont plain = Font(kSansSerif, 13);
+    GroupBox1 = AddGroupBox(this, "GroupBox1", 19, 147, 180, 89, QStringLiteral(" Metoda de definire "),
+                            Font(kSansSerif, 11, true));
+    rbMatInc = AddRadioButton(GroupBox1, "rbMatInc", 12, 22, 158, 17, QStringLiteral("Matricea de incidenta"));
+    rbMatAd = AddRadioButton(GroupBox1, "rbMatAd", 12, 41, 158, 17, QStringLiteral("Matricea de adiacenta"));
+    rbListAd = AddRadioButton(GroupBox1, "rbListAd", 12, 60, 158, 17, QStringLiteral("Lista de adiacenta"));
+    for (QRadioButton *rb : {rbMatInc, rbMatAd, rbListAd})
+        rb->setFont(plain);
+    rbMatInc->setChecked(true);
+
+    GroupBox2 =
+        AddGroupBox(this, "GroupBox2", 19, 6, 180, 121, QStringLiteral(" Date initiale "), Font(kSansSerif, 11, true));
+    Label1 = AddLabel(GroupBox2, "Label1", 11, 25, QStringLiteral("Numarul de virfuri:"), plain);
+    Label2 = AddLabel(GroupBox2, "Label2", 11, 56, QStringLiteral("Numarul de arcuri:"), plain);
+    Label3 = AddLabel(GroupBox2, "Label3", 69, 84, QStringLiteral("Maximum virfuri - 10"), Font(kArial, 11));
+    Label4 = AddLabel(GroupBox2, "Label4", 69, 98, QStringLiteral("Maximum arcuri - 10"), Font(kArial, 11));
+    eVirf = AddEdit(GroupBox2, "eVirf", 123, 21, 43, 24, QStringLiteral("7"));
+    eArc = AddEdit(GroupBox2, "eArc", 123, 52, 43, 24, QStringLiteral("8"));
+    for (QLineEdit *edit : {eVirf, eArc})
+        edit->setFont(plain);
+    eVirf->setAccessibleName(Label1->text());
+    eArc->setAccessibleName(Label2->text());
+
+    BitBtn1 = AddButton(this, "BitBtn1", 68, 253, 89, 24, QStringLiteral("OK"), glyphs::CheckMark());
+    BitBtn1->setDefault(true);
+}
+
+void TfLab01::createWorkPanel()
+{
+    Panel2 = AddPanel(this, "Panel2", 3, 0, 209, 303, palette().color(QPalette::Window));
+    Panel2->setFrameStyle(QFrame::NoFrame);
+    Panel2->hide();
+    Bevel2 = AddBevel(Panel2, "Bevel2", 9, 246, 192, 52, BevelShape::Frame);
+    Bevel1 = AddBevel(Panel2, "Bevel1", 9, 10, 192, 52, BevelShape::Frame);
+    Label5 =
+        AddLabel(Panel2, "Label5", 31, 20, QStringLiteral("Metoda de definire aleasa:"), Font(kSansSerif, 11, true));
+    lbMetoda =
+        AddLabel(Panel2, "lbMetoda", 44, 36, QStringLiteral("Matricia de incidenta"), Font(kArial, 12, true), kNavy);
+    spSave = AddSpeedButton(Panel2, "spSave", 128, 260, 26, 26, QString(), glyphs::SaveToDisk());
+    spSave->setToolTip(QStringLiteral("Pastrarea grafului in forma de lista de adiacenta"));
+    spSave->setAccessibleName(QStringLiteral("Save"));
+    spSave->setIconSize(QSize(16, 16));
+    Label10 = AddLabel(Panel2, "Label10", 21, 267, QStringLiteral("Reset"), Font(kSansSerif, 11));
+    Label11 = AddLabel(Panel2, "Label11", 160, 267, QStringLiteral("Save"), Font(kSansSerif, 11));
+    btnMatAd = AddButton(Panel2, "btnMatAd", 23, 135, 165, 23, QStringLiteral("Matricea de adiacenta"));
+    btnListAd = AddButton(Panel2, "btnListAd", 23, 167, 165, 23, QStringLiteral("Lista de adiacenta"));
+    btnMatInc = AddButton(Panel2, "btnMatInc", 23, 103, 165, 23, QStringLiteral("Matricea de incidenta"));
+    BitBtn2 = AddButton(Panel2, "BitBtn2", 56, 260, 26, 26, QString(), glyphs::Reset());
+    BitBtn2->setToolTip(QStringLiteral("Din nou..."));
+    BitBtn2->setAccessibleName(QStringLiteral("Din nou..."));
+}
+
+void TfLab01::createTitlePanel()
+{
+    Panel3 = AddPanel(this, "Panel3", 226, 12, 286, 286, kTitleBlue);
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel3->setLineWidth(1);
+    Label7 = AddLabel(Panel3, "Label7", 47, 83, QStringLiteral("Lucrarea de laborator Nr.1"), Font(kArial, 16, true),
+                      kDarkNavy);
+    Label8 = AddLabel(Panel3, "Label8", 48, 122, QStringLiteral("Tema:"), Font(kArial, 13, true), kDarkNavy);
+    Label9 = AddLabel(Panel3, "Label9", 95, 186, QStringLiteral("tervalo@example.org"), Font(kArial, 12, true, true),
+                      Qt::blue);
+    Label12 = AddLabel(Panel3, "Label12", 51, 168, QStringLiteral("Echipa Tervalo"), Font(kArial, 12, true), kDarkNavy);
+    Label6 =
+        AddLabel(Panel3, "Label6", 96, 122, QStringLiteral("Pastrarea grafurilor in"), Font(kArial, 13), kDarkNavy);
+    Label13 =
+        AddLabel(Panel3, "Label13", 96, 136, QStringLiteral("memoria calculatorului"), Font(kArial, 13), kDarkNavy);
+}
+
+void TfLab01::setTabOrder()
+{
+    const QList<QWidget *> order = {rbMatInc, rbMatAd,  rbListAd, eVirf,     eArc,      BitBtn1, StrGrid1,
+                                    StrGrid2, StrGrid3, btnMatAd, btnListAd, btnMatInc, BitBtn2};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TfLab01::connectHandlers()
+{
+    ConnectHandler(BitBtn1, &QPushButton::clicked, this, &TfLab01::BitBtn1Click);
+    ConnectHandler(btnMatAd, &QPushButton::clicked, this, &TfLab01::btnMatAdClick);
+    ConnectHandler(btnListAd, &QPushButton::clicked, this, &TfLab01::btnListAdClick);
+    ConnectHandler(btnMatInc, &QPushButton::clicked, this, &TfLab01::btnMatIncClick);
+    ConnectHandler(BitBtn2, &QPushButton::clicked, this, &TfLab01::BitBtn2Click);
+    ConnectHandler(spSave, &QToolButton::clicked, this, &TfLab01::spSaveClick);
+}
+
+// "OK" is the window's default button: Enter presses it wherever the focus
+// is, as long as it is in sight and enabled.
+void TfLab01::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && BitBtn1->isEnabled() &&
+        BitBtn1->isVisibleTo(this) && !Panel2->isVisibleTo(this)) {
+        BitBtn1->click();
+        event->accept();
+        return;
+    }
+    TForm::keyPressEvent(event);
+}
+
+// ---- views ---------------------------------------------------------------
+
+// The work panel only covers the input controls; they are also taken out of
+// the keyboard's reach, so neither a count typed out of sight nor Enter on
+// the covered "OK" can change the graph behind the student's back.
+void TfLab01::showWorkView(bool work)
+{
+    Panel3->setVisible(!work);
+    Panel2->setVisible(work);
+    for (QWidget *input :
+         {static_cast<QWidget *>(GroupBox1), static_cast<QWidget *>(GroupBox2), static_cast<QWidget *>(BitBtn1)})
+        input->setEnabled(!work);
+}
+
+void TfLab01::BitBtn1Click()
+{
+    if (eArc->text().isEmpty() || eVirf->text().isEmpty()) {
+        ShowMessage(QStringLiteral("EROARE: E obligatoriu de a indica\nnumarul de arcuri si numarul de virfuri!"));
+        return;
+    }
+    if (StrToInt(eArc->text()) > 10) {
+        ShowMessage(QStringLiteral("EROARE: Numarul de arcuri poate fi maximum 10!"));
+        return;
+    }
+    if (StrToInt(eVirf->text()) > 10) {
+        ShowMessage(QStringLiteral("EROARE: Numarul de virfuri poate fi maximum 10!"));
+        return;
+    }
+    showWorkView(true);
+    TStringGrid *grid = nullptr;
+    if (rbMatInc->isChecked()) {
+        SetLabelCaption(lbMetoda, QStringLiteral("Matricia de incidenta"));
+        SetUpIncidenceGrid();
+        grid = StrGrid1;
+    } else if (rbMatAd->isChecked()) {
+        SetLabelCaption(lbMetoda, QStringLiteral("Matricia de adiacenta"));
+        SetUpAdjacencyGrid();
+        grid = StrGrid2;
+    } else if (rbListAd->isChecked()) {
+        SetLabelCaption(lbMetoda, QStringLiteral("Lista de adiacenta"));
+        SetUpListGrid();
+        grid = StrGrid3;
+    }
+    if (grid)
+        grid->setFocus(); // the student types the graph next
+}
+
+void TfLab01::BitBtn2Click()
+{
+    showWorkView(false);
+    eVirf->setFocus();
+}
+
+void TfLab01::SetUpIncidenceGrid()
+{
+    showOnlyGrid(StrGrid1);
+    lab01::SetUpIncidenceGrid(*StrGrid1->Model(), StrToInt(eVirf->text()), StrToInt(eArc->text()));
+}
+
+void TfLab01::SetUpAdjacencyGrid()
+{
+    showOnlyGrid(StrGrid2);
+    lab01::SetUpAdjacencyGrid(*StrGrid2->Model(), StrToInt(eVirf->text()));
+}
+
+void TfLab01::SetUpListGrid()
+{
+    showOnlyGrid(StrGrid3);
+    lab01::SetUpListGrid(*StrGrid3->Model(), StrToInt(eVirf->text()));
+}
+
+void TfLab01::showOnlyGrid(TStringGrid *grid)
+{
+    for (TStringGrid *g : {StrGrid1, StrGrid2, StrGrid3})
+        if (g != grid)
+            g->hide();
+    grid->show();
+}
+
+// ---- conversions ---------------------------------------------------------
+
+void TfLab01::btnMatIncClick()
+{
+    if (rbMatInc->isChecked())
+        ShowIncidenceGrid();
+    else if (rbMatAd->isChecked())
+        AdjacencyToIncidence();
+    else if (rbListAd->isChecked())
+        ListToIncidence();
+}
+
+void TfLab01::btnMatAdClick()
+{
+    if (rbMatInc->isChecked())
+        IncidenceToAdjacency();
+    else if (rbMatAd->isChecked())
+        ShowAdjacencyGrid();
+    else if (rbListAd->isChecked())
+        ListToAdjacency();
+}
+
+void TfLab01::btnListAdClick()
+{
+    if (rbMatInc->isChecked())
+        IncidenceToList();
+    else if (rbMatAd->isChecked())
+        AdjacencyToList();
+    else if (rbListAd->isChecked())
+        ShowListGrid();
+}
+
+void TfLab01::ShowIncidenceGrid()
+{
+    showOnlyGrid(StrGrid1);
+}
+
+void TfLab01::ShowAdjacencyGrid()
+{
+    showOnlyGrid(StrGrid2);
+}
+
+void TfLab01::ShowListGrid()
+{
+    showOnlyGrid(StrGrid3);
+}
+
+void TfLab01::IncidenceToAdjacency()
+{
+    showOnlyGrid(StrGrid2);
+    lab01::IncidenceToAdjacency(*StrGrid1->Model(), *StrGrid2->Model());
+}
+
+void TfLab01::ListToAdjacency()
+{
+    showOnlyGrid(StrGrid2);
+    lab01::ListToAdjacency(*StrGrid3->Model(), *StrGrid2->Model());
+}
+
+void TfLab01::AdjacencyToIncidence()
+{
+    showOnlyGrid(StrGrid1);
+    lab01::AdjacencyToIncidence(*StrGrid2->Model(), *StrGrid1->Model(), eArc->text());
+}
+
+void TfLab01::ListToIncidence()
+{
+    showOnlyGrid(StrGrid1);
+    lab01::ListToIncidence(*StrGrid3->Model(), *StrGrid1->Model(), eArc->text());
+}
+
+void TfLab01::IncidenceToList()
+{
+    showOnlyGrid(StrGrid3);
+    lab01::IncidenceToList(*StrGrid1->Model(), *StrGrid3->Model());
+}
+
+void TfLab01::AdjacencyToList()
+{
+    showOnlyGrid(StrGrid3);
+    lab01::AdjacencyToList(*StrGrid2->Model(), *StrGrid3->Model());
+}
+
+// ---- saving --------------------------------------------------------------
+
+void TfLab01::spSaveClick()
+{
+    btnListAdClick();
+    Mem = lab01::ListFileLines(*StrGrid3->Model());
+    if (!SaveDlg.Execute(this))
+        return;
+    SaveLinesToFile(Mem, SaveDlg.fileName);
+}
+
+void TfLab01::StrGrid3KeyPress(QObject *sender, QChar &key)
+{
+    Q_UNUSED(sender);
+    DigitKeyFilter(key);
 }

@@ -1,13 +1,78 @@
 #pragma once
 
+#include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/stringgrid.h"
+
+#include <QStringList>
 
 // Lab 1: storing a directed graph as an incidence matrix, an adjacency matrix
-// or an adjacency list.
+// or an adjacency list. The student gives the counts, chooses the method, types
+// the graph in its grid and views it in the other two; the list can be saved.
 class TfLab01 : public platform::TForm {
     Q_OBJECT
 public:
     explicit TfLab01(QWidget *parent = nullptr);
+
+    QGroupBox *GroupBox1;
+    QRadioButton *rbMatInc, *rbMatAd, *rbListAd;
+    QGroupBox *GroupBox2;
+    QLabel *Label1;
+    QLineEdit *eVirf;
+    QLabel *Label2;
+    QLineEdit *eArc;
+    QPushButton *BitBtn1;
+    platform::TStringGrid *StrGrid1, *StrGrid2;
+    QLabel *Label3, *Label4;
+    platform::TStringGrid *StrGrid3;
+    QFrame *Panel2;
+    QPushButton *btnMatAd, *btnListAd, *btnMatInc, *BitBtn2;
+    QLabel *Label5, *lbMetoda;
+    QFrame *Bevel1;
+    QFrame *Panel3;
+    QLabel *Label7, *Label8, *Label9;
+    QToolButton *spSave;
+    QStringList Mem; // the lines of the last save
+    QLabel *Label10, *Label11;
+    QFrame *Bevel2;
+    platform::SaveDialog SaveDlg;
+    QLabel *Label12, *Label6, *Label13;
+
+    void BitBtn1Click();
+    void btnMatAdClick();
+    void btnListAdClick();
+    void btnMatIncClick();
+    void BitBtn2Click();
+    void spSaveClick();
+    void StrGrid3KeyPress(QObject *sender, QChar &key);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createGrids();
+    void createInputControls();
+    void createWorkPanel();
+    void createTitlePanel();
+    void setTabOrder();
+    void connectHandlers();
+
+    void SetUpIncidenceGrid();
+    void SetUpAdjacencyGrid();
+    void SetUpListGrid();
+
+    void ShowIncidenceGrid();
+    void ShowAdjacencyGrid();
+    void ShowListGrid();
+    void IncidenceToAdjacency();
+    void ListToAdjacency();
+    void AdjacencyToIncidence();
+    void ListToIncidence();
+    void IncidenceToList();
+    void AdjacencyToList();
+
+    void showOnlyGrid(platform::TStringGrid *grid);
+    void showWorkView(bool work);
 };
 
 extern TfLab01 *fLab01;
