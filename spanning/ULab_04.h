@@ -10,6 +10,9 @@ public:
 
 protected:
     void RunAlgorithm() override;
+
+private:
+    bool NotVisited(const QString &text) const;
 };
 
 extern TfLab04 *fLab04;

@@ -1,0 +1,387 @@
+// Exercise 4: the graph in the grid reduced, in place, to the breadth-first
+// spanning tree rooted at vertex 1.
+//
+// Graphs are written as "vertex: entries; vertex: entries", entries in column
+// order from column 1, "_" for an empty cell; vertices whose list is empty are
+// left out.
+#include "platform/application.h"
+#include "platform/forms.h"
+#include "shell/UTervalo.h"
+#include "spanning/SpanningTree.h"
+#include "spanning/ULab_04.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPair>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using Cell = QPair<int, int>; // column, row
+
+class TestSpanning : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { session = std::make_unique<TervaloSession>(); }
+    void cleanup() { session.reset(); }
+
+    void exampleGraph();
+    void exampleEmptyingOrderWithoutWindow();
+    void newGraphAfterEarlierRun();
+    void extraction_data();
+    void extraction();
+    void refused_data();
+    void refused();
+    void reachLimit();
+    void conversionError_data();
+    void conversionError();
+    void realMessageBox();
+    void screenshots();
+
+private:
+    std::unique_ptr<TervaloSession> session;
+};
+
+static void setGraph(platform::StringGridModel &grid, const QString &graph)
+{
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 1; c < grid.ColCount(); ++c)
+            grid.SetCell(c, r, QString());
+    for (const QString &list : graph.split(u';', Qt::SkipEmptyParts)) {
+        const int colon = list.indexOf(u':');
+        const int row = list.left(colon).trimmed().toInt() - 1;
+        QString rest = list.mid(colon + 1);
+        if (rest.startsWith(u' '))
+            rest.remove(0, 1); // any further blank belongs to the entry
+        const QStringList entries = rest.split(QStringLiteral(", "));
+        for (int i = 0; i < entries.size(); ++i) {
+            const QString &e = entries[i];
+            grid.SetCell(i + 1, row, e == QLatin1String("_") ? QString() : e);
+        }
+    }
+}
+
+static QString graphOf(const platform::StringGridModel &grid)
+{
+    QStringList lists;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        int last = grid.ColCount() - 1;
+        while (last >= 1 && grid.Cell(last, r).isEmpty())
+            --last;
+        if (last < 1)
+            continue;
+        QStringList entries;
+        for (int c = 1; c <= last; ++c)
+            entries << (grid.Cell(c, r).isEmpty() ? QStringLiteral("_") : grid.Cell(c, r));
+        lists << QStringLiteral("%1: %2").arg(r + 1).arg(entries.join(QStringLiteral(", ")));
+    }
+    return lists.join(QStringLiteral("; "));
+}
+
+// A graph as graphOf shows it: blanks at the end of a list are not shown.
+static QString normal(const QString &graph)
+{
+    platform::StringGridModel grid(14, 99);
+    setGraph(grid, graph);
+    return graphOf(grid);
+}
+
+static QList<int> visited()
+{
+    return QList<int>(std::begin(VisitedList), std::end(VisitedList));
+}
+
+static QList<int> visitedThen(QList<int> head)
+{
+    while (head.size() < kVisitedSize)
+        head << 0;
+    return head;
+}
+
+static const char *kExample = "1: 2, 5, 7; 2: 1, 3, 4; 3: 2, 4; 4: 2, 3, 5; 5: 1, 4, 6; 6: 5, 7; 7: 1, 6";
+static const char *kExampleTree = "1: 2, 5, 7; 2: 1, 3, 4; 3: 2, _; 4: 2, _, _; 5: 1, _, 6; 6: 5, _; 7: 1, _";
+
+// column 2 of vertex 4, column 2 of vertex 3 (sibling pass), then column 2 of
+// 5 and 3 of 4, column 2 of 7 and 2 of 6 (second-parent pass)
+static const QList<Cell> kExampleOrder{{2, 3}, {2, 2}, {2, 4}, {3, 3}, {2, 6}, {2, 5}};
+
+static void openLab4()
+{
+    platform::BringToFront(fLab04);
+    QVERIFY(QTest::qWaitForWindowActive(fMain));
+    Click(fLab04->btnData);
+    QTRY_VERIFY(fLab04->StrGrid1->hasFocus());
+}
+
+void TestSpanning::exampleGraph()
+{
+    openLab4();
+    auto *grid = fLab04->StrGrid1->Model();
+    QCOMPARE(graphOf(*grid), normal(QString::fromLatin1(kExample)));
+
+    QList<Cell> emptied;
+    connect(grid, &QAbstractItemModel::dataChanged, this, [&](const QModelIndex &i) {
+        if (grid->Cell(i.column(), i.row()).isEmpty())
+            emptied << Cell(i.column(), i.row());
+    });
+    fLab04->btnRez->setFocus();
+    Click(fLab04->btnRez);
+    QCOMPARE(graphOf(*grid), normal(QString::fromLatin1(kExampleTree)));
+    QCOMPARE(emptied, kExampleOrder);
+    QCOMPARE(visited(), visitedThen({1, 2, 5, 7, 3, 4, 6}));
+    QVERIFY(!NotVisited(QStringLiteral("6")));
+    QVERIFY(NotVisited(QStringLiteral("8")));
+    QVERIFY(NotVisited(QStringLiteral("06"))); // texts, not numbers, are compared
+    QTRY_VERIFY(fLab04->StrGrid1->hasFocus());
+    for (int r = 0; r < 99; ++r)
+        QCOMPARE(grid->Cell(0, r), QString::number(r + 1)); // labels untouched
+    QVERIFY(session->ui.boxes.isEmpty());
+
+    // A second press on the tree changes nothing.
+    emptied.clear();
+    Click(fLab04->btnRez);
+    QCOMPARE(graphOf(*grid), normal(QString::fromLatin1(kExampleTree)));
+    QVERIFY(emptied.isEmpty());
+    QCOMPARE(visited(), visitedThen({1, 2, 5, 7, 3, 4, 6}));
+    QVERIFY(session->ui.boxes.isEmpty());
+}
+
+// The extraction needs no window: a bare grid model, the order told by the
+// hook.
+void TestSpanning::exampleEmptyingOrderWithoutWindow()
+{
+    platform::StringGridModel grid(14, 99);
+    setGraph(grid, QString::fromLatin1(kExample));
+    QList<Cell> emptied;
+    QCOMPARE(ExtractSpanningTree(grid, [&](int col, int row) { emptied << Cell(col, row); }), QString());
+    QCOMPARE(emptied, kExampleOrder);
+    QCOMPARE(graphOf(grid), normal(QString::fromLatin1(kExampleTree)));
+}
+
+static void typeCell(platform::TStringGrid *grid, int col, int row, const QString &text)
+{
+    grid->setCurrentIndex(grid->Model()->index(row, col));
+    QWidget *target = grid;
+    for (QChar ch : text) {
+        QTest::keyClick(target, ch.toLatin1());
+        target = QApplication::focusWidget();
+    }
+    QTest::keyClick(target, Qt::Key_Return);
+}
+
+// The student clears the example's result and types a triangle: the earlier
+// run leaves nothing behind.
+void TestSpanning::newGraphAfterEarlierRun()
+{
+    openLab4();
+    Click(fLab04->btnRez);
+    QCOMPARE(graphOf(*fLab04->StrGrid1->Model()), normal(QString::fromLatin1(kExampleTree)));
+    Click(fLab04->btnClear);
+    QTRY_VERIFY(fLab04->StrGrid1->hasFocus());
+    const struct {
+        int col, row;
+        const char *text;
+    } typed[] = {{1, 0, "2"}, {2, 0, "3"}, {1, 1, "1"}, {2, 1, "3"}, {1, 2, "1"}, {2, 2, "2"}};
+    for (const auto &t : typed)
+        typeCell(fLab04->StrGrid1, t.col, t.row, QString::fromLatin1(t.text));
+    QCOMPARE(graphOf(*fLab04->StrGrid1->Model()), QStringLiteral("1: 2, 3; 2: 1, 3; 3: 1, 2"));
+    Click(fLab04->btnRez);
+    QCOMPARE(graphOf(*fLab04->StrGrid1->Model()), normal(QStringLiteral("1: 2, 3; 2: 1, _; 3: 1, _")));
+    QCOMPARE(visited(), visitedThen({1, 2, 3}));
+    QVERIFY(session->ui.boxes.isEmpty());
+}
+
+void TestSpanning::extraction_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QList<int>>("reached");
+    auto row = [](const char *name, const char *before, const char *after, QList<int> reached) {
+        QTest::newRow(name) << QString::fromLatin1(before) << QString::fromLatin1(after) << reached;
+    };
+    row("example", kExample, kExampleTree, {1, 2, 5, 7, 3, 4, 6});
+    row("example tree again", kExampleTree, kExampleTree, {1, 2, 5, 7, 3, 4, 6});
+    row("complete graph on four", "1: 2, 3, 4; 2: 1, 3, 4; 3: 1, 2, 4; 4: 1, 2, 3",
+        "1: 2, 3, 4; 2: 1, _, _; 3: 1, _, _; 4: 1, _, _", {1, 2, 3, 4});
+    row("cycle of four", "1: 2, 4; 2: 1, 3; 3: 2, 4; 4: 1, 3", "1: 2, 4; 2: 1, 3; 3: 2, _; 4: 1, _", {1, 2, 4, 3});
+    row("not connected", "1: 2; 2: 1, 3; 3: 2; 4: 5, 6; 5: 4, 6; 6: 4, 5",
+        "1: 2; 2: 1, 3; 3: 2; 4: 5, 6; 5: 4, 6; 6: 4, 5", {1, 2, 3});
+    row("directed cycle", "1: 2; 2: 3; 3: 1", "1: 2; 2: 3; 3: 1", {1, 2, 3});
+    row("one-sided entry", "1: 2, 3; 2: 1; 3: 1, 2", "1: 2, 3; 2: 1; 3: 1, _", {1, 2, 3});
+    row("self-loops", "1: 2, 1; 2: 1, 2, 3; 3: 2, 3", "1: 2, 1; 2: 1, 2, 3; 3: 2, 3", {1, 2, 3});
+    row("repeat in a one-vertex level", "1: 2, 2, 3; 2: 1; 3: 1", "1: 2, 2, 3; 2: 1; 3: 1", {1, 2, 3});
+    row("repeat in a larger level", "1: 2, 3; 2: 1, 4, 4; 3: 1, 4; 4: 2, 3", "1: 2, 3; 2: 1, 4, _; 3: 1, _",
+        {1, 2, 3, 4});
+    row("vertex without a row", "1: 2, 150; 2: 1, 150", "1: 2, 150; 2: 1, _", {1, 2, 150});
+    row("vertex with an empty row", "1: 2, 8; 2: 1, 8", "1: 2, 8; 2: 1, _", {1, 2, 8});
+    row("largest vertex number", "1: 2, 2147483647; 2: 1, 2147483647", "1: 2, 2147483647; 2: 1, _", {1, 2, 2147483647});
+    row("gaps and 0 entries", "1: 2, _, 0, 3; 2: 1, 0, 3; 3: _, 2, 1", "1: 2, _, 0, 3; 2: 1, 0, _; 3: _, _, 1",
+        {1, 2, 3});
+    row("last column and last row", "1: 2, _, _, _, _, _, _, _, _, _, _, _, 99; 2: 1, 99; 99: 1, 2",
+        "1: 2, _, _, _, _, _, _, _, _, _, _, _, 99; 2: 1, _; 99: 1, _", {1, 2, 99});
+    // Only the lists that the run reads have to hold plain vertex numbers.
+    row("odd entries out of reach", "1: 2; 2: 1; 5: 05, -3, x", "1: 2; 2: 1; 5: 05, -3, x", {1, 2});
+}
+
+void TestSpanning::extraction()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QList<int>, reached);
+    Click(fLab04->btnData);
+    auto *grid = fLab04->StrGrid1->Model();
+    setGraph(*grid, before);
+    VisitedList[50] = 7; // left over from an earlier run: cleared first
+    Click(fLab04->btnRez);
+    QCOMPARE(graphOf(*grid), normal(after));
+    QCOMPARE(visited(), visitedThen(reached));
+    QVERIFY(session->ui.boxes.isEmpty());
+}
+
+void TestSpanning::refused_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("message");
+    auto notVertex = [](int vertex, int col, const char *text) {
+        return QStringLiteral("EROARE: Lista varfului %1, coloana %2: \"%3\" nu este un numar de varf (1, 2, 3, ... "
+                              "scris fara zerouri in fata)!")
+            .arg(vertex)
+            .arg(col)
+            .arg(QString::fromLatin1(text));
+    };
+    QTest::newRow("leading zero") << "1: 2, 05; 2: 1; 5: 1" << notVertex(1, 2, "05");
+    QTest::newRow("00") << "1: 2; 2: 1, 00" << notVertex(2, 2, "00");
+    QTest::newRow("leading zero of a vertex reached") << "1: 2, 3; 2: 1, 03; 3: 1" << notVertex(2, 2, "03");
+    QTest::newRow("negative") << "1: 2; 2: 1, -3" << notVertex(2, 2, "-3");
+    QTest::newRow("plus sign") << "1: 2, +4; 4: 1" << notVertex(1, 2, "+4");
+    QTest::newRow("hexadecimal") << "1: 2, $A" << notVertex(1, 2, "$A");
+    QTest::newRow("leading blank") << "1: 2; 2:  3" << notVertex(2, 1, " 3");
+    // Earlier levels would already have emptied cells: the check comes first.
+    QTest::newRow("deep in the example") << QString::fromLatin1(kExample) + "; 6: 5, 7, 08" << notVertex(6, 3, "08");
+    QTest::newRow("trivial") << "1: 1, 2; 2: 1"
+                             << "EROARE: Graful este trivial (vid)!";
+}
+
+// Refused input shows its message and leaves the grid as it was.
+void TestSpanning::refused()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, message);
+    openLab4();
+    auto *grid = fLab04->StrGrid1->Model();
+    setGraph(*grid, before);
+    const QString typed = graphOf(*grid);
+    fLab04->btnRez->setFocus();
+    Click(fLab04->btnRez);
+    QCOMPARE(session->ui.messages(), QStringList{message});
+    QVERIFY(session->ui.errors().isEmpty());
+    QCOMPARE(graphOf(*grid), typed);
+    QCOMPARE(QApplication::focusWidget(), fLab04->btnRez);
+}
+
+// One level of 85 vertices without rows brings the count to 99, the most
+// that a run can take; one more is refused before anything is emptied.
+void TestSpanning::reachLimit()
+{
+    Click(fLab04->btnData);
+    auto *grid = fLab04->StrGrid1->Model();
+    for (int r = 0; r < 99; ++r)
+        for (int c = 1; c < 14; ++c)
+            grid->SetCell(c, r, QString());
+    QList<int> expected{1};
+    for (int v = 2; v <= 14; ++v) {
+        grid->SetCell(v - 1, 0, QString::number(v));
+        grid->SetCell(1, v - 1, QStringLiteral("1"));
+        expected << v;
+    }
+    for (int leaf = 0; leaf < 85; ++leaf) {
+        const int v = 1000 + leaf;
+        grid->SetCell(2 + leaf % 12, 1 + leaf / 12, QString::number(v));
+        expected << v;
+    }
+    const QString full = graphOf(*grid);
+    Click(fLab04->btnRez);
+    QVERIFY(session->ui.boxes.isEmpty());
+    QCOMPARE(visited(), expected);
+    QCOMPARE(graphOf(*grid), full); // a tree already
+
+    grid->SetCell(3, 8, QStringLiteral("5000")); // vertex 9 names a 100th vertex
+    grid->SetCell(2, 13, QStringLiteral("3"));   // and vertex 14 its sibling 3
+    const QString over = graphOf(*grid);
+    Click(fLab04->btnRez);
+    QCOMPARE(session->ui.messages(),
+             QStringList{QStringLiteral("EROARE: Din varful 1 se ajunge la mai mult de 99 de varfuri!")});
+    QCOMPARE(graphOf(*grid), over);
+}
+
+void TestSpanning::conversionError_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("in the third level") << QString::fromLatin1(kExample).replace("3: 2, 4", "3: 2, 4, 7a")
+                                        << QString::fromLatin1(kExampleTree).replace("3: 2, _", "3: 2, _, 7a") << "7a";
+    QTest::newRow("in the first level") << "1: 2, 3, x, 4; 2: 1, 3; 3: 1, 2"
+                                        << "1: 2, 3, x, 4; 2: 1, 3; 3: 1, 2"
+                                        << "x";
+    QTest::newRow("beyond 32 bits") << "1: 2, 3; 2: 1, 3, 2147483648; 3: 1, 2"
+                                    << "1: 2, 3; 2: 1, _, 2147483648; 3: 1, _"
+                                    << "2147483648";
+}
+
+// The run ends at the cell: earlier levels stay reduced, the focus stays put.
+void TestSpanning::conversionError()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, text);
+    openLab4();
+    auto *grid = fLab04->StrGrid1->Model();
+    setGraph(*grid, before);
+    fLab04->btnRez->setFocus();
+    Click(fLab04->btnRez);
+    QCOMPARE(session->ui.errors(), QStringList{QStringLiteral("'%1' is not a valid integer value.").arg(text)});
+    QVERIFY(session->ui.messages().isEmpty());
+    QCOMPARE(graphOf(*grid), normal(after));
+    QCOMPARE(QApplication::focusWidget(), fLab04->btnRez);
+}
+
+// The real message box, answered as the student would.
+void TestSpanning::realMessageBox()
+{
+    platform::Application::instance().setModalUi(nullptr);
+    openLab4();
+    fLab04->StrGrid1->SetCell(2, 0, QStringLiteral("05"));
+    QString caption, text;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        caption = box->windowTitle();
+        text = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Click(fLab04->btnRez);
+    QCOMPARE(caption, QStringLiteral("Tervalo"));
+    QVERIFY(text.startsWith(QStringLiteral("EROARE: Lista varfului 1, coloana 2: \"05\"")));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(fLab04->StrGrid1->Cell(2, 0), QStringLiteral("05"));
+    QCOMPARE(fLab04->StrGrid1->Cell(3, 0), QStringLiteral("7"));
+}
+
+void TestSpanning::screenshots()
+{
+    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
+    if (dir.isEmpty())
+        QSKIP("TERVALO_SCREENSHOTS not set");
+    QDir().mkpath(dir);
+    openLab4();
+    QVERIFY(fMain->grab().save(dir + QStringLiteral("/fLab04-example.png")));
+    Click(fLab04->btnRez);
+    QVERIFY(fMain->grab().save(dir + QStringLiteral("/fLab04-tree.png")));
+}
+
+QTEST_MAIN(TestSpanning)
+#include "tst_spanning.moc"
