@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build tree, unpacks it into a
+# scratch root and checks its files, its dependencies, and that the program
+# in it starts.
+set -euo pipefail
+build_dir=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" >/dev/null
+deb=$(ls "$scratch"/out/*.deb)
+[ -f "$deb" ] || fail "no .deb built"
+
+files=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for f in ./usr/bin/tervalo ./usr/share/applications/tervalo.desktop \
+         ./usr/share/icons/hicolor/scalable/apps/tervalo.svg; do
+  grep -qx "$f" <<<"$files" || fail "package lacks $f"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation; do
+  grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
+done
+
+# apt resolves every dependency by itself (a simulation changes nothing).
+if command -v apt-get >/dev/null; then
+  apt-get install -s "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log"; fail "apt cannot install $deb"; }
+fi
+
+dpkg-deb -x "$deb" "$scratch/root"
+desktop="$scratch/root/usr/share/applications/tervalo.desktop"
+grep -qx 'Name=Tervalo' "$desktop" || fail "desktop entry name"
+grep -qx 'Icon=tervalo' "$desktop" || fail "desktop entry icon"
+grep -qx 'Categories=Education;' "$desktop" || fail "desktop entry category"
+
+# The packaged program starts and keeps running until it is stopped.
+set +e
+QT_QPA_PLATFORM=offscreen timeout 3 "$scratch/root/usr/bin/tervalo" >/dev/null 2>&1
+rc=$?
+set -e
+[ "$rc" -eq 124 ] || fail "the packaged program ended by itself (exit $rc)"
+echo "package ok: $(basename "$deb")"
