@@ -1,0 +1,531 @@
+// Labs 2 and 3: the depth-first and breadth-first visiting orders, and the
+// result window that both of them fill and show.
+#include "platform/application.h"
+#include "platform/exceptions.h"
+#include "platform/modalui.h"
+#include "shell/UTervalo.h"
+#include "support/TestSupport.h"
+#include "traversal/Traversals.h"
+#include "traversal/ULab02_rez.h"
+#include "traversal/ULab_02.h"
+#include "traversal/ULab_03.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+
+class TestTraversal : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { session = std::make_unique<TervaloSession>(); }
+    void cleanup() { session.reset(); }
+
+    void resultWindowLayout();
+    void depthFirst_data();
+    void depthFirst();
+    void breadthFirst_data();
+    void breadthFirst();
+    void callerProtocolOrder_data();
+    void callerProtocolOrder();
+    void conversionError_data();
+    void conversionError();
+    void trivialInputKeepsPreviousResult();
+    void oneResultWindowForBothLabs();
+    void notInResultComparesTexts();
+    void realModalLoop();
+    void screenshots();
+
+private:
+    std::unique_ptr<TervaloSession> session;
+};
+
+static TAdjListLab *lab(int number)
+{
+    return number == 2 ? static_cast<TAdjListLab *>(fLab02) : static_cast<TAdjListLab *>(fLab03);
+}
+
+static const QString kDepthCaption = QStringLiteral("Rezultatul parcurgerii in adancime");
+static const QString kBreadthCaption = QStringLiteral("Rezultatul parcurgerii in largime");
+
+// A tree as "vertex:list;vertex:list", the list comma-separated, an empty item
+// a hole; or "example" for the example of "Introducere date".
+static void loadTree(TAdjListLab *w, const QString &tree)
+{
+    Click(w->btnData);
+    if (tree == QLatin1String("example"))
+        return;
+    Click(w->btnClear);
+    for (const QString &entry : tree.split(u';')) {
+        const int colon = entry.indexOf(u':');
+        const int row = entry.left(colon).toInt() - 1;
+        const QStringList list = entry.mid(colon + 1).split(u',');
+        for (int i = 0; i < list.size(); ++i)
+            w->StrGrid1->SetCell(i + 1, row, list.at(i));
+    }
+}
+
+static QStringList resultRow()
+{
+    QStringList row;
+    for (int col = 0; col < 99; ++col)
+        row << fLab02rez->StrGrid1->Cell(col, 0);
+    return row;
+}
+
+// A visiting order as the full result row: the rest of the 99 cells empty.
+static QStringList fullRow(const QStringList &order)
+{
+    QStringList row = order;
+    while (row.size() < 99)
+        row << QString();
+    return row;
+}
+
+static QStringList words(const char *text)
+{
+    return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
+}
+
+static QStringList numbers(int from, int to)
+{
+    QStringList out;
+    for (int n = from; n <= to; ++n)
+        out << QString::number(n);
+    return out;
+}
+
+static QString list(const QStringList &items)
+{
+    return items.join(u',');
+}
+
+// 1 -> 2 -> ... -> 99, and vertex 99 lists 100 and 101: a 100th vertex.
+static QString chainPast99()
+{
+    QStringList rows;
+    for (int v = 1; v < 99; ++v)
+        rows << QStringLiteral("%1:%2").arg(v).arg(v + 1);
+    rows << QStringLiteral("99:100,101");
+    return rows.join(u';');
+}
+
+// Vertex 1 lists 2 to 14; each of them lists 13 leaves of its own (100 up).
+static QString wideTree()
+{
+    QStringList rows{QStringLiteral("1:") + list(numbers(2, 14))};
+    for (int v = 2; v <= 14; ++v)
+        rows << QStringLiteral("%1:").arg(v) + list(numbers(100 + (v - 2) * 13, 112 + (v - 2) * 13));
+    return rows.join(u';');
+}
+
+static QStringList repeated(const QStringList &pattern, int size)
+{
+    QStringList out;
+    while (out.size() < size)
+        out << pattern.at(out.size() % pattern.size());
+    return out;
+}
+
+static void addOrderColumns()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QStringList>("order");
+}
+
+void TestTraversal::resultWindowLayout()
+{
+    TfLab02rez *w = fLab02rez;
+    QVERIFY(w->isWindow());
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->windowTitle(), kDepthCaption);
+    QCOMPARE(w->size(), QSize(304, 112));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(w->windowType(), Qt::Dialog);
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(w->font().pixelSize(), 11);
+    QVERIFY(w->autoFillBackground());
+    QCOMPARE(w->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+
+    QCOMPARE(w->Bevel1->geometry(), QRect(2, 4, 300, 73));
+    QCOMPARE(w->Bevel1->frameShape(), QFrame::Box);
+    QCOMPARE(w->sbClose->geometry(), QRect(112, 85, 75, 23));
+    QCOMPARE(w->sbClose->text(), QStringLiteral("Iesire"));
+    QVERIFY(w->sbClose->icon().isNull());
+    QCOMPARE(w->sbClose->focusPolicy(), Qt::NoFocus);
+
+    platform::TStringGrid *g = w->StrGrid1;
+    QCOMPARE(g->geometry(), QRect(10, 20, 284, 40));
+    QCOMPARE(g->ColCount(), 99);
+    QCOMPARE(g->RowCount(), 1);
+    QCOMPARE(g->Model()->FixedCols(), 0);
+    QCOMPARE(g->Model()->FixedRows(), 0);
+    QCOMPARE(g->columnWidth(98), 20); // 19 and the grid line
+    QCOMPARE(g->rowHeight(0), 20);
+    QCOMPARE(g->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(g->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(g->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+    QCOMPARE(g->selectionMode(), QAbstractItemView::ContiguousSelection);
+    QVERIFY(g->editTriggers() & QAbstractItemView::AnyKeyPressed);
+    QVERIFY(g->Model()->flags(g->Model()->index(0, 0)) & Qt::ItemIsEditable);
+    for (char c : {'a', '-', ' '}) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar::fromLatin1(c)));
+        QVERIFY2(!g->DiscardsKey(&key), "the result grid filters no key");
+    }
+}
+
+void TestTraversal::depthFirst_data()
+{
+    addOrderColumns();
+    QTest::newRow("example tree") << "example" << words("1 2 4 8 12 13 5 9 14 15 10 16 3 6 17 7 11 18 19 22 20 23 21");
+    QTest::newRow("hole ends the list") << "1:2,,3" << words("1 2");
+    QTest::newRow("0 ends the list") << "1:2,0,5" << words("1 2");
+    QTest::newRow("0 first in a list") << "1:2;2:0,3" << words("1 2");
+    QTest::newRow("repeated entry") << "1:2,2,3" << words("1 2 3");
+    QTest::newRow("undirected tree") << "1:2,3;2:1,4;3:1;4:2" << words("1 2 4 3");
+    QTest::newRow("cycle") << "1:2;2:3;3:1" << words("1 2 3");
+    QTest::newRow("13 successors, then backtrack")
+        << "1:2,30;2:" + list(numbers(3, 15)) << numbers(1, 15) + words("30");
+    QTest::newRow("successor above 99") << "1:150,2" << words("1 150 2");
+    QTest::newRow("leading zeros") << "1:2,02;2:3" << words("1 2 3 02");
+    QTest::newRow("hexadecimal names a row") << "1:0x2;2:3" << words("1 0x2 3");
+    QTest::newRow("00 is a leaf") << "1:2,00,3;3:4" << words("1 2 00 3 4");
+    QTest::newRow("negative is a leaf") << "1:2,-5;2:3" << words("1 2 3 -5");
+    QTest::newRow("int range ends are leaves")
+        << "1:2147483647,-2147483648,2;2:3" << words("1 2147483647 -2147483648 2 3");
+    QTest::newRow("99 vertices, a 100th stops") << chainPast99() << numbers(1, 99);
+    QTest::newRow("wide tree stops at 99")
+        << wideTree()
+        << numbers(1, 2) + numbers(100, 112) + words("3") + numbers(113, 125) + words("4") + numbers(126, 138) +
+               words("5") + numbers(139, 151) + words("6") + numbers(152, 164) + words("7") + numbers(165, 177) +
+               words("8") + numbers(178, 190);
+}
+
+void TestTraversal::depthFirst()
+{
+    QFETCH(QString, tree);
+    QFETCH(QStringList, order);
+    QVERIFY(order.size() <= 99);
+    loadTree(fLab02, tree);
+    Click(fLab02->btnRez);
+    QVERIFY(session->ui.errors().isEmpty());
+    QCOMPARE(session->ui.modalShown, QList<QDialog *>{fLab02rez});
+    QCOMPARE(fLab02rez->windowTitle(), kDepthCaption);
+    QCOMPARE(resultRow(), fullRow(order));
+}
+
+void TestTraversal::breadthFirst_data()
+{
+    addOrderColumns();
+    QTest::newRow("example tree") << "example" << words("1 2 3 4 5 6 7 8 9 10 17 11 12 13 14 15 16 18 19 20 21 22 23");
+    QTest::newRow("vertex in two lists") << "1:2,3;2:4;3:4;4:5" << words("1 2 3 4 4 5 5");
+    QTest::newRow("repeated entry") << "1:2,2,3" << words("1 2 2 3");
+    QTest::newRow("hole ends the list") << "1:2,,3" << words("1 2");
+    QTest::newRow("0 ends the list") << "1:2,0,5" << words("1 2");
+    QTest::newRow("lists begin with 0") << "1:2,3;2:0,4;3:0" << words("1 2 3");
+    QTest::newRow("13 successors") << "1:" + list(numbers(2, 14)) << numbers(1, 14);
+    QTest::newRow("successor above 99") << "1:150,2;2:3" << words("1 150 2 3");
+    QTest::newRow("00 ends its level") << "1:2,3;2:00,4;3:5;5:6" << words("1 2 3 00 4 5");
+    QTest::newRow("leading zeros") << "1:2,02;2:3" << words("1 2 02 3 3");
+    QTest::newRow("negative is a leaf") << "1:2,-5;2:3" << words("1 2 -5 3");
+    QTest::newRow("int range ends are leaves")
+        << "1:2147483647,2,-2147483648;2:3" << words("1 2147483647 2 -2147483648 3");
+    QTest::newRow("undirected tree stops at 99") << "1:2;2:1" << repeated(words("1 2"), 99);
+    QTest::newRow("cycle stops at 99") << "1:2;2:3;3:1" << repeated(words("1 2 3"), 99);
+    QTest::newRow("wide tree stops at 99") << wideTree() << numbers(1, 14) + numbers(100, 184);
+}
+
+void TestTraversal::breadthFirst()
+{
+    QFETCH(QString, tree);
+    QFETCH(QStringList, order);
+    QVERIFY(order.size() <= 99);
+    loadTree(fLab03, tree);
+    Click(fLab03->btnRez);
+    QVERIFY(session->ui.errors().isEmpty());
+    QCOMPARE(session->ui.modalShown, QList<QDialog *>{fLab02rez});
+    QCOMPARE(fLab02rez->windowTitle(), kBreadthCaption);
+    QCOMPARE(resultRow(), fullRow(order));
+}
+
+// By the time the window shows, the row is written, the focus is back on the
+// exercise grid and the caption is set; a long earlier row is gone.
+void TestTraversal::callerProtocolOrder_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("lab 2") << 2 << kDepthCaption;
+    QTest::newRow("lab 3") << 3 << kBreadthCaption;
+}
+
+void TestTraversal::callerProtocolOrder()
+{
+    QFETCH(int, number);
+    QFETCH(QString, caption);
+    TAdjListLab *w = lab(number);
+    for (int col = 0; col < 99; ++col)
+        fLab02rez->StrGrid1->SetCell(col, 0, QStringLiteral("7"));
+    fLab02rez->setWindowTitle(QStringLiteral("old"));
+    platform::BringToFront(w);
+    QVERIFY(QTest::qWaitForWindowActive(fMain));
+    loadTree(w, QStringLiteral("1:2,3"));
+    w->btnRez->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), w->btnRez);
+
+    QStringList rowShown;
+    QString captionShown;
+    QWidget *focusShown = nullptr;
+    session->ui.onModal = [&](QDialog *) {
+        rowShown = resultRow();
+        captionShown = fLab02rez->windowTitle();
+        focusShown = QApplication::focusWidget();
+    };
+    Click(w->btnRez);
+    QCOMPARE(rowShown, fullRow(words("1 2 3")));
+    QCOMPARE(captionShown, caption);
+    QCOMPARE(focusShown, w->StrGrid1);
+}
+
+void TestTraversal::conversionError_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QStringList>("rowLeft");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lab 2 letters") << 2 << "1:2,3;2:4,x" << words("1 2 4 x") << "x";
+    QTest::newRow("lab 2 beyond 32 bits") << 2 << "1:2;2:99999999999" << words("1 2 99999999999") << "99999999999";
+    QTest::newRow("lab 2 trailing blank") << 2 << "1:2,3 " << QStringList{"1", "2", "3 "} << "3 ";
+    QTest::newRow("lab 3 letters") << 3 << "1:2,3;2:4,x" << QStringList() << "x";
+    QTest::newRow("lab 3 beyond 32 bits") << 3 << "1:2;2:99999999999" << QStringList() << "99999999999";
+    QTest::newRow("lab 3 sign only") << 3 << "1:2,-" << QStringList() << "-";
+}
+
+void TestTraversal::conversionError()
+{
+    QFETCH(int, number);
+    QFETCH(QString, tree);
+    QFETCH(QStringList, rowLeft);
+    QFETCH(QString, text);
+    // A long row and the other lab's caption from an earlier run.
+    TAdjListLab *other = lab(number == 2 ? 3 : 2);
+    loadTree(other, QStringLiteral("example"));
+    Click(other->btnRez);
+    const QString previousCaption = fLab02rez->windowTitle();
+    QVERIFY(!resultRow().at(22).isEmpty());
+    session->ui.clear();
+
+    TAdjListLab *w = lab(number);
+    platform::BringToFront(w);
+    QVERIFY(QTest::qWaitForWindowActive(fMain));
+    loadTree(w, tree);
+    w->btnRez->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), w->btnRez);
+    Click(w->btnRez);
+    QCOMPARE(session->ui.errors(), QStringList{QStringLiteral("'%1' is not a valid integer value.").arg(text)});
+    QVERIFY(session->ui.messages().isEmpty());
+    QVERIFY(session->ui.modalShown.isEmpty());
+    QVERIFY(!fLab02rez->isVisible());
+    QCOMPARE(resultRow(), fullRow(rowLeft));
+    QCOMPARE(fLab02rez->windowTitle(), previousCaption);
+    QCOMPARE(QApplication::focusWidget(), w->btnRez);
+
+    // The program goes on: with the text mended the same press works.
+    session->ui.clear();
+    for (int row = 0; row < 99; ++row)
+        for (int col = 1; col < 14; ++col)
+            if (w->StrGrid1->Cell(col, row) == text)
+                w->StrGrid1->SetCell(col, row, QStringLiteral("50"));
+    Click(w->btnRez);
+    QVERIFY(session->ui.errors().isEmpty());
+    QCOMPARE(session->ui.modalShown.size(), 1);
+    QCOMPARE(resultRow().constFirst(), QStringLiteral("1"));
+    QVERIFY(resultRow().contains(QStringLiteral("50")));
+}
+
+void TestTraversal::trivialInputKeepsPreviousResult()
+{
+    loadTree(fLab02, QStringLiteral("example"));
+    Click(fLab02->btnRez);
+    const QStringList previous = resultRow();
+    QCOMPARE(previous.at(22), QStringLiteral("21"));
+    for (const char *first : {"", "1", "0"}) {
+        session->ui.clear();
+        platform::BringToFront(fLab03);
+        QVERIFY(QTest::qWaitForWindowActive(fMain));
+        loadTree(fLab03, QStringLiteral("1:%1;2:3").arg(QLatin1String(first)));
+        fLab03->btnRez->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), fLab03->btnRez);
+        Click(fLab03->btnRez);
+        QCOMPARE(session->ui.messages(), QStringList{QStringLiteral("EROARE: Arborele este trivial (vid)!")});
+        QVERIFY(session->ui.modalShown.isEmpty());
+        QCOMPARE(resultRow(), previous);
+        QCOMPARE(fLab02rez->windowTitle(), kDepthCaption);
+        QCOMPARE(QApplication::focusWidget(), fLab03->btnRez);
+    }
+}
+
+// Depth-first, breadth-first, depth-first again on the one window, and each
+// pressed twice: every run rewrites the whole row and the caption.
+void TestTraversal::oneResultWindowForBothLabs()
+{
+    const QStringList depth = fullRow(words("1 2 4 8 12 13 5 9 14 15 10 16 3 6 17 7 11 18 19 22 20 23 21"));
+    loadTree(fLab02, QStringLiteral("example"));
+    loadTree(fLab03, QStringLiteral("1:5,6"));
+    const struct {
+        TAdjListLab *w;
+        QStringList row;
+        QString caption;
+    } runs[] = {{fLab02, depth, kDepthCaption},
+                {fLab02, depth, kDepthCaption},
+                {fLab03, fullRow(words("1 5 6")), kBreadthCaption},
+                {fLab03, fullRow(words("1 5 6")), kBreadthCaption},
+                {fLab02, depth, kDepthCaption}};
+    int shown = 0;
+    for (const auto &run : runs) {
+        Click(run.w->btnRez);
+        QCOMPARE(session->ui.modalShown.size(), ++shown);
+        QCOMPARE(resultRow(), run.row);
+        QCOMPARE(fLab02rez->windowTitle(), run.caption);
+    }
+    QVERIFY(session->ui.boxes.isEmpty());
+}
+
+void TestTraversal::notInResultComparesTexts()
+{
+    platform::StringGridModel row(99, 1);
+    QVERIFY(!traversal::NotInResult(row, QString())); // empty cells hold the empty text
+    QVERIFY(traversal::NotInResult(row, QStringLiteral("2")));
+    row.SetCell(0, 0, QStringLiteral("1"));
+    row.SetCell(1, 0, QStringLiteral("02"));
+    QVERIFY(traversal::NotInResult(row, QStringLiteral("2")));
+    QVERIFY(!traversal::NotInResult(row, QStringLiteral("02")));
+    QVERIFY(traversal::NotInResult(row, QStringLiteral("02 ")));
+    row.SetCell(99, 0, QStringLiteral("5")); // outside the row: not looked at
+    QVERIFY(traversal::NotInResult(row, QStringLiteral("5")));
+    for (int col = 0; col < 99; ++col)
+        row.SetCell(col, 0, QString::number(col + 1));
+    QVERIFY(traversal::NotInResult(row, QString()));
+    QVERIFY(!traversal::NotInResult(row, QStringLiteral("99")));
+
+    // The plain functions let the conversion error fly.
+    platform::StringGridModel tree(14, 99);
+    tree.SetCell(1, 0, QStringLiteral("2"));
+    tree.SetCell(2, 0, QStringLiteral("abc"));
+    platform::StringGridModel result(99, 1);
+    QVERIFY_THROWS_EXCEPTION(platform::EConvertError, traversal::DepthFirst(tree, result));
+    QCOMPARE(result.Cell(2, 0), QStringLiteral("abc"));
+    QVERIFY_THROWS_EXCEPTION(platform::EConvertError, traversal::BreadthFirst(tree));
+}
+
+// Runs `act` on the modal window once the real modal loop shows it.
+static void whenModal(const std::function<void(QDialog *)> &act, int tries = 500)
+{
+    QTimer::singleShot(tries == 500 ? 0 : 10, [act, tries] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            act(d);
+        } else if (tries > 0) {
+            whenModal(act, tries - 1);
+        } else if (fLab02rez) {
+            fLab02rez->reject(); // never seen as modal: end the loop rather than hang
+        }
+    });
+}
+
+// The real QDialog::exec loop, not the seam: "Iesire" and the title bar's
+// close button both end it, and the window is centred at every showing.
+void TestTraversal::realModalLoop()
+{
+    platform::Application::instance().setModalUi(nullptr);
+    platform::BringToFront(fLab02);
+    QVERIFY(QTest::qWaitForWindowActive(fMain));
+    loadTree(fLab02, QStringLiteral("1:2;2:3"));
+
+    struct Seen {
+        QDialog *dialog = nullptr;
+        QString caption;
+        QPoint centre;
+        bool scrollBar = false;
+        QString typed;
+    } seen;
+    const QPoint desktopCentre = QGuiApplication::primaryScreen()->geometry().center();
+    whenModal([&seen](QDialog *d) {
+        seen.dialog = d;
+        seen.caption = d->windowTitle();
+        seen.centre = d->frameGeometry().center();
+        seen.scrollBar = fLab02rez->StrGrid1->horizontalScrollBar()->isVisible();
+        // Any typing goes into the result grid: no key filter.
+        platform::TStringGrid *g = fLab02rez->StrGrid1;
+        g->setCurrentIndex(g->Model()->index(0, 5));
+        QTest::keyClick(g, 'x');
+        QTest::keyClick(QApplication::focusWidget(), '-');
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), g); // the editor commits on the next pass
+        seen.typed = g->Cell(5, 0);
+        Click(fLab02rez->sbClose);
+    });
+    Click(fLab02->btnRez);
+    QCOMPARE(seen.dialog, static_cast<QDialog *>(fLab02rez));
+    QCOMPARE(seen.caption, kDepthCaption);
+    QVERIFY2((seen.centre - desktopCentre).manhattanLength() <= 2, "centred on the desktop");
+    QVERIFY(seen.scrollBar);
+    QCOMPARE(seen.typed, QStringLiteral("x-"));
+    QVERIFY(!fLab02rez->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(resultRow(), fullRow(QStringList{"1", "2", "3", "", "", "x-"})); // kept until the next run
+    // The window manager gives activation back to the main window (offscreen has
+    // none): the exercise grid still holds its focus there.
+    QCOMPARE(fMain->focusWidget(), fLab02->StrGrid1);
+    fMain->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), fLab02->StrGrid1);
+
+    // Moved away, shown again by the other lab, closed from the title bar.
+    fLab02rez->move(0, 0);
+    platform::BringToFront(fLab03);
+    loadTree(fLab03, QStringLiteral("1:4,5"));
+    seen = {};
+    whenModal([&seen](QDialog *d) {
+        seen.dialog = d;
+        seen.caption = d->windowTitle();
+        seen.centre = d->frameGeometry().center();
+        d->windowHandle()->close();
+    });
+    Click(fLab03->btnRez);
+    QCOMPARE(seen.dialog, static_cast<QDialog *>(fLab02rez));
+    QCOMPARE(seen.caption, kBreadthCaption);
+    QVERIFY2((seen.centre - desktopCentre).manhattanLength() <= 2, "centred again");
+    QVERIFY(!fLab02rez->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(resultRow(), fullRow(words("1 4 5")));
+    QCOMPARE(fLab02rez->windowTitle(), kBreadthCaption);
+}
+
+void TestTraversal::screenshots()
+{
+    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
+    if (dir.isEmpty())
+        QSKIP("TERVALO_SCREENSHOTS not set");
+    QDir().mkpath(dir);
+    QString name;
+    session->ui.onModal = [&](QDialog *d) { QVERIFY(d->grab().save(dir + u'/' + name + QStringLiteral(".png"))); };
+    for (int number : {2, 3}) {
+        name = QStringLiteral("fLab02rez-lab%1").arg(number);
+        loadTree(lab(number), QStringLiteral("example"));
+        Click(lab(number)->btnRez);
+    }
+    name = QStringLiteral("fLab02rez-short");
+    loadTree(fLab03, QStringLiteral("1:2,02"));
+    Click(fLab03->btnRez);
+    QCOMPARE(session->ui.modalShown.size(), 3);
+}
+
+QTEST_MAIN(TestTraversal)
+#include "tst_traversal.moc"
