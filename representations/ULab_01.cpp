@@ -7,6 +7,7 @@
 #include "shell/UTervalo.h"
 
 #include <QKeyEvent>
+#include <QProxyStyle>
 
 using namespace platform;
 
@@ -42,6 +43,22 @@ TfLab01::TfLab01(QWidget *parent) : TForm(parent)
     SaveDlg.defaultExt = QStringLiteral("*.txt");
 }
 
+namespace {
+
+// Cells of 25 pixels hold "x10" and "u10" only with the narrow text margin of
+// a classic string grid, not the wider one of an item view.
+class NarrowCellStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_FocusFrameHMargin)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
 static TStringGrid *addGrid(QWidget *parent, const char *name, const QString &accessibleName, int fixedRows)
 {
     auto *grid = new TStringGrid(parent);
@@ -55,6 +72,9 @@ static TStringGrid *addGrid(QWidget *parent, const char *name, const QString &ac
     grid->SetDefaultColWidth(25);
     grid->SetDefaultRowHeight(25);
     grid->SetColor(kGridColor);
+    auto *style = new NarrowCellStyle;
+    style->setParent(grid);
+    grid->setStyle(style);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return grid;
