@@ -20,6 +20,27 @@ bool NotVisited(const QString &text)
 
 namespace {
 
+// Digits with leading zeros name the vertex of their value, as the trivial
+// test reads them: "05" is vertex 5 and "00" is "0", no neighbour. Plain
+// decimal texts come back as they are.
+QString vertexText(const QString &cell)
+{
+    if (cell.size() < 2 || cell[0] != u'0')
+        return cell;
+    for (QChar ch : cell)
+        if (ch < u'0' || ch > u'9')
+            return cell;
+    qsizetype zeros = 0;
+    while (zeros < cell.size() - 1 && cell[zeros] == u'0')
+        ++zeros;
+    return cell.mid(zeros);
+}
+
+bool isDigits(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+}
+
 // The vertices of one level, in order of joining. A level never holds more
 // vertices than VisitedList, which the discovery checks first.
 struct Level {
@@ -43,7 +64,8 @@ private:
 
     // A vertex above the grid has no row: its list reads as empty.
     bool hasRow(int vertex) const { return vertex >= 1 && vertex <= m_grid.RowCount(); }
-    QString entry(int vertex, int col) const { return hasRow(vertex) ? m_grid.Cell(col, vertex - 1) : QString(); }
+    QString cell(int vertex, int col) const { return hasRow(vertex) ? m_grid.Cell(col, vertex - 1) : QString(); }
+    QString entry(int vertex, int col) const { return vertexText(cell(vertex, col)); }
     void empty(int vertex, int col);
     void emptyFirst(int vertex, const QString &text);
 
@@ -84,9 +106,10 @@ void Extraction::startVisited()
     m_visitedCount = 1;
 }
 
-// When checking, refuses what the run could not take instead of converting
-// it, and stops quietly at a text that is no whole number: the real run
-// raises the conversion error at that very cell.
+// When checking, refuses what the run could not take instead of taking it
+// ("-3", "+4", "$A" or " 3" name no vertex, though they are whole numbers), and
+// stops quietly at a text that is no whole number: the real run raises the
+// conversion error at that very cell.
 Extraction::Found Extraction::discover(const Level &current, Level &next, bool checking)
 {
     for (int i = 0; i < current.count; ++i) {
@@ -98,20 +121,20 @@ Extraction::Found Extraction::discover(const Level &current, Level &next, bool c
             int w = 0;
             if (checking) {
                 try {
-                    w = StrToInt(x);
+                    w = StrToInt(cell(u, c));
                 } catch (const EConvertError &) {
                     return Found::Stop;
                 }
-                if (w < 1 || IntToStr(w) != x) {
+                if (!isDigits(x)) {
                     m_refusal = QStringLiteral("EROARE: Lista varfului %1, coloana %2: \"%3\" nu este un numar de "
-                                               "varf (1, 2, 3, ... scris fara zerouri in fata)!")
+                                               "varf (1, 2, 3, ...)!")
                                     .arg(u)
                                     .arg(c)
                                     .arg(x);
                     return Found::Refused;
                 }
             } else {
-                w = StrToInt(x);
+                w = StrToInt(cell(u, c)); // the message names the cell's own text
             }
             // Never true in the real run once the check has passed; kept there
             // too so that no run can write past the end of the arrays.

@@ -21,10 +21,12 @@ using EmptiedCellHook = std::function<void(int col, int row)>;
 // 1 up to ColCount - 1) to the breadth-first spanning tree rooted at vertex 1,
 // emptying every entry that is not a tree edge where it stands.
 //
-// Entries that are whole numbers but not a vertex in plain decimal ("05",
-// "00", "-3", "+4", "$A") and graphs reaching more than kVisitedSize vertices
-// are refused before anything is emptied: the function then returns the
-// "EROARE: " message to show and leaves the grid as it was. Otherwise it
-// returns an empty text. An entry that is not a whole number raises the
-// conversion error at that cell, after the earlier levels have been reduced.
+// Digits with leading zeros are read as the vertex of their value ("05" is
+// vertex 5, "00" is no vertex, like "0"). Entries that are whole numbers but
+// no vertex ("-3", "+4", "$A", " 3") and graphs reaching more than
+// kVisitedSize vertices are refused before anything is emptied: the function
+// then returns the "EROARE: " message to show and leaves the grid as it was.
+// Otherwise it returns an empty text. An entry that is not a whole number
+// raises the conversion error at that cell, after the earlier levels have been
+// reduced.
 QString ExtractSpanningTree(platform::StringGridModel &grid, const EmptiedCellHook &onEmptied = {});

@@ -221,6 +221,10 @@ void TestSpanning::extraction_data()
         {1, 2, 3});
     row("last column and last row", "1: 2, _, _, _, _, _, _, _, _, _, _, _, 99; 2: 1, 99; 99: 1, 2",
         "1: 2, _, _, _, _, _, _, _, _, _, _, _, 99; 2: 1, _; 99: 1, _", {1, 2, 99});
+    row("leading zeros name vertices", "1: 2, 05; 2: 1, 005, 3; 3: 002; 5: 01, 2",
+        "1: 2, 05; 2: 1, _, 3; 3: 002; 5: 01, _", {1, 2, 5, 3});
+    row("leading zeros of a vertex reached", "1: 2, 3; 2: 1, 03; 3: 1, 2", "1: 2, 3; 2: 1, _; 3: 1, _", {1, 2, 3});
+    row("00 is no vertex", "1: 2, 00, 3; 2: 1, 3; 3: 1, 2, 000", "1: 2, 00, 3; 2: 1, _; 3: 1, _, 000", {1, 2, 3});
     // Only the lists that the run reads have to hold plain vertex numbers.
     row("odd entries out of reach", "1: 2; 2: 1; 5: 05, -3, x", "1: 2; 2: 1; 5: 05, -3, x", {1, 2});
 }
@@ -245,21 +249,17 @@ void TestSpanning::refused_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("message");
     auto notVertex = [](int vertex, int col, const char *text) {
-        return QStringLiteral("EROARE: Lista varfului %1, coloana %2: \"%3\" nu este un numar de varf (1, 2, 3, ... "
-                              "scris fara zerouri in fata)!")
+        return QStringLiteral("EROARE: Lista varfului %1, coloana %2: \"%3\" nu este un numar de varf (1, 2, 3, ...)!")
             .arg(vertex)
             .arg(col)
             .arg(QString::fromLatin1(text));
     };
-    QTest::newRow("leading zero") << "1: 2, 05; 2: 1; 5: 1" << notVertex(1, 2, "05");
-    QTest::newRow("00") << "1: 2; 2: 1, 00" << notVertex(2, 2, "00");
-    QTest::newRow("leading zero of a vertex reached") << "1: 2, 3; 2: 1, 03; 3: 1" << notVertex(2, 2, "03");
     QTest::newRow("negative") << "1: 2; 2: 1, -3" << notVertex(2, 2, "-3");
     QTest::newRow("plus sign") << "1: 2, +4; 4: 1" << notVertex(1, 2, "+4");
     QTest::newRow("hexadecimal") << "1: 2, $A" << notVertex(1, 2, "$A");
     QTest::newRow("leading blank") << "1: 2; 2:  3" << notVertex(2, 1, " 3");
     // Earlier levels would already have emptied cells: the check comes first.
-    QTest::newRow("deep in the example") << QString::fromLatin1(kExample) + "; 6: 5, 7, 08" << notVertex(6, 3, "08");
+    QTest::newRow("deep in the example") << QString::fromLatin1(kExample) + "; 6: 5, 7, -8" << notVertex(6, 3, "-8");
     QTest::newRow("trivial") << "1: 1, 2; 2: 1"
                              << "EROARE: Graful este trivial (vid)!";
 }
@@ -326,6 +326,9 @@ void TestSpanning::conversionError_data()
     QTest::newRow("in the first level") << "1: 2, 3, x, 4; 2: 1, 3; 3: 1, 2"
                                         << "1: 2, 3, x, 4; 2: 1, 3; 3: 1, 2"
                                         << "x";
+    QTest::newRow("leading zeros beyond 32 bits") << "1: 2, 0002147483648"
+                                                  << "1: 2, 0002147483648"
+                                                  << "0002147483648";
     QTest::newRow("beyond 32 bits") << "1: 2, 3; 2: 1, 3, 2147483648; 3: 1, 2"
                                     << "1: 2, 3; 2: 1, _, 2147483648; 3: 1, _"
                                     << "2147483648";
@@ -353,7 +356,7 @@ void TestSpanning::realMessageBox()
 {
     platform::Application::instance().setModalUi(nullptr);
     openLab4();
-    fLab04->StrGrid1->SetCell(2, 0, QStringLiteral("05"));
+    fLab04->StrGrid1->SetCell(2, 0, QStringLiteral("-5"));
     QString caption, text;
     QTimer::singleShot(0, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -365,9 +368,9 @@ void TestSpanning::realMessageBox()
     });
     Click(fLab04->btnRez);
     QCOMPARE(caption, QStringLiteral("Tervalo"));
-    QVERIFY(text.startsWith(QStringLiteral("EROARE: Lista varfului 1, coloana 2: \"05\"")));
+    QVERIFY(text.startsWith(QStringLiteral("EROARE: Lista varfului 1, coloana 2: \"-5\"")));
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(fLab04->StrGrid1->Cell(2, 0), QStringLiteral("05"));
+    QCOMPARE(fLab04->StrGrid1->Cell(2, 0), QStringLiteral("-5"));
     QCOMPARE(fLab04->StrGrid1->Cell(3, 0), QStringLiteral("7"));
 }
 
