@@ -455,6 +455,7 @@ void TestTraversal::realModalLoop()
         QPoint centre;
         bool scrollBar = false;
         QString typed;
+        bool openAfterEscape = false;
     } seen;
     const QPoint desktopCentre = QGuiApplication::primaryScreen()->geometry().center();
     whenModal([&seen](QDialog *d) {
@@ -470,6 +471,9 @@ void TestTraversal::realModalLoop()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), g); // the editor commits on the next pass
         seen.typed = g->Cell(5, 0);
+        QTest::keyClick(g, Qt::Key_Escape); // only "Iesire" and the title bar close it
+        QApplication::processEvents();
+        seen.openAfterEscape = d->isVisible();
         Click(fLab02rez->sbClose);
     });
     Click(fLab02->btnRez);
@@ -478,6 +482,7 @@ void TestTraversal::realModalLoop()
     QVERIFY2((seen.centre - desktopCentre).manhattanLength() <= 2, "centred on the desktop");
     QVERIFY(seen.scrollBar);
     QCOMPARE(seen.typed, QStringLiteral("x-"));
+    QVERIFY(seen.openAfterEscape);
     QVERIFY(!fLab02rez->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(resultRow(), fullRow(QStringList{"1", "2", "3", "", "", "x-"})); // kept until the next run
