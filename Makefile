@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize package clean
+.PHONY: deps configure build run test test-sanitize package bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,6 +29,11 @@ test-sanitize: deps
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Start-up time and memory against a bare Qt skeleton, and every handler.
+bench: build
+	@./$(BUILD)/bench/bench_startup ./$(BUILD)/bench/bench_startup_app ./$(BUILD)/bench/bench_startup_skeleton
+	@if [ -x ./$(BUILD)/bench/bench_handlers ]; then QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_handlers; fi
 
 # A Debian package of the program: build/tervalo_*.deb
 package: build
