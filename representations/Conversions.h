@@ -31,7 +31,8 @@ bool IncidenceArc(const StringGridModel &inc, int k, int &from, int &to);
 
 void IncidenceToAdjacency(const StringGridModel &inc, StringGridModel &adj);
 void ListToAdjacency(const StringGridModel &list, StringGridModel &adj);
-// m is arcText converted once the target has its columns.
+// m is arcText converted once the target has its columns. The grid gets m + 1
+// rows, so m should be the count that "OK" accepted (at most 10).
 void AdjacencyToIncidence(const StringGridModel &adj, StringGridModel &inc, const QString &arcText);
 void ListToIncidence(const StringGridModel &list, StringGridModel &inc, const QString &arcText);
 void IncidenceToList(const StringGridModel &inc, StringGridModel &list);

@@ -48,6 +48,7 @@ private slots:
     void arcTextNoLongerInteger();
     void countsZeroOrBelow_data();
     void countsZeroOrBelow();
+    void functionsStayInsideOddGrids();
     void save_data();
     void save();
     void saveDiscardsListEdits();
@@ -819,6 +820,47 @@ void TestRepresentations::countsZeroOrBelow()
         QCOMPARE(fLab01->StrGrid1->Cell(1, 1), before[0][14 + 1]); // below the grid: untouched
         QCOMPARE(readFile(file).count("\r\n"), 3);
     }
+}
+
+// The conversions as plain functions, on grids of shapes the window never
+// makes: they read and write only inside each grid.
+void TestRepresentations::functionsStayInsideOddGrids()
+{
+    using platform::StringGridModel;
+    // a list grid with more rows than data columns: 2 vertices
+    StringGridModel list(3, 5);
+    list.SetFixedRows(0);
+    list.SetCell(1, 0, QStringLiteral("2"));
+    list.SetCell(2, 0, QStringLiteral("1"));
+    list.SetCell(1, 1, QStringLiteral("0"));
+    list.SetCell(3, 0, QStringLiteral("abc")); // beyond the last column
+    list.SetCell(1, 2, QStringLiteral("abc")); // a row beyond the vertices
+    StringGridModel adj(1, 1);
+    adj.SetCell(3, 3, QStringLiteral("keep"));
+    lab01::ListToAdjacency(list, adj);
+    QCOMPARE(adj.ColCount(), 3);
+    QCOMPARE(adj.RowCount(), 3);
+    QCOMPARE(adj.Cell(2, 1), QStringLiteral("1"));
+    QCOMPARE(adj.Cell(1, 1), QStringLiteral("1"));
+    QCOMPARE(adj.Cell(3, 3), QStringLiteral("keep"));
+    QCOMPARE(lab01::ListFileLines(list), (QStringList{QStringLiteral("1 - 2 1 "), QStringLiteral("2 - 0  ")}));
+
+    // an adjacency grid with fewer rows than columns reads only its rows
+    StringGridModel wide(4, 2);
+    wide.SetCell(1, 1, QStringLiteral("1"));
+    wide.SetCell(2, 1, QStringLiteral("1")); // a column with no row: not a vertex
+    wide.SetCell(1, 2, QStringLiteral("1")); // below the grid
+    StringGridModel inc(1, 1);
+    lab01::AdjacencyToIncidence(wide, inc, QStringLiteral("$A")); // 10 arcs, in hexadecimal
+    QCOMPARE(inc.ColCount(), 2);
+    QCOMPARE(inc.RowCount(), 11);
+    QCOMPARE(inc.Cell(1, 1), QStringLiteral("1")); // the loop 1->1
+    QCOMPARE(inc.Cell(1, 2), QStringLiteral("0"));
+    StringGridModel out(1, 1);
+    lab01::AdjacencyToList(wide, out);
+    QCOMPARE(out.ColCount(), 2);
+    QCOMPARE(out.Cell(1, 0), QStringLiteral("1"));
+    QCOMPARE(out.Cell(2, 0), QString());
 }
 
 // ---- saving --------------------------------------------------------------
