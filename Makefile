@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize package bench clean
+.PHONY: deps configure build run test test-sanitize fuzz-build fuzz fuzz-ci package bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -30,6 +30,30 @@ test-sanitize: deps
 	@cd build-asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# libFuzzer targets (clang): `make fuzz` runs each for FUZZ_SECONDS (default
+# 600); `make fuzz-ci` for a minute each. New findings land in build-fuzz/findings.
+FUZZ_TARGETS = strtoint traversal spanning representations
+FUZZ_SECONDS ?= 600
+fuzz-build: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVALO_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+
+fuzz: fuzz-build
+	@mkdir -p build-fuzz/findings
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build-fuzz/corpus/$$t; \
+	  echo "== fuzz_$$t ($(FUZZ_SECONDS) s)"; \
+	  if ./build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	      -artifact_prefix=build-fuzz/findings/ build-fuzz/corpus/$$t fuzz/corpus/$$t >build-fuzz/$$t.log 2>&1; then \
+	    grep -E '^(Done|stat::number_of_executed_units)' build-fuzz/$$t.log; \
+	  else \
+	    tail -40 build-fuzz/$$t.log; echo "fuzz_$$t found a fault"; exit 1; \
+	  fi; \
+	done
+
+fuzz-ci:
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
+
 # Start-up time and memory against a bare Qt skeleton, and every handler.
 bench: build
 	@./$(BUILD)/bench/bench_startup ./$(BUILD)/bench/bench_startup_app ./$(BUILD)/bench/bench_startup_skeleton
@@ -40,4 +64,4 @@ package: build
 	@cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz
