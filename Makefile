@@ -29,6 +29,9 @@ test-sanitize: deps
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+	@echo "soak with a fresh seed:"
+	@cd build-asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  QT_QPA_PLATFORM=offscreen TERVALO_SOAK_SEED=$$(date +%s) ./tests/tst_soak -silent
 
 # libFuzzer targets (clang): `make fuzz` runs each for FUZZ_SECONDS (default
 # 600); `make fuzz-ci` for a minute each. New findings land in build-fuzz/findings.

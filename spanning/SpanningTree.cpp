@@ -126,8 +126,8 @@ Extraction::Found Extraction::discover(const Level &current, Level &next, bool c
                     return Found::Stop;
                 }
                 if (!isDigits(x)) {
-                    m_refusal = QStringLiteral("EROARE: Lista varfului %1, coloana %2: \"%3\" nu este un numar de "
-                                               "varf (1, 2, 3, ...)!")
+                    m_refusal = QStringLiteral("EROARE: Lista virfului %1, coloana %2: \"%3\" nu este un numar de "
+                                               "virf (1, 2, 3, ...)!")
                                     .arg(u)
                                     .arg(c)
                                     .arg(x);
@@ -140,7 +140,7 @@ Extraction::Found Extraction::discover(const Level &current, Level &next, bool c
             // too so that no run can write past the end of the arrays.
             if (m_visitedCount == kVisitedSize) {
                 m_refusal =
-                    QStringLiteral("EROARE: Din varful 1 se ajunge la mai mult de %1 de varfuri!").arg(kVisitedSize);
+                    QStringLiteral("EROARE: Din virful 1 se ajunge la mai mult de %1 de virfuri!").arg(kVisitedSize);
                 return Found::Refused;
             }
             next.vertices[next.count++] = w;

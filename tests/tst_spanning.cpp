@@ -249,7 +249,7 @@ void TestSpanning::refused_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("message");
     auto notVertex = [](int vertex, int col, const char *text) {
-        return QStringLiteral("EROARE: Lista varfului %1, coloana %2: \"%3\" nu este un numar de varf (1, 2, 3, ...)!")
+        return QStringLiteral("EROARE: Lista virfului %1, coloana %2: \"%3\" nu este un numar de virf (1, 2, 3, ...)!")
             .arg(vertex)
             .arg(col)
             .arg(QString::fromLatin1(text));
@@ -312,7 +312,7 @@ void TestSpanning::reachLimit()
     const QString over = graphOf(*grid);
     Click(fLab04->btnRez);
     QCOMPARE(session->ui.messages(),
-             QStringList{QStringLiteral("EROARE: Din varful 1 se ajunge la mai mult de 99 de varfuri!")});
+             QStringList{QStringLiteral("EROARE: Din virful 1 se ajunge la mai mult de 99 de virfuri!")});
     QCOMPARE(graphOf(*grid), over);
 }
 
@@ -368,7 +368,7 @@ void TestSpanning::realMessageBox()
     });
     Click(fLab04->btnRez);
     QCOMPARE(caption, QStringLiteral("Tervalo"));
-    QVERIFY(text.startsWith(QStringLiteral("EROARE: Lista varfului 1, coloana 2: \"-5\"")));
+    QVERIFY(text.startsWith(QStringLiteral("EROARE: Lista virfului 1, coloana 2: \"-5\"")));
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(fLab04->StrGrid1->Cell(2, 0), QStringLiteral("-5"));
     QCOMPARE(fLab04->StrGrid1->Cell(3, 0), QStringLiteral("7"));

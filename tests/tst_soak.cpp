@@ -1,0 +1,290 @@
+// Thousands of random student actions on the real program, from a seed that
+// is printed so a failure can be replayed (TERVALO_SOAK_SEED, and
+// TERVALO_SOAK_ACTIONS for the count). After every action the six windows
+// still exist, the digit set is unchanged, and every box shown holds one of
+// the program's own texts.
+#include "representations/ULab_01.h"
+#include "shell/UTervalo.h"
+#include "spanning/ULab_04.h"
+#include "support/TestSupport.h"
+#include "traversal/ULab02_rez.h"
+#include "traversal/ULab_02.h"
+#include "traversal/ULab_03.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+class TestSoak : public QObject {
+    Q_OBJECT
+private slots:
+    void randomStudent();
+};
+
+namespace {
+
+// Types any characters, also those that have no key of their own.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+class Student {
+public:
+    Student(quint32 seed, TervaloSession &session, const QString &folder)
+        : m_rng(seed), m_session(session), m_folder(folder)
+    {
+    }
+
+    // One random action; returns a short description for the failure report.
+    QString act()
+    {
+        const int choice = pick(100);
+        if (choice < 8)
+            return launch();
+        if (choice < 30)
+            return labButton();
+        if (choice < 55)
+            return typeIntoGrid();
+        if (choice < 62)
+            return pasteIntoGrid();
+        if (choice < 70)
+            return editCount();
+        if (choice < 74)
+            return chooseMethod();
+        return lab1Button();
+    }
+
+private:
+    int pick(int below) { return int(m_rng.bounded(quint32(below))); }
+
+    QString randomText()
+    {
+        static const char *const texts[] = {"",   "0",   "1",    "2",         "3",  "7",   "02", "00", "10",
+                                            "11", "99",  "150",  "-1",        "+3", "$A",  "x2", " 4", "4 ",
+                                            "a",  "1a",  "-",    "2147483647", "99999999999", "0x1F", "-2147483648"};
+        if (pick(6) == 0) {
+            QString raw;
+            for (int i = pick(5); i > 0; --i)
+                raw += QChar(char16_t(32 + pick(200)));
+            return raw;
+        }
+        return QString::fromLatin1(texts[pick(int(std::size(texts)))]);
+    }
+
+    QString launch()
+    {
+        QToolButton *buttons[] = {fMain->sbLab01, fMain->sbLab02, fMain->sbLab03, fMain->spLab04};
+        QToolButton *b = buttons[pick(4)];
+        Click(b);
+        return QStringLiteral("launch ") + b->text();
+    }
+
+    TAdjListLab *randomAdjLab()
+    {
+        TAdjListLab *labs[] = {fLab02, fLab03, fLab04};
+        return labs[pick(3)];
+    }
+
+    QString labButton()
+    {
+        TAdjListLab *lab = randomAdjLab();
+        platform::BringToFront(lab);
+        QPushButton *buttons[] = {lab->btnData, lab->btnRez, lab->btnClear};
+        QPushButton *b = buttons[pick(3)];
+        Click(b);
+        return lab->objectName() + QStringLiteral(" ") + b->text();
+    }
+
+    platform::TStringGrid *randomGrid(QString &where)
+    {
+        if (pick(4) == 0) {
+            platform::BringToFront(fLab01);
+            platform::TStringGrid *grids[] = {fLab01->StrGrid1, fLab01->StrGrid2, fLab01->StrGrid3};
+            platform::TStringGrid *grid = grids[pick(3)];
+            where = QStringLiteral("fLab01 ") + grid->objectName();
+            return grid;
+        }
+        TAdjListLab *lab = randomAdjLab();
+        platform::BringToFront(lab);
+        where = lab->objectName() + QStringLiteral(" StrGrid1");
+        return lab->StrGrid1;
+    }
+
+    QString typeIntoGrid()
+    {
+        QString where;
+        platform::TStringGrid *grid = randomGrid(where);
+        if (!grid->isVisible())
+            return where + QStringLiteral(" hidden");
+        const int row = pick(grid->RowCount()), col = pick(grid->ColCount());
+        grid->setCurrentIndex(grid->Model()->index(row, col));
+        grid->setFocus();
+        static const Qt::Key keys[] = {Qt::Key_0,     Qt::Key_1,      Qt::Key_2,    Qt::Key_5,  Qt::Key_9,
+                                       Qt::Key_Minus, Qt::Key_Space,  Qt::Key_A,    Qt::Key_Z,  Qt::Key_Backspace,
+                                       Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Down,
+                                       Qt::Key_F2,    Qt::Key_Home,   Qt::Key_End,  Qt::Key_PageDown, Qt::Key_Tab};
+        QString typed;
+        for (int i = 1 + pick(4); i > 0; --i) {
+            const Qt::Key key = keys[pick(int(std::size(keys)))];
+            QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : grid;
+            QTest::keyClick(target, key);
+            typed += QString::number(int(key), 16) + u' ';
+        }
+        return QStringLiteral("type into %1 (%2,%3): %4").arg(where).arg(col).arg(row).arg(typed);
+    }
+
+    QString pasteIntoGrid()
+    {
+        QString where;
+        platform::TStringGrid *grid = randomGrid(where);
+        if (!grid->isVisible())
+            return where + QStringLiteral(" hidden");
+        const int row = pick(grid->RowCount()), col = pick(grid->ColCount());
+        grid->setCurrentIndex(grid->Model()->index(row, col));
+        grid->setFocus();
+        const QString text = randomText();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget *editor = QApplication::focusWidget();
+        if (editor && editor != grid) {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        }
+        return QStringLiteral("paste '%1' into %2 (%3,%4)").arg(text, where).arg(col).arg(row);
+    }
+
+    QString editCount()
+    {
+        platform::BringToFront(fLab01);
+        QLineEdit *edit = pick(2) ? fLab01->eVirf : fLab01->eArc;
+        if (!edit->isEnabled() || !edit->isVisible())
+            return QStringLiteral("count edit covered");
+        // Mostly counts "OK" accepts, sometimes anything.
+        const QString text = pick(3) ? QString::number(pick(14) - 2) : randomText();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        typeText(edit, text);
+        return QStringLiteral("%1 = '%2'").arg(edit->objectName(), text);
+    }
+
+    QString chooseMethod()
+    {
+        platform::BringToFront(fLab01);
+        QRadioButton *radios[] = {fLab01->rbMatInc, fLab01->rbMatAd, fLab01->rbListAd};
+        QRadioButton *r = radios[pick(3)];
+        if (r->isVisible() && r->isEnabled())
+            Click(r);
+        return QStringLiteral("choose ") + r->text();
+    }
+
+    QString lab1Button()
+    {
+        platform::BringToFront(fLab01);
+        QWidget *buttons[] = {fLab01->BitBtn1,  fLab01->BitBtn2,  fLab01->btnMatInc,
+                              fLab01->btnMatAd, fLab01->btnListAd, fLab01->spSave};
+        QWidget *b = buttons[pick(6)];
+        if (b == fLab01->spSave) {
+            const int where = pick(4);
+            if (where == 0)
+                m_session.ui.saveAnswers.append(std::nullopt); // cancel
+            else if (where == 1)
+                m_session.ui.saveAnswers.append(m_folder + QStringLiteral("/missing/graf.txt"));
+            else
+                m_session.ui.saveAnswers.append(m_folder + QStringLiteral("/graf%1").arg(pick(3)));
+        }
+        if (b->isVisible() && b->isEnabled())
+            Click(b);
+        m_session.ui.saveAnswers.clear();
+        return QStringLiteral("fLab01 ") + b->objectName();
+    }
+
+    QRandomGenerator m_rng;
+    TervaloSession &m_session;
+    QString m_folder;
+};
+
+bool isProgramText(const ScriptedModalUi::Box &box)
+{
+    static const QStringList messages = {
+        QStringLiteral("EROARE: Arborele este trivial (vid)!"),
+        QStringLiteral("EROARE: Graful este trivial (vid)!"),
+        QStringLiteral("EROARE: E obligatoriu de a indica\nnumarul de arcuri si numarul de virfuri!"),
+        QStringLiteral("EROARE: Numarul de arcuri poate fi maximum 10!"),
+        QStringLiteral("EROARE: Numarul de virfuri poate fi maximum 10!"),
+    };
+    static const QRegularExpression refusals(
+        QStringLiteral("^EROARE: (Lista virfului \\d+, coloana \\d+: \".*\" nu este un numar de virf \\(1, 2, 3, "
+                       "\\.\\.\\.\\)!|Din virful 1 se ajunge la mai mult de 99 de virfuri!)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression errors(
+        QStringLiteral("^('.*' is not a valid integer value\\.|Cannot create file .*|Stream write error\\.)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    if (box.caption != QStringLiteral("Tervalo"))
+        return false;
+    if (box.error)
+        return errors.match(box.text).hasMatch();
+    return messages.contains(box.text) || refusals.match(box.text).hasMatch();
+}
+
+} // namespace
+
+void TestSoak::randomStudent()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("TERVALO_SOAK_SEED")
+                             ? quint32(qEnvironmentVariable("TERVALO_SOAK_SEED").toULongLong())
+                             : 20261216u;
+    const int actions = qEnvironmentVariableIsSet("TERVALO_SOAK_ACTIONS")
+                            ? qEnvironmentVariableIntValue("TERVALO_SOAK_ACTIONS")
+                            : 3000;
+    qInfo("soak seed %u, %d actions", seed, actions);
+
+    QTemporaryDir folder;
+    TervaloSession session;
+    QVERIFY(QTest::qWaitForWindowActive(fMain));
+    const DigitSet digits = fMain->DigitKeys;
+    const QList<QPointer<QWidget>> windows = {fMain, fLab01, fLab02, fLab03, fLab02rez, fLab04};
+    Student student(seed, session, folder.path());
+    // Every result window shown holds a visiting order from vertex 1 under
+    // one of the two captions.
+    QStringList badResults;
+    session.ui.onModal = [&](QDialog *dialog) {
+        const QString caption = dialog->windowTitle();
+        if (dialog != fLab02rez || fLab02rez->StrGrid1->Cell(0, 0) != QStringLiteral("1") ||
+            (caption != QStringLiteral("Rezultatul parcurgerii in adancime") &&
+             caption != QStringLiteral("Rezultatul parcurgerii in largime")))
+            badResults << caption;
+    };
+
+    for (int i = 0; i < actions; ++i) {
+        const int boxesBefore = int(session.ui.boxes.size());
+        const QString action = student.act();
+        const QString context = QStringLiteral("seed %1, action %2: %3").arg(seed).arg(i).arg(action);
+        for (const QPointer<QWidget> &w : windows)
+            QVERIFY2(!w.isNull(), qPrintable(context));
+        QVERIFY2(fMain->DigitKeys == digits, qPrintable(context));
+        QVERIFY2(!QApplication::activeModalWidget(), qPrintable(context));
+        QVERIFY2(badResults.isEmpty(), qPrintable(context));
+        for (int b = boxesBefore; b < session.ui.boxes.size(); ++b)
+            QVERIFY2(isProgramText(session.ui.boxes[b]),
+                     qPrintable(context + QStringLiteral(" showed: ") + session.ui.boxes[b].text));
+    }
+    qInfo("soak: %d boxes shown, %d result windows", int(session.ui.boxes.size()), int(session.ui.modalShown.size()));
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
