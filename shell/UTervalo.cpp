@@ -8,9 +8,11 @@
 #include "traversal/ULab_02.h"
 #include "traversal/ULab_03.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMdiArea>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
 using namespace platform;
@@ -21,6 +23,33 @@ static const QColor kCreditRed(197, 35, 1);
 static const QColor kCreditYellow(255, 221, 28);
 static const QColor kCreditBlue(0, 97, 168);
 static const QColor kStripBlue(40, 86, 155);
+
+// The black copies of the credits (Label3, Label1, Label2 on the header's
+// Panel3) only shadow the coloured ones: screen readers skip them, so each
+// credit line is read once. Recognised by place, not by pointer, because a
+// label's interface is made while fMain is still being built.
+namespace {
+class CreditShadowAccessible : public QAccessibleWidget {
+public:
+    explicit CreditShadowAccessible(QWidget *label) : QAccessibleWidget(label, QAccessible::NoRole) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface *creditShadowFactory(const QString &className, QObject *object)
+{
+    static const QStringList shadows = {QStringLiteral("Label3"), QStringLiteral("Label1"), QStringLiteral("Label2")};
+    QObject *panel = object ? object->parent() : nullptr;
+    if (className != u"QLabel" || !panel || panel->objectName() != u"Panel3" || !panel->parent() ||
+        !qobject_cast<TfMain *>(panel->parent()->parent()) || !shadows.contains(object->objectName()))
+        return nullptr;
+    return new CreditShadowAccessible(static_cast<QWidget *>(object));
+}
+} // namespace
 
 TfMain::TfMain(QWidget *parent) : TForm(parent)
 {
@@ -68,7 +97,14 @@ void TfMain::createCredits()
     };
     const Line lines[] = {
         {&Label3, "Label3", &Label4, "Label4", QStringLiteral("TVL"), 27, kCreditRed, {27, 0}, {29, 1}},
-        {&Label1, "Label1", &Label5, "Label5", QStringLiteral("Inform., gr. A1"), 12, kCreditYellow, {13, 30},
+        {&Label1,
+         "Label1",
+         &Label5,
+         "Label5",
+         QStringLiteral("Inform., gr. A1"),
+         12,
+         kCreditYellow,
+         {13, 30},
          {14, 31}},
         {&Label2, "Label2", &Label6, "Label6", QStringLiteral("Echipa Tervalo"), 11, kCreditBlue, {19, 44}, {20, 45}},
     };
@@ -121,6 +157,11 @@ void TfMain::createClientArea()
     ClientArea->setFrameStyle(QFrame::NoFrame);
     ClientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ClientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Ctrl+Tab is the area's own; Ctrl+F6 and Ctrl+Shift+F6 switch lab windows too.
+    auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this);
+    connect(next, &QShortcut::activated, ClientArea, &QMdiArea::activateNextSubWindow);
+    auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), this);
+    connect(previous, &QShortcut::activated, ClientArea, &QMdiArea::activatePreviousSubWindow);
 }
 
 void TfMain::connectHandlers()
@@ -179,8 +220,7 @@ void DigitKeyFilter(QChar &key)
     key = QChar(0);
 }
 
-template <class Form>
-static Form *createChild()
+template <class Form> static Form *createChild()
 {
     auto *form = new Form;
     Application::instance().Own(form);
@@ -194,6 +234,7 @@ void CreateTervaloWindows()
     app.SetTitle(QStringLiteral("Tervalo"));
     InstallFontSubstitutes();
     QApplication::setWindowIcon(glyphs::GreenBall());
+    QAccessible::installFactory(creditShadowFactory);
 
     fMain = new TfMain;
     app.Own(fMain);
