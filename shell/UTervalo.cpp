@@ -97,14 +97,7 @@ void TfMain::createCredits()
     };
     const Line lines[] = {
         {&Label3, "Label3", &Label4, "Label4", QStringLiteral("TVL"), 27, kCreditRed, {27, 0}, {29, 1}},
-        {&Label1,
-         "Label1",
-         &Label5,
-         "Label5",
-         QStringLiteral("Inform., gr. A1"),
-         12,
-         kCreditYellow,
-         {13, 30},
+        {&Label1, "Label1", &Label5, "Label5", QStringLiteral("Inform., gr. A1"), 12, kCreditYellow, {13, 30},
          {14, 31}},
         {&Label2, "Label2", &Label6, "Label6", QStringLiteral("Echipa Tervalo"), 11, kCreditBlue, {19, 44}, {20, 45}},
     };
@@ -220,7 +213,8 @@ void DigitKeyFilter(QChar &key)
     key = QChar(0);
 }
 
-template <class Form> static Form *createChild()
+template <class Form>
+static Form *createChild()
 {
     auto *form = new Form;
     Application::instance().Own(form);
