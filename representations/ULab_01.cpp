@@ -133,7 +133,7 @@ void TfLab01::createWorkPanel()
         AddLabel(Panel2, "lbMetoda", 44, 36, QStringLiteral("Matricia de incidenta"), Font(kArial, 12, true), kNavy);
     spSave = AddSpeedButton(Panel2, "spSave", 128, 260, 26, 26, QString(), glyphs::SaveToDisk());
     spSave->setToolTip(QStringLiteral("Pastrarea grafului in forma de lista de adiacenta"));
-    spSave->setAccessibleName(QStringLiteral("Save"));
+    spSave->setAccessibleName(spSave->toolTip());
     spSave->setIconSize(QSize(16, 16));
     Label10 = AddLabel(Panel2, "Label10", 21, 267, QStringLiteral("Reset"), Font(kSansSerif, 11));
     Label11 = AddLabel(Panel2, "Label11", 160, 267, QStringLiteral("Save"), Font(kSansSerif, 11));

@@ -36,7 +36,7 @@ void TfLab02rez::createGrid()
 {
     StrGrid1 = new TStringGrid(this);
     StrGrid1->setObjectName(QStringLiteral("StrGrid1"));
-    StrGrid1->setAccessibleName(QStringLiteral("Rezultat"));
+    StrGrid1->setAccessibleName(QStringLiteral("Rezultatul parcurgerii"));
     StrGrid1->setGeometry(10, 20, 284, 40);
     StrGrid1->SetColCount(traversal::kResultCells);
     StrGrid1->SetRowCount(1);
