@@ -1,8 +1,6 @@
 #include "platform/forms.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
-#include <QHash>
 #include <QProxyStyle>
 #include <QMdiArea>
 #include <QShortcut>
@@ -76,31 +74,9 @@ void InstallFontSubstitutes()
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
 
-// The family to ask for: the named one where it is installed, else its first
-// installed substitute. Asking for a missing family directly sends every font
-// through fontconfig's slow fallback search.
-static QString installedFamily(const QString &family)
-{
-    static QHash<QString, QString> resolved;
-    auto it = resolved.constFind(family);
-    if (it != resolved.constEnd())
-        return *it;
-    QString chosen = family;
-    if (!QFontDatabase::hasFamily(family)) {
-        for (const QString &substitute : QFont::substitutes(family)) {
-            if (QFontDatabase::hasFamily(substitute)) {
-                chosen = substitute;
-                break;
-            }
-        }
-    }
-    resolved.insert(family, chosen);
-    return chosen;
-}
-
 QFont Font(const QString &family, int pixelSize, bool bold, bool italic)
 {
-    QFont f(installedFamily(family));
+    QFont f(family);
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setItalic(italic);
