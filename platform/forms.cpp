@@ -1,5 +1,6 @@
 #include "platform/forms.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QProxyStyle>
 #include <QMdiArea>
@@ -22,6 +23,11 @@ public:
 };
 
 } // namespace
+
+TForm::TForm(QWidget *parent) : QWidget(parent)
+{
+    SetBackground(this, QApplication::palette().color(QPalette::Button));
+}
 
 MdiChild::MdiChild(TForm *form) : m_form(form)
 {
@@ -58,7 +64,7 @@ void BringToFront(TForm *form)
     if (!child)
         return;
     if (!child->isMaximized() || !child->isVisible())
-        child->showMaximized();
+        child->showMaximized(); // a closed (minimised) window comes back maximised
     if (QMdiArea *area = child->mdiArea())
         area->setActiveSubWindow(child);
     child->raise();

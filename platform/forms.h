@@ -23,7 +23,8 @@ namespace platform {
 class TForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm(QWidget *parent = nullptr) : QWidget(parent) {}
+    // In the button-face colour, whatever the window it sits in paints.
+    explicit TForm(QWidget *parent = nullptr);
 };
 
 // The frame of an MDI child. Closing it only minimises it, with its contents
@@ -45,8 +46,7 @@ private:
 // Adds the form to the MDI area, visible, maximised and active.
 MdiChild *AddMdiChild(QMdiArea *area, TForm *form);
 // Shows an MDI child's window maximised and makes it the active child, in
-// front of the others. (Qt keeps only the active child maximised; those
-// behind it are restored, out of sight, and maximised again here.)
+// front of the others.
 void BringToFront(TForm *form);
 
 // Fonts by the family a window names; a fallback family serves where the

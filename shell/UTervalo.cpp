@@ -150,6 +150,9 @@ void TfMain::createClientArea()
     ClientArea->setFrameStyle(QFrame::NoFrame);
     ClientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ClientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every lab window stays maximised behind the one in front; by default Qt
+    // restores the one left behind, which also passes its focus on.
+    ClientArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     // Ctrl+Tab is the area's own; Ctrl+F6 and Ctrl+Shift+F6 switch lab windows too.
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this);
     connect(next, &QShortcut::activated, ClientArea, &QMdiArea::activateNextSubWindow);

@@ -354,7 +354,6 @@ void TestAccessibility::focusKeptAcrossSwitch()
     QCOMPARE(activeLab(), fLab02);
     key(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(activeLab(), fLab01);
-    QEXPECT_FAIL("", "the child frame is hidden while its state changes and Qt hands the focus on", Continue);
     QCOMPARE(QApplication::focusWidget(), fLab01->eVirf);
 }
 

@@ -54,7 +54,8 @@ void TestShell::startUpCreatesEveryWindowOnce()
     const QList<QWidget *> expected{fLab01, fLab04, fLab03, fLab02};
     QCOMPARE(stackingFrontToBack(), expected);
     QCOMPARE(fMain->ClientArea->activeSubWindow()->widget(), fLab01);
-    QVERIFY(fLab01->parentWidget()->isMaximized());
+    for (QWidget *lab : expected)
+        QVERIFY2(lab->parentWidget()->isMaximized(), qPrintable(lab->windowTitle()));
     QVERIFY(!fLab02rez->isVisible());
     QVERIFY(fLab02rez->isWindow());
     QCOMPARE(fLab01->windowTitle(), QStringLiteral("Lucrarea Nr.1"));

@@ -124,15 +124,27 @@ private:
         return lab->StrGrid1;
     }
 
-    QString typeIntoGrid()
+    // Focuses a random cell of a random grid; null when that grid is hidden.
+    platform::TStringGrid *focusRandomCell(QString &where)
     {
-        QString where;
         platform::TStringGrid *grid = randomGrid(where);
-        if (!grid->isVisible())
-            return where + QStringLiteral(" hidden");
+        if (!grid->isVisible()) {
+            where += QStringLiteral(" hidden");
+            return nullptr;
+        }
         const int row = pick(grid->RowCount()), col = pick(grid->ColCount());
         grid->setCurrentIndex(grid->Model()->index(row, col));
         grid->setFocus();
+        where += QStringLiteral(" (%1,%2)").arg(col).arg(row);
+        return grid;
+    }
+
+    QString typeIntoGrid()
+    {
+        QString where;
+        platform::TStringGrid *grid = focusRandomCell(where);
+        if (!grid)
+            return where;
         static const Qt::Key keys[] = {Qt::Key_0,     Qt::Key_1,      Qt::Key_2,    Qt::Key_5,  Qt::Key_9,
                                        Qt::Key_Minus, Qt::Key_Space,  Qt::Key_A,    Qt::Key_Z,  Qt::Key_Backspace,
                                        Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Down,
@@ -144,18 +156,15 @@ private:
             QTest::keyClick(target, key);
             typed += QString::number(int(key), 16) + u' ';
         }
-        return QStringLiteral("type into %1 (%2,%3): %4").arg(where).arg(col).arg(row).arg(typed);
+        return QStringLiteral("type into %1: %2").arg(where, typed);
     }
 
     QString pasteIntoGrid()
     {
         QString where;
-        platform::TStringGrid *grid = randomGrid(where);
-        if (!grid->isVisible())
-            return where + QStringLiteral(" hidden");
-        const int row = pick(grid->RowCount()), col = pick(grid->ColCount());
-        grid->setCurrentIndex(grid->Model()->index(row, col));
-        grid->setFocus();
+        platform::TStringGrid *grid = focusRandomCell(where);
+        if (!grid)
+            return where;
         const QString text = randomText();
         QApplication::clipboard()->setText(text);
         QTest::keyClick(grid, Qt::Key_F2);
@@ -164,7 +173,7 @@ private:
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         }
-        return QStringLiteral("paste '%1' into %2 (%3,%4)").arg(text, where).arg(col).arg(row);
+        return QStringLiteral("paste '%1' into %2").arg(text, where);
     }
 
     QString editCount()
