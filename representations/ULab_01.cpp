@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QShortcut>
 
 using namespace platform;
 
@@ -178,6 +179,13 @@ void TfLab01::connectHandlers()
     ConnectHandler(btnMatInc, &QPushButton::clicked, this, &TfLab01::btnMatIncClick);
     ConnectHandler(BitBtn2, &QPushButton::clicked, this, &TfLab01::BitBtn2Click);
     ConnectHandler(spSave, &QToolButton::clicked, this, &TfLab01::spSaveClick);
+    // The save button never takes the focus: Ctrl+S reaches it from the keyboard.
+    auto *save = new QShortcut(QKeySequence::Save, this);
+    save->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(save, &QShortcut::activated, spSave, [this] {
+        if (spSave->isVisible())
+            spSave->click();
+    });
 }
 
 // "OK" is the window's default button: Enter presses it wherever the focus

@@ -53,6 +53,7 @@ private slots:
     void save();
     void saveDiscardsListEdits();
     void saveCancelled();
+    void saveByKeyboard();
     void saveTwiceReplacesAndKeepsName();
     void saveErrors_data();
     void saveErrors();
@@ -931,6 +932,24 @@ void TestRepresentations::saveCancelled()
     QCOMPARE(visibleGrid(), fLab01->StrGrid3);
     QCOMPARE(shownData(fLab01->StrGrid3), kWorkedList);
     QCOMPARE(fLab01->SaveDlg.fileName, QStringLiteral("Kovisto.txt"));
+}
+
+// The save button takes no focus; Ctrl+S works it, but only in the work view.
+void TestRepresentations::saveByKeyboard()
+{
+    platform::BringToFront(fLab01);
+    QVERIFY(QTest::qWaitForWindowActive(fMain));
+    fLab01->eVirf->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(session->ui.saveDialogs, 0);
+    pressOk(Adj, QStringLiteral("4"), QStringLiteral("5"));
+    setData(fLab01->StrGrid2, kWorkedAdjacency);
+    const QString name = tmp->filePath(QStringLiteral("keys.txt"));
+    session->ui.saveAnswers = {name};
+    fLab01->StrGrid2->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(session->ui.saveDialogs, 1);
+    QCOMPARE(readFile(name), kWorkedFile);
 }
 
 void TestRepresentations::saveTwiceReplacesAndKeepsName()
