@@ -16,25 +16,111 @@ StringGridModel::StringGridModel(int cols, int rows, QObject *parent)
 {
 }
 
-QString StringGridModel::Cell(int col, int row) const
+namespace {
+const QString kNoText;
+// Largest plain array kept for one grid, in cells; writes beyond it go to
+// the far cells, so no text typed far away can exhaust memory.
+constexpr qint64 kMaxDenseCells = 1 << 16;
+} // namespace
+
+const QString &StringGridModel::farCell(int col, int row) const
 {
-    if (col < 0 || row < 0)
-        return {};
-    return m_cells.value(key(col, row));
+    if (col < 0 || row < 0 || m_far.isEmpty())
+        return kNoText;
+    const auto it = m_far.constFind(key(col, row));
+    return it == m_far.cend() ? kNoText : *it;
+}
+
+// Widens the array to take in the cell (and the grid's own size where that
+// fits), keeping every text where it was; false when it would grow too large.
+bool StringGridModel::growDense(int col, int row)
+{
+    // 64 bits, as a cell may stand at the largest int.
+    qint64 stride = qMax<qint64>(qMax(m_stride, m_cols), qint64(col) + 1);
+    qint64 rows = qMax<qint64>(qMax(m_denseRows, m_rows), qint64(row) + 1);
+    if (stride * rows > kMaxDenseCells) {
+        // A very large grid: only as far as the texts written reach.
+        stride = qMax<qint64>(m_stride, qint64(col) + 1);
+        rows = qMax<qint64>(m_denseRows, qint64(row) + 1);
+        if (stride * rows > kMaxDenseCells)
+            return false;
+    }
+    std::vector<QString> dense(std::size_t(stride) * std::size_t(rows));
+    for (int r = 0; r < m_denseRows; ++r)
+        for (int c = 0; c < m_stride; ++c)
+            dense[std::size_t(r) * stride + c].swap(m_dense[std::size_t(r) * m_stride + c]);
+    for (auto it = m_far.begin(); it != m_far.end();) {
+        const int c = int(it.key() >> 32);
+        const int r = int(quint32(it.key()));
+        if (c < stride && r < rows) {
+            dense[std::size_t(r) * stride + c] = it.value();
+            it = m_far.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_dense.swap(dense);
+    m_stride = int(stride);
+    m_denseRows = int(rows);
+    return true;
 }
 
 void StringGridModel::SetCell(int col, int row, const QString &text)
 {
     if (col < 0 || row < 0)
         return;
-    if (text.isEmpty())
-        m_cells.remove(key(col, row));
+    if (col < m_stride && row < m_denseRows)
+        m_dense[std::size_t(row) * m_stride + col] = text;
+    else if (text.isEmpty())
+        m_far.remove(key(col, row));
+    else if (growDense(col, row))
+        m_dense[std::size_t(row) * m_stride + col] = text;
     else
-        m_cells.insert(key(col, row), text);
-    if (col < m_cols && row < m_rows) {
+        m_far.insert(key(col, row), text);
+    cellChanged(col, row);
+}
+
+void StringGridModel::FillCells(int col0, int row0, int col1, int row1, const QString &text)
+{
+    BatchUpdate batch(*this);
+    for (int row = qMax(0, row0); row <= row1; ++row)
+        for (int col = qMax(0, col0); col <= col1; ++col)
+            SetCell(col, row, text);
+}
+
+void StringGridModel::cellChanged(int col, int row)
+{
+    if (col >= m_cols || row >= m_rows)
+        return;
+    if (m_batchDepth == 0) {
         const QModelIndex i = index(row, col);
         emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+        return;
     }
+    if (m_pendingCol1 < m_pendingCol0) {
+        m_pendingCol0 = m_pendingCol1 = col;
+        m_pendingRow0 = m_pendingRow1 = row;
+        return;
+    }
+    m_pendingCol0 = qMin(m_pendingCol0, col);
+    m_pendingCol1 = qMax(m_pendingCol1, col);
+    m_pendingRow0 = qMin(m_pendingRow0, row);
+    m_pendingRow1 = qMax(m_pendingRow1, row);
+}
+
+void StringGridModel::endBatch()
+{
+    if (--m_batchDepth > 0 || m_pendingCol1 < m_pendingCol0)
+        return;
+    // The grid may have shrunk since: only cells it still shows.
+    const int col1 = qMin(m_pendingCol1, m_cols - 1);
+    const int row1 = qMin(m_pendingRow1, m_rows - 1);
+    const int col0 = m_pendingCol0;
+    const int row0 = m_pendingRow0;
+    m_pendingCol0 = m_pendingRow0 = 0;
+    m_pendingCol1 = m_pendingRow1 = -1;
+    if (col0 <= col1 && row0 <= row1)
+        emit dataChanged(index(row0, col0), index(row1, col1), {Qt::DisplayRole, Qt::EditRole});
 }
 
 void StringGridModel::SetColCount(int count)
@@ -149,9 +235,8 @@ public:
         auto *editor = new QLineEdit(parent);
         editor->setFrame(false);
         // Handlers read what is on the screen: commit every keystroke.
-        connect(editor, &QLineEdit::textEdited, this, [this, editor] {
-            const_cast<GridDelegate *>(this)->commitData(editor);
-        });
+        connect(editor, &QLineEdit::textEdited, this,
+                [this, editor] { const_cast<GridDelegate *>(this)->commitData(editor); });
         Q_UNUSED(option);
         Q_UNUSED(index);
         return editor;

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -15,8 +16,32 @@ class StringGridModel : public QAbstractTableModel {
 public:
     explicit StringGridModel(int cols = 5, int rows = 5, QObject *parent = nullptr);
 
-    QString Cell(int col, int row) const;
+    QString Cell(int col, int row) const { return CellRef(col, row); }
+    // The cell's text without a copy; valid until the grid is next written.
+    const QString &CellRef(int col, int row) const
+    {
+        if (quint32(col) < quint32(m_stride) && quint32(row) < quint32(m_denseRows))
+            return m_dense[std::size_t(row) * std::size_t(m_stride) + std::size_t(col)];
+        return farCell(col, row);
+    }
     void SetCell(int col, int row, const QString &text);
+    // Sets every cell from (col0, row0) to (col1, row1), corners included, and
+    // signals the change once.
+    void FillCells(int col0, int row0, int col1, int row1, const QString &text);
+
+    // While one lives, cell writes are stored at once but not signalled; when
+    // the outermost one goes (also when an exception ends its scope) one
+    // change is signalled over the block of shown cells written meanwhile.
+    class BatchUpdate {
+    public:
+        explicit BatchUpdate(StringGridModel &model) : m_model(model) { ++m_model.m_batchDepth; }
+        ~BatchUpdate() { m_model.endBatch(); }
+        BatchUpdate(const BatchUpdate &) = delete;
+        BatchUpdate &operator=(const BatchUpdate &) = delete;
+
+    private:
+        StringGridModel &m_model;
+    };
 
     int ColCount() const { return m_cols; }
     int RowCount() const { return m_rows; }
@@ -39,13 +64,26 @@ public:
 
 private:
     static quint64 key(int col, int row) { return (quint64(quint32(col)) << 32) | quint32(row); }
+    const QString &farCell(int col, int row) const;
+    bool growDense(int col, int row);
+    void cellChanged(int col, int row);
+    void endBatch();
     void refreshAll();
 
     int m_cols;
     int m_rows;
     int m_fixedCols = 1;
     int m_fixedRows = 1;
-    QHash<quint64, QString> m_cells;
+    // Texts are read in every inner loop of the algorithms: the block from
+    // (0, 0) that the grid has used is kept as a plain array, m_stride cells
+    // a row; the rare text far outside it goes to m_far.
+    std::vector<QString> m_dense;
+    int m_stride = 0;
+    int m_denseRows = 0;
+    QHash<quint64, QString> m_far;
+    // Writes not yet signalled: the block of shown cells they touched.
+    int m_batchDepth = 0;
+    int m_pendingCol0 = 0, m_pendingRow0 = 0, m_pendingCol1 = -1, m_pendingRow1 = -1;
 };
 
 // A table view over a StringGridModel. Every typed character passes the
