@@ -124,9 +124,7 @@ void TAdjListLab::btnClearClick()
 {
     if (Panel3->isVisibleTo(this))
         return;
-    for (int row = 0; row < StrGrid1->RowCount(); ++row)
-        for (int col = 1; col < StrGrid1->ColCount(); ++col)
-            StrGrid1->SetCell(col, row, QString());
+    StrGrid1->Model()->FillCells(1, 0, StrGrid1->ColCount() - 1, StrGrid1->RowCount() - 1, QString());
     StrGrid1->setFocus();
 }
 

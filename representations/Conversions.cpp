@@ -13,6 +13,10 @@ static const QString kOne = QStringLiteral("1");
 static const QString kMinusOne = QStringLiteral("-1");
 static const QString kZero = QStringLiteral("0");
 
+// A grid filled cell by cell signals its change once, at the end; a conversion
+// error still leaves every cell written so far shown.
+using Batch = StringGridModel::BatchUpdate;
+
 // A count plus its label row or column; a count of INT_MAX (an arc text typed
 // after "OK") must not wrap round.
 static int withLabels(int count)
@@ -24,6 +28,7 @@ static int withLabels(int count)
 // or below writes nothing at all.
 void SetUpIncidenceGrid(StringGridModel &inc, int n, int m)
 {
+    const Batch batch(inc);
     inc.SetColCount(withLabels(n));
     inc.SetRowCount(withLabels(m));
     const int cols = inc.ColCount() - 1;
@@ -39,6 +44,7 @@ void SetUpIncidenceGrid(StringGridModel &inc, int n, int m)
 
 void SetUpAdjacencyGrid(StringGridModel &adj, int n)
 {
+    const Batch batch(adj);
     adj.SetColCount(withLabels(n));
     adj.SetRowCount(withLabels(n));
     const int count = MatrixVertexCount(adj);
@@ -53,6 +59,7 @@ void SetUpAdjacencyGrid(StringGridModel &adj, int n)
 
 void SetUpListGrid(StringGridModel &list, int n)
 {
+    const Batch batch(list);
     list.SetColCount(withLabels(n));
     list.SetRowCount(n);
     const int count = ListVertexCount(list);
@@ -148,6 +155,7 @@ static void writeIncidenceArc(StringGridModel &inc, int k, int from, int to)
 
 void IncidenceToAdjacency(const StringGridModel &inc, StringGridModel &adj)
 {
+    const Batch batch(adj);
     const int n = MatrixVertexCount(inc);
     SetUpAdjacencyGrid(adj, n);
     for (int k = 1; k <= arcRows(inc); ++k) {
@@ -159,6 +167,7 @@ void IncidenceToAdjacency(const StringGridModel &inc, StringGridModel &adj)
 
 void ListToAdjacency(const StringGridModel &list, StringGridModel &adj)
 {
+    const Batch batch(adj);
     SetUpAdjacencyGrid(adj, ListVertexCount(list));
     const int n = MatrixVertexCount(adj);
     forEachListArc(list, [&](int from, int to) {
@@ -169,6 +178,7 @@ void ListToAdjacency(const StringGridModel &list, StringGridModel &adj)
 
 void AdjacencyToIncidence(const StringGridModel &adj, StringGridModel &inc, const QString &arcText)
 {
+    const Batch batch(inc);
     const int n = qMin(MatrixVertexCount(adj), adj.RowCount() - 1);
     setUpIncidenceTarget(inc, n, arcText);
     int k = 1;
@@ -182,6 +192,7 @@ void AdjacencyToIncidence(const StringGridModel &adj, StringGridModel &inc, cons
 
 void ListToIncidence(const StringGridModel &list, StringGridModel &inc, const QString &arcText)
 {
+    const Batch batch(inc);
     setUpIncidenceTarget(inc, ListVertexCount(list), arcText);
     int k = 1;
     forEachListArc(list, [&](int from, int to) { writeIncidenceArc(inc, k++, from, to); });
@@ -189,6 +200,7 @@ void ListToIncidence(const StringGridModel &list, StringGridModel &inc, const QS
 
 void IncidenceToList(const StringGridModel &inc, StringGridModel &list)
 {
+    const Batch batch(list);
     const int n = MatrixVertexCount(inc);
     clearListGrid(list, n);
     const int count = ListVertexCount(list);
@@ -220,6 +232,7 @@ void IncidenceToList(const StringGridModel &inc, StringGridModel &list)
 
 void AdjacencyToList(const StringGridModel &adj, StringGridModel &list)
 {
+    const Batch batch(list);
     const int n = qMin(MatrixVertexCount(adj), adj.RowCount() - 1);
     clearListGrid(list, n);
     const int count = ListVertexCount(list);

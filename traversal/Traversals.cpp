@@ -16,21 +16,23 @@ int ResultLength(const StringGridModel &result)
 
 void ClearResultRow(StringGridModel &result)
 {
-    for (int col = 0; col < ResultLength(result); ++col)
-        result.SetCell(col, 0, QString());
+    result.FillCells(0, 0, ResultLength(result) - 1, 0, QString());
 }
 
 void WriteResultRow(StringGridModel &result, const QStringList &texts)
 {
+    StringGridModel::BatchUpdate batch(result);
     const int n = qMin(ResultLength(result), int(texts.size()));
     for (int col = 0; col < n; ++col)
         result.SetCell(col, 0, texts.at(col));
 }
 
+// Runs for every successor the depth-first walk reads: no copies.
 bool NotInResult(const StringGridModel &result, const QString &text)
 {
-    for (int col = 0; col < ResultLength(result); ++col)
-        if (result.Cell(col, 0) == text)
+    const int length = ResultLength(result);
+    for (int col = 0; col < length; ++col)
+        if (result.CellRef(col, 0) == text)
             return false;
     return true;
 }
@@ -58,6 +60,8 @@ void DepthFirst(const StringGridModel &tree, StringGridModel &result, const Visi
     const VisitedTest visitedTest =
         notInResult ? notInResult : [&result](const QString &text) { return NotInResult(result, text); };
     const int capacity = ResultLength(result);
+    // One change signal for the row, also when a bad successor ends the walk.
+    StringGridModel::BatchUpdate batch(result);
 
     // Every vertex on the stack stands in the result row, so it never holds
     // more than the row does.
