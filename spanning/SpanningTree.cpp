@@ -4,18 +4,56 @@
 #include "platform/exceptions.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
+#include <vector>
 
 using namespace platform;
 
 int VisitedList[kVisitedSize] = {};
 
+namespace {
+
+// The value whose decimal text, as IntToStr writes it, is exactly the text:
+// an optional "-", then digits without a leading zero (or "0" alone).
+bool decimalValue(QStringView text, int &value)
+{
+    const qsizetype n = text.size();
+    if (n == 0 || n > 11)
+        return false;
+    const bool negative = text[0] == u'-';
+    const qsizetype first = negative ? 1 : 0;
+    if (first == n || (text[first] == u'0' && (negative || n > 1)))
+        return false;
+    qint64 magnitude = 0;
+    for (qsizetype i = first; i < n; ++i) {
+        const char16_t ch = text[i].unicode();
+        if (ch < u'0' || ch > u'9')
+            return false;
+        magnitude = magnitude * 10 + (ch - u'0');
+    }
+    const qint64 v = negative ? -magnitude : magnitude;
+    if (v < INT_MIN || v > INT_MAX)
+        return false;
+    value = int(v);
+    return true;
+}
+
+// Runs for every entry the discovery reads: compares numbers, as a text equals
+// an entry's decimal text only when it is that text of the same value.
+bool notVisited(QStringView text)
+{
+    int value = 0;
+    if (!decimalValue(text, value))
+        return true;
+    return std::find(std::begin(VisitedList), std::end(VisitedList), value) == std::end(VisitedList);
+}
+
+} // namespace
+
 bool NotVisited(const QString &text)
 {
-    for (int i = 0; i < kVisitedSize; ++i)
-        if (IntToStr(VisitedList[i]) == text)
-            return false;
-    return true;
+    return notVisited(text);
 }
 
 namespace {
@@ -23,7 +61,7 @@ namespace {
 // Digits with leading zeros name the vertex of their value, as the trivial
 // test reads them: "05" is vertex 5 and "00" is "0", no neighbour. Plain
 // decimal texts come back as they are.
-QString vertexText(const QString &cell)
+QStringView vertexText(QStringView cell)
 {
     if (cell.size() < 2 || cell[0] != u'0')
         return cell;
@@ -36,7 +74,7 @@ QString vertexText(const QString &cell)
     return cell.mid(zeros);
 }
 
-bool isDigits(const QString &text)
+bool isDigits(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
 }
@@ -46,6 +84,53 @@ bool isDigits(const QString &text)
 struct Level {
     int vertices[kVisitedSize] = {};
     int count = 0;
+};
+
+// The entries of a level's lists that name a vertex, as the passes compare
+// them: an entry equals the decimal text of vertex v exactly when its vertex
+// text is the decimal text of v, so numbers stand for the texts. Kept in step
+// with the grid as the passes empty cells, so they read no cell twice.
+class LevelLists {
+public:
+    struct Entry {
+        int col;
+        int vertex;
+        bool present;
+    };
+
+    void read(const StringGridModel &grid, const Level &level, int lastCol)
+    {
+        m_entries.clear();
+        m_starts.clear();
+        for (int i = 0; i < level.count; ++i) {
+            m_starts.push_back(int(m_entries.size()));
+            const int v = level.vertices[i];
+            if (v < 1 || v > grid.RowCount())
+                continue; // no row: an empty list
+            for (int c = 1; c <= lastCol; ++c) {
+                int named = 0;
+                if (decimalValue(vertexText(grid.CellRef(c, v - 1)), named))
+                    m_entries.push_back({c, named, true});
+            }
+        }
+        m_starts.push_back(int(m_entries.size()));
+    }
+
+    Entry *begin(int i) { return m_entries.data() + m_starts[i]; }
+    Entry *end(int i) { return m_entries.data() + m_starts[i + 1]; }
+
+    // The first entry still present in list i that names the vertex, or null.
+    Entry *first(int i, int vertex)
+    {
+        for (Entry *e = begin(i); e != end(i); ++e)
+            if (e->present && e->vertex == vertex)
+                return e;
+        return nullptr;
+    }
+
+private:
+    std::vector<Entry> m_entries;
+    std::vector<int> m_starts;
 };
 
 // Discovery, the passes and the emptying, on one grid.
@@ -65,11 +150,11 @@ private:
     // A vertex above the grid has no row: its list reads as empty.
     bool hasRow(int vertex) const { return vertex >= 1 && vertex <= m_grid.RowCount(); }
     QString cell(int vertex, int col) const { return hasRow(vertex) ? m_grid.Cell(col, vertex - 1) : QString(); }
-    QString entry(int vertex, int col) const { return vertexText(cell(vertex, col)); }
-    void empty(int vertex, int col);
-    void emptyFirst(int vertex, const QString &text);
+    void empty(int vertex, LevelLists::Entry &entry);
+    void emptyFirst(LevelLists &lists, int i, int vertex, int named);
 
     void startVisited();
+    void join(Level &next, int vertex);
     Found discover(const Level &current, Level &next, bool checking);
     void siblingPass(const Level &next);
     void secondParentPass(const Level &current, const Level &next);
@@ -79,24 +164,27 @@ private:
     const int m_lastCol;
     int m_visitedCount = 0;
     QString m_refusal;
+    // The levels the check found in full, for the real run to take as they
+    // are: its discovery would find the very same ones.
+    std::vector<Level> m_levels;
+    LevelLists m_currentLists;
+    LevelLists m_nextLists;
 };
 
-void Extraction::empty(int vertex, int col)
+void Extraction::empty(int vertex, LevelLists::Entry &entry)
 {
-    m_grid.SetCell(col, vertex - 1, QString());
+    entry.present = false;
+    m_grid.SetCell(entry.col, vertex - 1, QString());
     if (m_onEmptied)
-        m_onEmptied(col, vertex - 1);
+        m_onEmptied(entry.col, vertex - 1);
 }
 
-// Empties the first cell of the vertex's list that holds the text, if any.
-void Extraction::emptyFirst(int vertex, const QString &text)
+// Empties the first cell of list i (of the vertex) that names the other
+// vertex, if any.
+void Extraction::emptyFirst(LevelLists &lists, int i, int vertex, int named)
 {
-    for (int c = 1; c <= m_lastCol; ++c) {
-        if (entry(vertex, c) == text) {
-            empty(vertex, c);
-            return;
-        }
-    }
+    if (LevelLists::Entry *e = lists.first(i, named))
+        empty(vertex, *e);
 }
 
 void Extraction::startVisited()
@@ -104,6 +192,12 @@ void Extraction::startVisited()
     std::fill(std::begin(VisitedList), std::end(VisitedList), 0);
     VisitedList[0] = 1;
     m_visitedCount = 1;
+}
+
+void Extraction::join(Level &next, int vertex)
+{
+    next.vertices[next.count++] = vertex;
+    VisitedList[m_visitedCount++] = vertex;
 }
 
 // When checking, refuses what the run could not take instead of taking it
@@ -115,13 +209,14 @@ Extraction::Found Extraction::discover(const Level &current, Level &next, bool c
     for (int i = 0; i < current.count; ++i) {
         const int u = current.vertices[i];
         for (int c = 1; c <= m_lastCol; ++c) {
-            const QString x = entry(u, c);
-            if (x.isEmpty() || x == QLatin1String("0") || !NotVisited(x))
+            const QString text = cell(u, c);
+            const QStringView x = vertexText(text);
+            if (x.isEmpty() || x == u"0" || !notVisited(x))
                 continue;
             int w = 0;
             if (checking) {
                 try {
-                    w = StrToInt(cell(u, c));
+                    w = StrToInt(text);
                 } catch (const EConvertError &) {
                     return Found::Stop;
                 }
@@ -134,7 +229,7 @@ Extraction::Found Extraction::discover(const Level &current, Level &next, bool c
                     return Found::Refused;
                 }
             } else {
-                w = StrToInt(cell(u, c)); // the message names the cell's own text
+                w = StrToInt(text); // the message names the cell's own text
             }
             // Never true in the real run once the check has passed; kept there
             // too so that no run can write past the end of the arrays.
@@ -143,8 +238,7 @@ Extraction::Found Extraction::discover(const Level &current, Level &next, bool c
                     QStringLiteral("EROARE: Din virful 1 se ajunge la mai mult de %1 de virfuri!").arg(kVisitedSize);
                 return Found::Refused;
             }
-            next.vertices[next.count++] = w;
-            VisitedList[m_visitedCount++] = w;
+            join(next, w);
         }
     }
     return Found::Level;
@@ -153,17 +247,17 @@ Extraction::Found Extraction::discover(const Level &current, Level &next, bool c
 // Every entry of a in b's list goes, each with one entry of b in a's list.
 void Extraction::siblingPass(const Level &next)
 {
+    m_nextLists.read(m_grid, next, m_lastCol);
     for (int i = 0; i < next.count; ++i) {
         for (int j = 0; j < next.count; ++j) {
             if (j == i)
                 continue;
             const int a = next.vertices[i];
             const int b = next.vertices[j];
-            const QString aText = IntToStr(a);
-            for (int c = 1; c <= m_lastCol; ++c) {
-                if (entry(b, c) == aText) {
-                    empty(b, c);
-                    emptyFirst(a, IntToStr(b));
+            for (LevelLists::Entry *e = m_nextLists.begin(j); e != m_nextLists.end(j); ++e) {
+                if (e->present && e->vertex == a) {
+                    empty(b, *e);
+                    emptyFirst(m_nextLists, i, a, b);
                 }
             }
         }
@@ -174,21 +268,21 @@ void Extraction::siblingPass(const Level &next)
 // vertex of that level loses one mention of v, and v one mention of it.
 void Extraction::secondParentPass(const Level &current, const Level &next)
 {
+    m_currentLists.read(m_grid, current, m_lastCol);
     for (int k = 0; k < next.count; ++k) {
         const int v = next.vertices[k];
-        const QString vText = IntToStr(v);
         int seenCount = 0;
         for (int i = 0; i < current.count; ++i) {
             const int u = current.vertices[i];
-            for (int c = 1; c <= m_lastCol; ++c) {
-                if (entry(u, c) != vText)
+            for (LevelLists::Entry *e = m_currentLists.begin(i); e != m_currentLists.end(i); ++e) {
+                if (!e->present || e->vertex != v)
                     continue;
                 if (seenCount == 0) {
                     seenCount = 1;
                     continue;
                 }
-                empty(u, c);
-                emptyFirst(v, IntToStr(u));
+                empty(u, *e);
+                emptyFirst(m_nextLists, k, v, u);
                 break;
             }
         }
@@ -197,10 +291,12 @@ void Extraction::secondParentPass(const Level &current, const Level &next)
 
 // The passes only empty entries that name vertices already reached, which
 // discovery passes over anyway, so discovery alone reads exactly the entries
-// the real run converts: checking them first leaves the grid untouched.
+// the real run converts: checking them first leaves the grid untouched, and
+// the levels it finds are those of the real run.
 QString Extraction::dryRun()
 {
     startVisited();
+    m_levels.clear();
     Level current, next;
     current.vertices[current.count++] = 1;
     while (current.count > 0) {
@@ -210,19 +306,28 @@ QString Extraction::dryRun()
             return m_refusal;
         if (found == Found::Stop)
             break;
+        m_levels.push_back(next);
         current = next;
     }
     return {};
 }
 
+// Takes the levels the check found; at the one where it stopped, discovery
+// runs again and raises the conversion error at the same cell, VisitedList
+// then holding what it held there.
 void Extraction::run()
 {
     startVisited();
     Level current, next;
     current.vertices[current.count++] = 1;
-    while (current.count > 0) {
+    for (std::size_t depth = 0; current.count > 0; ++depth) {
         next.count = 0;
-        discover(current, next, false);
+        if (depth < m_levels.size()) {
+            for (int i = 0; i < m_levels[depth].count; ++i)
+                join(next, m_levels[depth].vertices[i]);
+        } else {
+            discover(current, next, false);
+        }
         siblingPass(next);
         if (current.count >= 2)
             secondParentPass(current, next);
