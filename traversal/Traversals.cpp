@@ -2,6 +2,7 @@
 
 #include "platform/convert.h"
 
+#include <QHash>
 #include <array>
 
 using platform::StringGridModel;
@@ -27,9 +28,60 @@ void WriteResultRow(StringGridModel &result, const QStringList &texts)
         result.SetCell(col, 0, texts.at(col));
 }
 
-// Runs for every successor the depth-first walk reads: no copies.
+namespace {
+
+// The texts of the result row's cells, counted, while a depth-first walk
+// writes the row. The walk is then the row's only writer, so the visited test
+// it calls for every successor can look here instead of reading 99 cells.
+class ResultIndex {
+public:
+    explicit ResultIndex(const StringGridModel &result) : m_result(result), m_outer(s_active)
+    {
+        const int length = ResultLength(result);
+        for (int col = 0; col < length; ++col)
+            ++m_counts[result.CellRef(col, 0)];
+        s_active = this;
+    }
+    ~ResultIndex() { s_active = m_outer; }
+    ResultIndex(const ResultIndex &) = delete;
+    ResultIndex &operator=(const ResultIndex &) = delete;
+
+    // The index kept for this row, if a walk is writing it.
+    static const ResultIndex *of(const StringGridModel &result)
+    {
+        for (const ResultIndex *index = s_active; index; index = index->m_outer)
+            if (&index->m_result == &result)
+                return index;
+        return nullptr;
+    }
+
+    bool contains(const QString &text) const { return m_counts.contains(text); }
+
+    // Writes a cell of the row, keeping the counts in step.
+    void write(StringGridModel &result, int col, const QString &text)
+    {
+        const auto old = m_counts.find(result.CellRef(col, 0));
+        if (old != m_counts.end() && --old.value() == 0)
+            m_counts.erase(old);
+        result.SetCell(col, 0, text);
+        ++m_counts[text];
+    }
+
+private:
+    const StringGridModel &m_result;
+    const ResultIndex *m_outer;
+    QHash<QString, int> m_counts;
+    static thread_local const ResultIndex *s_active;
+};
+
+thread_local const ResultIndex *ResultIndex::s_active = nullptr;
+
+} // namespace
+
 bool NotInResult(const StringGridModel &result, const QString &text)
 {
+    if (const ResultIndex *index = ResultIndex::of(result))
+        return !index->contains(text);
     const int length = ResultLength(result);
     for (int col = 0; col < length; ++col)
         if (result.CellRef(col, 0) == text)
@@ -62,12 +114,13 @@ void DepthFirst(const StringGridModel &tree, StringGridModel &result, const Visi
     const int capacity = ResultLength(result);
     // One change signal for the row, also when a bad successor ends the walk.
     StringGridModel::BatchUpdate batch(result);
+    ResultIndex index(result);
 
     // Every vertex on the stack stands in the result row, so it never holds
     // more than the row does.
     std::array<int, kResultCells + 1> stack{};
     int depth = 0;
-    result.SetCell(0, 0, QStringLiteral("1"));
+    index.write(result, 0, QStringLiteral("1"));
     int nextCell = 1;
     stack[depth++] = 1;
 
@@ -91,7 +144,7 @@ void DepthFirst(const StringGridModel &tree, StringGridModel &result, const Visi
         }
         if (nextCell >= capacity || depth >= int(stack.size()))
             return; // a vertex past the row's last cell: show what fits
-        result.SetCell(nextCell++, 0, found);
+        index.write(result, nextCell++, found);
         stack[depth++] = StrToInt(found);
     }
 }
