@@ -18,6 +18,7 @@ StringGridModel::StringGridModel(int cols, int rows, QObject *parent)
 
 namespace {
 const QString kNoText;
+const QList<int> kTextRoles{Qt::DisplayRole, Qt::EditRole};
 // Largest plain array kept for one grid, in cells; writes beyond it go to
 // the far cells, so no text typed far away can exhaust memory.
 constexpr qint64 kMaxDenseCells = 1 << 16;
@@ -94,7 +95,7 @@ void StringGridModel::cellChanged(int col, int row)
         return;
     if (m_batchDepth == 0) {
         const QModelIndex i = index(row, col);
-        emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+        emit dataChanged(i, i, kTextRoles);
         return;
     }
     if (m_pendingCol1 < m_pendingCol0) {
@@ -120,7 +121,7 @@ void StringGridModel::endBatch()
     m_pendingCol0 = m_pendingRow0 = 0;
     m_pendingCol1 = m_pendingRow1 = -1;
     if (col0 <= col1 && row0 <= row1)
-        emit dataChanged(index(row0, col0), index(row1, col1), {Qt::DisplayRole, Qt::EditRole});
+        emit dataChanged(index(row0, col0), index(row1, col1), kTextRoles);
 }
 
 void StringGridModel::SetColCount(int count)
@@ -281,6 +282,10 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new Stri
     setItemDelegate(new GridDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // The headers are hidden and their sections fixed, so a cell's text never
+    // resizes one: spare them the notice of every cell change.
+    disconnect(m_model, &QAbstractItemModel::dataChanged, horizontalHeader(), nullptr);
+    disconnect(m_model, &QAbstractItemModel::dataChanged, verticalHeader(), nullptr);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -298,6 +303,9 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new Stri
     connect(m_model, &QAbstractItemModel::columnsRemoved, this, &TStringGrid::ensureCurrentCell);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TStringGrid::ensureCurrentCell);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &TStringGrid::ensureCurrentCell);
+    // A pending layout makes the view skip its per-cell repaint bookkeeping;
+    // the layout repaints the whole grid once, later.
+    connect(m_model, &StringGridModel::manyChangesAhead, this, [this] { scheduleDelayedItemsLayout(); });
 }
 
 void TStringGrid::SetDefaultColWidth(int width)

@@ -43,6 +43,11 @@ public:
         StringGridModel &m_model;
     };
 
+    // Before a long run of single-cell writes whose changes must each be
+    // signalled (in order, for anyone watching): views repaint the grid once
+    // afterwards instead of cell by cell.
+    void AnnounceManyChanges() { emit manyChangesAhead(); }
+
     int ColCount() const { return m_cols; }
     int RowCount() const { return m_rows; }
     void SetColCount(int count); // below 1 is raised to 1
@@ -61,6 +66,9 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+signals:
+    void manyChangesAhead();
 
 private:
     static quint64 key(int col, int row) { return (quint64(quint32(col)) << 32) | quint32(row); }

@@ -3,9 +3,11 @@
 #include "platform/convert.h"
 #include "platform/exceptions.h"
 
+#include <QSet>
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -97,7 +99,13 @@ public:
         int vertex;
         bool present;
     };
+    // An entry of list `list` that names a vertex of the level.
+    struct Mention {
+        int list;
+        int entry;
+    };
 
+    // Also finds for every vertex the entries that name it.
     void read(const StringGridModel &grid, const Level &level, int lastCol)
     {
         m_entries.clear();
@@ -114,23 +122,57 @@ public:
             }
         }
         m_starts.push_back(int(m_entries.size()));
+        indexMentions(level);
     }
 
     Entry *begin(int i) { return m_entries.data() + m_starts[i]; }
     Entry *end(int i) { return m_entries.data() + m_starts[i + 1]; }
+    Entry &entry(int index) { return m_entries[index]; }
 
     // The first entry still present in list i that names the vertex, or null.
     Entry *first(int i, int vertex)
     {
-        for (Entry *e = begin(i); e != end(i); ++e)
+        for (Entry *e = begin(i), *last = end(i); e != last; ++e)
             if (e->present && e->vertex == vertex)
                 return e;
         return nullptr;
     }
 
+    // Whether every vertex stands once in the level, as discovery makes it;
+    // only then do the mentions below say all.
+    bool distinct() const { return m_distinct; }
+    // The entries that name the level's i-th vertex, by list, then column.
+    const std::vector<Mention> &mentions(int i) const { return m_mentions[i]; }
+
 private:
+    void indexMentions(const Level &level)
+    {
+        // (vertex, position) sorted by vertex, for a binary search per entry.
+        m_position.clear();
+        for (int i = 0; i < level.count; ++i)
+            m_position.push_back({level.vertices[i], i});
+        std::sort(m_position.begin(), m_position.end());
+        m_distinct = std::adjacent_find(m_position.begin(), m_position.end(), [](const auto &x, const auto &y) {
+                         return x.first == y.first;
+                     }) == m_position.end();
+        if (int(m_mentions.size()) < level.count)
+            m_mentions.resize(level.count);
+        for (int i = 0; i < level.count; ++i)
+            m_mentions[i].clear();
+        for (int j = 0; j < level.count; ++j)
+            for (int e = m_starts[j]; e < m_starts[j + 1]; ++e) {
+                const int vertex = m_entries[e].vertex;
+                const auto at = std::lower_bound(m_position.begin(), m_position.end(), std::pair(vertex, 0));
+                if (at != m_position.end() && at->first == vertex)
+                    m_mentions[at->second].push_back({j, e});
+            }
+    }
+
     std::vector<Entry> m_entries;
     std::vector<int> m_starts;
+    std::vector<std::pair<int, int>> m_position;
+    std::vector<std::vector<Mention>> m_mentions;
+    bool m_distinct = true;
 };
 
 // Discovery, the passes and the emptying, on one grid.
@@ -155,6 +197,7 @@ private:
 
     void startVisited();
     void join(Level &next, int vertex);
+    bool visited(QStringView text) const;
     Found discover(const Level &current, Level &next, bool checking);
     void siblingPass(const Level &next);
     void secondParentPass(const Level &current, const Level &next);
@@ -163,6 +206,8 @@ private:
     const EmptiedCellHook &m_onEmptied;
     const int m_lastCol;
     int m_visitedCount = 0;
+    QSet<int> m_visited; // the values in VisitedList, looked up at every entry
+    bool m_emptiedAny = false;
     QString m_refusal;
     // The levels the check found in full, for the real run to take as they
     // are: its discovery would find the very same ones.
@@ -173,6 +218,10 @@ private:
 
 void Extraction::empty(int vertex, LevelLists::Entry &entry)
 {
+    if (!m_emptiedAny) {
+        m_emptiedAny = true;
+        m_grid.AnnounceManyChanges(); // up to every list cell of the grid
+    }
     entry.present = false;
     m_grid.SetCell(entry.col, vertex - 1, QString());
     if (m_onEmptied)
@@ -192,12 +241,23 @@ void Extraction::startVisited()
     std::fill(std::begin(VisitedList), std::end(VisitedList), 0);
     VisitedList[0] = 1;
     m_visitedCount = 1;
+    m_visited = {1};
 }
 
 void Extraction::join(Level &next, int vertex)
 {
     next.vertices[next.count++] = vertex;
     VisitedList[m_visitedCount++] = vertex;
+    m_visited.insert(vertex);
+}
+
+// !NotVisited(text) for the VisitedList this run fills, by a set lookup.
+bool Extraction::visited(QStringView text) const
+{
+    int value = 0;
+    if (!decimalValue(text, value))
+        return false;
+    return m_visited.contains(value) || (value == 0 && m_visitedCount < kVisitedSize);
 }
 
 // When checking, refuses what the run could not take instead of taking it
@@ -211,7 +271,7 @@ Extraction::Found Extraction::discover(const Level &current, Level &next, bool c
         for (int c = 1; c <= m_lastCol; ++c) {
             const QString text = cell(u, c);
             const QStringView x = vertexText(text);
-            if (x.isEmpty() || x == u"0" || !notVisited(x))
+            if (x.isEmpty() || x == u"0" || visited(x))
                 continue;
             int w = 0;
             if (checking) {
@@ -248,13 +308,28 @@ Extraction::Found Extraction::discover(const Level &current, Level &next, bool c
 void Extraction::siblingPass(const Level &next)
 {
     m_nextLists.read(m_grid, next, m_lastCol);
+    if (m_nextLists.distinct()) {
+        // The same steps, going straight to the entries that name a.
+        for (int i = 0; i < next.count; ++i) {
+            const int a = next.vertices[i];
+            for (const LevelLists::Mention &m : m_nextLists.mentions(i)) {
+                LevelLists::Entry &e = m_nextLists.entry(m.entry);
+                if (m.list == i || !e.present)
+                    continue;
+                const int b = next.vertices[m.list];
+                empty(b, e);
+                emptyFirst(m_nextLists, i, a, b);
+            }
+        }
+        return;
+    }
     for (int i = 0; i < next.count; ++i) {
         for (int j = 0; j < next.count; ++j) {
             if (j == i)
                 continue;
             const int a = next.vertices[i];
             const int b = next.vertices[j];
-            for (LevelLists::Entry *e = m_nextLists.begin(j); e != m_nextLists.end(j); ++e) {
+            for (LevelLists::Entry *e = m_nextLists.begin(j), *last = m_nextLists.end(j); e != last; ++e) {
                 if (e->present && e->vertex == a) {
                     empty(b, *e);
                     emptyFirst(m_nextLists, i, a, b);
@@ -268,13 +343,12 @@ void Extraction::siblingPass(const Level &next)
 // vertex of that level loses one mention of v, and v one mention of it.
 void Extraction::secondParentPass(const Level &current, const Level &next)
 {
-    m_currentLists.read(m_grid, current, m_lastCol);
     for (int k = 0; k < next.count; ++k) {
         const int v = next.vertices[k];
         int seenCount = 0;
         for (int i = 0; i < current.count; ++i) {
             const int u = current.vertices[i];
-            for (LevelLists::Entry *e = m_currentLists.begin(i); e != m_currentLists.end(i); ++e) {
+            for (LevelLists::Entry *e = m_currentLists.begin(i), *last = m_currentLists.end(i); e != last; ++e) {
                 if (!e->present || e->vertex != v)
                     continue;
                 if (seenCount == 0) {
@@ -332,6 +406,10 @@ void Extraction::run()
         if (current.count >= 2)
             secondParentPass(current, next);
         current = next;
+        // Nothing outside a level's own passes and those of the level after
+        // it empties its cells, so its lists as the passes left them are
+        // those the second-parent pass of the next level reads.
+        std::swap(m_currentLists, m_nextLists);
     }
 }
 
