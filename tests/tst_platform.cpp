@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,9 @@ private slots:
     void gridKeepsCellsAcrossResize();
     void gridSizeBelowOneIsRaised();
     void gridFixedCells();
+    void gridFarCells();
+    void gridFillCellsSignalsOnce();
+    void gridBatchSignalsOnceAtTheEnd();
     void saveLinesWritesCrLf();
     void saveLinesCannotCreate();
     void saveLinesWriteFails();
@@ -108,12 +112,18 @@ void TestPlatform::fullStop_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Stream write error" << "Stream write error.";
-    QTest::newRow("apostrophe sorts before") << "it's'" << "it's'";
-    QTest::newRow("full stop") << "done." << "done.";
-    QTest::newRow("blank") << "Cannot create file " << "Cannot create file ";
-    QTest::newRow("slash sorts after") << "a/" << "a/.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Stream write error"
+                            << "Stream write error.";
+    QTest::newRow("apostrophe sorts before") << "it's'"
+                                             << "it's'";
+    QTest::newRow("full stop") << "done."
+                               << "done.";
+    QTest::newRow("blank") << "Cannot create file "
+                           << "Cannot create file ";
+    QTest::newRow("slash sorts after") << "a/"
+                                       << "a/.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPlatform::fullStop()
@@ -185,6 +195,103 @@ void TestPlatform::gridFixedCells()
     QCOMPARE(grid.Cell(0, 0), QString());
     grid.SetCell(0, 1, QStringLiteral("u1")); // the program may write labels
     QCOMPARE(grid.Cell(0, 1), QStringLiteral("u1"));
+}
+
+// Texts far outside the grid are kept like any other, also when the grid
+// later grows over them.
+void TestPlatform::gridFarCells()
+{
+    StringGridModel grid(3, 3);
+    grid.SetCell(100000, 2, QStringLiteral("far"));
+    grid.SetCell(INT_MAX, INT_MAX, QStringLiteral("last"));
+    grid.SetCell(2, 300, QStringLiteral("below"));
+    QCOMPARE(grid.Cell(100000, 2), QStringLiteral("far"));
+    QCOMPARE(grid.Cell(INT_MAX, INT_MAX), QStringLiteral("last"));
+    QCOMPARE(grid.Cell(99999, 2), QString());
+    grid.SetRowCount(400);
+    grid.SetCell(5, 350, QStringLiteral("grown"));
+    QCOMPARE(grid.Cell(2, 300), QStringLiteral("below"));
+    QCOMPARE(grid.Cell(5, 350), QStringLiteral("grown"));
+    QCOMPARE(grid.Cell(100000, 2), QStringLiteral("far"));
+    grid.SetCell(100000, 2, QString());
+    QCOMPARE(grid.Cell(100000, 2), QString());
+    QCOMPARE(grid.CellRef(INT_MAX, INT_MAX), QStringLiteral("last"));
+}
+
+using Change = QPair<QModelIndex, QModelIndex>;
+
+static QList<Change> changes(const QSignalSpy &spy)
+{
+    QList<Change> list;
+    for (const QList<QVariant> &args : spy)
+        list << Change(args[0].toModelIndex(), args[1].toModelIndex());
+    return list;
+}
+
+void TestPlatform::gridFillCellsSignalsOnce()
+{
+    StringGridModel grid(5, 4);
+    grid.SetCell(0, 0, QStringLiteral("label"));
+    grid.SetCell(3, 2, QStringLiteral("old"));
+    QSignalSpy spy(&grid, &QAbstractItemModel::dataChanged);
+    // The block reaches past the grid's last column: those texts are kept
+    // but only shown cells are in the change.
+    grid.FillCells(1, 1, 6, 2, QStringLiteral("0"));
+    QCOMPARE(changes(spy), QList<Change>{Change(grid.index(1, 1), grid.index(2, 4))});
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 7; ++col) {
+            const bool inside = col >= 1 && row >= 1 && row <= 2;
+            const QString before = col == 0 && row == 0 ? QStringLiteral("label") : QString();
+            QCOMPARE(grid.Cell(col, row), inside ? QStringLiteral("0") : before);
+        }
+    spy.clear();
+    grid.FillCells(2, 2, 1, 1, QString()); // an empty block changes nothing
+    QVERIFY(spy.isEmpty());
+    QCOMPARE(grid.Cell(1, 1), QStringLiteral("0"));
+}
+
+// Writes in a batch are there at once; their one change comes when the
+// outermost batch ends, also when an exception ends it.
+void TestPlatform::gridBatchSignalsOnceAtTheEnd()
+{
+    StringGridModel grid(6, 6);
+    QSignalSpy spy(&grid, &QAbstractItemModel::dataChanged);
+    try {
+        StringGridModel::BatchUpdate outer(grid);
+        grid.SetCell(4, 1, QStringLiteral("a"));
+        {
+            StringGridModel::BatchUpdate inner(grid);
+            grid.SetCell(2, 3, QStringLiteral("b"));
+        }
+        QVERIFY(spy.isEmpty());
+        QCOMPARE(grid.Cell(2, 3), QStringLiteral("b"));
+        grid.SetCell(9, 9, QStringLiteral("hidden")); // outside the grid: no part of the change
+        throw platform::EConvertError(QStringLiteral("stop"));
+    } catch (const platform::EConvertError &) {
+    }
+    QCOMPARE(changes(spy), QList<Change>{Change(grid.index(1, 2), grid.index(3, 4))});
+    QCOMPARE(grid.Cell(4, 1), QStringLiteral("a"));
+    QCOMPARE(grid.Cell(9, 9), QStringLiteral("hidden"));
+
+    // A grid shrunk inside the batch signals only what it still shows.
+    spy.clear();
+    {
+        StringGridModel::BatchUpdate batch(grid);
+        grid.SetCell(1, 1, QStringLiteral("c"));
+        grid.SetCell(5, 5, QStringLiteral("d"));
+        grid.SetColCount(3);
+        grid.SetRowCount(3);
+        spy.clear(); // the resize signals itself
+    }
+    QCOMPARE(changes(spy), QList<Change>{Change(grid.index(1, 1), grid.index(2, 2))});
+
+    // Announced runs of writes still signal every cell, in order.
+    spy.clear();
+    grid.AnnounceManyChanges();
+    grid.SetCell(2, 1, QStringLiteral("e"));
+    grid.SetCell(1, 2, QStringLiteral("f"));
+    QCOMPARE(changes(spy),
+             (QList<Change>{Change(grid.index(1, 2), grid.index(1, 2)), Change(grid.index(2, 1), grid.index(2, 1))}));
 }
 
 void TestPlatform::saveLinesWritesCrLf()
