@@ -302,7 +302,8 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new Stri
     connect(m_model, &QAbstractItemModel::modelReset, this, &TStringGrid::ensureCurrentCell);
     connect(m_model, &QAbstractItemModel::columnsRemoved, this, &TStringGrid::ensureCurrentCell);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TStringGrid::ensureCurrentCell);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, &TStringGrid::ensureCurrentCell);
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, &TStringGrid::ensureCurrentCell);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &TStringGrid::ensureCurrentCell);
     // A pending layout makes the view skip its per-cell repaint bookkeeping;
     // the layout repaints the whole grid once, later.
     connect(m_model, &StringGridModel::manyChangesAhead, this, [this] { scheduleDelayedItemsLayout(); });
@@ -360,15 +361,33 @@ void TStringGrid::focusInEvent(QFocusEvent *event)
 }
 
 // Keeps a normal cell current, as a grid always has one.
+void TStringGrid::SetFixedCols(int count)
+{
+    m_model->SetFixedCols(count);
+    moveToFirstCell();
+}
+
+void TStringGrid::SetFixedRows(int count)
+{
+    m_model->SetFixedRows(count);
+    moveToFirstCell();
+}
+
+// As a grid does when its fixed parts change: the first normal cell is current.
+void TStringGrid::moveToFirstCell()
+{
+    const int col = m_model->FixedCols();
+    const int row = m_model->FixedRows();
+    if (col < m_model->ColCount() && row < m_model->RowCount())
+        setCurrentIndex(m_model->index(row, col));
+}
+
 void TStringGrid::ensureCurrentCell()
 {
     const QModelIndex current = currentIndex();
     if (current.isValid() && (current.flags() & Qt::ItemIsEnabled))
         return;
-    const int col = m_model->FixedCols();
-    const int row = m_model->FixedRows();
-    if (col < m_model->ColCount() && row < m_model->RowCount())
-        setCurrentIndex(m_model->index(row, col));
+    moveToFirstCell();
 }
 
 } // namespace platform

@@ -111,8 +111,8 @@ public:
     int RowCount() const { return m_model->RowCount(); }
     void SetColCount(int count) { m_model->SetColCount(count); }
     void SetRowCount(int count) { m_model->SetRowCount(count); }
-    void SetFixedCols(int count) { m_model->SetFixedCols(count); }
-    void SetFixedRows(int count) { m_model->SetFixedRows(count); }
+    void SetFixedCols(int count);
+    void SetFixedRows(int count);
 
     // Cell sizes without the one-pixel grid line that follows each cell.
     void SetDefaultColWidth(int width);
@@ -129,6 +129,7 @@ protected:
 
 private:
     void ensureCurrentCell();
+    void moveToFirstCell();
 
     StringGridModel *m_model;
     KeyPressHook m_keyPress;

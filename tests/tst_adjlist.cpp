@@ -125,6 +125,7 @@ void TestAdjList::introducereDateLoadsExample()
     Click(fLab02->btnData);
     QVERIFY(!fLab02->Panel3->isVisibleTo(fLab02));
     QTRY_VERIFY(fLab02->StrGrid1->hasFocus());
+    QCOMPARE(fLab02->StrGrid1->currentIndex(), fLab02->StrGrid1->Model()->index(0, 1)); // vertex 1's first successor
     for (int r = 0; r < 99; ++r)
         QCOMPARE(fLab02->StrGrid1->Cell(0, r), QString::number(r + 1));
     for (const ExampleCell &c : ExampleTree())
