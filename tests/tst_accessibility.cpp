@@ -487,32 +487,28 @@ void TestAccessibility::lab1ByKeysOnly()
         type(text);
     }
     QTRY_COMPARE(QApplication::focusWidget(), fLab01->StrGrid3);
-    const QStringList rows = {"1 2 3 0", "2 3 0", "3 0"};
-    for (int r = 0; r < rows.size(); ++r) {
-        const QStringList cells = rows[r].split(u' ');
-        for (int c = 0; c < cells.size(); ++c)
-            QCOMPARE(cellText(fLab01->StrGrid3, r, c), cells[c]);
-    }
+    // Reads the grid's rows from `first` on, cell by cell, through accessibility.
+    auto compareRows = [](platform::TStringGrid *grid, int first, const QStringList &rows) {
+        for (int r = 0; r < rows.size(); ++r) {
+            const QStringList cells = rows[r].split(u' ');
+            for (int c = 0; c < cells.size(); ++c)
+                QCOMPARE(cellText(grid, first + r, c), cells[c]);
+        }
+    };
+    compareRows(fLab01->StrGrid3, 0, {"1 2 3 0", "2 3 0", "3 0"});
+    QVERIFY(!QTest::currentTestFailed());
 
     QVERIFY(tabTo(fLab01->btnMatAd));
     key(Qt::Key_Space);
     QVERIFY(fLab01->StrGrid2->isVisible());
-    const QStringList adjacency = {"x1 0 1 1", "x2 0 0 1", "x3 0 0 0"};
-    for (int r = 0; r < adjacency.size(); ++r) {
-        const QStringList cells = adjacency[r].split(u' ');
-        for (int c = 0; c < cells.size(); ++c)
-            QCOMPARE(cellText(fLab01->StrGrid2, r + 1, c), cells[c]);
-    }
+    compareRows(fLab01->StrGrid2, 1, {"x1 0 1 1", "x2 0 0 1", "x3 0 0 0"});
+    QVERIFY(!QTest::currentTestFailed());
 
     QVERIFY(tabTo(fLab01->btnMatInc));
     key(Qt::Key_Space);
     QVERIFY(fLab01->StrGrid1->isVisible());
-    const QStringList incidence = {"u1 -1 1 0", "u2 -1 0 1", "u3 0 -1 1"};
-    for (int r = 0; r < incidence.size(); ++r) {
-        const QStringList cells = incidence[r].split(u' ');
-        for (int c = 0; c < cells.size(); ++c)
-            QCOMPARE(cellText(fLab01->StrGrid1, r + 1, c), cells[c]);
-    }
+    compareRows(fLab01->StrGrid1, 1, {"u1 -1 1 0", "u2 -1 0 1", "u3 0 -1 1"});
+    QVERIFY(!QTest::currentTestFailed());
 
     // and back to the start, where the counts can be changed again
     QVERIFY(tabTo(fLab01->BitBtn2));
