@@ -362,9 +362,8 @@ void TestAccessibility::focusKeptAcrossSwitch()
 static const QStringList kTreeOrder =
     QStringLiteral("1 2 4 8 12 13 5 9 14 15 10 16 3 6 17 7 11 18 19 22 20 23 21").split(u' ');
 
-// Lab 2 from start-up: Ctrl+F6 to its window, Tab to "Introducere date",
-// Space, a vertex typed into the grid, Tab to "Afisare rezultat  ", Space.
-void TestAccessibility::lab2ByKeysOnly()
+// From start-up: Ctrl+F6 to lab 2's window, Tab to "Introducere date", Space.
+static void openLab2ByKeys()
 {
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     QTRY_VERIFY(QApplication::focusWidget());
@@ -372,6 +371,14 @@ void TestAccessibility::lab2ByKeysOnly()
     QCOMPARE(activeLab(), fLab02);
     QVERIFY(tabTo(fLab02->btnData));
     key(Qt::Key_Space);
+}
+
+// Lab 2 from start-up: Ctrl+F6 to its window, Tab to "Introducere date",
+// Space, a vertex typed into the grid, Tab to "Afisare rezultat  ", Space.
+void TestAccessibility::lab2ByKeysOnly()
+{
+    openLab2ByKeys();
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(!fLab02->Panel3->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), fLab02->StrGrid1);
     // vertex 1 gets a third child, 30
@@ -400,12 +407,8 @@ void TestAccessibility::lab2ByKeysOnly()
 void TestAccessibility::lab2ResultByKeysRealModal()
 {
     platform::Application::instance().setModalUi(nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(fMain));
-    QTRY_VERIFY(QApplication::focusWidget());
-    key(Qt::Key_F6, Qt::ControlModifier);
-    QCOMPARE(activeLab(), fLab02);
-    QVERIFY(tabTo(fLab02->btnData));
-    key(Qt::Key_Space);
+    openLab2ByKeys();
+    QVERIFY(!QTest::currentTestFailed());
     QTRY_COMPARE(QApplication::focusWidget(), fLab02->StrGrid1);
     QVERIFY(tabTo(fLab02->btnRez));
 
