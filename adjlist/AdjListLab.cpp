@@ -8,8 +8,6 @@
 
 using namespace platform;
 
-static const QColor kDarkNavy(0, 0, 81);
-static const QColor kTitleBlue(185, 206, 238);
 
 const QList<ExampleCell> &ExampleTree()
 {
@@ -81,7 +79,7 @@ void TAdjListLab::createGrid()
 
 void TAdjListLab::createTitlePanel()
 {
-    Panel3 = AddPanel(this, "Panel3", 219, 14, 297, 280, kTitleBlue);
+    Panel3 = AddPanel(this, "Panel3", 219, 14, 297, 280, kTitlePanelBlue);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setLineWidth(1);
     const QString arial = QStringLiteral("Arial");

@@ -14,8 +14,6 @@ using namespace platform;
 
 TfLab01 *fLab01 = nullptr;
 
-static const QColor kDarkNavy(0, 0, 81);
-static const QColor kTitleBlue(185, 206, 238);
 static const QColor kGridColor(245, 247, 250);
 static const QColor kNavy(0, 0, 128);
 
@@ -148,7 +146,7 @@ void TfLab01::createWorkPanel()
 
 void TfLab01::createTitlePanel()
 {
-    Panel3 = AddPanel(this, "Panel3", 226, 12, 286, 286, kTitleBlue);
+    Panel3 = AddPanel(this, "Panel3", 226, 12, 286, 286, kTitlePanelBlue);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setLineWidth(1);
     Label7 = AddLabel(Panel3, "Label7", 47, 83, QStringLiteral("Lucrarea de laborator Nr.1"), Font(kArial, 16, true),

@@ -5,6 +5,8 @@
 #include <QChar>
 #include <bitset>
 
+#include <QColor>
+
 class QMdiArea;
 class QStatusBar;
 
@@ -23,6 +25,10 @@ private:
     static bool isDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
     std::bitset<10> m_bits;
 };
+
+// The colours of every lab window's title panel and its dark navy texts.
+inline const QColor kTitlePanelBlue(185, 206, 238);
+inline const QColor kDarkNavy(0, 0, 81);
 
 // The main window: a fixed-size MDI frame with a header of credits, the
 // course title and four launch buttons, the lab windows' client area and a
