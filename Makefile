@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize fuzz-build fuzz fuzz-ci package bench clean
+.PHONY: deps configure build run test test-sanitize fuzz-build fuzz fuzz-ci package bench format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -65,6 +65,15 @@ bench: build
 # A Debian package of the program: build/tervalo_*.deb
 package: build
 	@cd $(BUILD) && cpack -G DEB
+
+# The sources formatted with the project's .clang-format: `make format`
+# rewrites them, `make format-check` fails on any difference.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
+format:
+	@clang-format -i $(FORMAT_FILES)
+
+format-check:
+	@clang-format --dry-run --Werror $(FORMAT_FILES) && echo "format-check: every file formatted"
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

@@ -1,30 +1,23 @@
 #pragma once
 
+#include "adjlist/ListGrid.h"
+#include "platform/digitkeys.h"
 #include "platform/forms.h"
 #include "platform/stringgrid.h"
 
 #include <QList>
 
-// One cell of a built-in example: column, row, text.
-struct ExampleCell {
-    int col;
-    int row;
-    const char *text;
-};
+namespace adjlist {
 
 // What tells the three adjacency-list lab windows apart.
 struct AdjListLabTexts {
-    int number;              // 2, 3 or 4
-    QString theme1;          // Label6
-    QString theme2;          // Label13
-    QString note;            // Label1
-    QString trivialMessage;  // shown by IsTrivialInput
+    int number;             // 2, 3 or 4
+    QString theme1;         // Label6
+    QString theme2;         // Label13
+    QString note;           // Label1
+    QString trivialMessage; // shown by IsTrivialInput
     QList<ExampleCell> example;
 };
-
-// The example tree of labs 2 and 3 and the example graph of lab 4.
-const QList<ExampleCell> &ExampleTree();
-const QList<ExampleCell> &ExampleGraph();
 
 // The window design that labs 2, 3 and 4 share: a left column with the lab's
 // heading, a note and three buttons, and an adjacency-list grid on the right
@@ -32,10 +25,8 @@ const QList<ExampleCell> &ExampleGraph();
 class TAdjListLab : public platform::TForm {
     Q_OBJECT
 public:
-    static constexpr int kRows = 99;
-    static constexpr int kCols = 14;
-
-    explicit TAdjListLab(const AdjListLabTexts &texts, QWidget *parent = nullptr);
+    // The grid's key filter reads `digitKeys` at every key.
+    TAdjListLab(const AdjListLabTexts &texts, const platform::DigitSet &digitKeys, QWidget *parent = nullptr);
 
     QLabel *Label3;
     QFrame *Bevel1;
@@ -67,4 +58,7 @@ private:
     void connectHandlers();
 
     AdjListLabTexts m_texts;
+    const platform::DigitSet &m_digitKeys;
 };
+
+} // namespace adjlist

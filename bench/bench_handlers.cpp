@@ -31,6 +31,12 @@
 #include <functional>
 #include <vector>
 
+using namespace shell;
+using namespace adjlist;
+using namespace traversal;
+using namespace representations;
+using namespace spanning;
+
 namespace {
 
 constexpr double kTargetUs = 800.0; // one twentieth of a 60 Hz frame
@@ -218,10 +224,10 @@ Lists SpanningWorst()
 void fillGrid(TAdjListLab *lab, const Lists &lists)
 {
     for (int v = 1; v <= kVertices; ++v) {
-        lab->StrGrid1->SetCell(0, v - 1, QString::number(v));
+        lab->StrGrid1->setCell(0, v - 1, QString::number(v));
         for (int c = 1; c <= kEntries; ++c) {
             const std::vector<int> &l = lists[v];
-            lab->StrGrid1->SetCell(c, v - 1, c <= int(l.size()) ? QString::number(l[c - 1]) : QString());
+            lab->StrGrid1->setCell(c, v - 1, c <= int(l.size()) ? QString::number(l[c - 1]) : QString());
         }
     }
 }
@@ -237,8 +243,8 @@ QString checkFull(const Lists &lists)
 int resultCells()
 {
     int n = 0;
-    for (int c = 0; c < fLab02rez->StrGrid1->ColCount(); ++c)
-        if (!fLab02rez->StrGrid1->Cell(c, 0).isEmpty())
+    for (int c = 0; c < fLab02rez->StrGrid1->colCount(); ++c)
+        if (!fLab02rez->StrGrid1->cell(c, 0).isEmpty())
             ++n;
     return n;
 }
@@ -283,13 +289,13 @@ void fillLab1Input(QRadioButton *method)
         const int from = k;
         const int to = k % kLab1Size + 1;
         if (method == f->rbMatInc) {
-            f->StrGrid1->SetCell(from, k, QStringLiteral("-1"));
-            f->StrGrid1->SetCell(to, k, QStringLiteral("1"));
+            f->StrGrid1->setCell(from, k, QStringLiteral("-1"));
+            f->StrGrid1->setCell(to, k, QStringLiteral("1"));
         } else if (method == f->rbMatAd) {
-            f->StrGrid2->SetCell(to, from, QStringLiteral("1"));
+            f->StrGrid2->setCell(to, from, QStringLiteral("1"));
         } else {
-            f->StrGrid3->SetCell(1, from - 1, QString::number(to));
-            f->StrGrid3->SetCell(2, from - 1, QStringLiteral("0"));
+            f->StrGrid3->setCell(1, from - 1, QString::number(to));
+            f->StrGrid3->setCell(2, from - 1, QStringLiteral("0"));
         }
     }
 }
@@ -318,8 +324,8 @@ QString expectGridSize(platform::TStringGrid *grid, int cols, int rows)
 {
     if (!grid->isVisibleTo(fLab01))
         return QStringLiteral("target grid hidden");
-    if (grid->ColCount() != cols || grid->RowCount() != rows)
-        return QStringLiteral("target grid %1 x %2").arg(grid->ColCount()).arg(grid->RowCount());
+    if (grid->colCount() != cols || grid->rowCount() != rows)
+        return QStringLiteral("target grid %1 x %2").arg(grid->colCount()).arg(grid->rowCount());
     return {};
 }
 
@@ -362,7 +368,7 @@ void benchLab01(const QString &savePath)
         // The same lines written straight to the file, to tell the handler's
         // own work from the file system's.
         measureAction(prefix + QStringLiteral(" save, file write alone"),
-                      [&] { platform::SaveLinesToFile(f->Mem, savePath); }, {}, {}, {});
+                      [&] { platform::saveLinesToFile(f->Mem, savePath); }, {}, {}, {});
         measure(prefix + QStringLiteral(" \"Din nou...\""), f->BitBtn2, [&] {
             if (!inWorkView())
                 f->BitBtn1->click();
@@ -423,7 +429,7 @@ int main(int argc, char **argv)
         fLab04, fMain->spLab04, QStringLiteral("Lab 4"), SpanningWorst(),
         [] {
             int reached = 0;
-            for (int v : VisitedList)
+            for (int v : fLab04->VisitedList)
                 reached += v != 0;
             return reached == kVertices ? QString() : QStringLiteral("%1 vertices reached").arg(reached);
         },

@@ -9,6 +9,8 @@
 
 #ifndef TERVALO_SKELETON
 #include "shell/UTervalo.h"
+
+using namespace shell;
 #endif
 
 namespace {

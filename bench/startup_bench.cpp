@@ -35,8 +35,7 @@ static Run runOnce(const char *path)
     return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
 }
 
-template <class T>
-static T median(std::vector<T> v)
+template <class T> static T median(std::vector<T> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -68,7 +67,7 @@ int main(int argc, char **argv)
     std::printf("%-34s %12s %12s %8s %8s\n", "start-up (median of runs)", "Tervalo", "skeleton", "ratio", "target");
     std::printf("%-34s %9.1f ms %9.1f ms %8.2f %8s\n", "to first painted frame", median(appMs), median(skelMs),
                 timeRatio, "<= 1.3");
-    std::printf("%-34s %9ld KB %9ld KB %8.2f %8s\n", "peak resident memory", median(appRss), median(skelRss),
-                rssRatio, "<= 1.2");
+    std::printf("%-34s %9ld KB %9ld KB %8.2f %8s\n", "peak resident memory", median(appRss), median(skelRss), rssRatio,
+                "<= 1.2");
     return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/stringgrid.h"
+#include "platform/cellgrid.h"
 
 #include <QString>
 #include <cstddef>
@@ -16,10 +16,7 @@ public:
 
     bool empty() const { return m_pos >= m_size; }
 
-    uint8_t byte()
-    {
-        return m_pos < m_size ? m_data[m_pos++] : 0;
-    }
+    uint8_t byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
 
     int number(int below) { return below > 0 ? byte() % below : 0; }
 
@@ -74,14 +71,14 @@ public:
     }
 
     // Fills columns 1 to cols - 1 of `rows` rows; column 0 holds the labels.
-    void fillAdjacencyList(platform::StringGridModel &grid, int rows)
+    void fillAdjacencyList(platform::CellGrid &grid, int rows)
     {
         for (int r = 0; r < rows; ++r)
-            grid.SetCell(0, r, QString::number(r + 1));
+            grid.setCell(0, r, QString::number(r + 1));
         while (!empty()) {
             const int row = byte() % 24 == 0 ? number(rows) : number(qMin(rows, 26));
-            const int col = 1 + number(grid.ColCount() - 1);
-            grid.SetCell(col, row, cellText());
+            const int col = 1 + number(grid.colCount() - 1);
+            grid.setCell(col, row, cellText());
         }
     }
 

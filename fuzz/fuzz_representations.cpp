@@ -4,12 +4,12 @@
 // that lose nothing come back to where they started.
 #include "FuzzInput.h"
 #include "platform/convert.h"
-#include "platform/exceptions.h"
 #include "representations/Conversions.h"
 
 #include <cstdio>
 
-using platform::StringGridModel;
+using platform::CellGrid;
+using namespace representations;
 
 namespace {
 
@@ -17,28 +17,28 @@ constexpr int kArea = 16; // looked at beyond every grid's size
 
 struct Snapshot {
     QString cells[kArea][kArea];
-    explicit Snapshot(const StringGridModel &g)
+    explicit Snapshot(const CellGrid &g)
     {
         for (int c = 0; c < kArea; ++c)
             for (int r = 0; r < kArea; ++r)
-                cells[c][r] = g.Cell(c, r);
+                cells[c][r] = g.cell(c, r);
     }
 };
 
-bool same(const StringGridModel &g, const Snapshot &s)
+bool same(const CellGrid &g, const Snapshot &s)
 {
     for (int c = 0; c < kArea; ++c)
         for (int r = 0; r < kArea; ++r)
-            if (g.Cell(c, r) != s.cells[c][r])
+            if (g.cell(c, r) != s.cells[c][r])
                 return false;
     return true;
 }
 
-bool untouchedOutside(const StringGridModel &g, const Snapshot &s)
+bool untouchedOutside(const CellGrid &g, const Snapshot &s)
 {
     for (int c = 0; c < kArea; ++c)
         for (int r = 0; r < kArea; ++r)
-            if ((c >= g.ColCount() || r >= g.RowCount()) && g.Cell(c, r) != s.cells[c][r])
+            if ((c >= g.colCount() || r >= g.rowCount()) && g.cell(c, r) != s.cells[c][r])
                 return false;
     return true;
 }
@@ -70,22 +70,22 @@ QString listText(FuzzInput &in, int n)
     return in.cellText();
 }
 
-void fill(FuzzInput &in, StringGridModel &g, bool list, int n)
+void fill(FuzzInput &in, CellGrid &g, bool list, int n)
 {
     // Texts inside and just outside the grid's size.
     for (int i = 0; i < 40 && !in.empty(); ++i) {
         const int c = in.number(13), r = in.number(13);
-        g.SetCell(c, r, list ? listText(in, n) : matrixText(in));
+        g.setCell(c, r, list ? listText(in, n) : matrixText(in));
     }
 }
 
 // Which data cells of a matrix hold exactly "1", row by row.
-QList<bool> ones(const StringGridModel &adj, int n)
+QList<bool> ones(const CellGrid &adj, int n)
 {
     QList<bool> out;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
-            out << (adj.Cell(j, i) == QStringLiteral("1"));
+            out << (adj.cell(j, i) == QStringLiteral("1"));
     return out;
 }
 
@@ -98,20 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int m = int(in.byte() % 13) - 2;
     // The arc count as "OK" let it through: any text but a number above 10.
     QString arcText = in.byte() % 16 == 0 ? in.cellText() : QString::number(m);
-    try {
-        if (platform::StrToInt(arcText) > 10)
-            arcText = QString::number(m);
-    } catch (const platform::EConvertError &) {
-    }
+    if (platform::tryStrToInt(arcText).value_or(0) > 10)
+        arcText = QString::number(m);
     const int source = in.byte() % 3; // incidence, adjacency, list
 
-    StringGridModel inc(2, 2), adj(2, 2), list(2, 2);
-    inc.SetFixedCols(1), inc.SetFixedRows(1), adj.SetFixedCols(1), adj.SetFixedRows(1);
-    list.SetFixedCols(1), list.SetFixedRows(0);
-    lab01::SetUpIncidenceGrid(inc, n, m);
-    lab01::SetUpAdjacencyGrid(adj, n);
-    lab01::SetUpListGrid(list, n);
-    StringGridModel *grids[] = {&inc, &adj, &list};
+    CellGrid inc(2, 2), adj(2, 2), list(2, 2);
+    SetUpIncidenceGrid(inc, n, m);
+    SetUpAdjacencyGrid(adj, n);
+    SetUpListGrid(list, n);
+    CellGrid *grids[] = {&inc, &adj, &list};
     fill(in, *grids[source], source == 2, n);
     // Earlier texts in the targets, inside and outside their sizes.
     for (int g = 0; g < 3; ++g)
@@ -122,40 +117,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int target = 0; target < 3; ++target) {
         if (target == source)
             continue;
-        StringGridModel &t = *grids[target];
+        CellGrid &t = *grids[target];
         const Snapshot targetBefore(t);
-        bool failed = false;
-        try {
-            if (source == 0 && target == 1)
-                lab01::IncidenceToAdjacency(inc, adj);
-            else if (source == 0 && target == 2)
-                lab01::IncidenceToList(inc, list);
-            else if (source == 1 && target == 0)
-                lab01::AdjacencyToIncidence(adj, inc, arcText);
-            else if (source == 1 && target == 2)
-                lab01::AdjacencyToList(adj, list);
-            else if (source == 2 && target == 0)
-                lab01::ListToIncidence(list, inc, arcText);
-            else
-                lab01::ListToAdjacency(list, adj);
-        } catch (const platform::EConvertError &) {
-            failed = true;
-        }
+        Conversion conversion;
+        if (source == 0 && target == 1)
+            conversion = incidenceToAdjacency(inc, adj);
+        else if (source == 0 && target == 2)
+            conversion = incidenceToList(inc, list);
+        else if (source == 1 && target == 0)
+            conversion = adjacencyToIncidence(adj, inc, arcText);
+        else if (source == 1 && target == 2)
+            conversion = adjacencyToList(adj, list);
+        else if (source == 2 && target == 0)
+            conversion = listToIncidence(list, inc, arcText);
+        else
+            conversion = listToAdjacency(list, adj);
+        t = conversion.target;
+        const bool failed = conversion.error.has_value();
         FUZZ_CHECK(same(*grids[source], sourceBefore));
         FUZZ_CHECK(untouchedOutside(t, targetBefore));
         // Only a list source or a bad arc count can fail.
         FUZZ_CHECK(!failed || source == 2 || target == 0);
-        const int vn = source == 2 ? lab01::ListVertexCount(list) : lab01::MatrixVertexCount(*grids[source]);
-        FUZZ_CHECK(t.ColCount() == qMax(1, vn + 1));
+        const int vn = source == 2 ? ListVertexCount(list) : MatrixVertexCount(*grids[source]);
+        FUZZ_CHECK(t.colCount() == qMax(1, vn + 1));
         if (target == 1)
-            FUZZ_CHECK(t.RowCount() == qMax(1, vn + 1));
+            FUZZ_CHECK(t.rowCount() == qMax(1, vn + 1));
         if (target == 2)
-            FUZZ_CHECK(t.RowCount() == qMax(1, vn));
+            FUZZ_CHECK(t.rowCount() == qMax(1, vn));
         if (failed)
             continue;
-        for (int c = 1; c < t.ColCount(); ++c)
-            for (int r = (target == 2 ? 0 : 1); r < t.RowCount(); ++r) {
-                const QString x = t.Cell(c, r);
+        for (int c = 1; c < t.colCount(); ++c)
+            for (int r = (target == 2 ? 0 : 1); r < t.rowCount(); ++r) {
+                const QString x = t.cell(c, r);
                 if (target == 0)
                     FUZZ_CHECK(x == QStringLiteral("0") || x == QStringLiteral("1") || x == QStringLiteral("-1"));
                 else if (target == 1)
@@ -163,37 +156,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
         if (target == 2) {
             // Each list: successors 1..n, then "0" unless full, then nothing.
-            for (int r = 0; r < t.RowCount() && vn > 0; ++r) {
+            for (int r = 0; r < t.rowCount() && vn > 0; ++r) {
                 int c = 1;
-                while (c <= vn && t.Cell(c, r) != QStringLiteral("0")) {
+                while (c <= vn && t.cell(c, r) != QStringLiteral("0")) {
                     bool ok = false;
-                    const int v = t.Cell(c, r).toInt(&ok);
+                    const int v = t.cell(c, r).toInt(&ok);
                     FUZZ_CHECK(ok && v >= 1 && v <= vn);
                     ++c;
                 }
                 for (++c; c <= vn; ++c)
-                    FUZZ_CHECK(t.Cell(c, r).isEmpty());
+                    FUZZ_CHECK(t.cell(c, r).isEmpty());
             }
         }
     }
 
     // Adjacency -> list -> adjacency loses nothing.
     if (source == 1 && n >= 1) {
-        StringGridModel list2(2, 2), adj2(2, 2);
-        list2.SetFixedCols(1), list2.SetFixedRows(0), adj2.SetFixedCols(1), adj2.SetFixedRows(1);
-        lab01::AdjacencyToList(adj, list2);
-        lab01::ListToAdjacency(list2, adj2);
+        const CellGrid list2 = adjacencyToList(adj, CellGrid(2, 2)).target;
+        const CellGrid adj2 = listToAdjacency(list2, CellGrid(2, 2)).target;
         FUZZ_CHECK(ones(adj2, n) == ones(adj, n));
     }
 
     // The saved lines: "i - " and every data cell followed by one blank.
-    const QStringList lines = lab01::ListFileLines(list);
-    const int vn = lab01::ListVertexCount(list);
+    const QStringList lines = ListFileLines(list);
+    const int vn = ListVertexCount(list);
     FUZZ_CHECK(lines.size() == qMax(0, vn));
     for (int i = 0; i < lines.size(); ++i) {
         QString expected = QString::number(i + 1) + QStringLiteral(" - ");
-        for (int c = 1; c < list.ColCount(); ++c)
-            expected += list.Cell(c, i) + u' ';
+        for (int c = 1; c < list.colCount(); ++c)
+            expected += list.cell(c, i) + u' ';
         FUZZ_CHECK(lines[i] == expected);
     }
     return 0;

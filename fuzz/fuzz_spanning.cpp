@@ -1,8 +1,7 @@
 // The spanning-tree extraction over a 99-by-14 grid filled from the fuzzer's
-// bytes: it empties only list cells it read, reports each one, and on a
-// refusal changes nothing.
+// bytes: it empties only list cells that name a vertex, each once; a refusal
+// empties nothing; and its trace replayed step by step rebuilds its outcome.
 #include "FuzzInput.h"
-#include "platform/exceptions.h"
 #include "spanning/SpanningTree.h"
 
 #include <QSet>
@@ -11,36 +10,33 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzInput input(data, size);
-    platform::StringGridModel grid(14, 99);
+    platform::CellGrid grid(14, 99);
     input.fillAdjacencyList(grid, 99);
-    platform::StringGridModel before(14, 99);
-    for (int r = 0; r < 120; ++r)
-        for (int c = 0; c < 20; ++c)
-            before.SetCell(c, r, grid.Cell(c, r));
 
-    QList<QPair<int, int>> emptied;
-    QString refusal;
-    try {
-        refusal = ExtractSpanningTree(grid, [&](int col, int row) { emptied.append({col, row}); });
-    } catch (const platform::EConvertError &) {
+    const spanning::Trace trace = spanning::extractSpanningTree(grid);
+    QSet<QPair<int, int>> emptied;
+    for (const adjlist::CellPos &cell : trace.emptied)
+        emptied.insert({cell.col, cell.row});
+    FUZZ_CHECK(emptied.size() == trace.emptied.size()); // no cell emptied twice
+    if (!trace.refusal.isEmpty()) {
+        FUZZ_CHECK(trace.refusal.startsWith(QStringLiteral("EROARE: ")));
+        FUZZ_CHECK(trace.emptied.isEmpty());
+        FUZZ_CHECK(!trace.error);
     }
-    QSet<QPair<int, int>> emptiedSet(emptied.begin(), emptied.end());
-    FUZZ_CHECK(emptiedSet.size() == emptied.size()); // no cell emptied twice
-    if (!refusal.isEmpty()) {
-        FUZZ_CHECK(refusal.startsWith(QStringLiteral("EROARE: ")));
-        FUZZ_CHECK(emptied.isEmpty());
+    for (const adjlist::CellPos &cell : trace.emptied) {
+        FUZZ_CHECK(cell.col >= 1 && cell.col <= 13);
+        FUZZ_CHECK(cell.row >= 0 && cell.row <= 98);
+        FUZZ_CHECK(!grid.cell(cell.col, cell.row).isEmpty());
+        FUZZ_CHECK(grid.cell(cell.col, cell.row) != QStringLiteral("0"));
     }
-    for (const auto &cell : emptied) {
-        FUZZ_CHECK(cell.first >= 1 && cell.first <= 13);
-        FUZZ_CHECK(cell.second >= 0 && cell.second <= 98);
-        FUZZ_CHECK(!before.Cell(cell.first, cell.second).isEmpty());
-        FUZZ_CHECK(before.Cell(cell.first, cell.second) != QStringLiteral("0"));
-    }
-    for (int r = 0; r < 120; ++r)
-        for (int c = 0; c < 20; ++c) {
-            const bool wasEmptied = emptiedSet.contains({c, r});
-            FUZZ_CHECK(grid.Cell(c, r) == (wasEmptied ? QString() : before.Cell(c, r)));
-        }
-    FUZZ_CHECK(VisitedList[0] == 1);
+    FUZZ_CHECK(!trace.visited.isEmpty() && trace.visited.constFirst() == 1);
+    FUZZ_CHECK(trace.visited.size() <= spanning::kVisitedSize);
+    if (trace.error)
+        FUZZ_CHECK(grid.cell(trace.error->col, trace.error->row) == trace.error->text);
+
+    const spanning::Replay replay = spanning::replay(trace);
+    FUZZ_CHECK(replay.emptied == trace.emptied);
+    FUZZ_CHECK(replay.visited == trace.visited);
+    FUZZ_CHECK(replay.levels == trace.levels);
     return 0;
 }

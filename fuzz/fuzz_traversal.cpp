@@ -1,80 +1,59 @@
-// Both traversals over a 99-by-14 grid filled from the fuzzer's bytes.
+// Both traversals over a 99-by-14 grid filled from the fuzzer's bytes: the
+// result row they leave, and their traces replayed step by step.
 #include "FuzzInput.h"
 #include "platform/convert.h"
-#include "platform/exceptions.h"
 #include "traversal/Traversals.h"
 
 #include <QSet>
 #include <cstdio>
 
-static QSet<QString> listTexts(const platform::StringGridModel &tree)
+using platform::CellGrid;
+
+static QSet<QString> listTexts(const CellGrid &tree)
 {
     QSet<QString> texts;
     for (int r = 0; r < 99; ++r)
         for (int c = 1; c < 14; ++c)
-            texts.insert(tree.Cell(c, r));
+            texts.insert(tree.cell(c, r));
     return texts;
 }
 
-// The result row: a prefix of non-empty texts, "1" first, nothing after it,
-// every text read from the grid.
-static int checkRow(const platform::StringGridModel &row, const QSet<QString> &texts)
+// The result row: non-empty texts, "1" first, every text read from the grid.
+static void checkOrder(const QStringList &order, const QSet<QString> &texts)
 {
-    int used = 0;
-    while (used < 99 && !row.Cell(used, 0).isEmpty())
-        ++used;
-    FUZZ_CHECK(used >= 1);
-    FUZZ_CHECK(row.Cell(0, 0) == QStringLiteral("1"));
-    for (int c = used; c < 120; ++c)
-        FUZZ_CHECK(row.Cell(c, 0).isEmpty());
-    for (int c = 1; c < used; ++c)
-        FUZZ_CHECK(texts.contains(row.Cell(c, 0)));
-    return used;
+    FUZZ_CHECK(order.size() >= 1 && order.size() <= 99);
+    FUZZ_CHECK(order.constFirst() == QStringLiteral("1"));
+    for (qsizetype c = 1; c < order.size(); ++c) {
+        FUZZ_CHECK(!order.at(c).isEmpty());
+        FUZZ_CHECK(texts.contains(order.at(c)));
+    }
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzInput input(data, size);
-    platform::StringGridModel tree(14, 99);
+    CellGrid tree(14, 99);
     input.fillAdjacencyList(tree, 99);
     const QSet<QString> texts = listTexts(tree);
 
-    platform::StringGridModel row(99, 1);
-    row.SetCell(50, 0, QStringLiteral("old")); // the caller clears it first
-    traversal::ClearResultRow(row);
-    row.SetCell(0, 0, QString());
-    bool failed = false;
-    try {
-        traversal::DepthFirst(tree, row);
-    } catch (const platform::EConvertError &) {
-        failed = true;
-    }
-    const int used = checkRow(row, texts);
+    const traversal::Trace depth = traversal::depthFirst(tree);
+    checkOrder(depth.order, texts);
+    FUZZ_CHECK(traversal::replayOrder(depth, false) == depth.order);
     // Each distinct text is visited once.
-    QSet<QString> seen;
-    for (int c = 0; c < used; ++c) {
-        FUZZ_CHECK(!seen.contains(row.Cell(c, 0)));
-        seen.insert(row.Cell(c, 0));
-    }
-    if (failed) {
+    FUZZ_CHECK(QSet<QString>(depth.order.begin(), depth.order.end()).size() == depth.order.size());
+    if (depth.error) {
         // The text that failed to convert was written before the error.
-        bool ok = false;
-        FUZZ_CHECK(used >= 2);
-        try {
-            platform::StrToInt(row.Cell(used - 1, 0));
-        } catch (const platform::EConvertError &) {
-            ok = true;
-        }
-        FUZZ_CHECK(ok);
+        FUZZ_CHECK(depth.order.size() >= 2);
+        FUZZ_CHECK(depth.order.constLast() == depth.error->text);
+        FUZZ_CHECK(!platform::tryStrToInt(depth.order.constLast()));
+        FUZZ_CHECK(tree.cell(depth.error->col, depth.error->row) == depth.error->text);
     }
 
-    try {
-        const QStringList order = traversal::BreadthFirst(tree);
-        FUZZ_CHECK(!order.isEmpty() && order.size() <= 99);
-        traversal::ClearResultRow(row);
-        traversal::WriteResultRow(row, order);
-        FUZZ_CHECK(checkRow(row, texts) == order.size());
-    } catch (const platform::EConvertError &) {
-    }
+    const traversal::Trace breadth = traversal::breadthFirst(tree);
+    FUZZ_CHECK(traversal::replayOrder(breadth, true) == breadth.order);
+    if (breadth.error)
+        FUZZ_CHECK(breadth.order.isEmpty()); // written only at the end
+    else
+        checkOrder(breadth.order, texts);
     return 0;
 }

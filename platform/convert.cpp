@@ -19,12 +19,13 @@ static int digitValue(QChar c, int base)
     return value;
 }
 
-[[noreturn]] static void invalid(const QString &text)
+QString notAnIntegerMessage(const QString &text)
 {
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
 }
 
-int StrToInt(const QString &text)
+// The value, or nothing; one parser for both the throwing and the quiet form.
+static std::optional<int> parse(const QString &text)
 {
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -47,7 +48,7 @@ int StrToInt(const QString &text)
     }
 
     if (i >= n)
-        invalid(text);
+        return std::nullopt;
 
     // One past the largest magnitude (that of INT32_MIN): stop before overflow.
     constexpr std::int64_t limit = std::int64_t(1) << 31;
@@ -55,16 +56,29 @@ int StrToInt(const QString &text)
     for (; i < n; ++i) {
         const int d = digitValue(text[i], base);
         if (d < 0)
-            invalid(text);
+            return std::nullopt;
         magnitude = magnitude * base + d;
         if (magnitude > limit)
-            invalid(text);
+            return std::nullopt;
     }
 
     const std::int64_t value = negative ? -magnitude : magnitude;
     if (value > INT32_MAX || value < INT32_MIN)
-        invalid(text);
+        return std::nullopt;
     return static_cast<int>(value);
+}
+
+std::optional<int> tryStrToInt(const QString &text)
+{
+    return parse(text);
+}
+
+int StrToInt(const QString &text)
+{
+    const std::optional<int> value = parse(text);
+    if (!value)
+        throw EConvertError(notAnIntegerMessage(text));
+    return *value;
 }
 
 QString IntToStr(int value)

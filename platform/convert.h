@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -10,5 +11,22 @@ namespace platform {
 int StrToInt(const QString &text);
 
 QString IntToStr(int value);
+
+// The conversion error's message for a text: "'%s' is not a valid integer value".
+QString notAnIntegerMessage(const QString &text);
+
+// StrToInt without the throw: nothing when the text is no whole number.
+std::optional<int> tryStrToInt(const QString &text);
+
+// A text that failed the conversion, and the grid cell that held it (-1, -1
+// for a text that is not in a grid).
+struct ConversionError {
+    int col = -1;
+    int row = -1;
+    QString text;
+
+    QString message() const { return notAnIntegerMessage(text); }
+    bool operator==(const ConversionError &) const = default;
+};
 
 } // namespace platform

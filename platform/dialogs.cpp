@@ -9,13 +9,13 @@
 
 namespace platform {
 
-void ShowMessage(const QString &text)
+void showMessage(const QString &text)
 {
     Application &app = Application::instance();
-    app.modal().message(app.Title(), text);
+    app.modal().message(app.title(), text);
 }
 
-bool SaveDialog::Execute(QWidget *parent)
+bool SaveDialog::execute(QWidget *parent)
 {
     return Application::instance().modal().saveFile(*this, parent);
 }
@@ -41,7 +41,7 @@ QString SaveDialog::withDefaultExtension(const QString &name) const
     return name + u'.' + ext;
 }
 
-void SaveLinesToFile(const QStringList &lines, const QString &fileName)
+void saveLinesToFile(const QStringList &lines, const QString &fileName)
 {
     QByteArray bytes;
     for (const QString &line : lines) {

@@ -9,7 +9,7 @@ namespace platform {
 
 // The plain message box: the text, one OK button, no icon, the application
 // title as caption. Returns once the student has closed it.
-void ShowMessage(const QString &text);
+void showMessage(const QString &text);
 
 // A save-file dialog's settings and its last chosen name. The name stays
 // between runs of the dialog, so the next one offers it again.
@@ -19,15 +19,15 @@ struct SaveDialog {
     QString defaultExt; // "*.txt" or "txt": added to a name typed without one
 
     // Runs the dialog modally; true and fileName set when a name is confirmed.
-    bool Execute(QWidget *parent = nullptr);
+    bool execute(QWidget *parent = nullptr);
 
-    QString nameFilter() const;       // the filter as the dialog shows it
-    QString extension() const;        // "txt"
+    QString nameFilter() const; // the filter as the dialog shows it
+    QString extension() const;  // "txt"
     QString withDefaultExtension(const QString &name) const;
 };
 
 // Writes each line followed by CR LF, replacing the file. Throws EFCreateError
 // when the file cannot be created and EWriteError when writing fails part-way.
-void SaveLinesToFile(const QStringList &lines, const QString &fileName);
+void saveLinesToFile(const QStringList &lines, const QString &fileName);
 
 } // namespace platform

@@ -28,7 +28,9 @@ public:
 // A file that could not be created or opened for writing.
 class EFCreateError : public Exception {
 public:
-    explicit EFCreateError(const QString &fileName) : Exception(QStringLiteral("Cannot create file %1").arg(fileName)) {}
+    explicit EFCreateError(const QString &fileName) : Exception(QStringLiteral("Cannot create file %1").arg(fileName))
+    {
+    }
 };
 
 // Writing to an open file failed part-way (a full disk, for one).

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QProxyStyle>
 #include <QMdiArea>
+#include <QProxyStyle>
 #include <QShortcut>
 
 namespace platform {
@@ -16,7 +16,8 @@ class MdiChildStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
-        if ((metric == PM_TitleBarHeight || metric == PM_MdiSubWindowFrameWidth) && widget && widget->inherits("QMdiSubWindow") && widget->isMaximized())
+        if ((metric == PM_TitleBarHeight || metric == PM_MdiSubWindowFrameWidth) && widget &&
+            widget->inherits("QMdiSubWindow") && widget->isMaximized())
             return 0;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -26,7 +27,7 @@ public:
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
-    SetBackground(this, QApplication::palette().color(QPalette::Button));
+    setBackground(this, QApplication::palette().color(QPalette::Button));
 }
 
 MdiChild::MdiChild(TForm *form) : m_form(form)
@@ -49,7 +50,7 @@ void MdiChild::closeEvent(QCloseEvent *event)
     showMinimized();
 }
 
-MdiChild *AddMdiChild(QMdiArea *area, TForm *form)
+MdiChild *addMdiChild(QMdiArea *area, TForm *form)
 {
     auto *child = new MdiChild(form);
     area->addSubWindow(child);
@@ -58,7 +59,7 @@ MdiChild *AddMdiChild(QMdiArea *area, TForm *form)
     return child;
 }
 
-void BringToFront(TForm *form)
+void bringToFront(TForm *form)
 {
     auto *child = qobject_cast<MdiChild *>(form->parentWidget());
     if (!child)
@@ -70,7 +71,7 @@ void BringToFront(TForm *form)
     child->raise();
 }
 
-void InstallFontSubstitutes()
+void installFontSubstitutes()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -80,7 +81,7 @@ void InstallFontSubstitutes()
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
 
-QFont Font(const QString &family, int pixelSize, bool bold, bool italic)
+QFont makeFont(const QString &family, int pixelSize, bool bold, bool italic)
 {
     QFont f(family);
     f.setPixelSize(pixelSize);
@@ -89,7 +90,7 @@ QFont Font(const QString &family, int pixelSize, bool bold, bool italic)
     return f;
 }
 
-void SetBackground(QWidget *widget, const QColor &color)
+void setBackground(QWidget *widget, const QColor &color)
 {
     QPalette p = widget->palette();
     p.setColor(QPalette::Window, color);
@@ -97,7 +98,7 @@ void SetBackground(QWidget *widget, const QColor &color)
     widget->setAutoFillBackground(true);
 }
 
-void SetTextColor(QWidget *widget, const QColor &color)
+void setTextColor(QWidget *widget, const QColor &color)
 {
     QPalette p = widget->palette();
     p.setColor(QPalette::WindowText, color);
@@ -105,7 +106,7 @@ void SetTextColor(QWidget *widget, const QColor &color)
     widget->setPalette(p);
 }
 
-QLabel *AddLabel(QWidget *parent, const char *name, int x, int y, const QString &text, const QFont &font,
+QLabel *addLabel(QWidget *parent, const char *name, int x, int y, const QString &text, const QFont &font,
                  const QColor &color)
 {
     auto *label = new QLabel(parent);
@@ -113,19 +114,19 @@ QLabel *AddLabel(QWidget *parent, const char *name, int x, int y, const QString 
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     if (color.isValid())
-        SetTextColor(label, color);
+        setTextColor(label, color);
     label->move(x, y);
-    SetLabelCaption(label, text);
+    setLabelCaption(label, text);
     return label;
 }
 
-void SetLabelCaption(QLabel *label, const QString &text)
+void setLabelCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->adjustSize(); // labels size themselves to their caption
 }
 
-QFrame *AddBevel(QWidget *parent, const char *name, int x, int y, int w, int h, BevelShape shape)
+QFrame *addBevel(QWidget *parent, const char *name, int x, int y, int w, int h, BevelShape shape)
 {
     auto *bevel = new QFrame(parent);
     bevel->setObjectName(QString::fromLatin1(name));
@@ -137,17 +138,17 @@ QFrame *AddBevel(QWidget *parent, const char *name, int x, int y, int w, int h, 
     return bevel;
 }
 
-QFrame *AddPanel(QWidget *parent, const char *name, int x, int y, int w, int h, const QColor &color)
+QFrame *addPanel(QWidget *parent, const char *name, int x, int y, int w, int h, const QColor &color)
 {
     auto *panel = new QFrame(parent);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setGeometry(x, y, w, h);
     if (color.isValid())
-        SetBackground(panel, color);
+        setBackground(panel, color);
     return panel;
 }
 
-QPushButton *AddButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
+QPushButton *addButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
                        const QIcon &glyph)
 {
     auto *button = new QPushButton(glyph, caption, parent);
@@ -157,7 +158,7 @@ QPushButton *AddButton(QWidget *parent, const char *name, int x, int y, int w, i
     return button;
 }
 
-QToolButton *AddSpeedButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
+QToolButton *addSpeedButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
                             const QIcon &glyph)
 {
     auto *button = new QToolButton(parent);
@@ -178,7 +179,7 @@ QToolButton *AddSpeedButton(QWidget *parent, const char *name, int x, int y, int
 
 namespace platform {
 
-QGroupBox *AddGroupBox(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
+QGroupBox *addGroupBox(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
                        const QFont &font)
 {
     auto *box = new QGroupBox(caption, parent);
@@ -188,7 +189,7 @@ QGroupBox *AddGroupBox(QWidget *parent, const char *name, int x, int y, int w, i
     return box;
 }
 
-QRadioButton *AddRadioButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption)
+QRadioButton *addRadioButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption)
 {
     auto *radio = new QRadioButton(caption, parent);
     radio->setObjectName(QString::fromLatin1(name));
@@ -196,7 +197,7 @@ QRadioButton *AddRadioButton(QWidget *parent, const char *name, int x, int y, in
     return radio;
 }
 
-QLineEdit *AddEdit(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text)
+QLineEdit *addEdit(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text)
 {
     auto *edit = new QLineEdit(text, parent);
     edit->setObjectName(QString::fromLatin1(name));

@@ -44,34 +44,38 @@ private:
 };
 
 // Adds the form to the MDI area, visible, maximised and active.
-MdiChild *AddMdiChild(QMdiArea *area, TForm *form);
+MdiChild *addMdiChild(QMdiArea *area, TForm *form);
 // Shows an MDI child's window maximised and makes it the active child, in
 // front of the others.
-void BringToFront(TForm *form);
+void bringToFront(TForm *form);
 
 // Fonts by the family a window names; a fallback family serves where the
 // named one is missing.
-QFont Font(const QString &family, int pixelSize, bool bold = false, bool italic = false);
-void InstallFontSubstitutes();
+QFont makeFont(const QString &family, int pixelSize, bool bold = false, bool italic = false);
+void installFontSubstitutes();
+
+// The colours of every lab window's title panel and of its dark navy texts.
+inline const QColor kTitlePanelBlue(185, 206, 238);
+inline const QColor kDarkNavy(0, 0, 81);
 
 enum class BevelShape { Frame, TopLine };
 
 // Control helpers: one line per control, as a window's control table reads.
-QLabel *AddLabel(QWidget *parent, const char *name, int x, int y, const QString &text, const QFont &font,
+QLabel *addLabel(QWidget *parent, const char *name, int x, int y, const QString &text, const QFont &font,
                  const QColor &color = {});
-void SetLabelCaption(QLabel *label, const QString &text);
-QFrame *AddBevel(QWidget *parent, const char *name, int x, int y, int w, int h, BevelShape shape);
-QFrame *AddPanel(QWidget *parent, const char *name, int x, int y, int w, int h, const QColor &color = {});
-QPushButton *AddButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
+void setLabelCaption(QLabel *label, const QString &text);
+QFrame *addBevel(QWidget *parent, const char *name, int x, int y, int w, int h, BevelShape shape);
+QFrame *addPanel(QWidget *parent, const char *name, int x, int y, int w, int h, const QColor &color = {});
+QPushButton *addButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
                        const QIcon &glyph = {});
 // A speed button: never takes the keyboard focus.
-QToolButton *AddSpeedButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
+QToolButton *addSpeedButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
                             const QIcon &glyph = {});
-QGroupBox *AddGroupBox(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
+QGroupBox *addGroupBox(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
                        const QFont &font);
-QRadioButton *AddRadioButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption);
-QLineEdit *AddEdit(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
-void SetBackground(QWidget *widget, const QColor &color);
-void SetTextColor(QWidget *widget, const QColor &color);
+QRadioButton *addRadioButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption);
+QLineEdit *addEdit(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
+void setBackground(QWidget *widget, const QColor &color);
+void setTextColor(QWidget *widget, const QColor &color);
 
 } // namespace platform

@@ -18,7 +18,7 @@ static QIcon paint(int size, const std::function<void(QPainter &)> &draw)
     return QIcon(pm);
 }
 
-QIcon Table()
+QIcon table()
 {
     return paint(16, [](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -33,7 +33,7 @@ QIcon Table()
     });
 }
 
-QIcon CheckMark()
+QIcon checkMark()
 {
     return paint(16, [](QPainter &p) {
         QPen pen(QColor(0, 150, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -42,7 +42,7 @@ QIcon CheckMark()
     });
 }
 
-QIcon Cross()
+QIcon cross()
 {
     return paint(16, [](QPainter &p) {
         QPen pen(QColor(210, 0, 0), 2.6, Qt::SolidLine, Qt::RoundCap);
@@ -52,7 +52,7 @@ QIcon Cross()
     });
 }
 
-QIcon SaveToDisk()
+QIcon saveToDisk()
 {
     return paint(16, [](QPainter &p) {
         // the diskette
@@ -75,7 +75,7 @@ QIcon SaveToDisk()
     });
 }
 
-QIcon Reset()
+QIcon reset()
 {
     return paint(16, [](QPainter &p) {
         const QColor green(0, 140, 0);
@@ -92,7 +92,7 @@ QIcon Reset()
     });
 }
 
-QPixmap GreenBallPixmap(int size)
+QPixmap greenBallPixmap(int size)
 {
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
@@ -110,11 +110,11 @@ QPixmap GreenBallPixmap(int size)
     return pm;
 }
 
-QIcon GreenBall()
+QIcon greenBall()
 {
     QIcon icon;
     for (int size : {16, 32, 48, 64})
-        icon.addPixmap(GreenBallPixmap(size));
+        icon.addPixmap(greenBallPixmap(size));
     return icon;
 }
 

@@ -7,12 +7,12 @@
 // the disabled state by itself.
 namespace platform::glyphs {
 
-QIcon Table();      // a window with a blue title bar and rows of cells
-QIcon CheckMark();  // a green check mark
-QIcon Cross();      // a red cross
-QIcon SaveToDisk(); // a page with a red arrow into a diskette
-QIcon Reset();      // two green curved arrows forming a circle
-QIcon GreenBall();  // the application's icon
-QPixmap GreenBallPixmap(int size);
+QIcon table();      // a window with a blue title bar and rows of cells
+QIcon checkMark();  // a green check mark
+QIcon cross();      // a red cross
+QIcon saveToDisk(); // a page with a red arrow into a diskette
+QIcon reset();      // two green curved arrows forming a circle
+QIcon greenBall();  // the application's icon
+QPixmap greenBallPixmap(int size);
 
 } // namespace platform::glyphs

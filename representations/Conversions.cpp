@@ -4,18 +4,30 @@
 
 #include <climits>
 
-namespace lab01 {
+namespace representations {
 
+using platform::ConversionError;
 using platform::IntToStr;
-using platform::StrToInt;
+using platform::tryStrToInt;
 
 static const QString kOne = QStringLiteral("1");
 static const QString kMinusOne = QStringLiteral("-1");
 static const QString kZero = QStringLiteral("0");
 
-// A grid filled cell by cell signals its change once, at the end; a conversion
-// error still leaves every cell written so far shown.
-using Batch = StringGridModel::BatchUpdate;
+namespace {
+// A text that stops a conversion where it stands.
+struct Failure {
+    ConversionError error;
+};
+
+int toInt(const QString &text, int col = -1, int row = -1)
+{
+    const std::optional<int> value = tryStrToInt(text);
+    if (!value)
+        throw Failure{ConversionError{col, row, text}};
+    return *value;
+}
+} // namespace
 
 // A count plus its label row or column; a count of INT_MAX (an arc text typed
 // after "OK") must not wrap round.
@@ -26,65 +38,62 @@ static int withLabels(int count)
 
 // Labels and "0" are written only where the grid has cells, so a count of 0
 // or below writes nothing at all.
-void SetUpIncidenceGrid(StringGridModel &inc, int n, int m)
+void SetUpIncidenceGrid(CellGrid &inc, int n, int m)
 {
-    const Batch batch(inc);
-    inc.SetColCount(withLabels(n));
-    inc.SetRowCount(withLabels(m));
-    const int cols = inc.ColCount() - 1;
-    const int rows = inc.RowCount() - 1;
+    inc.setColCount(withLabels(n));
+    inc.setRowCount(withLabels(m));
+    const int cols = inc.colCount() - 1;
+    const int rows = inc.rowCount() - 1;
     for (int j = 1; j <= cols; ++j)
-        inc.SetCell(j, 0, QStringLiteral("x") + IntToStr(j));
+        inc.setCell(j, 0, QStringLiteral("x") + IntToStr(j));
     for (int k = 1; k <= rows; ++k)
-        inc.SetCell(0, k, QStringLiteral("u") + IntToStr(k));
+        inc.setCell(0, k, QStringLiteral("u") + IntToStr(k));
     for (int k = 1; k <= rows; ++k)
         for (int j = 1; j <= cols; ++j)
-            inc.SetCell(j, k, kZero);
+            inc.setCell(j, k, kZero);
 }
 
-void SetUpAdjacencyGrid(StringGridModel &adj, int n)
+void SetUpAdjacencyGrid(CellGrid &adj, int n)
 {
-    const Batch batch(adj);
-    adj.SetColCount(withLabels(n));
-    adj.SetRowCount(withLabels(n));
+    adj.setColCount(withLabels(n));
+    adj.setRowCount(withLabels(n));
     const int count = MatrixVertexCount(adj);
     for (int i = 1; i <= count; ++i) {
-        adj.SetCell(i, 0, QStringLiteral("x") + IntToStr(i));
-        adj.SetCell(0, i, QStringLiteral("x") + IntToStr(i));
+        adj.setCell(i, 0, QStringLiteral("x") + IntToStr(i));
+        adj.setCell(0, i, QStringLiteral("x") + IntToStr(i));
     }
     for (int i = 1; i <= count; ++i)
         for (int j = 1; j <= count; ++j)
-            adj.SetCell(j, i, kZero);
+            adj.setCell(j, i, kZero);
 }
 
-void SetUpListGrid(StringGridModel &list, int n)
+void SetUpListGrid(CellGrid &list, int n)
 {
-    const Batch batch(list);
-    list.SetColCount(withLabels(n));
-    list.SetRowCount(n);
+    list.setColCount(withLabels(n));
+    list.setRowCount(n);
     const int count = ListVertexCount(list);
     for (int i = 1; i <= count; ++i)
-        list.SetCell(0, i - 1, IntToStr(i));
+        list.setCell(0, i - 1, IntToStr(i));
 }
 
-int MatrixVertexCount(const StringGridModel &matrix)
+int MatrixVertexCount(const CellGrid &matrix)
 {
-    return matrix.ColCount() - 1;
+    return matrix.colCount() - 1;
 }
 
-int ListVertexCount(const StringGridModel &list)
+int ListVertexCount(const CellGrid &list)
 {
     // A list grid shrunk to one cell has one row but no data column.
-    return qMin(list.RowCount(), list.ColCount() - 1);
+    return qMin(list.rowCount(), list.colCount() - 1);
 }
 
-bool IncidenceArc(const StringGridModel &inc, int k, int &from, int &to)
+bool IncidenceArc(const CellGrid &inc, int k, int &from, int &to)
 {
     from = 0;
     to = 0;
     const int n = MatrixVertexCount(inc);
     for (int j = 1; j <= n; ++j) {
-        const QString text = inc.Cell(j, k);
+        const QString text = inc.cell(j, k);
         if (text == kMinusOne)
             from = j;
         else if (text == kOne)
@@ -101,12 +110,12 @@ bool IncidenceArc(const StringGridModel &inc, int k, int &from, int &to)
 
 // Calls arc(from, to) for every successor of every vertex, in list order. A
 // row ends at its first value of 0 or less, or after its n-th cell.
-template <class Arc> static void forEachListArc(const StringGridModel &list, Arc arc)
+template <class Arc> static void forEachListArc(const CellGrid &list, Arc arc)
 {
     const int n = ListVertexCount(list);
     for (int r = 0; r < n; ++r) {
         for (int c = 1; c <= n; ++c) {
-            const int v = StrToInt(list.Cell(c, r));
+            const int v = toInt(list.cell(c, r), c, r);
             if (v <= 0)
                 break;
             arc(r + 1, v);
@@ -115,149 +124,200 @@ template <class Arc> static void forEachListArc(const StringGridModel &list, Arc
 }
 
 // Rows of an incidence grid that can hold an arc.
-static int arcRows(const StringGridModel &inc)
+static int arcRows(const CellGrid &inc)
 {
-    return inc.RowCount() - 1;
+    return inc.rowCount() - 1;
 }
 
 // Steps 2 to 4 of a conversion into the list grid: its size, its labels, and
 // every data cell emptied.
-static void clearListGrid(StringGridModel &list, int n)
+static void clearListGrid(CellGrid &list, int n)
 {
     SetUpListGrid(list, n);
     const int count = ListVertexCount(list);
     for (int r = 0; r < count; ++r)
         for (int c = 1; c <= count; ++c)
-            list.SetCell(c, r, QString());
+            list.setCell(c, r, QString());
 }
 
 // The incidence grid gets its columns before the arc count is converted, so a
 // bad arc text leaves it sized across and otherwise untouched.
-static void setUpIncidenceTarget(StringGridModel &inc, int n, const QString &arcText)
+static void setUpIncidenceTarget(CellGrid &inc, int n, const QString &arcText)
 {
-    inc.SetColCount(withLabels(n));
-    SetUpIncidenceGrid(inc, n, StrToInt(arcText));
+    inc.setColCount(withLabels(n));
+    SetUpIncidenceGrid(inc, n, toInt(arcText));
 }
 
 // Writes arc k into the incidence grid: "-1" under its tail, then "1" under its
 // head, so a loop keeps the "1". An arc past the last row, or a head with no
 // column, is dropped.
-static void writeIncidenceArc(StringGridModel &inc, int k, int from, int to)
+static void writeIncidenceArc(CellGrid &inc, int k, int from, int to)
 {
     if (k > arcRows(inc))
         return;
     const int n = MatrixVertexCount(inc);
     if (from >= 1 && from <= n)
-        inc.SetCell(from, k, kMinusOne);
+        inc.setCell(from, k, kMinusOne);
     if (to >= 1 && to <= n)
-        inc.SetCell(to, k, kOne);
+        inc.setCell(to, k, kOne);
 }
 
-void IncidenceToAdjacency(const StringGridModel &inc, StringGridModel &adj)
+static void IncidenceToAdjacency(const CellGrid &inc, CellGrid &adj, QList<Arc> &arcs)
 {
-    const Batch batch(adj);
     const int n = MatrixVertexCount(inc);
     SetUpAdjacencyGrid(adj, n);
     for (int k = 1; k <= arcRows(inc); ++k) {
         int from, to;
-        if (IncidenceArc(inc, k, from, to))
-            adj.SetCell(to, from, kOne);
-    }
-}
-
-void ListToAdjacency(const StringGridModel &list, StringGridModel &adj)
-{
-    const Batch batch(adj);
-    SetUpAdjacencyGrid(adj, ListVertexCount(list));
-    const int n = MatrixVertexCount(adj);
-    forEachListArc(list, [&](int from, int to) {
-        if (to <= n)
-            adj.SetCell(to, from, kOne);
-    });
-}
-
-void AdjacencyToIncidence(const StringGridModel &adj, StringGridModel &inc, const QString &arcText)
-{
-    const Batch batch(inc);
-    const int n = qMin(MatrixVertexCount(adj), adj.RowCount() - 1);
-    setUpIncidenceTarget(inc, n, arcText);
-    int k = 1;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) {
-            if (adj.Cell(j, i) == kOne)
-                writeIncidenceArc(inc, k++, i, j);
+        if (IncidenceArc(inc, k, from, to)) {
+            arcs << Arc{from, to, k};
+            adj.setCell(to, from, kOne);
         }
     }
 }
 
-void ListToIncidence(const StringGridModel &list, StringGridModel &inc, const QString &arcText)
+static void ListToAdjacency(const CellGrid &list, CellGrid &adj, QList<Arc> &arcs)
 {
-    const Batch batch(inc);
-    setUpIncidenceTarget(inc, ListVertexCount(list), arcText);
-    int k = 1;
-    forEachListArc(list, [&](int from, int to) { writeIncidenceArc(inc, k++, from, to); });
+    SetUpAdjacencyGrid(adj, ListVertexCount(list));
+    const int n = MatrixVertexCount(adj);
+    forEachListArc(list, [&](int from, int to) {
+        arcs << Arc{from, to};
+        if (to <= n)
+            adj.setCell(to, from, kOne);
+    });
 }
 
-void IncidenceToList(const StringGridModel &inc, StringGridModel &list)
+static void AdjacencyToIncidence(const CellGrid &adj, CellGrid &inc, const QString &arcText, QList<Arc> &arcs)
 {
-    const Batch batch(list);
+    const int n = qMin(MatrixVertexCount(adj), adj.rowCount() - 1);
+    setUpIncidenceTarget(inc, n, arcText);
+    int k = 1;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            if (adj.cell(j, i) == kOne) {
+                arcs << Arc{i, j, k};
+                writeIncidenceArc(inc, k++, i, j);
+            }
+        }
+    }
+}
+
+static void ListToIncidence(const CellGrid &list, CellGrid &inc, const QString &arcText, QList<Arc> &arcs)
+{
+    setUpIncidenceTarget(inc, ListVertexCount(list), arcText);
+    int k = 1;
+    forEachListArc(list, [&](int from, int to) {
+        arcs << Arc{from, to, k};
+        writeIncidenceArc(inc, k++, from, to);
+    });
+}
+
+static void IncidenceToList(const CellGrid &inc, CellGrid &list, QList<Arc> &arcs)
+{
     const int n = MatrixVertexCount(inc);
     clearListGrid(list, n);
     const int count = ListVertexCount(list);
     for (int k = 1; k <= arcRows(inc); ++k) {
         int from, to;
-        if (!IncidenceArc(inc, k, from, to) || from > count)
+        if (!IncidenceArc(inc, k, from, to))
+            continue;
+        arcs << Arc{from, to, k};
+        if (from > count)
             continue;
         const QString head = IntToStr(to);
         for (int c = 1; c <= count; ++c) {
-            const QString text = list.Cell(c, from - 1);
+            const QString text = list.cell(c, from - 1);
             if (text == head)
                 break;
             if (text.isEmpty()) {
-                list.SetCell(c, from - 1, head);
+                list.setCell(c, from - 1, head);
                 break;
             }
         }
     }
     for (int r = 0; r < count; ++r) {
         for (int c = 1; c <= count; ++c) {
-            const QString text = list.Cell(c, r);
+            const QString text = list.cell(c, r);
             if (text.isEmpty() || text == kZero) {
-                list.SetCell(c, r, kZero);
+                list.setCell(c, r, kZero);
                 break;
             }
         }
     }
 }
 
-void AdjacencyToList(const StringGridModel &adj, StringGridModel &list)
+static void AdjacencyToList(const CellGrid &adj, CellGrid &list, QList<Arc> &arcs)
 {
-    const Batch batch(list);
-    const int n = qMin(MatrixVertexCount(adj), adj.RowCount() - 1);
+    const int n = qMin(MatrixVertexCount(adj), adj.rowCount() - 1);
     clearListGrid(list, n);
     const int count = ListVertexCount(list);
     for (int i = 1; i <= count; ++i) {
         int next = 1;
         for (int j = 1; j <= count; ++j) {
-            if (adj.Cell(j, i) == kOne)
-                list.SetCell(next++, i - 1, IntToStr(j));
+            if (adj.cell(j, i) == kOne) {
+                arcs << Arc{i, j};
+                list.setCell(next++, i - 1, IntToStr(j));
+            }
         }
         if (next <= count)
-            list.SetCell(next, i - 1, kZero);
+            list.setCell(next, i - 1, kZero);
     }
 }
 
-QStringList ListFileLines(const StringGridModel &list)
+// Runs one conversion on a copy of the target; a failure keeps what it had
+// written by then.
+template <class Convert> static Conversion run(const CellGrid &target, Convert convert)
+{
+    Conversion c;
+    c.target = target;
+    try {
+        convert(c.target, c.arcs);
+    } catch (const Failure &f) {
+        c.error = f.error;
+    }
+    return c;
+}
+
+Conversion incidenceToAdjacency(const CellGrid &inc, const CellGrid &adj)
+{
+    return run(adj, [&](CellGrid &t, QList<Arc> &arcs) { IncidenceToAdjacency(inc, t, arcs); });
+}
+
+Conversion listToAdjacency(const CellGrid &list, const CellGrid &adj)
+{
+    return run(adj, [&](CellGrid &t, QList<Arc> &arcs) { ListToAdjacency(list, t, arcs); });
+}
+
+Conversion adjacencyToIncidence(const CellGrid &adj, const CellGrid &inc, const QString &arcText)
+{
+    return run(inc, [&](CellGrid &t, QList<Arc> &arcs) { AdjacencyToIncidence(adj, t, arcText, arcs); });
+}
+
+Conversion listToIncidence(const CellGrid &list, const CellGrid &inc, const QString &arcText)
+{
+    return run(inc, [&](CellGrid &t, QList<Arc> &arcs) { ListToIncidence(list, t, arcText, arcs); });
+}
+
+Conversion incidenceToList(const CellGrid &inc, const CellGrid &list)
+{
+    return run(list, [&](CellGrid &t, QList<Arc> &arcs) { IncidenceToList(inc, t, arcs); });
+}
+
+Conversion adjacencyToList(const CellGrid &adj, const CellGrid &list)
+{
+    return run(list, [&](CellGrid &t, QList<Arc> &arcs) { AdjacencyToList(adj, t, arcs); });
+}
+
+QStringList ListFileLines(const CellGrid &list)
 {
     QStringList lines;
     const int n = ListVertexCount(list);
     for (int r = 0; r < n; ++r) {
         QString line;
         for (int c = 1; c <= n; ++c)
-            line += list.Cell(c, r) + u' ';
+            line += list.cell(c, r) + u' ';
         lines << IntToStr(r + 1) + QStringLiteral(" - ") + line;
     }
     return lines;
 }
 
-} // namespace lab01
+} // namespace representations

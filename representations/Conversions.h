@@ -1,45 +1,68 @@
 #pragma once
 
-#include "platform/stringgrid.h"
+#include "platform/cellgrid.h"
+#include "platform/convert.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-// The three ways lab 1 stores a directed graph, as cell texts of string grids,
-// and the conversions between them. QtCore only: the window shows and hides the
-// grids, these functions size, label and fill them. A conversion error of a
-// list cell or of the arc-count text flies out of the function that meets it,
-// leaving the target as far as it got.
-namespace lab01 {
+// The three ways lab 1 stores a directed graph, as cell texts of grids, and
+// the conversions between them as pure functions from grid values. QtCore
+// only: the window shows and hides the grids and applies what these return.
+namespace representations {
 
-using platform::StringGridModel;
+using platform::CellGrid;
 
 // n + 1 columns by m + 1 rows, "x1".. across, "u1".. down, "0" in every data cell.
-void SetUpIncidenceGrid(StringGridModel &inc, int n, int m);
+void SetUpIncidenceGrid(CellGrid &inc, int n, int m);
 // n + 1 columns and rows, "x1".. on both edges, "0" in every data cell.
-void SetUpAdjacencyGrid(StringGridModel &adj, int n);
+void SetUpAdjacencyGrid(CellGrid &adj, int n);
 // n + 1 columns by n rows, "1".. down column 0; the data cells keep their texts.
-void SetUpListGrid(StringGridModel &list, int n);
+void SetUpListGrid(CellGrid &list, int n);
 
 // The number of vertices a grid holds, never more than it has data cells for.
-int MatrixVertexCount(const StringGridModel &matrix);
-int ListVertexCount(const StringGridModel &list);
+int MatrixVertexCount(const CellGrid &matrix);
+int ListVertexCount(const CellGrid &list);
 
 // The arc of incidence row k (the last "-1" gives its tail, the last "1" its
 // head, a single mark is a loop); false when the row has no mark.
-bool IncidenceArc(const StringGridModel &inc, int k, int &from, int &to);
+bool IncidenceArc(const CellGrid &inc, int k, int &from, int &to);
 
-void IncidenceToAdjacency(const StringGridModel &inc, StringGridModel &adj);
-void ListToAdjacency(const StringGridModel &list, StringGridModel &adj);
+// An arc as a conversion reads it from its source, with the number it has
+// there (its incidence row, or its place in the target's arc count; 0 when
+// it has none).
+struct Arc {
+    int from;
+    int to;
+    int number = 0;
+    bool operator==(const Arc &) const = default;
+};
+
+// What a conversion does: the target grid as it leaves it, the arcs it read
+// in order, and the conversion error that stopped it (the target then holds
+// what was written before, and an arc text that fails leaves the target
+// widened and otherwise as it was).
+struct Conversion {
+    CellGrid target;
+    QList<Arc> arcs;
+    std::optional<platform::ConversionError> error;
+};
+
+// Each builds the target from the current target value (texts outside the
+// new size stay) and the source.
+Conversion incidenceToAdjacency(const CellGrid &inc, const CellGrid &adj);
+Conversion listToAdjacency(const CellGrid &list, const CellGrid &adj);
 // m is arcText converted once the target has its columns. The grid gets m + 1
 // rows, so m should be the count that "OK" accepted (at most 10).
-void AdjacencyToIncidence(const StringGridModel &adj, StringGridModel &inc, const QString &arcText);
-void ListToIncidence(const StringGridModel &list, StringGridModel &inc, const QString &arcText);
-void IncidenceToList(const StringGridModel &inc, StringGridModel &list);
-void AdjacencyToList(const StringGridModel &adj, StringGridModel &list);
+Conversion adjacencyToIncidence(const CellGrid &adj, const CellGrid &inc, const QString &arcText);
+Conversion listToIncidence(const CellGrid &list, const CellGrid &inc, const QString &arcText);
+Conversion incidenceToList(const CellGrid &inc, const CellGrid &list);
+Conversion adjacencyToList(const CellGrid &adj, const CellGrid &list);
 
 // The lines of the saved adjacency list: "i - " then every data cell of row
 // i - 1 followed by one blank.
-QStringList ListFileLines(const StringGridModel &list);
+QStringList ListFileLines(const CellGrid &list);
 
-} // namespace lab01
+} // namespace representations

@@ -2,15 +2,17 @@
 
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "platform/exceptions.h"
 #include "platform/glyphs.h"
 #include "representations/Conversions.h"
-#include "shell/UTervalo.h"
 
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QShortcut>
 
 using namespace platform;
+
+namespace representations {
 
 TfLab01 *fLab01 = nullptr;
 
@@ -20,11 +22,11 @@ static const QColor kNavy(0, 0, 128);
 static const QString kSansSerif = QStringLiteral("MS Sans Serif");
 static const QString kArial = QStringLiteral("Arial");
 
-TfLab01::TfLab01(QWidget *parent) : TForm(parent)
+TfLab01::TfLab01(const DigitSet &digitKeys, QWidget *parent) : TForm(parent), m_digitKeys(digitKeys)
 {
     setObjectName(QStringLiteral("fLab01"));
     setWindowTitle(QStringLiteral("Lucrarea Nr.1"));
-    setFont(Font(kSansSerif, 13));
+    setFont(makeFont(kSansSerif, 13));
     resize(535, 336);
 
     // Creation order is stacking order: the work panel covers the input
@@ -64,13 +66,13 @@ static TStringGrid *addGrid(QWidget *parent, const char *name, const QString &ac
     grid->setObjectName(QString::fromLatin1(name));
     grid->setAccessibleName(accessibleName);
     grid->setGeometry(224, 10, 290, 290);
-    grid->SetColCount(2);
-    grid->SetRowCount(2);
-    grid->SetFixedCols(1);
-    grid->SetFixedRows(fixedRows);
-    grid->SetDefaultColWidth(25);
-    grid->SetDefaultRowHeight(25);
-    grid->SetColor(kGridColor);
+    grid->setColCount(2);
+    grid->setRowCount(2);
+    grid->setFixedCols(1);
+    grid->setFixedRows(fixedRows);
+    grid->setDefaultColWidth(25);
+    grid->setDefaultRowHeight(25);
+    grid->setColor(kGridColor);
     auto *style = new NarrowCellStyle;
     style->setParent(grid);
     grid->setStyle(style);
@@ -87,78 +89,79 @@ void TfLab01::createGrids()
     StrGrid2->hide();
     StrGrid3->hide();
     for (TStringGrid *grid : {StrGrid1, StrGrid2, StrGrid3})
-        grid->SetOnKeyPress([this](QObject *sender, QChar &key) { StrGrid3KeyPress(sender, key); });
+        grid->setOnKeyPress([this](QObject *sender, QChar &key) { StrGrid3KeyPress(sender, key); });
 }
 
 void TfLab01::createInputControls()
 {
-    const QFont plain = Font(kSansSerif, 13);
-    GroupBox1 = AddGroupBox(this, "GroupBox1", 19, 147, 180, 89, QStringLiteral(" Metoda de definire "),
-                            Font(kSansSerif, 11, true));
-    rbMatInc = AddRadioButton(GroupBox1, "rbMatInc", 12, 22, 158, 17, QStringLiteral("Matricea de incidenta"));
-    rbMatAd = AddRadioButton(GroupBox1, "rbMatAd", 12, 41, 158, 17, QStringLiteral("Matricea de adiacenta"));
-    rbListAd = AddRadioButton(GroupBox1, "rbListAd", 12, 60, 158, 17, QStringLiteral("Lista de adiacenta"));
+    const QFont plain = makeFont(kSansSerif, 13);
+    GroupBox1 = addGroupBox(this, "GroupBox1", 19, 147, 180, 89, QStringLiteral(" Metoda de definire "),
+                            makeFont(kSansSerif, 11, true));
+    rbMatInc = addRadioButton(GroupBox1, "rbMatInc", 12, 22, 158, 17, QStringLiteral("Matricea de incidenta"));
+    rbMatAd = addRadioButton(GroupBox1, "rbMatAd", 12, 41, 158, 17, QStringLiteral("Matricea de adiacenta"));
+    rbListAd = addRadioButton(GroupBox1, "rbListAd", 12, 60, 158, 17, QStringLiteral("Lista de adiacenta"));
     for (QRadioButton *rb : {rbMatInc, rbMatAd, rbListAd})
         rb->setFont(plain);
     rbMatInc->setChecked(true);
 
-    GroupBox2 =
-        AddGroupBox(this, "GroupBox2", 19, 6, 180, 121, QStringLiteral(" Date initiale "), Font(kSansSerif, 11, true));
-    Label1 = AddLabel(GroupBox2, "Label1", 11, 25, QStringLiteral("Numarul de virfuri:"), plain);
-    Label2 = AddLabel(GroupBox2, "Label2", 11, 56, QStringLiteral("Numarul de arcuri:"), plain);
-    Label3 = AddLabel(GroupBox2, "Label3", 69, 84, QStringLiteral("Maximum virfuri - 10"), Font(kArial, 11));
-    Label4 = AddLabel(GroupBox2, "Label4", 69, 98, QStringLiteral("Maximum arcuri - 10"), Font(kArial, 11));
-    eVirf = AddEdit(GroupBox2, "eVirf", 123, 21, 43, 24, QStringLiteral("7"));
-    eArc = AddEdit(GroupBox2, "eArc", 123, 52, 43, 24, QStringLiteral("8"));
+    GroupBox2 = addGroupBox(this, "GroupBox2", 19, 6, 180, 121, QStringLiteral(" Date initiale "),
+                            makeFont(kSansSerif, 11, true));
+    Label1 = addLabel(GroupBox2, "Label1", 11, 25, QStringLiteral("Numarul de virfuri:"), plain);
+    Label2 = addLabel(GroupBox2, "Label2", 11, 56, QStringLiteral("Numarul de arcuri:"), plain);
+    Label3 = addLabel(GroupBox2, "Label3", 69, 84, QStringLiteral("Maximum virfuri - 10"), makeFont(kArial, 11));
+    Label4 = addLabel(GroupBox2, "Label4", 69, 98, QStringLiteral("Maximum arcuri - 10"), makeFont(kArial, 11));
+    eVirf = addEdit(GroupBox2, "eVirf", 123, 21, 43, 24, QStringLiteral("7"));
+    eArc = addEdit(GroupBox2, "eArc", 123, 52, 43, 24, QStringLiteral("8"));
     for (QLineEdit *edit : {eVirf, eArc})
         edit->setFont(plain);
     eVirf->setAccessibleName(Label1->text());
     eArc->setAccessibleName(Label2->text());
 
-    BitBtn1 = AddButton(this, "BitBtn1", 68, 253, 89, 24, QStringLiteral("OK"), glyphs::CheckMark());
+    BitBtn1 = addButton(this, "BitBtn1", 68, 253, 89, 24, QStringLiteral("OK"), glyphs::checkMark());
     BitBtn1->setDefault(true);
 }
 
 void TfLab01::createWorkPanel()
 {
-    Panel2 = AddPanel(this, "Panel2", 3, 0, 209, 303, palette().color(QPalette::Window));
+    Panel2 = addPanel(this, "Panel2", 3, 0, 209, 303, palette().color(QPalette::Window));
     Panel2->setFrameStyle(QFrame::NoFrame);
     Panel2->hide();
-    Bevel2 = AddBevel(Panel2, "Bevel2", 9, 246, 192, 52, BevelShape::Frame);
-    Bevel1 = AddBevel(Panel2, "Bevel1", 9, 10, 192, 52, BevelShape::Frame);
-    Label5 =
-        AddLabel(Panel2, "Label5", 31, 20, QStringLiteral("Metoda de definire aleasa:"), Font(kSansSerif, 11, true));
-    lbMetoda =
-        AddLabel(Panel2, "lbMetoda", 44, 36, QStringLiteral("Matricia de incidenta"), Font(kArial, 12, true), kNavy);
-    spSave = AddSpeedButton(Panel2, "spSave", 128, 260, 26, 26, QString(), glyphs::SaveToDisk());
+    Bevel2 = addBevel(Panel2, "Bevel2", 9, 246, 192, 52, BevelShape::Frame);
+    Bevel1 = addBevel(Panel2, "Bevel1", 9, 10, 192, 52, BevelShape::Frame);
+    Label5 = addLabel(Panel2, "Label5", 31, 20, QStringLiteral("Metoda de definire aleasa:"),
+                      makeFont(kSansSerif, 11, true));
+    lbMetoda = addLabel(Panel2, "lbMetoda", 44, 36, QStringLiteral("Matricia de incidenta"), makeFont(kArial, 12, true),
+                        kNavy);
+    spSave = addSpeedButton(Panel2, "spSave", 128, 260, 26, 26, QString(), glyphs::saveToDisk());
     spSave->setToolTip(QStringLiteral("Pastrarea grafului in forma de lista de adiacenta"));
     spSave->setAccessibleName(spSave->toolTip());
     spSave->setIconSize(QSize(16, 16));
-    Label10 = AddLabel(Panel2, "Label10", 21, 267, QStringLiteral("Reset"), Font(kSansSerif, 11));
-    Label11 = AddLabel(Panel2, "Label11", 160, 267, QStringLiteral("Save"), Font(kSansSerif, 11));
-    btnMatAd = AddButton(Panel2, "btnMatAd", 23, 135, 165, 23, QStringLiteral("Matricea de adiacenta"));
-    btnListAd = AddButton(Panel2, "btnListAd", 23, 167, 165, 23, QStringLiteral("Lista de adiacenta"));
-    btnMatInc = AddButton(Panel2, "btnMatInc", 23, 103, 165, 23, QStringLiteral("Matricea de incidenta"));
-    BitBtn2 = AddButton(Panel2, "BitBtn2", 56, 260, 26, 26, QString(), glyphs::Reset());
+    Label10 = addLabel(Panel2, "Label10", 21, 267, QStringLiteral("Reset"), makeFont(kSansSerif, 11));
+    Label11 = addLabel(Panel2, "Label11", 160, 267, QStringLiteral("Save"), makeFont(kSansSerif, 11));
+    btnMatAd = addButton(Panel2, "btnMatAd", 23, 135, 165, 23, QStringLiteral("Matricea de adiacenta"));
+    btnListAd = addButton(Panel2, "btnListAd", 23, 167, 165, 23, QStringLiteral("Lista de adiacenta"));
+    btnMatInc = addButton(Panel2, "btnMatInc", 23, 103, 165, 23, QStringLiteral("Matricea de incidenta"));
+    BitBtn2 = addButton(Panel2, "BitBtn2", 56, 260, 26, 26, QString(), glyphs::reset());
     BitBtn2->setToolTip(QStringLiteral("Din nou..."));
     BitBtn2->setAccessibleName(QStringLiteral("Din nou..."));
 }
 
 void TfLab01::createTitlePanel()
 {
-    Panel3 = AddPanel(this, "Panel3", 226, 12, 286, 286, kTitlePanelBlue);
+    Panel3 = addPanel(this, "Panel3", 226, 12, 286, 286, kTitlePanelBlue);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setLineWidth(1);
-    Label7 = AddLabel(Panel3, "Label7", 47, 83, QStringLiteral("Lucrarea de laborator Nr.1"), Font(kArial, 16, true),
-                      kDarkNavy);
-    Label8 = AddLabel(Panel3, "Label8", 48, 122, QStringLiteral("Tema:"), Font(kArial, 13, true), kDarkNavy);
-    Label9 = AddLabel(Panel3, "Label9", 95, 186, QStringLiteral("tervalo@example.org"), Font(kArial, 12, true, true),
-                      Qt::blue);
-    Label12 = AddLabel(Panel3, "Label12", 51, 168, QStringLiteral("Echipa Tervalo"), Font(kArial, 12, true), kDarkNavy);
+    Label7 = addLabel(Panel3, "Label7", 47, 83, QStringLiteral("Lucrarea de laborator Nr.1"),
+                      makeFont(kArial, 16, true), kDarkNavy);
+    Label8 = addLabel(Panel3, "Label8", 48, 122, QStringLiteral("Tema:"), makeFont(kArial, 13, true), kDarkNavy);
+    Label9 = addLabel(Panel3, "Label9", 95, 186, QStringLiteral("tervalo@example.org"),
+                      makeFont(kArial, 12, true, true), Qt::blue);
+    Label12 =
+        addLabel(Panel3, "Label12", 51, 168, QStringLiteral("Echipa Tervalo"), makeFont(kArial, 12, true), kDarkNavy);
     Label6 =
-        AddLabel(Panel3, "Label6", 96, 122, QStringLiteral("Pastrarea grafurilor in"), Font(kArial, 13), kDarkNavy);
+        addLabel(Panel3, "Label6", 96, 122, QStringLiteral("Pastrarea grafurilor in"), makeFont(kArial, 13), kDarkNavy);
     Label13 =
-        AddLabel(Panel3, "Label13", 96, 136, QStringLiteral("memoria calculatorului"), Font(kArial, 13), kDarkNavy);
+        addLabel(Panel3, "Label13", 96, 136, QStringLiteral("memoria calculatorului"), makeFont(kArial, 13), kDarkNavy);
 }
 
 void TfLab01::setTabOrder()
@@ -171,12 +174,12 @@ void TfLab01::setTabOrder()
 
 void TfLab01::connectHandlers()
 {
-    ConnectHandler(BitBtn1, &QPushButton::clicked, this, &TfLab01::BitBtn1Click);
-    ConnectHandler(btnMatAd, &QPushButton::clicked, this, &TfLab01::btnMatAdClick);
-    ConnectHandler(btnListAd, &QPushButton::clicked, this, &TfLab01::btnListAdClick);
-    ConnectHandler(btnMatInc, &QPushButton::clicked, this, &TfLab01::btnMatIncClick);
-    ConnectHandler(BitBtn2, &QPushButton::clicked, this, &TfLab01::BitBtn2Click);
-    ConnectHandler(spSave, &QToolButton::clicked, this, &TfLab01::spSaveClick);
+    connectHandler(BitBtn1, &QPushButton::clicked, this, &TfLab01::BitBtn1Click);
+    connectHandler(btnMatAd, &QPushButton::clicked, this, &TfLab01::btnMatAdClick);
+    connectHandler(btnListAd, &QPushButton::clicked, this, &TfLab01::btnListAdClick);
+    connectHandler(btnMatInc, &QPushButton::clicked, this, &TfLab01::btnMatIncClick);
+    connectHandler(BitBtn2, &QPushButton::clicked, this, &TfLab01::BitBtn2Click);
+    connectHandler(spSave, &QToolButton::clicked, this, &TfLab01::spSaveClick);
     // The save button never takes the focus: Ctrl+S reaches it from the keyboard.
     auto *save = new QShortcut(QKeySequence::Save, this);
     save->setContext(Qt::WidgetWithChildrenShortcut);
@@ -216,29 +219,29 @@ void TfLab01::showWorkView(bool work)
 void TfLab01::BitBtn1Click()
 {
     if (eArc->text().isEmpty() || eVirf->text().isEmpty()) {
-        ShowMessage(QStringLiteral("EROARE: E obligatoriu de a indica\nnumarul de arcuri si numarul de virfuri!"));
+        showMessage(QStringLiteral("EROARE: E obligatoriu de a indica\nnumarul de arcuri si numarul de virfuri!"));
         return;
     }
     if (StrToInt(eArc->text()) > 10) {
-        ShowMessage(QStringLiteral("EROARE: Numarul de arcuri poate fi maximum 10!"));
+        showMessage(QStringLiteral("EROARE: Numarul de arcuri poate fi maximum 10!"));
         return;
     }
     if (StrToInt(eVirf->text()) > 10) {
-        ShowMessage(QStringLiteral("EROARE: Numarul de virfuri poate fi maximum 10!"));
+        showMessage(QStringLiteral("EROARE: Numarul de virfuri poate fi maximum 10!"));
         return;
     }
     showWorkView(true);
     TStringGrid *grid = nullptr;
     if (rbMatInc->isChecked()) {
-        SetLabelCaption(lbMetoda, QStringLiteral("Matricia de incidenta"));
+        setLabelCaption(lbMetoda, QStringLiteral("Matricia de incidenta"));
         SetUpIncidenceGrid();
         grid = StrGrid1;
     } else if (rbMatAd->isChecked()) {
-        SetLabelCaption(lbMetoda, QStringLiteral("Matricia de adiacenta"));
+        setLabelCaption(lbMetoda, QStringLiteral("Matricia de adiacenta"));
         SetUpAdjacencyGrid();
         grid = StrGrid2;
     } else if (rbListAd->isChecked()) {
-        SetLabelCaption(lbMetoda, QStringLiteral("Lista de adiacenta"));
+        setLabelCaption(lbMetoda, QStringLiteral("Lista de adiacenta"));
         SetUpListGrid();
         grid = StrGrid3;
     }
@@ -255,19 +258,25 @@ void TfLab01::BitBtn2Click()
 void TfLab01::SetUpIncidenceGrid()
 {
     showOnlyGrid(StrGrid1);
-    lab01::SetUpIncidenceGrid(*StrGrid1->Model(), StrToInt(eVirf->text()), StrToInt(eArc->text()));
+    CellGrid grid = StrGrid1->gridModel()->cells();
+    representations::SetUpIncidenceGrid(grid, StrToInt(eVirf->text()), StrToInt(eArc->text()));
+    StrGrid1->gridModel()->assign(grid);
 }
 
 void TfLab01::SetUpAdjacencyGrid()
 {
     showOnlyGrid(StrGrid2);
-    lab01::SetUpAdjacencyGrid(*StrGrid2->Model(), StrToInt(eVirf->text()));
+    CellGrid grid = StrGrid2->gridModel()->cells();
+    representations::SetUpAdjacencyGrid(grid, StrToInt(eVirf->text()));
+    StrGrid2->gridModel()->assign(grid);
 }
 
 void TfLab01::SetUpListGrid()
 {
     showOnlyGrid(StrGrid3);
-    lab01::SetUpListGrid(*StrGrid3->Model(), StrToInt(eVirf->text()));
+    CellGrid grid = StrGrid3->gridModel()->cells();
+    representations::SetUpListGrid(grid, StrToInt(eVirf->text()));
+    StrGrid3->gridModel()->assign(grid);
 }
 
 void TfLab01::showOnlyGrid(TStringGrid *grid)
@@ -279,6 +288,15 @@ void TfLab01::showOnlyGrid(TStringGrid *grid)
 }
 
 // ---- conversions ---------------------------------------------------------
+
+// The target shows the conversion's grid in one change; an error then ends
+// the handler, the cells written before it kept.
+static void apply(TStringGrid *target, const Conversion &conversion)
+{
+    target->gridModel()->assign(conversion.target);
+    if (conversion.error)
+        throw EConvertError(conversion.error->message());
+}
 
 void TfLab01::btnMatIncClick()
 {
@@ -328,37 +346,37 @@ void TfLab01::ShowListGrid()
 void TfLab01::IncidenceToAdjacency()
 {
     showOnlyGrid(StrGrid2);
-    lab01::IncidenceToAdjacency(*StrGrid1->Model(), *StrGrid2->Model());
+    apply(StrGrid2, incidenceToAdjacency(StrGrid1->gridModel()->cells(), StrGrid2->gridModel()->cells()));
 }
 
 void TfLab01::ListToAdjacency()
 {
     showOnlyGrid(StrGrid2);
-    lab01::ListToAdjacency(*StrGrid3->Model(), *StrGrid2->Model());
+    apply(StrGrid2, listToAdjacency(StrGrid3->gridModel()->cells(), StrGrid2->gridModel()->cells()));
 }
 
 void TfLab01::AdjacencyToIncidence()
 {
     showOnlyGrid(StrGrid1);
-    lab01::AdjacencyToIncidence(*StrGrid2->Model(), *StrGrid1->Model(), eArc->text());
+    apply(StrGrid1, adjacencyToIncidence(StrGrid2->gridModel()->cells(), StrGrid1->gridModel()->cells(), eArc->text()));
 }
 
 void TfLab01::ListToIncidence()
 {
     showOnlyGrid(StrGrid1);
-    lab01::ListToIncidence(*StrGrid3->Model(), *StrGrid1->Model(), eArc->text());
+    apply(StrGrid1, listToIncidence(StrGrid3->gridModel()->cells(), StrGrid1->gridModel()->cells(), eArc->text()));
 }
 
 void TfLab01::IncidenceToList()
 {
     showOnlyGrid(StrGrid3);
-    lab01::IncidenceToList(*StrGrid1->Model(), *StrGrid3->Model());
+    apply(StrGrid3, incidenceToList(StrGrid1->gridModel()->cells(), StrGrid3->gridModel()->cells()));
 }
 
 void TfLab01::AdjacencyToList()
 {
     showOnlyGrid(StrGrid3);
-    lab01::AdjacencyToList(*StrGrid2->Model(), *StrGrid3->Model());
+    apply(StrGrid3, adjacencyToList(StrGrid2->gridModel()->cells(), StrGrid3->gridModel()->cells()));
 }
 
 // ---- saving --------------------------------------------------------------
@@ -366,14 +384,16 @@ void TfLab01::AdjacencyToList()
 void TfLab01::spSaveClick()
 {
     btnListAdClick();
-    Mem = lab01::ListFileLines(*StrGrid3->Model());
-    if (!SaveDlg.Execute(this))
+    Mem = ListFileLines(StrGrid3->gridModel()->cells());
+    if (!SaveDlg.execute(this))
         return;
-    SaveLinesToFile(Mem, SaveDlg.fileName);
+    saveLinesToFile(Mem, SaveDlg.fileName);
 }
 
 void TfLab01::StrGrid3KeyPress(QObject *sender, QChar &key)
 {
     Q_UNUSED(sender);
-    DigitKeyFilter(key);
+    digitKeyFilter(m_digitKeys, key);
 }
+
+} // namespace representations

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "platform/digitkeys.h"
 #include "platform/forms.h"
 #include "platform/stringgrid.h"
 
 #include <QStringList>
+
+namespace representations {
 
 // Lab 1: storing a directed graph as an incidence matrix, an adjacency matrix
 // or an adjacency list. The student gives the counts, chooses the method, types
@@ -12,7 +15,8 @@
 class TfLab01 : public platform::TForm {
     Q_OBJECT
 public:
-    explicit TfLab01(QWidget *parent = nullptr);
+    // The grids' key filter reads `digitKeys` at every key.
+    explicit TfLab01(const platform::DigitSet &digitKeys, QWidget *parent = nullptr);
 
     QGroupBox *GroupBox1;
     QRadioButton *rbMatInc, *rbMatAd, *rbListAd;
@@ -73,6 +77,10 @@ private:
 
     void showOnlyGrid(platform::TStringGrid *grid);
     void showWorkView(bool work);
+
+    const platform::DigitSet &m_digitKeys;
 };
 
 extern TfLab01 *fLab01;
+
+} // namespace representations

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config dpkg-dev file
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   fonts-liberation fonts-dejavu-core
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

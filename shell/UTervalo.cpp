@@ -16,6 +16,18 @@
 #include <QStatusBar>
 
 using namespace platform;
+using representations::fLab01;
+using representations::TfLab01;
+using spanning::fLab04;
+using spanning::TfLab04;
+using traversal::fLab02;
+using traversal::fLab02rez;
+using traversal::fLab03;
+using traversal::TfLab02;
+using traversal::TfLab02rez;
+using traversal::TfLab03;
+
+namespace shell {
 
 TfMain *fMain = nullptr;
 
@@ -55,13 +67,13 @@ TfMain::TfMain(QWidget *parent) : TForm(parent)
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral(" Tervalo"));
-    setWindowIcon(glyphs::GreenBall());
+    setWindowIcon(glyphs::greenBall());
     // A dialog-style frame: no resizing, no minimise or maximise, only close.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(527, 401);
-    setFont(Font(QStringLiteral("MS Sans Serif"), 11));
-    SetBackground(this, palette().color(QPalette::Dark)); // the application-workspace colour
+    setFont(makeFont(QStringLiteral("MS Sans Serif"), 11));
+    setBackground(this, palette().color(QPalette::Dark)); // the application-workspace colour
 
     createHeader();
     createCredits();
@@ -73,10 +85,10 @@ TfMain::TfMain(QWidget *parent) : TForm(parent)
 
 void TfMain::createHeader()
 {
-    Panel2 = AddPanel(this, "Panel2", 0, 0, 527, 74, palette().color(QPalette::Button));
-    Panel3 = AddPanel(Panel2, "Panel3", 0, 0, 113, 64);
-    Panel4 = AddPanel(Panel2, "Panel4", 113, 0, 414, 64);
-    Panel1 = AddPanel(Panel2, "Panel1", 0, 64, 527, 10, kStripBlue);
+    Panel2 = addPanel(this, "Panel2", 0, 0, 527, 74, palette().color(QPalette::Button));
+    Panel3 = addPanel(Panel2, "Panel3", 0, 0, 113, 64);
+    Panel4 = addPanel(Panel2, "Panel4", 113, 0, 414, 64);
+    Panel1 = addPanel(Panel2, "Panel1", 0, 64, 527, 10, kStripBlue);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(1);
 }
@@ -97,15 +109,22 @@ void TfMain::createCredits()
     };
     const Line lines[] = {
         {&Label3, "Label3", &Label4, "Label4", QStringLiteral("TVL"), 27, kCreditRed, {27, 0}, {29, 1}},
-        {&Label1, "Label1", &Label5, "Label5", QStringLiteral("Inform., gr. A1"), 12, kCreditYellow, {13, 30},
+        {&Label1,
+         "Label1",
+         &Label5,
+         "Label5",
+         QStringLiteral("Inform., gr. A1"),
+         12,
+         kCreditYellow,
+         {13, 30},
          {14, 31}},
         {&Label2, "Label2", &Label6, "Label6", QStringLiteral("Echipa Tervalo"), 11, kCreditBlue, {19, 44}, {20, 45}},
     };
     for (const Line &line : lines) {
-        const QFont font = Font(QStringLiteral("Verdana"), line.pixels, true);
-        *line.black = AddLabel(Panel3, line.blackName, line.back.x(), line.back.y(), line.text, font, Qt::black);
+        const QFont font = makeFont(QStringLiteral("Verdana"), line.pixels, true);
+        *line.black = addLabel(Panel3, line.blackName, line.back.x(), line.back.y(), line.text, font, Qt::black);
         *line.coloured =
-            AddLabel(Panel3, line.colouredName, line.front.x(), line.front.y(), line.text, font, line.color);
+            addLabel(Panel3, line.colouredName, line.front.x(), line.front.y(), line.text, font, line.color);
     }
 }
 
@@ -115,13 +134,13 @@ void TfMain::createTitleAndButtons()
     Panel5->setObjectName(QStringLiteral("Panel5"));
     Panel5->setGeometry(0, 0, 414, 36);
     Panel5->setAlignment(Qt::AlignCenter);
-    Panel5->setFont(Font(QStringLiteral("MS Sans Serif"), 13, true));
-    SetTextColor(Panel5, QColor(0, 0, 128));
+    Panel5->setFont(makeFont(QStringLiteral("MS Sans Serif"), 13, true));
+    setTextColor(Panel5, QColor(0, 0, 128));
 
-    sbLab01 = AddSpeedButton(Panel4, "sbLab01", 41, 38, 82, 21, QStringLiteral("Lucrare Nr.1"));
-    sbLab02 = AddSpeedButton(Panel4, "sbLab02", 123, 38, 82, 21, QStringLiteral("Lucrare Nr.2"));
-    sbLab03 = AddSpeedButton(Panel4, "sbLab03", 205, 38, 82, 21, QStringLiteral("Lucrare Nr.3"));
-    spLab04 = AddSpeedButton(Panel4, "spLab04", 287, 38, 82, 21, QStringLiteral("Lucrare Nr.4"));
+    sbLab01 = addSpeedButton(Panel4, "sbLab01", 41, 38, 82, 21, QStringLiteral("Lucrare Nr.1"));
+    sbLab02 = addSpeedButton(Panel4, "sbLab02", 123, 38, 82, 21, QStringLiteral("Lucrare Nr.2"));
+    sbLab03 = addSpeedButton(Panel4, "sbLab03", 205, 38, 82, 21, QStringLiteral("Lucrare Nr.3"));
+    spLab04 = addSpeedButton(Panel4, "spLab04", 287, 38, 82, 21, QStringLiteral("Lucrare Nr.4"));
 }
 
 void TfMain::createStatusBar()
@@ -130,7 +149,7 @@ void TfMain::createStatusBar()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 383, 527, 18);
-    SetBackground(StatusBar1, palette().color(QPalette::Button));
+    setBackground(StatusBar1, palette().color(QPalette::Button));
     const QString texts[] = {QStringLiteral(" Laborator, 2026"), QStringLiteral(" Autori: echipa Tervalo")};
     const int widths[] = {150, 200};
     for (int i = 0; i < 2; ++i) {
@@ -162,10 +181,10 @@ void TfMain::createClientArea()
 
 void TfMain::connectHandlers()
 {
-    ConnectHandler(sbLab01, &QToolButton::clicked, this, &TfMain::sbLab01Click);
-    ConnectHandler(sbLab02, &QToolButton::clicked, this, &TfMain::sbLab02Click);
-    ConnectHandler(sbLab03, &QToolButton::clicked, this, &TfMain::sbLab03Click);
-    ConnectHandler(spLab04, &QToolButton::clicked, this, &TfMain::spLab04Click);
+    connectHandler(sbLab01, &QToolButton::clicked, this, &TfMain::sbLab01Click);
+    connectHandler(sbLab02, &QToolButton::clicked, this, &TfMain::sbLab02Click);
+    connectHandler(sbLab03, &QToolButton::clicked, this, &TfMain::sbLab03Click);
+    connectHandler(spLab04, &QToolButton::clicked, this, &TfMain::spLab04Click);
 }
 
 void TfMain::showEvent(QShowEvent *event)
@@ -184,73 +203,65 @@ void TfMain::showEvent(QShowEvent *event)
 void TfMain::FormCreate()
 {
     for (char16_t c = u'0'; c <= u'9'; ++c)
-        DigitKeys.Insert(QChar(c));
+        DigitKeys.insert(QChar(c));
 }
 
 void TfMain::sbLab01Click()
 {
-    BringToFront(fLab01);
+    bringToFront(fLab01);
 }
 
 void TfMain::sbLab02Click()
 {
-    BringToFront(fLab02);
+    bringToFront(fLab02);
 }
 
 void TfMain::sbLab03Click()
 {
-    BringToFront(fLab03);
+    bringToFront(fLab03);
 }
 
 void TfMain::spLab04Click()
 {
-    BringToFront(fLab04);
+    bringToFront(fLab04);
 }
 
-void DigitKeyFilter(QChar &key)
+// A lab window as a maximised MDI child of the main window, whose client
+// area owns it; its grids filter keys by the main window's digit set.
+template <class Form> static Form *createChild()
 {
-    if (key == QChar(8))
-        return;
-    if (fMain && fMain->DigitKeys.Contains(key))
-        return;
-    key = QChar(0);
-}
-
-template <class Form>
-static Form *createChild()
-{
-    auto *form = new Form;
-    Application::instance().Own(form);
-    AddMdiChild(fMain->ClientArea, form);
+    auto *form = new Form(fMain->DigitKeys);
+    addMdiChild(fMain->ClientArea, form);
     return form;
 }
 
 void CreateTervaloWindows()
 {
     Application &app = Application::instance();
-    app.SetTitle(QStringLiteral("Tervalo"));
-    InstallFontSubstitutes();
-    QApplication::setWindowIcon(glyphs::GreenBall());
+    app.setTitle(QStringLiteral("Tervalo"));
+    installFontSubstitutes();
+    QApplication::setWindowIcon(glyphs::greenBall());
     QAccessible::installFactory(creditShadowFactory);
 
     fMain = new TfMain;
-    app.Own(fMain);
     fMain->FormCreate();
     fMain->show();
 
     fLab01 = createChild<TfLab01>();
     fLab02 = createChild<TfLab02>();
     fLab03 = createChild<TfLab03>();
+    // A top-level dialog with no parent, so that it takes the focus and the
+    // keys of a window of its own; DestroyTervaloWindows deletes it.
     fLab02rez = new TfLab02rez;
-    app.Own(fLab02rez);
     fLab04 = createChild<TfLab04>();
 
-    BringToFront(fLab01);
+    bringToFront(fLab01);
 }
 
 void DestroyTervaloWindows()
 {
-    Application::instance().DestroyWindows();
+    delete fLab02rez;
+    delete fMain; // and with it the lab windows in its client area
     fLab04 = nullptr;
     fLab02rez = nullptr;
     fLab03 = nullptr;
@@ -264,12 +275,14 @@ int RunTervalo(int argc, char **argv)
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tervalo"));
     Application &app = Application::instance();
-    app.Guard([] { CreateTervaloWindows(); });
+    app.guard([] { CreateTervaloWindows(); });
     if (fMain) {
         // Closing the main window ends the program.
         QApplication::setQuitOnLastWindowClosed(true);
         QApplication::exec();
     }
-    app.Guard([] { DestroyTervaloWindows(); });
+    app.guard([] { DestroyTervaloWindows(); });
     return 0;
 }
+
+} // namespace shell

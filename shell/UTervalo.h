@@ -1,34 +1,12 @@
 #pragma once
 
+#include "platform/digitkeys.h"
 #include "platform/forms.h"
-
-#include <QChar>
-#include <bitset>
-
-#include <QColor>
 
 class QMdiArea;
 class QStatusBar;
 
-// A set over the characters "0" to "9"; any other character is never a member.
-class DigitSet {
-public:
-    void Insert(QChar c)
-    {
-        if (isDigit(c))
-            m_bits.set(c.unicode() - u'0');
-    }
-    bool Contains(QChar c) const { return isDigit(c) && m_bits.test(c.unicode() - u'0'); }
-    bool operator==(const DigitSet &) const = default;
-
-private:
-    static bool isDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
-    std::bitset<10> m_bits;
-};
-
-// The colours of every lab window's title panel and its dark navy texts.
-inline const QColor kTitlePanelBlue(185, 206, 238);
-inline const QColor kDarkNavy(0, 0, 81);
+namespace shell {
 
 // The main window: a fixed-size MDI frame with a header of credits, the
 // course title and four launch buttons, the lab windows' client area and a
@@ -47,7 +25,7 @@ public:
     QFrame *Panel1;
     QMdiArea *ClientArea;
 
-    DigitSet DigitKeys;
+    platform::DigitSet DigitKeys;
 
     void FormCreate();
     void sbLab01Click();
@@ -70,14 +48,13 @@ private:
 
 extern TfMain *fMain;
 
-// The digit key filter of every input grid: backspace and the characters in
-// fMain's DigitKeys pass, anything else is discarded (set to the null character).
-void DigitKeyFilter(QChar &key);
-
-// Start-up up to the event loop: sets the title and creates every window once,
-// lab 1 in front. Both the program and the tests call it.
+// Start-up up to the event loop: sets the title, creates every window once and
+// sets the program-wide window references, lab 1 in front. Both the program
+// and the tests call it.
 void CreateTervaloWindows();
-// Destroys every window and clears the references.
+// Destroys every window (fMain owns them all) and clears the references.
 void DestroyTervaloWindows();
 // The program: start-up, the event loop, exit code 0.
 int RunTervalo(int argc, char **argv);
+
+} // namespace shell

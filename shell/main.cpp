@@ -2,5 +2,5 @@
 
 int main(int argc, char **argv)
 {
-    return RunTervalo(argc, argv);
+    return shell::RunTervalo(argc, argv);
 }

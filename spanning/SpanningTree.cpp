@@ -1,18 +1,17 @@
 #include "spanning/SpanningTree.h"
 
-#include "platform/convert.h"
-#include "platform/exceptions.h"
-
 #include <QSet>
 #include <algorithm>
 #include <climits>
-#include <iterator>
 #include <utility>
 #include <vector>
 
-using namespace platform;
+using adjlist::CellPos;
+using adjlist::ListGrid;
+using platform::ConversionError;
+using platform::tryStrToInt;
 
-int VisitedList[kVisitedSize] = {};
+namespace spanning {
 
 namespace {
 
@@ -41,22 +40,7 @@ bool decimalValue(QStringView text, int &value)
     return true;
 }
 
-// Runs for every entry the discovery reads: compares numbers, as a text equals
-// an entry's decimal text only when it is that text of the same value.
-bool notVisited(QStringView text)
-{
-    int value = 0;
-    if (!decimalValue(text, value))
-        return true;
-    return std::find(std::begin(VisitedList), std::end(VisitedList), value) == std::end(VisitedList);
-}
-
 } // namespace
-
-bool NotVisited(const QString &text)
-{
-    return notVisited(text);
-}
 
 namespace {
 
@@ -82,7 +66,7 @@ bool isDigits(QStringView text)
 }
 
 // The vertices of one level, in order of joining. A level never holds more
-// vertices than VisitedList, which the discovery checks first.
+// vertices than can be reached, which the discovery checks first.
 struct Level {
     int vertices[kVisitedSize] = {};
     int count = 0;
@@ -106,18 +90,18 @@ public:
     };
 
     // Also finds for every vertex the entries that name it.
-    void read(const StringGridModel &grid, const Level &level, int lastCol)
+    void read(const ListGrid &grid, const Level &level, int lastCol)
     {
         m_entries.clear();
         m_starts.clear();
         for (int i = 0; i < level.count; ++i) {
             m_starts.push_back(int(m_entries.size()));
             const int v = level.vertices[i];
-            if (v < 1 || v > grid.RowCount())
+            if (v < 1 || v > grid.rowCount())
                 continue; // no row: an empty list
             for (int c = 1; c <= lastCol; ++c) {
                 int named = 0;
-                if (decimalValue(vertexText(grid.CellRef(c, v - 1)), named))
+                if (decimalValue(vertexText(grid.cell(c, v - 1)), named))
                     m_entries.push_back({c, named, true});
             }
         }
@@ -175,130 +159,120 @@ private:
     bool m_distinct = true;
 };
 
-// Discovery, the passes and the emptying, on one grid.
+// Discovery, the passes and the emptying, on a working copy of the grid, with
+// every step recorded.
 class Extraction {
 public:
-    Extraction(StringGridModel &grid, const EmptiedCellHook &onEmptied)
-        : m_grid(grid), m_onEmptied(onEmptied), m_lastCol(grid.ColCount() - 1)
-    {
-    }
+    explicit Extraction(const ListGrid &grid) : m_grid(grid), m_lastCol(grid.colCount() - 1) { m_trace.input = grid; }
 
-    QString dryRun();
-    void run();
+    Trace run();
 
 private:
-    enum class Found { Level, Stop, Refused };
+    enum class Found { Level, Error, Refused };
 
     // A vertex above the grid has no row: its list reads as empty.
-    bool hasRow(int vertex) const { return vertex >= 1 && vertex <= m_grid.RowCount(); }
-    QString cell(int vertex, int col) const { return hasRow(vertex) ? m_grid.Cell(col, vertex - 1) : QString(); }
-    void empty(int vertex, LevelLists::Entry &entry);
-    void emptyFirst(LevelLists &lists, int i, int vertex, int named);
+    bool hasRow(int vertex) const { return vertex >= 1 && vertex <= m_grid.rowCount(); }
+    void step(StepKind kind, int vertex, int col, int value = 0)
+    {
+        m_trace.steps << Step{kind, vertex, col, vertex - 1, -1, value};
+    }
+    void empty(StepKind kind, int vertex, LevelLists::Entry &entry, int named);
+    void emptyFirst(StepKind kind, LevelLists &lists, int i, int vertex, int named);
 
-    void startVisited();
     void join(Level &next, int vertex);
     bool visited(QStringView text) const;
-    Found discover(const Level &current, Level &next, bool checking);
+    Found discover(const Level &current, Level &next);
+    void refuse(int vertex, int col, const QString &message);
     void siblingPass(const Level &next);
     void secondParentPass(const Level &current, const Level &next);
 
-    StringGridModel &m_grid;
-    const EmptiedCellHook &m_onEmptied;
+    ListGrid m_grid;
     const int m_lastCol;
-    int m_visitedCount = 0;
-    QSet<int> m_visited; // the values in VisitedList, looked up at every entry
-    bool m_emptiedAny = false;
-    QString m_refusal;
-    // The levels the check found in full, for the real run to take as they
-    // are: its discovery would find the very same ones.
-    std::vector<Level> m_levels;
+    Trace m_trace;
+    QSet<int> m_visited; // the vertices reached, looked up at every entry
     LevelLists m_currentLists;
     LevelLists m_nextLists;
 };
 
-void Extraction::empty(int vertex, LevelLists::Entry &entry)
+void Extraction::empty(StepKind kind, int vertex, LevelLists::Entry &entry, int named)
 {
-    if (!m_emptiedAny) {
-        m_emptiedAny = true;
-        m_grid.AnnounceManyChanges(); // up to every list cell of the grid
-    }
     entry.present = false;
-    m_grid.SetCell(entry.col, vertex - 1, QString());
-    if (m_onEmptied)
-        m_onEmptied(entry.col, vertex - 1);
+    m_grid.setCell(entry.col, vertex - 1, QString());
+    m_trace.emptied << CellPos{entry.col, vertex - 1};
+    step(kind, vertex, entry.col, named);
 }
 
 // Empties the first cell of list i (of the vertex) that names the other
 // vertex, if any.
-void Extraction::emptyFirst(LevelLists &lists, int i, int vertex, int named)
+void Extraction::emptyFirst(StepKind kind, LevelLists &lists, int i, int vertex, int named)
 {
     if (LevelLists::Entry *e = lists.first(i, named))
-        empty(vertex, *e);
-}
-
-void Extraction::startVisited()
-{
-    std::fill(std::begin(VisitedList), std::end(VisitedList), 0);
-    VisitedList[0] = 1;
-    m_visitedCount = 1;
-    m_visited = {1};
+        empty(kind, vertex, *e, named);
 }
 
 void Extraction::join(Level &next, int vertex)
 {
     next.vertices[next.count++] = vertex;
-    VisitedList[m_visitedCount++] = vertex;
+    m_trace.visited << vertex;
     m_visited.insert(vertex);
 }
 
-// !NotVisited(text) for the VisitedList this run fills, by a set lookup.
+// Whether the text names a vertex reached already, as the visited test
+// compares texts with the decimal texts of the vertices reached, and with
+// the 0 of the entries not yet used.
 bool Extraction::visited(QStringView text) const
 {
     int value = 0;
     if (!decimalValue(text, value))
         return false;
-    return m_visited.contains(value) || (value == 0 && m_visitedCount < kVisitedSize);
+    return m_visited.contains(value) || (value == 0 && m_trace.visited.size() < kVisitedSize);
 }
 
-// When checking, refuses what the run could not take instead of taking it
-// ("-3", "+4", "$A" or " 3" name no vertex, though they are whole numbers), and
-// stops quietly at a text that is no whole number: the real run raises the
-// conversion error at that very cell.
-Extraction::Found Extraction::discover(const Level &current, Level &next, bool checking)
+void Extraction::refuse(int vertex, int col, const QString &message)
+{
+    step(StepKind::Refused, vertex, col);
+    m_trace.refusal = message;
+    m_trace.emptied.clear(); // nothing is applied
+}
+
+// Refuses what the run cannot take ("-3", "+4", "$A" or " 3" name no vertex,
+// though they are whole numbers) and stops at a text that is no whole number.
+Extraction::Found Extraction::discover(const Level &current, Level &next)
 {
     for (int i = 0; i < current.count; ++i) {
         const int u = current.vertices[i];
+        if (!hasRow(u))
+            continue;
         for (int c = 1; c <= m_lastCol; ++c) {
-            const QString text = cell(u, c);
+            const QString &text = m_grid.cell(c, u - 1);
             const QStringView x = vertexText(text);
-            if (x.isEmpty() || x == u"0" || visited(x))
+            if (x.isEmpty() || x == u"0" || visited(x)) {
+                step(StepKind::Read, u, c);
                 continue;
-            int w = 0;
-            if (checking) {
-                try {
-                    w = StrToInt(text);
-                } catch (const EConvertError &) {
-                    return Found::Stop;
-                }
-                if (!isDigits(x)) {
-                    m_refusal = QStringLiteral("EROARE: Lista virfului %1, coloana %2: \"%3\" nu este un numar de "
-                                               "virf (1, 2, 3, ...)!")
-                                    .arg(u)
-                                    .arg(c)
-                                    .arg(x);
-                    return Found::Refused;
-                }
-            } else {
-                w = StrToInt(text); // the message names the cell's own text
             }
-            // Never true in the real run once the check has passed; kept there
-            // too so that no run can write past the end of the arrays.
-            if (m_visitedCount == kVisitedSize) {
-                m_refusal =
-                    QStringLiteral("EROARE: Din virful 1 se ajunge la mai mult de %1 de virfuri!").arg(kVisitedSize);
+            const std::optional<int> w = tryStrToInt(text);
+            if (!w) {
+                step(StepKind::Error, u, c);
+                m_trace.error = ConversionError{c, u - 1, text};
+                return Found::Error;
+            }
+            if (!isDigits(x)) {
+                refuse(u, c,
+                       QStringLiteral("EROARE: Lista virfului %1, coloana %2: \"%3\" nu este un numar de "
+                                      "virf (1, 2, 3, ...)!")
+                           .arg(u)
+                           .arg(c)
+                           .arg(x));
                 return Found::Refused;
             }
-            join(next, w);
+            if (m_trace.visited.size() == kVisitedSize) {
+                refuse(
+                    u, c,
+                    QStringLiteral("EROARE: Din virful 1 se ajunge la mai mult de %1 de virfuri!").arg(kVisitedSize));
+                return Found::Refused;
+            }
+            join(next, *w);
+            step(StepKind::Join, u, c, *w);
         }
     }
     return Found::Level;
@@ -317,8 +291,8 @@ void Extraction::siblingPass(const Level &next)
                 if (m.list == i || !e.present)
                     continue;
                 const int b = next.vertices[m.list];
-                empty(b, e);
-                emptyFirst(m_nextLists, i, a, b);
+                empty(StepKind::EmptySibling, b, e, a);
+                emptyFirst(StepKind::EmptySibling, m_nextLists, i, a, b);
             }
         }
         return;
@@ -331,8 +305,8 @@ void Extraction::siblingPass(const Level &next)
             const int b = next.vertices[j];
             for (LevelLists::Entry *e = m_nextLists.begin(j), *last = m_nextLists.end(j); e != last; ++e) {
                 if (e->present && e->vertex == a) {
-                    empty(b, *e);
-                    emptyFirst(m_nextLists, i, a, b);
+                    empty(StepKind::EmptySibling, b, *e, a);
+                    emptyFirst(StepKind::EmptySibling, m_nextLists, i, a, b);
                 }
             }
         }
@@ -355,53 +329,28 @@ void Extraction::secondParentPass(const Level &current, const Level &next)
                     seenCount = 1;
                     continue;
                 }
-                empty(u, *e);
-                emptyFirst(m_nextLists, k, v, u);
+                empty(StepKind::EmptyParent, u, *e, v);
+                emptyFirst(StepKind::EmptyParent, m_nextLists, k, v, u);
                 break;
             }
         }
     }
 }
 
-// The passes only empty entries that name vertices already reached, which
-// discovery passes over anyway, so discovery alone reads exactly the entries
-// the real run converts: checking them first leaves the grid untouched, and
-// the levels it finds are those of the real run.
-QString Extraction::dryRun()
+Trace Extraction::run()
 {
-    startVisited();
-    m_levels.clear();
     Level current, next;
     current.vertices[current.count++] = 1;
-    while (current.count > 0) {
+    m_trace.visited << 1;
+    m_visited.insert(1);
+    m_trace.levels << QList<int>{1};
+    for (int depth = 0; current.count > 0; ++depth) {
+        m_trace.steps << Step{StepKind::Level, 0, -1, -1, depth, current.count};
         next.count = 0;
-        const Found found = discover(current, next, true);
-        if (found == Found::Refused)
-            return m_refusal;
-        if (found == Found::Stop)
-            break;
-        m_levels.push_back(next);
-        current = next;
-    }
-    return {};
-}
-
-// Takes the levels the check found; at the one where it stopped, discovery
-// runs again and raises the conversion error at the same cell, VisitedList
-// then holding what it held there.
-void Extraction::run()
-{
-    startVisited();
-    Level current, next;
-    current.vertices[current.count++] = 1;
-    for (std::size_t depth = 0; current.count > 0; ++depth) {
-        next.count = 0;
-        if (depth < m_levels.size()) {
-            for (int i = 0; i < m_levels[depth].count; ++i)
-                join(next, m_levels[depth].vertices[i]);
-        } else {
-            discover(current, next, false);
-        }
+        if (discover(current, next) != Found::Level)
+            return m_trace;
+        if (next.count > 0)
+            m_trace.levels << QList<int>(next.vertices, next.vertices + next.count);
         siblingPass(next);
         if (current.count >= 2)
             secondParentPass(current, next);
@@ -411,16 +360,54 @@ void Extraction::run()
         // those the second-parent pass of the next level reads.
         std::swap(m_currentLists, m_nextLists);
     }
+    return m_trace;
 }
 
 } // namespace
 
-QString ExtractSpanningTree(StringGridModel &grid, const EmptiedCellHook &onEmptied)
+Trace extractSpanningTree(const ListGrid &grid)
 {
-    Extraction extraction(grid, onEmptied);
-    const QString refusal = extraction.dryRun();
-    if (!refusal.isEmpty())
-        return refusal;
-    extraction.run();
-    return {};
+    return Extraction(grid).run();
 }
+
+bool notVisited(const QList<int> &visitedList, const QString &text)
+{
+    for (int v : visitedList)
+        if (QString::number(v) == text)
+            return false;
+    return true;
+}
+
+Replay replay(const Trace &trace)
+{
+    Replay r;
+    r.visited << 1;
+    r.levels << QList<int>{1};
+    QList<int> next;
+    for (const Step &step : trace.steps) {
+        switch (step.kind) {
+        case StepKind::Level:
+            if (step.index > 0)
+                r.levels << next;
+            next.clear();
+            break;
+        case StepKind::Join:
+            r.visited << step.value;
+            next << step.value;
+            break;
+        case StepKind::EmptySibling:
+        case StepKind::EmptyParent:
+            r.emptied << CellPos{step.col, step.row};
+            break;
+        case StepKind::Refused:
+            r.emptied.clear();
+            break;
+        case StepKind::Read:
+        case StepKind::Error:
+            break;
+        }
+    }
+    return r;
+}
+
+} // namespace spanning

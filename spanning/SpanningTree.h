@@ -1,32 +1,76 @@
 #pragma once
 
-#include "platform/stringgrid.h"
+#include "adjlist/ListGrid.h"
+#include "platform/convert.h"
 
+#include <QList>
 #include <QString>
-#include <functional>
+#include <optional>
 
-// The vertices reached by the last run of the extraction, in the order they
-// were reached, vertex 1 first; the unused entries hold 0. Every run sets all
-// entries to 0 before it starts.
-inline constexpr int kVisitedSize = 99;
-extern int VisitedList[kVisitedSize];
+// Lab 4's extraction as a pure function from the list grid to a trace: the
+// breadth-first spanning tree rooted at vertex 1, found level by level; every
+// list entry that is not a tree edge is to be emptied where it stands. QtCore
+// only; nothing is written until the window applies the outcome.
+namespace spanning {
 
-// True when no entry of VisitedList, as decimal text, equals the text.
-bool NotVisited(const QString &text);
+// At most this many vertices can be reached, and stand in one level.
+constexpr int kVisitedSize = 99;
 
-// Told of every cell the extraction empties, in the order it empties them.
-using EmptiedCellHook = std::function<void(int col, int row)>;
+enum class StepKind : quint8 {
+    Level,        // the level `index` (vertex 1 alone is level 0) is expanded; `value` vertices
+    Read,         // discovery reads cell (col, row) of `vertex`'s list: no new vertex there
+    Join,         // discovery reads cell (col, row) of `vertex`'s list: `value` joins the next level
+    EmptySibling, // cell (col, row) of `vertex`'s list names `value`, of the same new level: emptied
+    EmptyParent,  // cell (col, row) of `vertex`'s list names `value` a second time from its level: emptied
+    Refused,      // cell (col, row) names no vertex, or a 100th vertex: nothing is emptied
+    Error,        // cell (col, row) holds no whole number: the run stops there
+};
 
-// Reduces the adjacency list in the grid (row r lists vertex r + 1 in columns
-// 1 up to ColCount - 1) to the breadth-first spanning tree rooted at vertex 1,
-// emptying every entry that is not a tree edge where it stands.
-//
+struct Step {
+    StepKind kind;
+    int vertex = 0;
+    int col = -1;
+    int row = -1;
+    int index = -1;
+    int value = 0;
+    bool operator==(const Step &) const = default;
+};
+
+struct Trace {
+    adjlist::ListGrid input;
+    QList<Step> steps;
+    // The cells to empty, in the order the passes empty them: all of them,
+    // or those emptied before a conversion error stopped the run, or none
+    // after a refusal.
+    QList<adjlist::CellPos> emptied;
+    // The vertices reached, in order, vertex 1 first.
+    QList<int> visited;
+    // The levels, vertex 1's first; after an error, those found before it.
+    QList<QList<int>> levels;
+    // A refusal's "EROARE: " message: the grid is left as it was.
+    QString refusal;
+    std::optional<platform::ConversionError> error;
+};
+
 // Digits with leading zeros are read as the vertex of their value ("05" is
 // vertex 5, "00" is no vertex, like "0"). Entries that are whole numbers but
 // no vertex ("-3", "+4", "$A", " 3") and graphs reaching more than
-// kVisitedSize vertices are refused before anything is emptied: the function
-// then returns the "EROARE: " message to show and leaves the grid as it was.
-// Otherwise it returns an empty text. An entry that is not a whole number
-// raises the conversion error at that cell, after the earlier levels have been
-// reduced.
-QString ExtractSpanningTree(platform::StringGridModel &grid, const EmptiedCellHook &onEmptied = {});
+// kVisitedSize vertices are refused before anything is emptied. An entry that
+// is not a whole number stops the run at that cell, after the earlier levels
+// have been reduced.
+Trace extractSpanningTree(const adjlist::ListGrid &grid);
+
+// True when no entry of the list (the vertices reached, 0 where unused), as
+// decimal text, equals the text.
+bool notVisited(const QList<int> &visitedList, const QString &text);
+
+// The emptied cells, the vertices reached and the levels, rebuilt from the
+// steps alone.
+struct Replay {
+    QList<adjlist::CellPos> emptied;
+    QList<int> visited;
+    QList<QList<int>> levels;
+};
+Replay replay(const Trace &trace);
+
+} // namespace spanning

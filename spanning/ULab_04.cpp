@@ -1,34 +1,53 @@
 #include "spanning/ULab_04.h"
 
+#include "platform/convert.h"
 #include "platform/dialogs.h"
-#include "spanning/SpanningTree.h"
+#include "platform/exceptions.h"
+
+#include <algorithm>
+
+using namespace platform;
+
+namespace spanning {
 
 TfLab04 *fLab04 = nullptr;
 
-static AdjListLabTexts lab4Texts()
+static adjlist::AdjListLabTexts lab4Texts()
 {
     return {4,
             QStringLiteral("Algoritmul determinarii"),
             QStringLiteral("grafului de acoperire"),
             QStringLiteral("Nota: Graful se va introduce in forma"),
             QStringLiteral("EROARE: Graful este trivial (vid)!"),
-            ExampleGraph()};
+            adjlist::ExampleGraph()};
 }
 
-TfLab04::TfLab04(QWidget *parent) : TAdjListLab(lab4Texts(), parent) {}
+TfLab04::TfLab04(const DigitSet &digitKeys, QWidget *parent) : TAdjListLab(lab4Texts(), digitKeys, parent) {}
 
-// The extraction runs without the window, so the test lives beside it.
 bool TfLab04::NotVisited(const QString &text) const
 {
-    return ::NotVisited(text);
+    return notVisited(QList<int>(VisitedList.begin(), VisitedList.end()), text);
 }
 
+// The whole extraction is planned first: a refusal leaves the grid as it was,
+// and an error keeps what the levels before it emptied.
 void TfLab04::RunAlgorithm()
 {
-    const QString refusal = ExtractSpanningTree(*StrGrid1->Model());
-    if (!refusal.isEmpty()) {
-        platform::ShowMessage(refusal);
+    const Trace trace = extractSpanningTree(StrGrid1->gridModel()->cells());
+    VisitedList.fill(0);
+    std::copy_n(trace.visited.cbegin(), qMin<qsizetype>(trace.visited.size(), kVisitedSize), VisitedList.begin());
+    if (!trace.refusal.isEmpty()) {
+        showMessage(trace.refusal);
         return;
     }
+    {
+        StringGridModel::BatchUpdate batch(*StrGrid1->gridModel());
+        for (const adjlist::CellPos &cell : trace.emptied)
+            StrGrid1->setCell(cell.col, cell.row, QString());
+    }
+    if (trace.error)
+        throw EConvertError(trace.error->message());
     StrGrid1->setFocus();
 }
+
+} // namespace spanning

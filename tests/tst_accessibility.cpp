@@ -22,6 +22,12 @@
 #include <QWindow>
 #include <memory>
 
+using namespace shell;
+using namespace adjlist;
+using namespace traversal;
+using namespace representations;
+using namespace spanning;
+
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
@@ -256,7 +262,7 @@ void TestAccessibility::creditsReadOnce()
 // kept up to date as the program and the student write them.
 void TestAccessibility::gridCellsThroughTable()
 {
-    platform::BringToFront(fLab02);
+    platform::bringToFront(fLab02);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     Click(fLab02->btnData);
     QAccessibleInterface *grid = accessible(fLab02->StrGrid1);
@@ -288,7 +294,7 @@ void TestAccessibility::gridCellsThroughTable()
     QCOMPARE(cellText(fLab01->StrGrid1, 0, 1), QStringLiteral("x1"));
     QCOMPARE(cellText(fLab01->StrGrid1, 8, 0), QStringLiteral("u8"));
     QCOMPARE(cellText(fLab01->StrGrid1, 8, 7), QStringLiteral("0"));
-    fLab02->StrGrid1->SetCell(2, 0, QStringLiteral("3"));
+    fLab02->StrGrid1->setCell(2, 0, QStringLiteral("3"));
     Click(fLab02->btnRez);
     QCOMPARE(session->ui.modalShown.size(), 1);
     QCOMPARE(accessible(fLab02rez->StrGrid1)->tableInterface()->columnCount(), 99);
@@ -384,7 +390,7 @@ void TestAccessibility::lab2ByKeysOnly()
     // vertex 1 gets a third child, 30
     QVERIFY(moveTo(fLab02->StrGrid1, 0, 3));
     type(QStringLiteral("30"));
-    QCOMPARE(fLab02->StrGrid1->Cell(3, 0), QStringLiteral("30"));
+    QCOMPARE(fLab02->StrGrid1->cell(3, 0), QStringLiteral("30"));
     key(Qt::Key_Down); // leaves the cell editor, back to the grid
     QTRY_COMPARE(QApplication::focusWidget(), fLab02->StrGrid1);
     QVERIFY(tabTo(fLab02->btnRez));

@@ -1,18 +1,22 @@
 // The window design of labs 2 to 4: the title panel, "Introducere date",
 // clearing, and the trivial-input test in front of every algorithm.
+#include "platform/application.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"
 #include "support/TestSupport.h"
 #include "traversal/ULab_02.h"
 #include "traversal/ULab_03.h"
 
-#include "platform/application.h"
-
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <memory>
+
+using namespace shell;
+using namespace adjlist;
+using namespace traversal;
+using namespace spanning;
 
 class TestAdjList : public QObject {
     Q_OBJECT
@@ -53,9 +57,14 @@ void TestAdjList::layoutAndTexts_data()
     QTest::addColumn<QString>("theme1");
     QTest::addColumn<QString>("theme2");
     QTest::addColumn<QString>("note");
-    QTest::newRow("lab 2") << 2 << "Algoritmul de cautare" << "in adancime" << "Nota: Arborele se va introduce in forma";
-    QTest::newRow("lab 3") << 3 << "Algoritmul de cautare" << "in largime" << "Nota: Arborele se va introduce in forma";
-    QTest::newRow("lab 4") << 4 << "Algoritmul determinarii" << "grafului de acoperire"
+    QTest::newRow("lab 2") << 2 << "Algoritmul de cautare"
+                           << "in adancime"
+                           << "Nota: Arborele se va introduce in forma";
+    QTest::newRow("lab 3") << 3 << "Algoritmul de cautare"
+                           << "in largime"
+                           << "Nota: Arborele se va introduce in forma";
+    QTest::newRow("lab 4") << 4 << "Algoritmul determinarii"
+                           << "grafului de acoperire"
                            << "Nota: Graful se va introduce in forma";
 }
 
@@ -85,15 +94,15 @@ void TestAdjList::layoutAndTexts()
     QCOMPARE(w->Panel3->geometry(), QRect(219, 14, 297, 280));
     QCOMPARE(w->Label3->pos(), QPoint(30, 12));
     QCOMPARE(w->Label7->pos(), QPoint(51, 82));
-    QCOMPARE(w->StrGrid1->ColCount(), 14);
-    QCOMPARE(w->StrGrid1->RowCount(), 99);
-    QCOMPARE(w->StrGrid1->Model()->FixedCols(), 1);
-    QCOMPARE(w->StrGrid1->Model()->FixedRows(), 0);
+    QCOMPARE(w->StrGrid1->colCount(), 14);
+    QCOMPARE(w->StrGrid1->rowCount(), 99);
+    QCOMPARE(w->StrGrid1->gridModel()->fixedCols(), 1);
+    QCOMPARE(w->StrGrid1->gridModel()->fixedRows(), 0);
     QVERIFY(w->Panel3->isVisibleTo(w));
     for (QPushButton *b : {w->btnData, w->btnRez, w->btnClear})
         QVERIFY(!b->icon().isNull());
     // keyboard order: btnData, btnRez, btnClear, StrGrid1, pressing Tab
-    platform::BringToFront(w);
+    platform::bringToFront(w);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     Click(w->btnData);
     w->btnData->setFocus();
@@ -108,11 +117,11 @@ void TestAdjList::buttonsDoNothingUnderTitlePanel()
 {
     for (int n : {2, 3, 4}) {
         TAdjListLab *w = lab(n);
-        platform::BringToFront(w);
+        platform::bringToFront(w);
         Click(w->btnRez);
         Click(w->btnClear);
         QVERIFY(w->Panel3->isVisibleTo(w));
-        QCOMPARE(w->StrGrid1->Cell(0, 0), QString());
+        QCOMPARE(w->StrGrid1->cell(0, 0), QString());
     }
     QVERIFY(session->ui.boxes.isEmpty());
     QVERIFY(session->ui.modalShown.isEmpty());
@@ -120,34 +129,35 @@ void TestAdjList::buttonsDoNothingUnderTitlePanel()
 
 void TestAdjList::introducereDateLoadsExample()
 {
-    platform::BringToFront(fLab02);
+    platform::bringToFront(fLab02);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     Click(fLab02->btnData);
     QVERIFY(!fLab02->Panel3->isVisibleTo(fLab02));
     QTRY_VERIFY(fLab02->StrGrid1->hasFocus());
-    QCOMPARE(fLab02->StrGrid1->currentIndex(), fLab02->StrGrid1->Model()->index(0, 1)); // vertex 1's first successor
+    QCOMPARE(fLab02->StrGrid1->currentIndex(),
+             fLab02->StrGrid1->gridModel()->index(0, 1)); // vertex 1's first successor
     for (int r = 0; r < 99; ++r)
-        QCOMPARE(fLab02->StrGrid1->Cell(0, r), QString::number(r + 1));
+        QCOMPARE(fLab02->StrGrid1->cell(0, r), QString::number(r + 1));
     for (const ExampleCell &c : ExampleTree())
-        QCOMPARE(fLab02->StrGrid1->Cell(c.col, c.row), QString::fromLatin1(c.text));
-    QCOMPARE(fLab02->StrGrid1->Cell(1, 11), QString()); // vertex 12 is a leaf
-    QCOMPARE(fLab02->StrGrid1->Cell(5, 10), QString());
+        QCOMPARE(fLab02->StrGrid1->cell(c.col, c.row), QString::fromLatin1(c.text));
+    QCOMPARE(fLab02->StrGrid1->cell(1, 11), QString()); // vertex 12 is a leaf
+    QCOMPARE(fLab02->StrGrid1->cell(5, 10), QString());
 
     Click(fLab03->btnData);
     Click(fLab04->btnData);
     for (int r = 0; r < 99; ++r)
         for (int c = 1; c < 14; ++c)
-            QCOMPARE(fLab03->StrGrid1->Cell(c, r), fLab02->StrGrid1->Cell(c, r)); // the same tree
+            QCOMPARE(fLab03->StrGrid1->cell(c, r), fLab02->StrGrid1->cell(c, r)); // the same tree
     for (const ExampleCell &c : ExampleGraph())
-        QCOMPARE(fLab04->StrGrid1->Cell(c.col, c.row), QString::fromLatin1(c.text));
-    QCOMPARE(fLab04->StrGrid1->Cell(4, 0), QString());
+        QCOMPARE(fLab04->StrGrid1->cell(c.col, c.row), QString::fromLatin1(c.text));
+    QCOMPARE(fLab04->StrGrid1->cell(4, 0), QString());
     QCOMPARE(ExampleGraph().size(), 18);
     QCOMPARE(ExampleTree().size(), 22);
 }
 
 void TestAdjList::introducereDateTwiceKeepsStudentCells()
 {
-    platform::BringToFront(fLab03);
+    platform::bringToFront(fLab03);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     auto *grid = fLab03->StrGrid1;
     Click(fLab03->btnData);
@@ -158,7 +168,7 @@ void TestAdjList::introducereDateTwiceKeepsStudentCells()
         const char *keys;
     } typed[] = {{1, 0, "9"}, {3, 0, "44"}, {1, 29, "31"}, {2, 29, "32"}};
     for (const auto &t : typed) {
-        grid->setCurrentIndex(grid->Model()->index(t.row, t.col));
+        grid->setCurrentIndex(grid->gridModel()->index(t.row, t.col));
         QWidget *target = grid;
         for (const char *k = t.keys; *k; ++k) {
             QTest::keyClick(target, *k);
@@ -166,26 +176,26 @@ void TestAdjList::introducereDateTwiceKeepsStudentCells()
         }
         QTest::keyClick(target, Qt::Key_Escape); // swallowed: still the typed text
     }
-    QCOMPARE(grid->Cell(1, 0), QStringLiteral("9"));
-    QCOMPARE(grid->Cell(3, 0), QStringLiteral("44"));
+    QCOMPARE(grid->cell(1, 0), QStringLiteral("9"));
+    QCOMPARE(grid->cell(3, 0), QStringLiteral("44"));
     Click(fLab03->btnData);
-    QCOMPARE(grid->Cell(1, 0), QStringLiteral("2"));
-    QCOMPARE(grid->Cell(2, 0), QStringLiteral("3"));
-    QCOMPARE(grid->Cell(3, 0), QStringLiteral("44"));
-    QCOMPARE(grid->Cell(1, 29), QStringLiteral("31"));
-    QCOMPARE(grid->Cell(2, 29), QStringLiteral("32"));
-    QCOMPARE(grid->Cell(0, 29), QStringLiteral("30"));
+    QCOMPARE(grid->cell(1, 0), QStringLiteral("2"));
+    QCOMPARE(grid->cell(2, 0), QStringLiteral("3"));
+    QCOMPARE(grid->cell(3, 0), QStringLiteral("44"));
+    QCOMPARE(grid->cell(1, 29), QStringLiteral("31"));
+    QCOMPARE(grid->cell(2, 29), QStringLiteral("32"));
+    QCOMPARE(grid->cell(0, 29), QStringLiteral("30"));
 }
 
 void TestAdjList::clearingEmptiesLists()
 {
     Click(fLab04->btnData);
-    fLab04->StrGrid1->SetCell(13, 98, QStringLiteral("5"));
+    fLab04->StrGrid1->setCell(13, 98, QStringLiteral("5"));
     Click(fLab04->btnClear);
     for (int r = 0; r < 99; ++r) {
-        QCOMPARE(fLab04->StrGrid1->Cell(0, r), QString::number(r + 1));
+        QCOMPARE(fLab04->StrGrid1->cell(0, r), QString::number(r + 1));
         for (int c = 1; c < 14; ++c)
-            QCOMPARE(fLab04->StrGrid1->Cell(c, r), QString());
+            QCOMPARE(fLab04->StrGrid1->cell(c, r), QString());
     }
     Click(fLab04->btnRez);
     QCOMPARE(session->ui.messages(), QStringList{QStringLiteral("EROARE: Graful este trivial (vid)!")});
@@ -200,17 +210,27 @@ void TestAdjList::trivialInput_data()
     QTest::addColumn<bool>("trivial");
     for (int n : {2, 4}) {
         const QString lab = QStringLiteral("lab %1 ").arg(n);
-        QTest::newRow(qPrintable(lab + "empty")) << n << "" << "" << true;
-        QTest::newRow(qPrintable(lab + "0")) << n << "0" << "" << true;
-        QTest::newRow(qPrintable(lab + "1")) << n << "1" << "" << true;
-        QTest::newRow(qPrintable(lab + "01")) << n << "01" << "" << true;
-        QTest::newRow(qPrintable(lab + "negative")) << n << "-5" << "" << true;
-        QTest::newRow(qPrintable(lab + "only row 1 filled")) << n << "" << "3" << true;
-        QTest::newRow(qPrintable(lab + "2")) << n << "2" << "" << false;
-        QTest::newRow(qPrintable(lab + "007")) << n << "007" << "" << false;
-        QTest::newRow(qPrintable(lab + "150")) << n << "150" << "" << false;
+        QTest::newRow(qPrintable(lab + "empty")) << n << ""
+                                                 << "" << true;
+        QTest::newRow(qPrintable(lab + "0")) << n << "0"
+                                             << "" << true;
+        QTest::newRow(qPrintable(lab + "1")) << n << "1"
+                                             << "" << true;
+        QTest::newRow(qPrintable(lab + "01")) << n << "01"
+                                              << "" << true;
+        QTest::newRow(qPrintable(lab + "negative")) << n << "-5"
+                                                    << "" << true;
+        QTest::newRow(qPrintable(lab + "only row 1 filled")) << n << ""
+                                                             << "3" << true;
+        QTest::newRow(qPrintable(lab + "2")) << n << "2"
+                                             << "" << false;
+        QTest::newRow(qPrintable(lab + "007")) << n << "007"
+                                               << "" << false;
+        QTest::newRow(qPrintable(lab + "150")) << n << "150"
+                                               << "" << false;
     }
-    QTest::newRow("lab 3 1") << 3 << "1" << "" << true;
+    QTest::newRow("lab 3 1") << 3 << "1"
+                             << "" << true;
 }
 
 void TestAdjList::trivialInput()
@@ -222,15 +242,15 @@ void TestAdjList::trivialInput()
     TAdjListLab *w = lab(number);
     Click(w->btnData);
     Click(w->btnClear);
-    w->StrGrid1->SetCell(1, 0, first);
-    w->StrGrid1->SetCell(1, 1, row1);
+    w->StrGrid1->setCell(1, 0, first);
+    w->StrGrid1->setCell(1, 1, row1);
     Click(w->btnRez);
     const QString message = number == 4 ? QStringLiteral("EROARE: Graful este trivial (vid)!")
                                         : QStringLiteral("EROARE: Arborele este trivial (vid)!");
     QCOMPARE(session->ui.messages(), trivial ? QStringList{message} : QStringList{});
     QVERIFY(session->ui.errors().isEmpty());
-    QCOMPARE(w->StrGrid1->Cell(1, 0), first); // the grid is unchanged
-    QCOMPARE(w->StrGrid1->Cell(1, 1), row1);
+    QCOMPARE(w->StrGrid1->cell(1, 0), first); // the grid is unchanged
+    QCOMPARE(w->StrGrid1->cell(1, 1), row1);
 }
 
 void TestAdjList::conversionErrorInFirstCell()
@@ -238,7 +258,7 @@ void TestAdjList::conversionErrorInFirstCell()
     for (const QString &text : {QStringLiteral("abc"), QStringLiteral("99999999999")}) {
         session->ui.clear();
         Click(fLab02->btnData);
-        fLab02->StrGrid1->SetCell(1, 0, text);
+        fLab02->StrGrid1->setCell(1, 0, text);
         Click(fLab02->btnRez);
         QCOMPARE(session->ui.errors(), QStringList{QStringLiteral("'%1' is not a valid integer value.").arg(text)});
         QVERIFY(session->ui.messages().isEmpty());
@@ -274,7 +294,7 @@ void TestAdjList::realErrorAndMessageBoxes()
         });
     };
     Click(fLab02->btnData);
-    fLab02->StrGrid1->SetCell(1, 0, QStringLiteral("7a"));
+    fLab02->StrGrid1->setCell(1, 0, QStringLiteral("7a"));
     Seen error;
     answerNextBox(&error);
     Click(fLab02->btnRez);
@@ -283,7 +303,7 @@ void TestAdjList::realErrorAndMessageBoxes()
     QCOMPARE(error.icon, QMessageBox::Critical);
     QCOMPARE(error.buttons, 1);
 
-    fLab02->StrGrid1->SetCell(1, 0, QStringLiteral("1"));
+    fLab02->StrGrid1->setCell(1, 0, QStringLiteral("1"));
     Seen message;
     answerNextBox(&message);
     Click(fLab02->btnRez);

@@ -130,17 +130,17 @@ void TestPlatform::fullStop()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(Application::WithFullStop(message), shown);
+    QCOMPARE(Application::withFullStop(message), shown);
 }
 
 void TestPlatform::guardShowsErrorAndStops()
 {
     ScriptedModalUi ui;
     Application &app = Application::instance();
-    app.SetTitle(QStringLiteral("Tervalo"));
+    app.setTitle(QStringLiteral("Tervalo"));
     app.setModalUi(&ui);
     int steps = 0;
-    app.Guard([&] {
+    app.guard([&] {
         ++steps;
         StrToInt(QStringLiteral("x1z"));
         ++steps;
@@ -156,45 +156,45 @@ void TestPlatform::guardShowsErrorAndStops()
 void TestPlatform::gridKeepsCellsAcrossResize()
 {
     StringGridModel grid(6, 6);
-    grid.SetCell(4, 5, QStringLiteral("kept"));
-    grid.SetCell(1, 1, QStringLiteral("inside"));
-    grid.SetColCount(3);
-    grid.SetRowCount(2);
+    grid.setCell(4, 5, QStringLiteral("kept"));
+    grid.setCell(1, 1, QStringLiteral("inside"));
+    grid.setColCount(3);
+    grid.setRowCount(2);
     QCOMPARE(grid.columnCount(), 3);
     QCOMPARE(grid.rowCount(), 2);
     QCOMPARE(grid.data(grid.index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("inside"));
-    QCOMPARE(grid.Cell(4, 5), QStringLiteral("kept")); // not shown, not lost
-    grid.SetColCount(6);
-    grid.SetRowCount(6);
+    QCOMPARE(grid.cell(4, 5), QStringLiteral("kept")); // not shown, not lost
+    grid.setColCount(6);
+    grid.setRowCount(6);
     QCOMPARE(grid.data(grid.index(5, 4), Qt::DisplayRole).toString(), QStringLiteral("kept"));
-    QCOMPARE(grid.Cell(70, 80), QString()); // never written, beyond the size
-    QCOMPARE(grid.Cell(-1, 0), QString());
+    QCOMPARE(grid.cell(70, 80), QString()); // never written, beyond the size
+    QCOMPARE(grid.cell(-1, 0), QString());
 }
 
 void TestPlatform::gridSizeBelowOneIsRaised()
 {
     StringGridModel grid(3, 3);
-    grid.SetColCount(0);
-    grid.SetRowCount(-4);
-    QCOMPARE(grid.ColCount(), 1);
-    QCOMPARE(grid.RowCount(), 1);
+    grid.setColCount(0);
+    grid.setRowCount(-4);
+    QCOMPARE(grid.colCount(), 1);
+    QCOMPARE(grid.rowCount(), 1);
     // A grid of one column keeps one normal cell.
-    QCOMPARE(grid.FixedCols(), 0);
-    QCOMPARE(grid.FixedRows(), 0);
+    QCOMPARE(grid.fixedCols(), 0);
+    QCOMPARE(grid.fixedRows(), 0);
 }
 
 void TestPlatform::gridFixedCells()
 {
     StringGridModel grid(3, 3);
-    grid.SetFixedCols(1);
-    grid.SetFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setFixedRows(1);
     QVERIFY(!(grid.flags(grid.index(0, 1)) & Qt::ItemIsEditable));
     QVERIFY(!(grid.flags(grid.index(1, 0)) & Qt::ItemIsSelectable));
     QVERIFY(grid.flags(grid.index(1, 1)) & Qt::ItemIsEditable);
     QVERIFY(!grid.setData(grid.index(0, 0), QStringLiteral("x"), Qt::EditRole));
-    QCOMPARE(grid.Cell(0, 0), QString());
-    grid.SetCell(0, 1, QStringLiteral("u1")); // the program may write labels
-    QCOMPARE(grid.Cell(0, 1), QStringLiteral("u1"));
+    QCOMPARE(grid.cell(0, 0), QString());
+    grid.setCell(0, 1, QStringLiteral("u1")); // the program may write labels
+    QCOMPARE(grid.cell(0, 1), QStringLiteral("u1"));
 }
 
 // Texts far outside the grid are kept like any other, also when the grid
@@ -202,20 +202,20 @@ void TestPlatform::gridFixedCells()
 void TestPlatform::gridFarCells()
 {
     StringGridModel grid(3, 3);
-    grid.SetCell(100000, 2, QStringLiteral("far"));
-    grid.SetCell(INT_MAX, INT_MAX, QStringLiteral("last"));
-    grid.SetCell(2, 300, QStringLiteral("below"));
-    QCOMPARE(grid.Cell(100000, 2), QStringLiteral("far"));
-    QCOMPARE(grid.Cell(INT_MAX, INT_MAX), QStringLiteral("last"));
-    QCOMPARE(grid.Cell(99999, 2), QString());
-    grid.SetRowCount(400);
-    grid.SetCell(5, 350, QStringLiteral("grown"));
-    QCOMPARE(grid.Cell(2, 300), QStringLiteral("below"));
-    QCOMPARE(grid.Cell(5, 350), QStringLiteral("grown"));
-    QCOMPARE(grid.Cell(100000, 2), QStringLiteral("far"));
-    grid.SetCell(100000, 2, QString());
-    QCOMPARE(grid.Cell(100000, 2), QString());
-    QCOMPARE(grid.CellRef(INT_MAX, INT_MAX), QStringLiteral("last"));
+    grid.setCell(100000, 2, QStringLiteral("far"));
+    grid.setCell(INT_MAX, INT_MAX, QStringLiteral("last"));
+    grid.setCell(2, 300, QStringLiteral("below"));
+    QCOMPARE(grid.cell(100000, 2), QStringLiteral("far"));
+    QCOMPARE(grid.cell(INT_MAX, INT_MAX), QStringLiteral("last"));
+    QCOMPARE(grid.cell(99999, 2), QString());
+    grid.setRowCount(400);
+    grid.setCell(5, 350, QStringLiteral("grown"));
+    QCOMPARE(grid.cell(2, 300), QStringLiteral("below"));
+    QCOMPARE(grid.cell(5, 350), QStringLiteral("grown"));
+    QCOMPARE(grid.cell(100000, 2), QStringLiteral("far"));
+    grid.setCell(100000, 2, QString());
+    QCOMPARE(grid.cell(100000, 2), QString());
+    QCOMPARE(grid.cell(INT_MAX, INT_MAX), QStringLiteral("last"));
 }
 
 using Change = QPair<QModelIndex, QModelIndex>;
@@ -231,23 +231,23 @@ static QList<Change> changes(const QSignalSpy &spy)
 void TestPlatform::gridFillCellsSignalsOnce()
 {
     StringGridModel grid(5, 4);
-    grid.SetCell(0, 0, QStringLiteral("label"));
-    grid.SetCell(3, 2, QStringLiteral("old"));
+    grid.setCell(0, 0, QStringLiteral("label"));
+    grid.setCell(3, 2, QStringLiteral("old"));
     QSignalSpy spy(&grid, &QAbstractItemModel::dataChanged);
     // The block reaches past the grid's last column: those texts are kept
     // but only shown cells are in the change.
-    grid.FillCells(1, 1, 6, 2, QStringLiteral("0"));
+    grid.fillCells(1, 1, 6, 2, QStringLiteral("0"));
     QCOMPARE(changes(spy), QList<Change>{Change(grid.index(1, 1), grid.index(2, 4))});
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 7; ++col) {
             const bool inside = col >= 1 && row >= 1 && row <= 2;
             const QString before = col == 0 && row == 0 ? QStringLiteral("label") : QString();
-            QCOMPARE(grid.Cell(col, row), inside ? QStringLiteral("0") : before);
+            QCOMPARE(grid.cell(col, row), inside ? QStringLiteral("0") : before);
         }
     spy.clear();
-    grid.FillCells(2, 2, 1, 1, QString()); // an empty block changes nothing
+    grid.fillCells(2, 2, 1, 1, QString()); // an empty block changes nothing
     QVERIFY(spy.isEmpty());
-    QCOMPARE(grid.Cell(1, 1), QStringLiteral("0"));
+    QCOMPARE(grid.cell(1, 1), QStringLiteral("0"));
 }
 
 // Writes in a batch are there at once; their one change comes when the
@@ -258,48 +258,57 @@ void TestPlatform::gridBatchSignalsOnceAtTheEnd()
     QSignalSpy spy(&grid, &QAbstractItemModel::dataChanged);
     try {
         StringGridModel::BatchUpdate outer(grid);
-        grid.SetCell(4, 1, QStringLiteral("a"));
+        grid.setCell(4, 1, QStringLiteral("a"));
         {
             StringGridModel::BatchUpdate inner(grid);
-            grid.SetCell(2, 3, QStringLiteral("b"));
+            grid.setCell(2, 3, QStringLiteral("b"));
         }
         QVERIFY(spy.isEmpty());
-        QCOMPARE(grid.Cell(2, 3), QStringLiteral("b"));
-        grid.SetCell(9, 9, QStringLiteral("hidden")); // outside the grid: no part of the change
+        QCOMPARE(grid.cell(2, 3), QStringLiteral("b"));
+        grid.setCell(9, 9, QStringLiteral("hidden")); // outside the grid: no part of the change
         throw platform::EConvertError(QStringLiteral("stop"));
     } catch (const platform::EConvertError &) {
     }
     QCOMPARE(changes(spy), QList<Change>{Change(grid.index(1, 2), grid.index(3, 4))});
-    QCOMPARE(grid.Cell(4, 1), QStringLiteral("a"));
-    QCOMPARE(grid.Cell(9, 9), QStringLiteral("hidden"));
+    QCOMPARE(grid.cell(4, 1), QStringLiteral("a"));
+    QCOMPARE(grid.cell(9, 9), QStringLiteral("hidden"));
 
     // A grid shrunk inside the batch signals only what it still shows.
     spy.clear();
     {
         StringGridModel::BatchUpdate batch(grid);
-        grid.SetCell(1, 1, QStringLiteral("c"));
-        grid.SetCell(5, 5, QStringLiteral("d"));
-        grid.SetColCount(3);
-        grid.SetRowCount(3);
+        grid.setCell(1, 1, QStringLiteral("c"));
+        grid.setCell(5, 5, QStringLiteral("d"));
+        grid.setColCount(3);
+        grid.setRowCount(3);
         spy.clear(); // the resize signals itself
     }
     QCOMPARE(changes(spy), QList<Change>{Change(grid.index(1, 1), grid.index(2, 2))});
 
-    // Announced runs of writes still signal every cell, in order.
+    // Taking a whole value signals once, over the cells that differ; texts
+    // outside the size come along and show again when the grid grows.
+    platform::CellGrid value = grid.cells();
+    value.setCell(2, 1, QStringLiteral("e"));
+    value.setCell(1, 2, QStringLiteral("f"));
+    value.setCell(7, 7, QStringLiteral("far"));
     spy.clear();
-    grid.AnnounceManyChanges();
-    grid.SetCell(2, 1, QStringLiteral("e"));
-    grid.SetCell(1, 2, QStringLiteral("f"));
-    QCOMPARE(changes(spy),
-             (QList<Change>{Change(grid.index(1, 2), grid.index(1, 2)), Change(grid.index(2, 1), grid.index(2, 1))}));
+    grid.assign(value);
+    QCOMPARE(changes(spy), QList<Change>{Change(grid.index(1, 1), grid.index(2, 2))});
+    QCOMPARE(grid.cell(2, 1), QStringLiteral("e"));
+    spy.clear();
+    grid.assign(grid.cells()); // the same value: no change at all
+    QVERIFY(changes(spy).isEmpty());
+    grid.setColCount(8);
+    grid.setRowCount(8);
+    QCOMPARE(grid.cell(7, 7), QStringLiteral("far"));
 }
 
 void TestPlatform::saveLinesWritesCrLf()
 {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("out.txt"));
-    SaveLinesToFile({QStringLiteral("1 - 2 "), QStringLiteral("2 - ")}, name);
-    SaveLinesToFile({QStringLiteral("a"), QStringLiteral("b")}, name); // replaces without asking
+    saveLinesToFile({QStringLiteral("1 - 2 "), QStringLiteral("2 - ")}, name);
+    saveLinesToFile({QStringLiteral("a"), QStringLiteral("b")}, name); // replaces without asking
     QFile f(name);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("a\r\nb\r\n"));
@@ -310,7 +319,7 @@ void TestPlatform::saveLinesCannotCreate()
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("missing/out.txt"));
     try {
-        SaveLinesToFile({QStringLiteral("x")}, name);
+        saveLinesToFile({QStringLiteral("x")}, name);
         QFAIL("no error");
     } catch (const EFCreateError &e) {
         QCOMPARE(e.message(), QStringLiteral("Cannot create file ") + name);
@@ -323,7 +332,7 @@ void TestPlatform::saveLinesWriteFails()
     if (!QFile::exists(QStringLiteral("/dev/full")))
         QSKIP("no /dev/full on this system");
     try {
-        SaveLinesToFile({QStringLiteral("x")}, QStringLiteral("/dev/full"));
+        saveLinesToFile({QStringLiteral("x")}, QStringLiteral("/dev/full"));
         QFAIL("no error");
     } catch (const EWriteError &e) {
         QCOMPARE(e.message(), QStringLiteral("Stream write error"));

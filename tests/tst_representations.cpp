@@ -17,6 +17,9 @@
 #include <QTimer>
 #include <memory>
 
+using namespace shell;
+using namespace representations;
+
 using platform::TStringGrid;
 
 class TestRepresentations : public QObject {
@@ -69,7 +72,7 @@ void TestRepresentations::init()
 {
     session = std::make_unique<TervaloSession>();
     tmp = std::make_unique<QTemporaryDir>();
-    platform::BringToFront(fLab01);
+    platform::bringToFront(fLab01);
 }
 
 void TestRepresentations::cleanup()
@@ -127,7 +130,7 @@ static void setData(TStringGrid *g, const QString &rows)
     for (int r = 0; r < lines.size(); ++r) {
         const QStringList cells = lines[r].split(u' ', Qt::SkipEmptyParts);
         for (int c = 0; c < cells.size(); ++c)
-            g->SetCell(c + 1, r + firstDataRow(g), cells[c] == u"_" ? QString() : cells[c]);
+            g->setCell(c + 1, r + firstDataRow(g), cells[c] == u"_" ? QString() : cells[c]);
     }
 }
 
@@ -135,10 +138,10 @@ static void setData(TStringGrid *g, const QString &rows)
 static QString shownData(TStringGrid *g)
 {
     QStringList lines;
-    for (int r = firstDataRow(g); r < g->RowCount(); ++r) {
+    for (int r = firstDataRow(g); r < g->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 1; c < g->ColCount(); ++c) {
-            const QString t = g->Cell(c, r);
+        for (int c = 1; c < g->colCount(); ++c) {
+            const QString t = g->cell(c, r);
             cells << (t.isEmpty() ? QStringLiteral("_") : t);
         }
         lines << cells.join(u' ');
@@ -152,7 +155,7 @@ static QStringList snapshot(TStringGrid *g)
     QStringList out;
     for (int r = 0; r < 14; ++r)
         for (int c = 0; c < 14; ++c)
-            out << g->Cell(c, r);
+            out << g->cell(c, r);
     return out;
 }
 
@@ -174,7 +177,7 @@ static TStringGrid *visibleGrid()
 static void typeIntoCell(TStringGrid *g, int col, int row, const QString &keys)
 {
     g->setFocus();
-    g->setCurrentIndex(g->Model()->index(row, col));
+    g->setCurrentIndex(g->gridModel()->index(row, col));
     QWidget *target = g;
     for (QChar c : keys) {
         QTest::keyClick(target, c.toLatin1());
@@ -312,16 +315,16 @@ void TestRepresentations::texts()
 
     // the grids at creation
     for (TStringGrid *g : {w->StrGrid1, w->StrGrid2, w->StrGrid3}) {
-        QCOMPARE(g->ColCount(), 2);
-        QCOMPARE(g->RowCount(), 2);
-        QCOMPARE(g->Model()->FixedCols(), 1);
+        QCOMPARE(g->colCount(), 2);
+        QCOMPARE(g->rowCount(), 2);
+        QCOMPARE(g->gridModel()->fixedCols(), 1);
         QCOMPARE(g->palette().color(QPalette::Base), QColor(245, 247, 250));
         QCOMPARE(g->columnWidth(0), 26); // 25 plus the grid line
         QCOMPARE(g->rowHeight(0), 26);
     }
-    QCOMPARE(w->StrGrid1->Model()->FixedRows(), 1);
-    QCOMPARE(w->StrGrid2->Model()->FixedRows(), 1);
-    QCOMPARE(w->StrGrid3->Model()->FixedRows(), 0);
+    QCOMPARE(w->StrGrid1->gridModel()->fixedRows(), 1);
+    QCOMPARE(w->StrGrid2->gridModel()->fixedRows(), 1);
+    QCOMPARE(w->StrGrid3->gridModel()->fixedRows(), 0);
 
     // the input view
     QVERIFY(w->rbMatInc->isChecked());
@@ -428,13 +431,13 @@ void TestRepresentations::enterPressesOk()
     TypeKeys(fLab01->eVirf, QStringLiteral("3"));
     QTest::keyClick(fLab01->eVirf, Qt::Key_Return);
     QVERIFY(fLab01->Panel2->isVisibleTo(fLab01));
-    QCOMPARE(fLab01->StrGrid1->ColCount(), 4);
-    QCOMPARE(fLab01->StrGrid1->RowCount(), 9);
+    QCOMPARE(fLab01->StrGrid1->colCount(), 4);
+    QCOMPARE(fLab01->StrGrid1->rowCount(), 9);
     // typing in the work view: Enter there does not run "OK" again
     QTRY_COMPARE(QApplication::focusWidget(), fLab01->StrGrid1);
     typeIntoCell(fLab01->StrGrid1, 2, 3, QStringLiteral("1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(fLab01->StrGrid1->Cell(2, 3), QStringLiteral("1"));
+    QCOMPARE(fLab01->StrGrid1->cell(2, 3), QStringLiteral("1"));
     QVERIFY(session->ui.boxes.isEmpty());
 }
 
@@ -503,21 +506,21 @@ void TestRepresentations::setUps()
     QVERIFY(fLab01->Panel2->isVisibleTo(fLab01));
     TStringGrid *g = grid(m);
     QCOMPARE(visibleGrid(), g);
-    QCOMPARE(g->ColCount(), cols);
-    QCOMPARE(g->RowCount(), rows);
-    QCOMPARE(g->Model()->FixedCols(), 1);
-    QCOMPARE(g->Model()->FixedRows(), m == List ? 0 : 1);
+    QCOMPARE(g->colCount(), cols);
+    QCOMPARE(g->rowCount(), rows);
+    QCOMPARE(g->gridModel()->fixedCols(), 1);
+    QCOMPARE(g->gridModel()->fixedRows(), m == List ? 0 : 1);
     for (int c = 1; c < cols; ++c)
-        QCOMPARE(g->Cell(c, 0), m == List ? QString() : QStringLiteral("x%1").arg(c));
+        QCOMPARE(g->cell(c, 0), m == List ? QString() : QStringLiteral("x%1").arg(c));
     for (int r = firstDataRow(g); r < rows; ++r) {
         const QString label = m == Inc   ? QStringLiteral("u%1").arg(r)
                               : m == Adj ? QStringLiteral("x%1").arg(r)
                                          : QString::number(r + 1);
-        QCOMPARE(g->Cell(0, r), label);
+        QCOMPARE(g->cell(0, r), label);
         for (int c = 1; c < cols; ++c)
-            QCOMPARE(g->Cell(c, r), m == List ? QString() : QStringLiteral("0")); // nothing typed yet
+            QCOMPARE(g->cell(c, r), m == List ? QString() : QStringLiteral("0")); // nothing typed yet
     }
-    QCOMPARE(g->Cell(0, 0), m == List ? QStringLiteral("1") : QString());
+    QCOMPARE(g->cell(0, 0), m == List ? QStringLiteral("1") : QString());
 }
 
 void TestRepresentations::dinNouKeepsEverything()
@@ -548,12 +551,12 @@ void TestRepresentations::listCellsStickAcrossSizes()
     typeIntoCell(g, 1, 4, QStringLiteral("1"));
     QCOMPARE(shownData(g), QStringLiteral("2 3 _ 5 _/_ _ _ _ _/_ _ _ _ _/_ _ _ _ 4/1 _ _ _ _"));
     pressOk(List, QStringLiteral("3"), QStringLiteral("8"));
-    QCOMPARE(g->ColCount(), 4);
-    QCOMPARE(g->RowCount(), 3);
+    QCOMPARE(g->colCount(), 4);
+    QCOMPARE(g->rowCount(), 3);
     QCOMPARE(shownData(g), QStringLiteral("2 3 _/_ _ _/_ _ _"));
     pressOk(List, QStringLiteral("5"), QStringLiteral("8"));
     QCOMPARE(shownData(g), QStringLiteral("2 3 _ 5 _/_ _ _ _ _/_ _ _ _ _/_ _ _ _ 4/1 _ _ _ _"));
-    QCOMPARE(g->Cell(0, 4), QStringLiteral("5"));
+    QCOMPARE(g->cell(0, 4), QStringLiteral("5"));
 }
 
 void TestRepresentations::matrixSetUpDiscardsTyping()
@@ -563,7 +566,7 @@ void TestRepresentations::matrixSetUpDiscardsTyping()
         pressOk(m, QStringLiteral("3"), QStringLiteral("2"));
         typeIntoCell(grid(m), 2, 1, QStringLiteral("1"));
         typeIntoCell(grid(m), 3, 2, QStringLiteral("17"));
-        QCOMPARE(grid(m)->Cell(3, 2), QStringLiteral("17"));
+        QCOMPARE(grid(m)->cell(3, 2), QStringLiteral("17"));
         pressOk(m, QStringLiteral("3"), QStringLiteral("2"));
         QCOMPARE(shownData(grid(m)), m == Inc ? QStringLiteral("0 0 0/0 0 0") : QStringLiteral("0 0 0/0 0 0/0 0 0"));
     }
@@ -575,7 +578,7 @@ void TestRepresentations::minusSwallowedInEveryGrid()
     for (Method m : {Inc, Adj, List}) {
         pressOk(m, QStringLiteral("3"), QStringLiteral("3"));
         typeIntoCell(grid(m), 1, 1, QStringLiteral("-1a "));
-        QCOMPARE(grid(m)->Cell(1, 1), QStringLiteral("1"));
+        QCOMPARE(grid(m)->cell(1, 1), QStringLiteral("1"));
     }
     // the edits have no filter
     Click(fLab01->BitBtn2);
@@ -605,9 +608,9 @@ void TestRepresentations::workedExample()
             QCOMPARE(shownData(grid(target)), expected[target]);
             QCOMPARE(snapshot(grid(s.typed)), typed); // a conversion never writes its source
         }
-        QCOMPARE(grid(Inc)->Cell(0, 5), QStringLiteral("u5"));
-        QCOMPARE(grid(Adj)->Cell(0, 4), QStringLiteral("x4"));
-        QCOMPARE(grid(List)->Cell(0, 3), QStringLiteral("4"));
+        QCOMPARE(grid(Inc)->cell(0, 5), QStringLiteral("u5"));
+        QCOMPARE(grid(Adj)->cell(0, 4), QStringLiteral("x4"));
+        QCOMPARE(grid(List)->cell(0, 3), QStringLiteral("4"));
     }
     QVERIFY(session->ui.boxes.isEmpty());
 }
@@ -658,8 +661,8 @@ void TestRepresentations::conversions()
     pressOk(m, virf, arc);
     setData(grid(m), source);
     // a text just beyond the source grid must never be read
-    grid(m)->SetCell(grid(m)->ColCount(), 0, QStringLiteral("abc"));
-    grid(m)->SetCell(1, grid(m)->RowCount(), QStringLiteral("abc"));
+    grid(m)->setCell(grid(m)->colCount(), 0, QStringLiteral("abc"));
+    grid(m)->setCell(1, grid(m)->rowCount(), QStringLiteral("abc"));
     const QStringList typed = snapshot(grid(m));
     Click(button(methodOf(target)));
     QVERIFY(session->ui.boxes.isEmpty());
@@ -675,7 +678,7 @@ void TestRepresentations::ownButtonAndEditsDiscarded()
     setData(fLab01->StrGrid3, kWorkedList);
     Click(fLab01->btnMatAd);
     typeIntoCell(fLab01->StrGrid2, 4, 1, QStringLiteral("1")); // edits in the converted grid
-    QCOMPARE(fLab01->StrGrid2->Cell(4, 1), QStringLiteral("1"));
+    QCOMPARE(fLab01->StrGrid2->cell(4, 1), QStringLiteral("1"));
     Click(fLab01->btnListAd); // the chosen method's own button: the typed list, as it was
     QCOMPARE(visibleGrid(), fLab01->StrGrid3);
     QCOMPARE(shownData(fLab01->StrGrid3), kWorkedList);
@@ -723,14 +726,14 @@ void TestRepresentations::listError()
     setData(fLab01->StrGrid3, list);
     const QStringList typed = snapshot(fLab01->StrGrid3);
     TStringGrid *g = grid(methodOf(target));
-    g->SetCell(2, 2, QStringLiteral("junk")); // an earlier text of the target
+    g->setCell(2, 2, QStringLiteral("junk")); // an earlier text of the target
     Click(button(methodOf(target)));
     QCOMPARE(session->ui.errors(), QStringList{error + QStringLiteral(" is not a valid integer value.")});
     QVERIFY(session->ui.messages().isEmpty());
     QCOMPARE(visibleGrid(), g);
-    QCOMPARE(g->ColCount(), 4);
-    QCOMPARE(g->RowCount(), 4);
-    QCOMPARE(g->Cell(3, 0), QStringLiteral("x3"));
+    QCOMPARE(g->colCount(), 4);
+    QCOMPARE(g->rowCount(), 4);
+    QCOMPARE(g->cell(3, 0), QStringLiteral("x3"));
     QCOMPARE(shownData(g), partial);
     QCOMPARE(snapshot(fLab01->StrGrid3), typed);
     // the program goes on
@@ -743,7 +746,7 @@ void TestRepresentations::listError()
 void TestRepresentations::arcTextNoLongerInteger()
 {
     pressOk(Inc, QStringLiteral("5"), QStringLiteral("5"));
-    fLab01->StrGrid1->SetCell(2, 2, QStringLiteral("1"));
+    fLab01->StrGrid1->setCell(2, 2, QStringLiteral("1"));
     pressOk(Adj, QStringLiteral("3"), QStringLiteral("2"));
     setData(fLab01->StrGrid2, QStringLiteral("0 1 0"));
     const QStringList before = snapshot(fLab01->StrGrid1);
@@ -751,8 +754,8 @@ void TestRepresentations::arcTextNoLongerInteger()
     Click(fLab01->btnMatInc);
     QCOMPARE(session->ui.errors(), QStringList{QStringLiteral("'2x' is not a valid integer value.")});
     QCOMPARE(visibleGrid(), fLab01->StrGrid1);
-    QCOMPARE(fLab01->StrGrid1->ColCount(), 4);
-    QCOMPARE(fLab01->StrGrid1->RowCount(), 6);
+    QCOMPARE(fLab01->StrGrid1->colCount(), 4);
+    QCOMPARE(fLab01->StrGrid1->rowCount(), 6);
     QCOMPARE(snapshot(fLab01->StrGrid1), before); // no cell written
 }
 
@@ -794,8 +797,8 @@ void TestRepresentations::countsZeroOrBelow()
     QVERIFY(session->ui.boxes.isEmpty());
     QVERIFY(fLab01->Panel2->isVisibleTo(fLab01));
     if (n == 0) {
-        QCOMPARE(grid(m)->ColCount(), 1);
-        QCOMPARE(grid(m)->RowCount(), m == Inc ? qMax(1, arc.toInt() + 1) : 1);
+        QCOMPARE(grid(m)->colCount(), 1);
+        QCOMPARE(grid(m)->rowCount(), m == Inc ? qMax(1, arc.toInt() + 1) : 1);
     }
     const QStringList before[] = {snapshot(fLab01->StrGrid1), snapshot(fLab01->StrGrid2), snapshot(fLab01->StrGrid3)};
     const QString file = tmp->filePath(QStringLiteral("small.txt"));
@@ -809,16 +812,16 @@ void TestRepresentations::countsZeroOrBelow()
         // every grid is one cell now, and every text outside it kept
         for (int g = 0; g < 3; ++g) {
             TStringGrid *grid = g == 0 ? fLab01->StrGrid1 : g == 1 ? fLab01->StrGrid2 : fLab01->StrGrid3;
-            if (grid == ::grid(m) || grid->ColCount() == 1) {
-                QCOMPARE(grid->ColCount(), 1);
+            if (grid == ::grid(m) || grid->colCount() == 1) {
+                QCOMPARE(grid->colCount(), 1);
                 QCOMPARE(snapshot(grid), before[g]);
             }
         }
         QCOMPARE(readFile(file), QByteArray()); // no vertex, no line
     } else {
-        QCOMPARE(fLab01->StrGrid1->RowCount(), 1); // no arc row
-        QCOMPARE(fLab01->StrGrid1->ColCount(), 4);
-        QCOMPARE(fLab01->StrGrid1->Cell(1, 1), before[0][14 + 1]); // below the grid: untouched
+        QCOMPARE(fLab01->StrGrid1->rowCount(), 1); // no arc row
+        QCOMPARE(fLab01->StrGrid1->colCount(), 4);
+        QCOMPARE(fLab01->StrGrid1->cell(1, 1), before[0][14 + 1]); // below the grid: untouched
         QCOMPARE(readFile(file).count("\r\n"), 3);
     }
 }
@@ -827,41 +830,41 @@ void TestRepresentations::countsZeroOrBelow()
 // makes: they read and write only inside each grid.
 void TestRepresentations::functionsStayInsideOddGrids()
 {
-    using platform::StringGridModel;
+    using platform::CellGrid;
     // a list grid with more rows than data columns: 2 vertices
-    StringGridModel list(3, 5);
-    list.SetFixedRows(0);
-    list.SetCell(1, 0, QStringLiteral("2"));
-    list.SetCell(2, 0, QStringLiteral("1"));
-    list.SetCell(1, 1, QStringLiteral("0"));
-    list.SetCell(3, 0, QStringLiteral("abc")); // beyond the last column
-    list.SetCell(1, 2, QStringLiteral("abc")); // a row beyond the vertices
-    StringGridModel adj(1, 1);
-    adj.SetCell(3, 3, QStringLiteral("keep"));
-    lab01::ListToAdjacency(list, adj);
-    QCOMPARE(adj.ColCount(), 3);
-    QCOMPARE(adj.RowCount(), 3);
-    QCOMPARE(adj.Cell(2, 1), QStringLiteral("1"));
-    QCOMPARE(adj.Cell(1, 1), QStringLiteral("1"));
-    QCOMPARE(adj.Cell(3, 3), QStringLiteral("keep"));
-    QCOMPARE(lab01::ListFileLines(list), (QStringList{QStringLiteral("1 - 2 1 "), QStringLiteral("2 - 0  ")}));
+    CellGrid list(3, 5);
+    list.setCell(1, 0, QStringLiteral("2"));
+    list.setCell(2, 0, QStringLiteral("1"));
+    list.setCell(1, 1, QStringLiteral("0"));
+    list.setCell(3, 0, QStringLiteral("abc")); // beyond the last column
+    list.setCell(1, 2, QStringLiteral("abc")); // a row beyond the vertices
+    CellGrid adjBefore(1, 1);
+    adjBefore.setCell(3, 3, QStringLiteral("keep"));
+    const Conversion toAdj = listToAdjacency(list, adjBefore);
+    QVERIFY(!toAdj.error);
+    const CellGrid &adj = toAdj.target;
+    QCOMPARE(adj.colCount(), 3);
+    QCOMPARE(adj.rowCount(), 3);
+    QCOMPARE(adj.cell(2, 1), QStringLiteral("1"));
+    QCOMPARE(adj.cell(1, 1), QStringLiteral("1"));
+    QCOMPARE(adj.cell(3, 3), QStringLiteral("keep"));
+    QCOMPARE(toAdj.arcs, (QList<Arc>{{1, 2}, {1, 1}}));
+    QCOMPARE(ListFileLines(list), (QStringList{QStringLiteral("1 - 2 1 "), QStringLiteral("2 - 0  ")}));
 
     // an adjacency grid with fewer rows than columns reads only its rows
-    StringGridModel wide(4, 2);
-    wide.SetCell(1, 1, QStringLiteral("1"));
-    wide.SetCell(2, 1, QStringLiteral("1")); // a column with no row: not a vertex
-    wide.SetCell(1, 2, QStringLiteral("1")); // below the grid
-    StringGridModel inc(1, 1);
-    lab01::AdjacencyToIncidence(wide, inc, QStringLiteral("$A")); // 10 arcs, in hexadecimal
-    QCOMPARE(inc.ColCount(), 2);
-    QCOMPARE(inc.RowCount(), 11);
-    QCOMPARE(inc.Cell(1, 1), QStringLiteral("1")); // the loop 1->1
-    QCOMPARE(inc.Cell(1, 2), QStringLiteral("0"));
-    StringGridModel out(1, 1);
-    lab01::AdjacencyToList(wide, out);
-    QCOMPARE(out.ColCount(), 2);
-    QCOMPARE(out.Cell(1, 0), QStringLiteral("1"));
-    QCOMPARE(out.Cell(2, 0), QString());
+    CellGrid wide(4, 2);
+    wide.setCell(1, 1, QStringLiteral("1"));
+    wide.setCell(2, 1, QStringLiteral("1")); // a column with no row: not a vertex
+    wide.setCell(1, 2, QStringLiteral("1")); // below the grid
+    const CellGrid inc = adjacencyToIncidence(wide, CellGrid(1, 1), QStringLiteral("$A")).target; // 10 arcs, in hex
+    QCOMPARE(inc.colCount(), 2);
+    QCOMPARE(inc.rowCount(), 11);
+    QCOMPARE(inc.cell(1, 1), QStringLiteral("1")); // the loop 1->1
+    QCOMPARE(inc.cell(1, 2), QStringLiteral("0"));
+    const CellGrid out = adjacencyToList(wide, CellGrid(1, 1)).target;
+    QCOMPARE(out.colCount(), 2);
+    QCOMPARE(out.cell(1, 0), QStringLiteral("1"));
+    QCOMPARE(out.cell(2, 0), QString());
 }
 
 // ---- saving --------------------------------------------------------------
@@ -912,7 +915,7 @@ void TestRepresentations::saveDiscardsListEdits()
     setData(fLab01->StrGrid2, kWorkedAdjacency);
     Click(fLab01->btnListAd);
     typeIntoCell(fLab01->StrGrid3, 3, 0, QStringLiteral("4"));
-    QCOMPARE(fLab01->StrGrid3->Cell(3, 0), QStringLiteral("4"));
+    QCOMPARE(fLab01->StrGrid3->cell(3, 0), QStringLiteral("4"));
     const QString file = tmp->filePath(QStringLiteral("lost.txt"));
     session->ui.saveAnswers = {file};
     Click(fLab01->spSave);
@@ -937,7 +940,7 @@ void TestRepresentations::saveCancelled()
 // The save button takes no focus; Ctrl+S works it, but only in the work view.
 void TestRepresentations::saveByKeyboard()
 {
-    platform::BringToFront(fLab01);
+    platform::bringToFront(fLab01);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     fLab01->eVirf->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
@@ -964,7 +967,7 @@ void TestRepresentations::saveTwiceReplacesAndKeepsName()
     session->ui.saveAnswers = {name, name + QStringLiteral(".txt")};
     Click(fLab01->spSave);
     QCOMPARE(readFile(name + QStringLiteral(".txt")), kWorkedFile); // the default extension added
-    fLab01->StrGrid2->SetCell(4, 4, QStringLiteral("0"));
+    fLab01->StrGrid2->setCell(4, 4, QStringLiteral("0"));
     Click(fLab01->spSave);
     QCOMPARE(session->ui.offeredNames, (QStringList{QStringLiteral("Kovisto.txt"), name + QStringLiteral(".txt")}));
     QCOMPARE(readFile(name + QStringLiteral(".txt")),

@@ -17,6 +17,12 @@
 #include <QTest>
 #include <memory>
 
+using namespace shell;
+using namespace adjlist;
+using namespace traversal;
+using namespace representations;
+using namespace spanning;
+
 class TestShell : public QObject {
     Q_OBJECT
 private slots:
@@ -49,7 +55,7 @@ static QList<QWidget *> stackingFrontToBack()
 void TestShell::startUpCreatesEveryWindowOnce()
 {
     QVERIFY(fMain && fLab01 && fLab02 && fLab03 && fLab02rez && fLab04);
-    QCOMPARE(platform::Application::instance().Title(), QStringLiteral("Tervalo"));
+    QCOMPARE(platform::Application::instance().title(), QStringLiteral("Tervalo"));
     QCOMPARE(fMain->ClientArea->subWindowList().size(), 4);
     const QList<QWidget *> expected{fLab01, fLab04, fLab03, fLab02};
     QCOMPARE(stackingFrontToBack(), expected);
@@ -95,19 +101,22 @@ void TestShell::mainWindowLayout()
 void TestShell::launchButtonsBringWindowToFront()
 {
     fLab03->btnData->click();
-    fLab03->StrGrid1->SetCell(5, 40, QStringLiteral("77"));
+    fLab03->StrGrid1->setCell(5, 40, QStringLiteral("77"));
     const struct {
         QToolButton *button;
         QWidget *form;
-    } cases[] = {{fMain->sbLab03, fLab03}, {fMain->sbLab03, fLab03}, {fMain->sbLab02, fLab02},
-                 {fMain->spLab04, fLab04}, {fMain->sbLab01, fLab01}};
+    } cases[] = {{fMain->sbLab03, fLab03},
+                 {fMain->sbLab03, fLab03},
+                 {fMain->sbLab02, fLab02},
+                 {fMain->spLab04, fLab04},
+                 {fMain->sbLab01, fLab01}};
     for (const auto &c : cases) {
         Click(c.button);
         QCOMPARE(stackingFrontToBack().first(), c.form);
         QCOMPARE(fMain->ClientArea->activeSubWindow()->widget(), c.form);
     }
-    QCOMPARE(fLab03->StrGrid1->Cell(5, 40), QStringLiteral("77"));
-    QCOMPARE(fLab03->StrGrid1->Cell(1, 0), QStringLiteral("2"));
+    QCOMPARE(fLab03->StrGrid1->cell(5, 40), QStringLiteral("77"));
+    QCOMPARE(fLab03->StrGrid1->cell(1, 0), QStringLiteral("2"));
     QVERIFY(!fLab03->Panel3->isVisibleTo(fLab03));
     QVERIFY(session->ui.boxes.isEmpty());
 }
@@ -116,29 +125,29 @@ void TestShell::closingLabWindowMinimisesAndKeepsGrid()
 {
     Click(fMain->sbLab02);
     fLab02->btnData->click();
-    fLab02->StrGrid1->SetCell(3, 29, QStringLiteral("31"));
+    fLab02->StrGrid1->setCell(3, 29, QStringLiteral("31"));
     QMdiSubWindow *frame = fMain->ClientArea->activeSubWindow();
     QCOMPARE(frame->widget(), fLab02);
     frame->close();
     QVERIFY(frame->isMinimized());
     QVERIFY(fLab02); // not destroyed
-    QCOMPARE(fLab02->StrGrid1->Cell(3, 29), QStringLiteral("31"));
+    QCOMPARE(fLab02->StrGrid1->cell(3, 29), QStringLiteral("31"));
     Click(fMain->sbLab02); // the launch button shows it again
     QVERIFY(frame->isMaximized());
     QCOMPARE(fMain->ClientArea->activeSubWindow(), frame);
-    QCOMPARE(fLab02->StrGrid1->Cell(3, 29), QStringLiteral("31"));
+    QCOMPARE(fLab02->StrGrid1->cell(3, 29), QStringLiteral("31"));
 }
 
 void TestShell::digitKeys()
 {
     for (char16_t c = u'0'; c <= u'9'; ++c)
-        QVERIFY(fMain->DigitKeys.Contains(QChar(c)));
+        QVERIFY(fMain->DigitKeys.contains(QChar(c)));
     for (char16_t c : {u'/', u':', u' ', u'a', u'-', char16_t(0), char16_t(0x00B2), char16_t(0x0663), char16_t(0x130)})
-        QVERIFY(!fMain->DigitKeys.Contains(QChar(c)));
-    DigitSet empty;
-    QVERIFY(!empty.Contains(QChar(u'5')));
-    empty.Insert(QChar(u'x')); // ignored
-    QCOMPARE(empty, DigitSet());
+        QVERIFY(!fMain->DigitKeys.contains(QChar(c)));
+    platform::DigitSet empty;
+    QVERIFY(!empty.contains(QChar(u'5')));
+    empty.insert(QChar(u'x')); // ignored
+    QCOMPARE(empty, platform::DigitSet());
 }
 
 void TestShell::keyFilter_data()
@@ -151,7 +160,7 @@ void TestShell::keyFilter_data()
         const char *keys;
         const char *cell;
     } rows[] = {
-        {"digits", "12", "12"}, {"minus", "-", ""},         {"minus between", "1-2", "12"}, {"space", "1 2", "12"},
+        {"digits", "12", "12"},  {"minus", "-", ""},         {"minus between", "1-2", "12"}, {"space", "1 2", "12"},
         {"letters", "ab3", "3"}, {"punctuation", ".,;", ""}, {"backspace", "123\b", "12"},
     };
     // Run every row against each lab grid.
@@ -188,22 +197,22 @@ void TestShell::keyFilter()
     QFETCH(QString, keys);
     QFETCH(QString, cell);
     TAdjListLab *lab = labByRowName(QString::fromLatin1(QTest::currentDataTag()));
-    platform::BringToFront(lab);
+    platform::bringToFront(lab);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     lab->btnData->click();
-    lab->StrGrid1->setCurrentIndex(lab->StrGrid1->Model()->index(50, 4));
+    lab->StrGrid1->setCurrentIndex(lab->StrGrid1->gridModel()->index(50, 4));
     QTRY_VERIFY(lab->StrGrid1->hasFocus());
     sendKeys(keys);
-    QCOMPARE(lab->StrGrid1->Cell(4, 50), cell);
+    QCOMPARE(lab->StrGrid1->cell(4, 50), cell);
 }
 
 void TestShell::keyFilterInsideEditor()
 {
-    platform::BringToFront(fLab02);
+    platform::bringToFront(fLab02);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     fLab02->btnData->click();
     auto *grid = fLab02->StrGrid1;
-    grid->setCurrentIndex(grid->Model()->index(0, 1)); // holds "2"
+    grid->setCurrentIndex(grid->gridModel()->index(0, 1)); // holds "2"
     QTRY_VERIFY(grid->hasFocus());
     QTest::keyClick(grid, Qt::Key_F2); // edit the cell in place
     QWidget *editor = QApplication::focusWidget();
@@ -215,17 +224,17 @@ void TestShell::keyFilterInsideEditor()
     QTest::keyClick(editor, Qt::Key_Agrave, Qt::NoModifier); // a letter with a diacritic
     QTest::keyClick(editor, Qt::Key_Enter);
     QTest::keyClick(editor, Qt::Key_Return);
-    QCOMPARE(grid->Cell(1, 0), QStringLiteral("2"));
+    QCOMPARE(grid->cell(1, 0), QStringLiteral("2"));
     QTest::keyClick(editor, Qt::Key_5);
-    QCOMPARE(grid->Cell(1, 0), QStringLiteral("25")); // in the cell while typing
+    QCOMPARE(grid->cell(1, 0), QStringLiteral("25")); // in the cell while typing
     QTest::keyClick(editor, Qt::Key_Left);            // keys typing no character work
     QTest::keyClick(editor, Qt::Key_7);
-    QCOMPARE(grid->Cell(1, 0), QStringLiteral("275"));
+    QCOMPARE(grid->cell(1, 0), QStringLiteral("275"));
     QTest::keyClick(editor, Qt::Key_Backspace);
-    QCOMPARE(grid->Cell(1, 0), QStringLiteral("25"));
+    QCOMPARE(grid->cell(1, 0), QStringLiteral("25"));
     QTest::keyClick(editor, Qt::Key_End);
     QTest::keyClick(editor, Qt::Key_Backspace);
-    QCOMPARE(grid->Cell(1, 0), QStringLiteral("2"));
+    QCOMPARE(grid->cell(1, 0), QStringLiteral("2"));
 }
 
 // Writes pictures of every window when TERVALO_SCREENSHOTS names a folder.
@@ -237,9 +246,9 @@ void TestShell::screenshots()
     QDir().mkpath(dir);
     auto shoot = [&](const QString &name) { QVERIFY(fMain->grab().save(dir + u'/' + name + QStringLiteral(".png"))); };
     shoot(QStringLiteral("main"));
-    for (TAdjListLab *lab : {static_cast<TAdjListLab *>(fLab02), static_cast<TAdjListLab *>(fLab03),
-                             static_cast<TAdjListLab *>(fLab04)}) {
-        platform::BringToFront(lab);
+    for (TAdjListLab *lab :
+         {static_cast<TAdjListLab *>(fLab02), static_cast<TAdjListLab *>(fLab03), static_cast<TAdjListLab *>(fLab04)}) {
+        platform::bringToFront(lab);
         shoot(lab->objectName() + QStringLiteral("-title"));
         lab->btnData->click();
         shoot(lab->objectName() + QStringLiteral("-data"));

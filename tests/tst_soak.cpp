@@ -23,6 +23,12 @@
 #include <functional>
 #include <memory>
 
+using namespace shell;
+using namespace adjlist;
+using namespace traversal;
+using namespace representations;
+using namespace spanning;
+
 class TestSoak : public QObject {
     Q_OBJECT
 private slots:
@@ -73,9 +79,9 @@ private:
 
     QString randomText()
     {
-        static const char *const texts[] = {"",   "0",   "1",    "2",         "3",  "7",   "02", "00", "10",
-                                            "11", "99",  "150",  "-1",        "+3", "$A",  "x2", " 4", "4 ",
-                                            "a",  "1a",  "-",    "2147483647", "99999999999", "0x1F", "-2147483648"};
+        static const char *const texts[] = {
+            "",   "0",  "1",  "2",  "3",  "7", "02", "00", "10",         "11",          "99",   "150",        "-1",
+            "+3", "$A", "x2", " 4", "4 ", "a", "1a", "-",  "2147483647", "99999999999", "0x1F", "-2147483648"};
         if (pick(6) == 0) {
             QString raw;
             for (int i = pick(5); i > 0; --i)
@@ -102,7 +108,7 @@ private:
     QString labButton()
     {
         TAdjListLab *lab = randomAdjLab();
-        platform::BringToFront(lab);
+        platform::bringToFront(lab);
         QPushButton *buttons[] = {lab->btnData, lab->btnRez, lab->btnClear};
         QPushButton *b = buttons[pick(3)];
         Click(b);
@@ -112,14 +118,14 @@ private:
     platform::TStringGrid *randomGrid(QString &where)
     {
         if (pick(4) == 0) {
-            platform::BringToFront(fLab01);
+            platform::bringToFront(fLab01);
             platform::TStringGrid *grids[] = {fLab01->StrGrid1, fLab01->StrGrid2, fLab01->StrGrid3};
             platform::TStringGrid *grid = grids[pick(3)];
             where = QStringLiteral("fLab01 ") + grid->objectName();
             return grid;
         }
         TAdjListLab *lab = randomAdjLab();
-        platform::BringToFront(lab);
+        platform::bringToFront(lab);
         where = lab->objectName() + QStringLiteral(" StrGrid1");
         return lab->StrGrid1;
     }
@@ -132,8 +138,8 @@ private:
             where += QStringLiteral(" hidden");
             return nullptr;
         }
-        const int row = pick(grid->RowCount()), col = pick(grid->ColCount());
-        grid->setCurrentIndex(grid->Model()->index(row, col));
+        const int row = pick(grid->rowCount()), col = pick(grid->colCount());
+        grid->setCurrentIndex(grid->gridModel()->index(row, col));
         grid->setFocus();
         where += QStringLiteral(" (%1,%2)").arg(col).arg(row);
         return grid;
@@ -145,10 +151,11 @@ private:
         platform::TStringGrid *grid = focusRandomCell(where);
         if (!grid)
             return where;
-        static const Qt::Key keys[] = {Qt::Key_0,     Qt::Key_1,      Qt::Key_2,    Qt::Key_5,  Qt::Key_9,
-                                       Qt::Key_Minus, Qt::Key_Space,  Qt::Key_A,    Qt::Key_Z,  Qt::Key_Backspace,
-                                       Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Down,
-                                       Qt::Key_F2,    Qt::Key_Home,   Qt::Key_End,  Qt::Key_PageDown, Qt::Key_Tab};
+        static const Qt::Key keys[] = {Qt::Key_0,      Qt::Key_1,         Qt::Key_2,        Qt::Key_5,
+                                       Qt::Key_9,      Qt::Key_Minus,     Qt::Key_Space,    Qt::Key_A,
+                                       Qt::Key_Z,      Qt::Key_Backspace, Qt::Key_Return,   Qt::Key_Escape,
+                                       Qt::Key_Delete, Qt::Key_Left,      Qt::Key_Down,     Qt::Key_F2,
+                                       Qt::Key_Home,   Qt::Key_End,       Qt::Key_PageDown, Qt::Key_Tab};
         QString typed;
         for (int i = 1 + pick(4); i > 0; --i) {
             const Qt::Key key = keys[pick(int(std::size(keys)))];
@@ -178,7 +185,7 @@ private:
 
     QString editCount()
     {
-        platform::BringToFront(fLab01);
+        platform::bringToFront(fLab01);
         QLineEdit *edit = pick(2) ? fLab01->eVirf : fLab01->eArc;
         if (!edit->isEnabled() || !edit->isVisible())
             return QStringLiteral("count edit covered");
@@ -193,7 +200,7 @@ private:
 
     QString chooseMethod()
     {
-        platform::BringToFront(fLab01);
+        platform::bringToFront(fLab01);
         QRadioButton *radios[] = {fLab01->rbMatInc, fLab01->rbMatAd, fLab01->rbListAd};
         QRadioButton *r = radios[pick(3)];
         if (r->isVisible() && r->isEnabled())
@@ -203,8 +210,8 @@ private:
 
     QString lab1Button()
     {
-        platform::BringToFront(fLab01);
-        QWidget *buttons[] = {fLab01->BitBtn1,  fLab01->BitBtn2,  fLab01->btnMatInc,
+        platform::bringToFront(fLab01);
+        QWidget *buttons[] = {fLab01->BitBtn1,  fLab01->BitBtn2,   fLab01->btnMatInc,
                               fLab01->btnMatAd, fLab01->btnListAd, fLab01->spSave};
         QWidget *b = buttons[pick(6)];
         if (b == fLab01->spSave) {
@@ -257,15 +264,14 @@ void TestSoak::randomStudent()
     const quint32 seed = qEnvironmentVariableIsSet("TERVALO_SOAK_SEED")
                              ? quint32(qEnvironmentVariable("TERVALO_SOAK_SEED").toULongLong())
                              : 20261216u;
-    const int actions = qEnvironmentVariableIsSet("TERVALO_SOAK_ACTIONS")
-                            ? qEnvironmentVariableIntValue("TERVALO_SOAK_ACTIONS")
-                            : 3000;
+    const int actions =
+        qEnvironmentVariableIsSet("TERVALO_SOAK_ACTIONS") ? qEnvironmentVariableIntValue("TERVALO_SOAK_ACTIONS") : 3000;
     qInfo("soak seed %u, %d actions", seed, actions);
 
     QTemporaryDir folder;
     TervaloSession session;
     QVERIFY(QTest::qWaitForWindowActive(fMain));
-    const DigitSet digits = fMain->DigitKeys;
+    const platform::DigitSet digits = fMain->DigitKeys;
     const QList<QPointer<QWidget>> windows = {fMain, fLab01, fLab02, fLab03, fLab02rez, fLab04};
     Student student(seed, session, folder.path());
     // Every result window shown holds a visiting order from vertex 1 under
@@ -273,7 +279,7 @@ void TestSoak::randomStudent()
     QStringList badResults;
     session.ui.onModal = [&](QDialog *dialog) {
         const QString caption = dialog->windowTitle();
-        if (dialog != fLab02rez || fLab02rez->StrGrid1->Cell(0, 0) != QStringLiteral("1") ||
+        if (dialog != fLab02rez || fLab02rez->StrGrid1->cell(0, 0) != QStringLiteral("1") ||
             (caption != QStringLiteral("Rezultatul parcurgerii in adancime") &&
              caption != QStringLiteral("Rezultatul parcurgerii in largime")))
             badResults << caption;

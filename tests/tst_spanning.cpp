@@ -19,6 +19,10 @@
 #include <QTimer>
 #include <memory>
 
+using namespace shell;
+using namespace adjlist;
+using namespace spanning;
+
 using Cell = QPair<int, int>; // column, row
 
 class TestSpanning : public QObject {
@@ -46,9 +50,9 @@ private:
 
 static void setGraph(platform::StringGridModel &grid, const QString &graph)
 {
-    for (int r = 0; r < grid.RowCount(); ++r)
-        for (int c = 1; c < grid.ColCount(); ++c)
-            grid.SetCell(c, r, QString());
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 1; c < grid.colCount(); ++c)
+            grid.setCell(c, r, QString());
     for (const QString &list : graph.split(u';', Qt::SkipEmptyParts)) {
         const int colon = list.indexOf(u':');
         const int row = list.left(colon).trimmed().toInt() - 1;
@@ -58,7 +62,7 @@ static void setGraph(platform::StringGridModel &grid, const QString &graph)
         const QStringList entries = rest.split(QStringLiteral(", "));
         for (int i = 0; i < entries.size(); ++i) {
             const QString &e = entries[i];
-            grid.SetCell(i + 1, row, e == QLatin1String("_") ? QString() : e);
+            grid.setCell(i + 1, row, e == QLatin1String("_") ? QString() : e);
         }
     }
 }
@@ -66,15 +70,15 @@ static void setGraph(platform::StringGridModel &grid, const QString &graph)
 static QString graphOf(const platform::StringGridModel &grid)
 {
     QStringList lists;
-    for (int r = 0; r < grid.RowCount(); ++r) {
-        int last = grid.ColCount() - 1;
-        while (last >= 1 && grid.Cell(last, r).isEmpty())
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        int last = grid.colCount() - 1;
+        while (last >= 1 && grid.cell(last, r).isEmpty())
             --last;
         if (last < 1)
             continue;
         QStringList entries;
         for (int c = 1; c <= last; ++c)
-            entries << (grid.Cell(c, r).isEmpty() ? QStringLiteral("_") : grid.Cell(c, r));
+            entries << (grid.cell(c, r).isEmpty() ? QStringLiteral("_") : grid.cell(c, r));
         lists << QStringLiteral("%1: %2").arg(r + 1).arg(entries.join(QStringLiteral(", ")));
     }
     return lists.join(QStringLiteral("; "));
@@ -90,7 +94,7 @@ static QString normal(const QString &graph)
 
 static QList<int> visited()
 {
-    return QList<int>(std::begin(VisitedList), std::end(VisitedList));
+    return QList<int>(fLab04->VisitedList.begin(), fLab04->VisitedList.end());
 }
 
 static QList<int> visitedThen(QList<int> head)
@@ -109,7 +113,7 @@ static const QList<Cell> kExampleOrder{{2, 3}, {2, 2}, {2, 4}, {3, 3}, {2, 6}, {
 
 static void openLab4()
 {
-    platform::BringToFront(fLab04);
+    platform::bringToFront(fLab04);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     Click(fLab04->btnData);
     QTRY_VERIFY(fLab04->StrGrid1->hasFocus());
@@ -118,32 +122,31 @@ static void openLab4()
 void TestSpanning::exampleGraph()
 {
     openLab4();
-    auto *grid = fLab04->StrGrid1->Model();
+    auto *grid = fLab04->StrGrid1->gridModel();
     QCOMPARE(graphOf(*grid), normal(QString::fromLatin1(kExample)));
 
-    QList<Cell> emptied;
-    connect(grid, &QAbstractItemModel::dataChanged, this, [&](const QModelIndex &i) {
-        if (grid->Cell(i.column(), i.row()).isEmpty())
-            emptied << Cell(i.column(), i.row());
-    });
+    // The emptying is applied as one change over the block it touches.
+    QList<QPair<QModelIndex, QModelIndex>> changes;
+    connect(grid, &QAbstractItemModel::dataChanged, this,
+            [&](const QModelIndex &from, const QModelIndex &to) { changes << qMakePair(from, to); });
     fLab04->btnRez->setFocus();
     Click(fLab04->btnRez);
     QCOMPARE(graphOf(*grid), normal(QString::fromLatin1(kExampleTree)));
-    QCOMPARE(emptied, kExampleOrder);
+    QCOMPARE(changes, (QList<QPair<QModelIndex, QModelIndex>>{{grid->index(2, 2), grid->index(6, 3)}}));
     QCOMPARE(visited(), visitedThen({1, 2, 5, 7, 3, 4, 6}));
-    QVERIFY(!NotVisited(QStringLiteral("6")));
-    QVERIFY(NotVisited(QStringLiteral("8")));
-    QVERIFY(NotVisited(QStringLiteral("06"))); // texts, not numbers, are compared
+    QVERIFY(!notVisited(visited(), QStringLiteral("6")));
+    QVERIFY(notVisited(visited(), QStringLiteral("8")));
+    QVERIFY(notVisited(visited(), QStringLiteral("06"))); // texts, not numbers, are compared
     QTRY_VERIFY(fLab04->StrGrid1->hasFocus());
     for (int r = 0; r < 99; ++r)
-        QCOMPARE(grid->Cell(0, r), QString::number(r + 1)); // labels untouched
+        QCOMPARE(grid->cell(0, r), QString::number(r + 1)); // labels untouched
     QVERIFY(session->ui.boxes.isEmpty());
 
     // A second press on the tree changes nothing.
-    emptied.clear();
+    changes.clear();
     Click(fLab04->btnRez);
     QCOMPARE(graphOf(*grid), normal(QString::fromLatin1(kExampleTree)));
-    QVERIFY(emptied.isEmpty());
+    QVERIFY(changes.isEmpty());
     QCOMPARE(visited(), visitedThen({1, 2, 5, 7, 3, 4, 6}));
     QVERIFY(session->ui.boxes.isEmpty());
 }
@@ -154,15 +157,21 @@ void TestSpanning::exampleEmptyingOrderWithoutWindow()
 {
     platform::StringGridModel grid(14, 99);
     setGraph(grid, QString::fromLatin1(kExample));
+    const Trace trace = extractSpanningTree(grid.cells());
+    QVERIFY(trace.refusal.isEmpty());
+    QVERIFY(!trace.error);
     QList<Cell> emptied;
-    QCOMPARE(ExtractSpanningTree(grid, [&](int col, int row) { emptied << Cell(col, row); }), QString());
+    for (const adjlist::CellPos &cell : trace.emptied) {
+        emptied << Cell(cell.col, cell.row);
+        grid.setCell(cell.col, cell.row, QString());
+    }
     QCOMPARE(emptied, kExampleOrder);
     QCOMPARE(graphOf(grid), normal(QString::fromLatin1(kExampleTree)));
 }
 
 static void typeCell(platform::TStringGrid *grid, int col, int row, const QString &text)
 {
-    grid->setCurrentIndex(grid->Model()->index(row, col));
+    grid->setCurrentIndex(grid->gridModel()->index(row, col));
     QWidget *target = grid;
     for (QChar ch : text) {
         QTest::keyClick(target, ch.toLatin1());
@@ -177,7 +186,7 @@ void TestSpanning::newGraphAfterEarlierRun()
 {
     openLab4();
     Click(fLab04->btnRez);
-    QCOMPARE(graphOf(*fLab04->StrGrid1->Model()), normal(QString::fromLatin1(kExampleTree)));
+    QCOMPARE(graphOf(*fLab04->StrGrid1->gridModel()), normal(QString::fromLatin1(kExampleTree)));
     Click(fLab04->btnClear);
     QTRY_VERIFY(fLab04->StrGrid1->hasFocus());
     const struct {
@@ -186,9 +195,9 @@ void TestSpanning::newGraphAfterEarlierRun()
     } typed[] = {{1, 0, "2"}, {2, 0, "3"}, {1, 1, "1"}, {2, 1, "3"}, {1, 2, "1"}, {2, 2, "2"}};
     for (const auto &t : typed)
         typeCell(fLab04->StrGrid1, t.col, t.row, QString::fromLatin1(t.text));
-    QCOMPARE(graphOf(*fLab04->StrGrid1->Model()), QStringLiteral("1: 2, 3; 2: 1, 3; 3: 1, 2"));
+    QCOMPARE(graphOf(*fLab04->StrGrid1->gridModel()), QStringLiteral("1: 2, 3; 2: 1, 3; 3: 1, 2"));
     Click(fLab04->btnRez);
-    QCOMPARE(graphOf(*fLab04->StrGrid1->Model()), normal(QStringLiteral("1: 2, 3; 2: 1, _; 3: 1, _")));
+    QCOMPARE(graphOf(*fLab04->StrGrid1->gridModel()), normal(QStringLiteral("1: 2, 3; 2: 1, _; 3: 1, _")));
     QCOMPARE(visited(), visitedThen({1, 2, 3}));
     QVERIFY(session->ui.boxes.isEmpty());
 }
@@ -235,9 +244,9 @@ void TestSpanning::extraction()
     QFETCH(QString, after);
     QFETCH(QList<int>, reached);
     Click(fLab04->btnData);
-    auto *grid = fLab04->StrGrid1->Model();
+    auto *grid = fLab04->StrGrid1->gridModel();
     setGraph(*grid, before);
-    VisitedList[50] = 7; // left over from an earlier run: cleared first
+    fLab04->VisitedList[50] = 7; // left over from an earlier run: cleared first
     Click(fLab04->btnRez);
     QCOMPARE(graphOf(*grid), normal(after));
     QCOMPARE(visited(), visitedThen(reached));
@@ -270,7 +279,7 @@ void TestSpanning::refused()
     QFETCH(QString, before);
     QFETCH(QString, message);
     openLab4();
-    auto *grid = fLab04->StrGrid1->Model();
+    auto *grid = fLab04->StrGrid1->gridModel();
     setGraph(*grid, before);
     const QString typed = graphOf(*grid);
     fLab04->btnRez->setFocus();
@@ -286,19 +295,19 @@ void TestSpanning::refused()
 void TestSpanning::reachLimit()
 {
     Click(fLab04->btnData);
-    auto *grid = fLab04->StrGrid1->Model();
+    auto *grid = fLab04->StrGrid1->gridModel();
     for (int r = 0; r < 99; ++r)
         for (int c = 1; c < 14; ++c)
-            grid->SetCell(c, r, QString());
+            grid->setCell(c, r, QString());
     QList<int> expected{1};
     for (int v = 2; v <= 14; ++v) {
-        grid->SetCell(v - 1, 0, QString::number(v));
-        grid->SetCell(1, v - 1, QStringLiteral("1"));
+        grid->setCell(v - 1, 0, QString::number(v));
+        grid->setCell(1, v - 1, QStringLiteral("1"));
         expected << v;
     }
     for (int leaf = 0; leaf < 85; ++leaf) {
         const int v = 1000 + leaf;
-        grid->SetCell(2 + leaf % 12, 1 + leaf / 12, QString::number(v));
+        grid->setCell(2 + leaf % 12, 1 + leaf / 12, QString::number(v));
         expected << v;
     }
     const QString full = graphOf(*grid);
@@ -307,8 +316,8 @@ void TestSpanning::reachLimit()
     QCOMPARE(visited(), expected);
     QCOMPARE(graphOf(*grid), full); // a tree already
 
-    grid->SetCell(3, 8, QStringLiteral("5000")); // vertex 9 names a 100th vertex
-    grid->SetCell(2, 13, QStringLiteral("3"));   // and vertex 14 its sibling 3
+    grid->setCell(3, 8, QStringLiteral("5000")); // vertex 9 names a 100th vertex
+    grid->setCell(2, 13, QStringLiteral("3"));   // and vertex 14 its sibling 3
     const QString over = graphOf(*grid);
     Click(fLab04->btnRez);
     QCOMPARE(session->ui.messages(),
@@ -341,7 +350,7 @@ void TestSpanning::conversionError()
     QFETCH(QString, after);
     QFETCH(QString, text);
     openLab4();
-    auto *grid = fLab04->StrGrid1->Model();
+    auto *grid = fLab04->StrGrid1->gridModel();
     setGraph(*grid, before);
     fLab04->btnRez->setFocus();
     Click(fLab04->btnRez);
@@ -356,7 +365,7 @@ void TestSpanning::realMessageBox()
 {
     platform::Application::instance().setModalUi(nullptr);
     openLab4();
-    fLab04->StrGrid1->SetCell(2, 0, QStringLiteral("-5"));
+    fLab04->StrGrid1->setCell(2, 0, QStringLiteral("-5"));
     QString caption, text;
     QTimer::singleShot(0, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -370,8 +379,8 @@ void TestSpanning::realMessageBox()
     QCOMPARE(caption, QStringLiteral("Tervalo"));
     QVERIFY(text.startsWith(QStringLiteral("EROARE: Lista virfului 1, coloana 2: \"-5\"")));
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(fLab04->StrGrid1->Cell(2, 0), QStringLiteral("-5"));
-    QCOMPARE(fLab04->StrGrid1->Cell(3, 0), QStringLiteral("7"));
+    QCOMPARE(fLab04->StrGrid1->cell(2, 0), QStringLiteral("-5"));
+    QCOMPARE(fLab04->StrGrid1->cell(3, 0), QStringLiteral("7"));
 }
 
 void TestSpanning::screenshots()

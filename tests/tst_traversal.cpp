@@ -21,6 +21,10 @@
 #include <functional>
 #include <memory>
 
+using namespace shell;
+using namespace adjlist;
+using namespace traversal;
+
 class TestTraversal : public QObject {
     Q_OBJECT
 private slots:
@@ -67,7 +71,7 @@ static void loadTree(TAdjListLab *w, const QString &tree)
         const int row = entry.left(colon).toInt() - 1;
         const QStringList list = entry.mid(colon + 1).split(u',');
         for (int i = 0; i < list.size(); ++i)
-            w->StrGrid1->SetCell(i + 1, row, list.at(i));
+            w->StrGrid1->setCell(i + 1, row, list.at(i));
     }
 }
 
@@ -75,7 +79,7 @@ static QStringList resultRow()
 {
     QStringList row;
     for (int col = 0; col < 99; ++col)
-        row << fLab02rez->StrGrid1->Cell(col, 0);
+        row << fLab02rez->StrGrid1->cell(col, 0);
     return row;
 }
 
@@ -164,10 +168,10 @@ void TestTraversal::resultWindowLayout()
 
     platform::TStringGrid *g = w->StrGrid1;
     QCOMPARE(g->geometry(), QRect(10, 20, 284, 40));
-    QCOMPARE(g->ColCount(), 99);
-    QCOMPARE(g->RowCount(), 1);
-    QCOMPARE(g->Model()->FixedCols(), 0);
-    QCOMPARE(g->Model()->FixedRows(), 0);
+    QCOMPARE(g->colCount(), 99);
+    QCOMPARE(g->rowCount(), 1);
+    QCOMPARE(g->gridModel()->fixedCols(), 0);
+    QCOMPARE(g->gridModel()->fixedRows(), 0);
     QCOMPARE(g->columnWidth(98), 20); // 19 and the grid line
     QCOMPARE(g->rowHeight(0), 20);
     QCOMPARE(g->palette().color(QPalette::Base), QColor(Qt::white));
@@ -175,10 +179,10 @@ void TestTraversal::resultWindowLayout()
     QVERIFY(g->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
     QCOMPARE(g->selectionMode(), QAbstractItemView::ContiguousSelection);
     QVERIFY(g->editTriggers() & QAbstractItemView::AnyKeyPressed);
-    QVERIFY(g->Model()->flags(g->Model()->index(0, 0)) & Qt::ItemIsEditable);
+    QVERIFY(g->gridModel()->flags(g->gridModel()->index(0, 0)) & Qt::ItemIsEditable);
     for (char c : {'a', '-', ' '}) {
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar::fromLatin1(c)));
-        QVERIFY2(!g->DiscardsKey(&key), "the result grid filters no key");
+        QVERIFY2(!g->discardsKey(&key), "the result grid filters no key");
     }
 }
 
@@ -272,9 +276,9 @@ void TestTraversal::callerProtocolOrder()
     QFETCH(QString, caption);
     TAdjListLab *w = lab(number);
     for (int col = 0; col < 99; ++col)
-        fLab02rez->StrGrid1->SetCell(col, 0, QStringLiteral("7"));
+        fLab02rez->StrGrid1->setCell(col, 0, QStringLiteral("7"));
     fLab02rez->setWindowTitle(QStringLiteral("old"));
-    platform::BringToFront(w);
+    platform::bringToFront(w);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     loadTree(w, QStringLiteral("1:2,3"));
     w->btnRez->setFocus();
@@ -323,7 +327,7 @@ void TestTraversal::conversionError()
     session->ui.clear();
 
     TAdjListLab *w = lab(number);
-    platform::BringToFront(w);
+    platform::bringToFront(w);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     loadTree(w, tree);
     w->btnRez->setFocus();
@@ -341,8 +345,8 @@ void TestTraversal::conversionError()
     session->ui.clear();
     for (int row = 0; row < 99; ++row)
         for (int col = 1; col < 14; ++col)
-            if (w->StrGrid1->Cell(col, row) == text)
-                w->StrGrid1->SetCell(col, row, QStringLiteral("50"));
+            if (w->StrGrid1->cell(col, row) == text)
+                w->StrGrid1->setCell(col, row, QStringLiteral("50"));
     Click(w->btnRez);
     QVERIFY(session->ui.errors().isEmpty());
     QCOMPARE(session->ui.modalShown.size(), 1);
@@ -358,7 +362,7 @@ void TestTraversal::trivialInputKeepsPreviousResult()
     QCOMPARE(previous.at(22), QStringLiteral("21"));
     for (const char *first : {"", "1", "0"}) {
         session->ui.clear();
-        platform::BringToFront(fLab03);
+        platform::bringToFront(fLab03);
         QVERIFY(QTest::qWaitForWindowActive(fMain));
         loadTree(fLab03, QStringLiteral("1:%1;2:3").arg(QLatin1String(first)));
         fLab03->btnRez->setFocus();
@@ -400,29 +404,31 @@ void TestTraversal::oneResultWindowForBothLabs()
 
 void TestTraversal::notInResultComparesTexts()
 {
-    platform::StringGridModel row(99, 1);
-    QVERIFY(!traversal::NotInResult(row, QString())); // empty cells hold the empty text
-    QVERIFY(traversal::NotInResult(row, QStringLiteral("2")));
-    row.SetCell(0, 0, QStringLiteral("1"));
-    row.SetCell(1, 0, QStringLiteral("02"));
-    QVERIFY(traversal::NotInResult(row, QStringLiteral("2")));
-    QVERIFY(!traversal::NotInResult(row, QStringLiteral("02")));
-    QVERIFY(traversal::NotInResult(row, QStringLiteral("02 ")));
-    row.SetCell(99, 0, QStringLiteral("5")); // outside the row: not looked at
-    QVERIFY(traversal::NotInResult(row, QStringLiteral("5")));
+    platform::CellGrid row(99, 1);
+    QVERIFY(!notInResult(row, QString())); // empty cells hold the empty text
+    QVERIFY(notInResult(row, QStringLiteral("2")));
+    row.setCell(0, 0, QStringLiteral("1"));
+    row.setCell(1, 0, QStringLiteral("02"));
+    QVERIFY(notInResult(row, QStringLiteral("2")));
+    QVERIFY(!notInResult(row, QStringLiteral("02")));
+    QVERIFY(notInResult(row, QStringLiteral("02 ")));
+    row.setCell(99, 0, QStringLiteral("5")); // outside the row: not looked at
+    QVERIFY(notInResult(row, QStringLiteral("5")));
     for (int col = 0; col < 99; ++col)
-        row.SetCell(col, 0, QString::number(col + 1));
-    QVERIFY(traversal::NotInResult(row, QString()));
-    QVERIFY(!traversal::NotInResult(row, QStringLiteral("99")));
+        row.setCell(col, 0, QString::number(col + 1));
+    QVERIFY(notInResult(row, QString()));
+    QVERIFY(!notInResult(row, QStringLiteral("99")));
 
-    // The plain functions let the conversion error fly.
-    platform::StringGridModel tree(14, 99);
-    tree.SetCell(1, 0, QStringLiteral("2"));
-    tree.SetCell(2, 0, QStringLiteral("abc"));
-    platform::StringGridModel result(99, 1);
-    QVERIFY_THROWS_EXCEPTION(platform::EConvertError, traversal::DepthFirst(tree, result));
-    QCOMPARE(result.Cell(2, 0), QStringLiteral("abc"));
-    QVERIFY_THROWS_EXCEPTION(platform::EConvertError, traversal::BreadthFirst(tree));
+    // The plain functions record the conversion error and where it stopped.
+    platform::CellGrid tree(14, 99);
+    tree.setCell(1, 0, QStringLiteral("2"));
+    tree.setCell(2, 0, QStringLiteral("abc"));
+    const Trace depth = traversal::depthFirst(tree);
+    QCOMPARE(depth.error, (platform::ConversionError{2, 0, QStringLiteral("abc")}));
+    QCOMPARE(depth.order, (QStringList{"1", "2", "abc"}));
+    const Trace breadth = traversal::breadthFirst(tree);
+    QCOMPARE(breadth.error, (platform::ConversionError{2, 0, QStringLiteral("abc")}));
+    QVERIFY(breadth.order.isEmpty());
 }
 
 // Runs `act` on the modal window once the real modal loop shows it.
@@ -445,7 +451,7 @@ static void whenModal(const std::function<void(QDialog *)> &act, int tries = 500
 void TestTraversal::realModalLoop()
 {
     platform::Application::instance().setModalUi(nullptr);
-    platform::BringToFront(fLab02);
+    platform::bringToFront(fLab02);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     loadTree(fLab02, QStringLiteral("1:2;2:3"));
 
@@ -465,12 +471,12 @@ void TestTraversal::realModalLoop()
         seen.scrollBar = fLab02rez->StrGrid1->horizontalScrollBar()->isVisible();
         // Any typing goes into the result grid: no key filter.
         platform::TStringGrid *g = fLab02rez->StrGrid1;
-        g->setCurrentIndex(g->Model()->index(0, 5));
+        g->setCurrentIndex(g->gridModel()->index(0, 5));
         QTest::keyClick(g, 'x');
         QTest::keyClick(QApplication::focusWidget(), '-');
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), g); // the editor commits on the next pass
-        seen.typed = g->Cell(5, 0);
+        seen.typed = g->cell(5, 0);
         QTest::keyClick(g, Qt::Key_Escape); // only "Iesire" and the title bar close it
         QApplication::processEvents();
         seen.openAfterEscape = d->isVisible();
@@ -494,7 +500,7 @@ void TestTraversal::realModalLoop()
 
     // Moved away, shown again by the other lab, closed from the title bar.
     fLab02rez->move(0, 0);
-    platform::BringToFront(fLab03);
+    platform::bringToFront(fLab03);
     loadTree(fLab03, QStringLiteral("1:4,5"));
     seen = {};
     whenModal([&seen](QDialog *d) {

@@ -1,183 +1,233 @@
 #include "traversal/Traversals.h"
 
-#include "platform/convert.h"
-
-#include <QHash>
+#include <QSet>
 #include <array>
 
-using platform::StringGridModel;
-using platform::StrToInt;
+using adjlist::kListCols;
+using adjlist::ListGrid;
+using platform::ConversionError;
+using platform::tryStrToInt;
 
 namespace traversal {
 
-int ResultLength(const StringGridModel &result)
-{
-    return qMin(kResultCells, result.ColCount());
-}
-
-void ClearResultRow(StringGridModel &result)
-{
-    result.FillCells(0, 0, ResultLength(result) - 1, 0, QString());
-}
-
-void WriteResultRow(StringGridModel &result, const QStringList &texts)
-{
-    StringGridModel::BatchUpdate batch(result);
-    const int n = qMin(ResultLength(result), int(texts.size()));
-    for (int col = 0; col < n; ++col)
-        result.SetCell(col, 0, texts.at(col));
-}
-
 namespace {
 
-// The texts of the result row's cells, counted, while a depth-first walk
-// writes the row. The walk is then the row's only writer, so the visited test
-// it calls for every successor can look here instead of reading 99 cells.
-class ResultIndex {
-public:
-    explicit ResultIndex(const StringGridModel &result) : m_result(result), m_outer(s_active)
-    {
-        const int length = ResultLength(result);
-        for (int col = 0; col < length; ++col)
-            ++m_counts[result.CellRef(col, 0)];
-        s_active = this;
-    }
-    ~ResultIndex() { s_active = m_outer; }
-    ResultIndex(const ResultIndex &) = delete;
-    ResultIndex &operator=(const ResultIndex &) = delete;
-
-    // The index kept for this row, if a walk is writing it.
-    static const ResultIndex *of(const StringGridModel &result)
-    {
-        for (const ResultIndex *index = s_active; index; index = index->m_outer)
-            if (&index->m_result == &result)
-                return index;
-        return nullptr;
-    }
-
-    bool contains(const QString &text) const { return m_counts.contains(text); }
-
-    // Writes a cell of the row, keeping the counts in step.
-    void write(StringGridModel &result, int col, const QString &text)
-    {
-        const auto old = m_counts.find(result.CellRef(col, 0));
-        if (old != m_counts.end() && --old.value() == 0)
-            m_counts.erase(old);
-        result.SetCell(col, 0, text);
-        ++m_counts[text];
-    }
-
-private:
-    const StringGridModel &m_result;
-    const ResultIndex *m_outer;
-    QHash<QString, int> m_counts;
-    static thread_local const ResultIndex *s_active;
-};
-
-thread_local const ResultIndex *ResultIndex::s_active = nullptr;
-
-} // namespace
-
-bool NotInResult(const StringGridModel &result, const QString &text)
+// Row of vertex v, or -1 when v names no row (vertices 1 to the row count
+// have one). Compared before subtracting, so no value can overflow into a row.
+int rowOf(const ListGrid &tree, int v)
 {
-    if (const ResultIndex *index = ResultIndex::of(result))
-        return !index->contains(text);
-    const int length = ResultLength(result);
-    for (int col = 0; col < length; ++col)
-        if (result.CellRef(col, 0) == text)
-            return false;
-    return true;
+    return v >= 1 && v <= tree.rowCount() ? v - 1 : -1;
 }
 
-// Row of vertex v, or -1 when v names no row (vertices 1 to RowCount have one).
-// Compared before subtracting, so no value can overflow into a row.
-static int rowOf(const StringGridModel &tree, int v)
+int lastListCol(const ListGrid &tree)
 {
-    return v >= 1 && v <= tree.RowCount() ? v - 1 : -1;
-}
-
-static int lastListCol(const StringGridModel &tree)
-{
-    return qMin(kListCols, tree.ColCount() - 1);
+    return qMin(kListCols, tree.colCount() - 1);
 }
 
 // A list ends at the first cell that is "" or "0".
-static bool endsList(const QString &text)
+bool endsList(const QString &text)
 {
     return text.isEmpty() || text == QLatin1String("0");
 }
 
-void DepthFirst(const StringGridModel &tree, StringGridModel &result, const VisitedTest &notInResult)
+Step cellStep(StepKind kind, int vertex, int col, int row)
 {
-    const VisitedTest visitedTest =
-        notInResult ? notInResult : [&result](const QString &text) { return NotInResult(result, text); };
-    const int capacity = ResultLength(result);
-    // One change signal for the row, also when a bad successor ends the walk.
-    StringGridModel::BatchUpdate batch(result);
-    ResultIndex index(result);
+    return Step{kind, vertex, col, row};
+}
 
+} // namespace
+
+Trace depthFirst(const ListGrid &tree)
+{
+    Trace t;
+    t.input = tree;
+    // The result row is the visited set: the texts written so far.
+    QSet<QString> visited;
     // Every vertex on the stack stands in the result row, so it never holds
     // more than the row does.
     std::array<int, kResultCells + 1> stack{};
     int depth = 0;
-    index.write(result, 0, QStringLiteral("1"));
-    int nextCell = 1;
+
+    const QString root = QStringLiteral("1");
+    t.order << root;
+    visited.insert(root);
+    t.steps << Step{StepKind::Visit, 0, -1, -1, 0};
     stack[depth++] = 1;
+    t.steps << Step{StepKind::Push, 0, -1, -1, -1, 1};
 
     while (depth > 0) {
-        const int row = rowOf(tree, stack[depth - 1]);
-        QString found;
-        if (row >= 0) {
-            for (int col = 1; col <= lastListCol(tree); ++col) {
-                const QString text = tree.Cell(col, row);
-                if (endsList(text))
-                    break;
-                if (visitedTest(text)) {
-                    found = text;
+        const int v = stack[depth - 1];
+        const int row = rowOf(tree, v);
+        bool pushed = false;
+        if (row < 0) {
+            t.steps << cellStep(StepKind::ListEnd, v, -1, -1); // no row: an empty list
+        } else {
+            int col = 1;
+            for (; col <= lastListCol(tree); ++col) {
+                const QString &text = tree.cell(col, row);
+                if (endsList(text)) {
+                    t.steps << cellStep(StepKind::ListEnd, v, col, row);
                     break;
                 }
+                if (visited.contains(text)) {
+                    t.steps << cellStep(StepKind::Skip, v, col, row);
+                    continue;
+                }
+                if (t.order.size() >= kResultCells || depth >= int(stack.size())) {
+                    t.steps << cellStep(StepKind::Full, v, col, row); // show what fits
+                    return t;
+                }
+                t.steps << Step{StepKind::Visit, v, col, row, int(t.order.size())};
+                t.order << text;
+                visited.insert(text);
+                const std::optional<int> value = tryStrToInt(text);
+                if (!value) {
+                    t.steps << cellStep(StepKind::Error, v, col, row);
+                    t.error = ConversionError{col, row, text};
+                    return t;
+                }
+                stack[depth++] = *value;
+                t.steps << Step{StepKind::Push, v, col, row, -1, *value};
+                pushed = true;
+                break;
             }
+            if (col > lastListCol(tree))
+                t.steps << cellStep(StepKind::ListEnd, v, col, row);
         }
-        if (found.isEmpty()) {
+        if (!pushed) {
             --depth; // backtrack: the vertex below reads its list again
-            continue;
+            t.steps << Step{StepKind::Pop, v};
         }
-        if (nextCell >= capacity || depth >= int(stack.size()))
-            return; // a vertex past the row's last cell: show what fits
-        index.write(result, nextCell++, found);
-        stack[depth++] = StrToInt(found);
     }
+    return t;
 }
 
-QStringList BreadthFirst(const StringGridModel &tree)
+Trace breadthFirst(const ListGrid &tree)
 {
+    Trace t;
+    t.input = tree;
     std::array<int, kResultCells> level{};
     std::array<int, kResultCells> next{};
     QStringList gathered{QStringLiteral("1")};
     level[0] = 1;
+    t.steps << Step{StepKind::Start, 0, -1, -1, 0, 1};
 
     for (;;) {
         int nextCount = 0;
-        for (int pos = 0; pos < kResultCells && level[pos] != 0; ++pos) {
-            const int row = rowOf(tree, level[pos]);
+        for (int pos = 0; pos < kResultCells; ++pos) {
+            const int v = level[pos];
+            if (v == 0) {
+                t.steps << Step{StepKind::LevelEnd, 0, -1, -1, pos};
+                break;
+            }
+            t.steps << Step{StepKind::Expand, v, -1, -1, pos};
+            const int row = rowOf(tree, v);
             if (row < 0)
-                continue;
-            for (int col = 1; col <= lastListCol(tree); ++col) {
-                const QString text = tree.Cell(col, row);
-                if (endsList(text))
+                continue; // no row: a leaf
+            int col = 1;
+            for (; col <= lastListCol(tree); ++col) {
+                const QString &text = tree.cell(col, row);
+                if (endsList(text)) {
+                    t.steps << cellStep(StepKind::ListEnd, v, col, row);
                     break;
+                }
                 // Without a visited test a cycle lists forever: stop at a full row.
-                if (gathered.size() >= kResultCells)
-                    return gathered;
-                next[nextCount++] = StrToInt(text);
+                if (gathered.size() >= kResultCells) {
+                    t.steps << cellStep(StepKind::Full, v, col, row);
+                    t.order = gathered;
+                    return t;
+                }
+                const std::optional<int> value = tryStrToInt(text);
+                if (!value) {
+                    t.steps << cellStep(StepKind::Error, v, col, row);
+                    t.error = ConversionError{col, row, text};
+                    return t; // the row was cleared and stays empty
+                }
+                next[nextCount++] = *value;
+                t.steps << Step{StepKind::Enqueue, v, col, row, int(gathered.size()), *value};
                 gathered.append(text);
             }
+            if (col > lastListCol(tree))
+                t.steps << cellStep(StepKind::ListEnd, v, col, row);
         }
-        if (next[0] == 0)
-            return gathered;
+        if (next[0] == 0) {
+            t.order = gathered;
+            return t;
+        }
         level = next;
         next.fill(0);
+        t.steps << Step{StepKind::NextLevel, 0, -1, -1, -1, nextCount};
     }
+}
+
+QString stepText(const Trace &trace, const Step &step)
+{
+    if (step.col < 0)
+        return QStringLiteral("1");
+    return trace.input.cell(step.col, step.row);
+}
+
+void advance(WalkState &state, const Trace &trace, const Step &step)
+{
+    switch (step.kind) {
+    case StepKind::Visit:
+        state.order << stepText(trace, step);
+        break;
+    case StepKind::Push:
+        state.stack << step.value;
+        break;
+    case StepKind::Pop:
+        state.stack.removeLast();
+        break;
+    case StepKind::Start:
+        state.level = {1};
+        state.next.clear();
+        state.order = {QStringLiteral("1")};
+        break;
+    case StepKind::Expand:
+    case StepKind::LevelEnd:
+        state.position = step.index;
+        break;
+    case StepKind::Enqueue:
+        state.next << step.value;
+        state.order << stepText(trace, step);
+        break;
+    case StepKind::NextLevel:
+        state.level = state.next;
+        state.next.clear();
+        state.position = -1;
+        break;
+    case StepKind::Full:
+    case StepKind::Error:
+        state.stopped = true;
+        break;
+    case StepKind::Skip:
+    case StepKind::ListEnd:
+        break;
+    }
+}
+
+QStringList replayOrder(const Trace &trace, bool breadthFirst)
+{
+    WalkState state;
+    bool failed = false;
+    for (const Step &step : trace.steps) {
+        advance(state, trace, step);
+        failed = failed || step.kind == StepKind::Error;
+    }
+    // The breadth-first walk writes the row only at its end.
+    if (breadthFirst && failed)
+        return {};
+    return state.order;
+}
+
+bool notInResult(const platform::CellGrid &resultRow, const QString &text)
+{
+    const int length = qMin(kResultCells, resultRow.colCount());
+    for (int col = 0; col < length; ++col)
+        if (resultRow.cell(col, 0) == text)
+            return false;
+    return true;
 }
 
 } // namespace traversal

@@ -1,50 +1,88 @@
 #pragma once
 
-#include "platform/stringgrid.h"
+#include "adjlist/ListGrid.h"
+#include "platform/convert.h"
 
-#include <QString>
+#include <QList>
 #include <QStringList>
-#include <functional>
+#include <optional>
 
-// The two traversals of labs 2 and 3, over the cell texts of an adjacency-list
-// grid (row v - 1 holds vertex v, columns 1 to 13 its successors) and the one
-// result row of the result window. QtCore only. A successor text that is not a
-// whole number raises platform::EConvertError where the steps convert it.
+// The two traversals of labs 2 and 3 as pure functions from the list grid to a
+// trace: every step they take, and what they leave in the result row. QtCore
+// only. Row v - 1 of the grid holds the list of vertex v; a list ends at its
+// first cell that is "" or "0", or after column 13.
 namespace traversal {
 
 // The result row holds this many vertex texts; a traversal lists no more.
 constexpr int kResultCells = 99;
-// Successor columns of a list row.
-constexpr int kListCols = 13;
 
-// Cells of row 0 that make up the result row: up to the grid's column count.
-int ResultLength(const platform::StringGridModel &result);
+enum class StepKind : quint8 {
+    // Depth-first.
+    Visit, // the text of cell (col, row) (or "1" for the start) goes into result cell `index`
+    Push,  // `value` goes on top of the stack
+    Skip,  // cell (col, row) of `vertex`'s list names a vertex already in the result row
+    Pop,   // `vertex`'s list holds nothing new: it leaves the stack
+    // Breadth-first.
+    Start,     // the current level is vertex 1, the gathered texts are "1"
+    Expand,    // `vertex`, at position `index` of the current level, has its list read
+    Enqueue,   // cell (col, row) of `vertex`'s list: `value` joins the next level, its text is gathered as `index`
+    LevelEnd,  // the entry at position `index` of the current level is 0: the level is finished
+    NextLevel, // the next level (`value` entries) becomes the current one
+    // Both.
+    ListEnd, // cell (col, row) ends `vertex`'s list ("" or "0"); col is 14 when all 13 were read
+    Full,    // cell (col, row) would give a 100th text: the walk stops and keeps the first 99
+    Error,   // cell (col, row) holds no whole number: the handler stops there
+};
 
-// Sets every cell of the result row to "".
-void ClearResultRow(platform::StringGridModel &result);
+struct Step {
+    StepKind kind;
+    int vertex = 0;
+    int col = -1;
+    int row = -1;
+    int index = -1;
+    int value = 0;
+    bool operator==(const Step &) const = default;
+};
 
-// Writes the texts into result cells 0, 1, 2, ... (as many as the row holds).
-void WriteResultRow(platform::StringGridModel &result, const QStringList &texts);
+struct Trace {
+    adjlist::ListGrid input;
+    QList<Step> steps;
+    // The result row as the handler leaves it: the order, or what stays
+    // written when an error stops the walk.
+    QStringList order;
+    std::optional<platform::ConversionError> error;
+};
 
-// False at the first result cell whose text equals `text` exactly; true when
-// none does. Never converts a text.
-bool NotInResult(const platform::StringGridModel &result, const QString &text);
-
-// The visited test of the depth-first traversal; it must look at the result row.
-using VisitedTest = std::function<bool(const QString &text)>;
-
-// Depth-first pre-order from vertex 1 over an explicit stack, written into the
-// result row as each vertex is visited; the row is the visited set. The caller
-// clears the row first. A successor whose value names no row (below 1, above
-// the tree's rows) is a leaf. The traversal stops when the row is full.
-// With no test given, NotInResult on `result` is used.
-void DepthFirst(const platform::StringGridModel &tree, platform::StringGridModel &result,
-                const VisitedTest &notInResult = {});
+// Depth-first pre-order from vertex 1 over an explicit stack. The visited test
+// compares texts: "02" and "2" are two vertices, both with the list of row 1.
+// A vertex whose value names no row is a leaf; the walk stops at a full row.
+// The text is written before it is converted, so a bad one stays in the row.
+Trace depthFirst(const adjlist::ListGrid &tree);
 
 // Breadth-first level order from vertex 1 with no visited test: every entry of
-// every expanded list is listed and expanded in its turn. Returns the texts as
-// read, at most kResultCells of them. A value below 0 or above the tree's rows
-// is a leaf; a value of 0 ends its level.
-QStringList BreadthFirst(const platform::StringGridModel &tree);
+// every expanded list is listed and expanded in its turn. A value of 0 ends its
+// level; one below 0 or above the rows is a leaf. The texts are written only
+// at the end, so an error leaves the row empty.
+Trace breadthFirst(const adjlist::ListGrid &tree);
+
+// The text of the vertex a Visit or Enqueue step takes in.
+QString stepText(const Trace &trace, const Step &step);
+
+// What a walk holds after a number of steps, rebuilt from the steps alone.
+struct WalkState {
+    QList<int> stack;     // depth-first, bottom first
+    QList<int> level;     // breadth-first: the current level
+    int position = -1;    // breadth-first: the position being expanded
+    QList<int> next;      // breadth-first: the next level
+    QStringList order;    // the texts gathered so far, in visiting order
+    bool stopped = false; // an error or a full row ended the walk
+};
+void advance(WalkState &state, const Trace &trace, const Step &step);
+// The result row that a replay of every step leaves: the rule of each walk.
+QStringList replayOrder(const Trace &trace, bool breadthFirst);
+
+// False at the first cell of the row whose text equals `text` exactly; true
+// when none does. Never converts a text.
+bool notInResult(const platform::CellGrid &resultRow, const QString &text);
 
 } // namespace traversal

@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/forms.h"
+#include "platform/modalui.h"
 #include "traversal/Traversals.h"
 
 #include <QGuiApplication>
@@ -9,6 +10,8 @@
 #include <QScreen>
 
 using namespace platform;
+
+namespace traversal {
 
 TfLab02rez *fLab02rez = nullptr;
 
@@ -21,13 +24,13 @@ TfLab02rez::TfLab02rez(QWidget *parent) : QDialog(parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     setSizeGripEnabled(false);
     setFixedSize(304, 112);
-    setFont(Font(QStringLiteral("MS Sans Serif"), 11));
-    SetBackground(this, palette().color(QPalette::Button));
+    setFont(makeFont(QStringLiteral("MS Sans Serif"), 11));
+    setBackground(this, palette().color(QPalette::Button));
 
-    Bevel1 = AddBevel(this, "Bevel1", 2, 4, 300, 73, BevelShape::Frame);
-    sbClose = AddSpeedButton(this, "sbClose", 112, 85, 75, 23, QStringLiteral("Iesire"));
+    Bevel1 = addBevel(this, "Bevel1", 2, 4, 300, 73, BevelShape::Frame);
+    sbClose = addSpeedButton(this, "sbClose", 112, 85, 75, 23, QStringLiteral("Iesire"));
     createGrid();
-    ConnectHandler(sbClose, &QToolButton::clicked, this, &TfLab02rez::sbCloseClick);
+    connectHandler(sbClose, &QToolButton::clicked, this, &TfLab02rez::sbCloseClick);
 }
 
 // Editable, with no key filter and no handlers: what the student types there
@@ -38,16 +41,32 @@ void TfLab02rez::createGrid()
     StrGrid1->setObjectName(QStringLiteral("StrGrid1"));
     StrGrid1->setAccessibleName(QStringLiteral("Rezultatul parcurgerii"));
     StrGrid1->setGeometry(10, 20, 284, 40);
-    StrGrid1->SetColCount(traversal::kResultCells);
-    StrGrid1->SetRowCount(1);
-    StrGrid1->SetFixedCols(0);
-    StrGrid1->SetFixedRows(0);
-    StrGrid1->SetDefaultColWidth(19);
-    StrGrid1->SetDefaultRowHeight(19);
-    StrGrid1->SetColor(Qt::white);
+    StrGrid1->setColCount(traversal::kResultCells);
+    StrGrid1->setRowCount(1);
+    StrGrid1->setFixedCols(0);
+    StrGrid1->setFixedRows(0);
+    StrGrid1->setDefaultColWidth(19);
+    StrGrid1->setDefaultRowHeight(19);
+    StrGrid1->setColor(Qt::white);
     StrGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StrGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StrGrid1->setFocus();
+}
+
+void TfLab02rez::showOrder(const Trace &trace, QWidget *labGrid, const QString &caption)
+{
+    StringGridModel &row = *StrGrid1->gridModel();
+    {
+        StringGridModel::BatchUpdate batch(row);
+        const int length = qMin(kResultCells, row.colCount());
+        for (int col = 0; col < length; ++col)
+            row.setCell(col, 0, col < trace.order.size() ? trace.order.at(col) : QString());
+    }
+    if (trace.error)
+        throw EConvertError(trace.error->message());
+    labGrid->setFocus();
+    setWindowTitle(caption);
+    Application::instance().modal().execModal(this);
 }
 
 void TfLab02rez::sbCloseClick()
@@ -81,3 +100,5 @@ void TfLab02rez::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace traversal

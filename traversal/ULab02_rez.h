@@ -6,6 +6,10 @@
 #include <QFrame>
 #include <QToolButton>
 
+namespace traversal {
+
+struct Trace;
+
 // The modal window that shows a traversal's visiting order in one row. Labs
 // 2 and 3 share its one instance; it keeps the last row and caption.
 class TfLab02rez : public QDialog {
@@ -19,6 +23,12 @@ public:
 
     void sbCloseClick();
 
+    // The caller protocol of both traversals: the row cleared and written as
+    // the trace leaves it, in one change; then, unless the walk stopped on a
+    // conversion error (which is raised here), the focus back to the lab's
+    // grid, the caption, and the window shown modally.
+    void showOrder(const Trace &trace, QWidget *labGrid, const QString &caption);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -29,3 +39,5 @@ private:
 };
 
 extern TfLab02rez *fLab02rez;
+
+} // namespace traversal

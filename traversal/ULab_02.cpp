@@ -1,37 +1,35 @@
 #include "traversal/ULab_02.h"
 
-#include "platform/application.h"
-#include "platform/modalui.h"
 #include "traversal/Traversals.h"
 #include "traversal/ULab02_rez.h"
 
+namespace traversal {
+
 TfLab02 *fLab02 = nullptr;
 
-static AdjListLabTexts lab2Texts()
+static adjlist::AdjListLabTexts lab2Texts()
 {
     return {2,
             QStringLiteral("Algoritmul de cautare"),
             QStringLiteral("in adancime"),
             QStringLiteral("Nota: Arborele se va introduce in forma"),
             QStringLiteral("EROARE: Arborele este trivial (vid)!"),
-            ExampleTree()};
+            adjlist::ExampleTree()};
 }
 
-TfLab02::TfLab02(QWidget *parent) : TAdjListLab(lab2Texts(), parent) {}
+TfLab02::TfLab02(const platform::DigitSet &digitKeys, QWidget *parent) : TAdjListLab(lab2Texts(), digitKeys, parent) {}
 
-// The result row doubles as the visited set, so each vertex is written there
-// as it is visited; a bad successor stops the handler with the row half written.
+// The walk writes each vertex into the row as it visits it, so a bad
+// successor stops the handler with the row written up to that vertex.
 void TfLab02::RunAlgorithm()
 {
-    platform::StringGridModel &row = *fLab02rez->StrGrid1->Model();
-    traversal::ClearResultRow(row);
-    traversal::DepthFirst(*StrGrid1->Model(), row, [this](const QString &text) { return NotInResult(text); });
-    StrGrid1->setFocus();
-    fLab02rez->setWindowTitle(QStringLiteral("Rezultatul parcurgerii in adancime"));
-    platform::Application::instance().modal().execModal(fLab02rez);
+    const Trace trace = depthFirst(StrGrid1->gridModel()->cells());
+    fLab02rez->showOrder(trace, StrGrid1, QStringLiteral("Rezultatul parcurgerii in adancime"));
 }
 
 bool TfLab02::NotInResult(QString text)
 {
-    return traversal::NotInResult(*fLab02rez->StrGrid1->Model(), text);
+    return notInResult(fLab02rez->StrGrid1->gridModel()->cells(), text);
 }
+
+} // namespace traversal

@@ -1,33 +1,30 @@
 #include "traversal/ULab_03.h"
 
-#include "platform/application.h"
-#include "platform/modalui.h"
 #include "traversal/Traversals.h"
 #include "traversal/ULab02_rez.h"
 
+namespace traversal {
+
 TfLab03 *fLab03 = nullptr;
 
-static AdjListLabTexts lab3Texts()
+static adjlist::AdjListLabTexts lab3Texts()
 {
     return {3,
             QStringLiteral("Algoritmul de cautare"),
             QStringLiteral("in largime"),
             QStringLiteral("Nota: Arborele se va introduce in forma"),
             QStringLiteral("EROARE: Arborele este trivial (vid)!"),
-            ExampleTree()};
+            adjlist::ExampleTree()};
 }
 
-TfLab03::TfLab03(QWidget *parent) : TAdjListLab(lab3Texts(), parent) {}
+TfLab03::TfLab03(const platform::DigitSet &digitKeys, QWidget *parent) : TAdjListLab(lab3Texts(), digitKeys, parent) {}
 
 // The order is gathered first and written at the end, so a bad successor
 // leaves the row cleared.
 void TfLab03::RunAlgorithm()
 {
-    platform::StringGridModel &row = *fLab02rez->StrGrid1->Model();
-    traversal::ClearResultRow(row);
-    const QStringList order = traversal::BreadthFirst(*StrGrid1->Model());
-    traversal::WriteResultRow(row, order);
-    StrGrid1->setFocus();
-    fLab02rez->setWindowTitle(QStringLiteral("Rezultatul parcurgerii in largime"));
-    platform::Application::instance().modal().execModal(fLab02rez);
+    const Trace trace = breadthFirst(StrGrid1->gridModel()->cells());
+    fLab02rez->showOrder(trace, StrGrid1, QStringLiteral("Rezultatul parcurgerii in largime"));
 }
+
+} // namespace traversal

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QTest>
 
+using namespace shell;
+
 void ScriptedModalUi::message(const QString &caption, const QString &text)
 {
     boxes.append({caption, text, false});

@@ -1,0 +1,34 @@
+#include "adjlist/ListGrid.h"
+
+namespace adjlist {
+
+const QList<ExampleCell> &ExampleTree()
+{
+    static const QList<ExampleCell> cells = {
+        {1, 0, "2"},   {2, 0, "3"},   {1, 1, "4"},   {2, 1, "5"},   {1, 2, "6"},   {2, 2, "7"},
+        {1, 3, "8"},   {1, 4, "9"},   {2, 4, "10"},  {1, 5, "17"},  {1, 6, "11"},  {1, 7, "12"},
+        {2, 7, "13"},  {1, 8, "14"},  {2, 8, "15"},  {1, 9, "16"},  {1, 10, "18"}, {2, 10, "19"},
+        {3, 10, "20"}, {4, 10, "21"}, {1, 18, "22"}, {1, 19, "23"},
+    };
+    return cells;
+}
+
+const QList<ExampleCell> &ExampleGraph()
+{
+    static const QList<ExampleCell> cells = {
+        {1, 0, "2"}, {2, 0, "5"}, {3, 0, "7"}, {1, 1, "1"}, {2, 1, "3"}, {3, 1, "4"},
+        {1, 2, "2"}, {2, 2, "4"}, {1, 3, "2"}, {2, 3, "3"}, {3, 3, "5"}, {1, 4, "1"},
+        {2, 4, "4"}, {3, 4, "6"}, {1, 5, "5"}, {2, 5, "7"}, {1, 6, "1"}, {2, 6, "6"},
+    };
+    return cells;
+}
+
+ListGrid exampleGrid(const QList<ExampleCell> &example)
+{
+    ListGrid grid(kCols, kRows);
+    for (const ExampleCell &cell : example)
+        grid.setCell(cell.col, cell.row, QString::fromLatin1(cell.text));
+    return grid;
+}
+
+} // namespace adjlist

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/cellgrid.h"
+
+#include <QList>
+
+// The adjacency-list grid that labs 2, 3 and 4 share, as a value: row r holds
+// the list of vertex r + 1, column 0 its label, columns 1 to 13 its entries.
+// QtCore only: the algorithms read it without any widget.
+namespace adjlist {
+
+constexpr int kRows = 99;
+constexpr int kCols = 14;
+constexpr int kListCols = 13;
+
+// The exercise's input, read from the grid in one pass: its cell texts.
+using ListGrid = platform::CellGrid;
+
+// A cell of a grid: column, row, both from 0.
+struct CellPos {
+    int col = -1;
+    int row = -1;
+    bool operator==(const CellPos &) const = default;
+};
+
+// One cell of a built-in example: column, row, text.
+struct ExampleCell {
+    int col;
+    int row;
+    const char *text;
+};
+
+// The example tree of labs 2 and 3 and the example graph of lab 4.
+const QList<ExampleCell> &ExampleTree();
+const QList<ExampleCell> &ExampleGraph();
+
+// An empty 14 by 99 list grid holding the example's cells (no row labels).
+ListGrid exampleGrid(const QList<ExampleCell> &example);
+
+} // namespace adjlist
