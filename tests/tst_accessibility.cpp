@@ -94,11 +94,9 @@ static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 
 static void type(const QString &text)
 {
-    for (QChar c : text) {
-        QWidget *target = QApplication::focusWidget();
-        QVERIFY2(target, "no widget has the keyboard focus");
-        QTest::keyClick(target, c.toLatin1());
-    }
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, "no widget has the keyboard focus");
+    typeKeys(target, text);
 }
 
 // Presses Tab until `target` has the focus; fails after a full round.
@@ -264,7 +262,7 @@ void TestAccessibility::gridCellsThroughTable()
 {
     platform::bringToFront(fLab02);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
-    Click(fLab02->btnData);
+    click(fLab02->btnData);
     QAccessibleInterface *grid = accessible(fLab02->StrGrid1);
     QAccessibleTableInterface *table = grid->tableInterface();
     QVERIFY(table);
@@ -290,12 +288,12 @@ void TestAccessibility::gridCellsThroughTable()
     QCOMPARE(cellText(fLab02->StrGrid1, 0, 2), QStringLiteral("45"));
 
     // lab 1's labels and the result row
-    Click(fLab01->BitBtn1);
+    click(fLab01->BitBtn1);
     QCOMPARE(cellText(fLab01->StrGrid1, 0, 1), QStringLiteral("x1"));
     QCOMPARE(cellText(fLab01->StrGrid1, 8, 0), QStringLiteral("u8"));
     QCOMPARE(cellText(fLab01->StrGrid1, 8, 7), QStringLiteral("0"));
     fLab02->StrGrid1->setCell(2, 0, QStringLiteral("3"));
-    Click(fLab02->btnRez);
+    click(fLab02->btnRez);
     QCOMPARE(session->ui.modalShown.size(), 1);
     QCOMPARE(accessible(fLab02rez->StrGrid1)->tableInterface()->columnCount(), 99);
     QCOMPARE(cellText(fLab02rez->StrGrid1, 0, 0), QStringLiteral("1"));

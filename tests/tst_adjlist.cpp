@@ -104,7 +104,7 @@ void TestAdjList::layoutAndTexts()
     // keyboard order: btnData, btnRez, btnClear, StrGrid1, pressing Tab
     platform::bringToFront(w);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
-    Click(w->btnData);
+    click(w->btnData);
     w->btnData->setFocus();
     for (QWidget *next : {static_cast<QWidget *>(w->btnRez), static_cast<QWidget *>(w->btnClear),
                           static_cast<QWidget *>(w->StrGrid1)}) {
@@ -118,8 +118,8 @@ void TestAdjList::buttonsDoNothingUnderTitlePanel()
     for (int n : {2, 3, 4}) {
         TAdjListLab *w = lab(n);
         platform::bringToFront(w);
-        Click(w->btnRez);
-        Click(w->btnClear);
+        click(w->btnRez);
+        click(w->btnClear);
         QVERIFY(w->Panel3->isVisibleTo(w));
         QCOMPARE(w->StrGrid1->cell(0, 0), QString());
     }
@@ -131,7 +131,7 @@ void TestAdjList::introducereDateLoadsExample()
 {
     platform::bringToFront(fLab02);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
-    Click(fLab02->btnData);
+    click(fLab02->btnData);
     QVERIFY(!fLab02->Panel3->isVisibleTo(fLab02));
     QTRY_VERIFY(fLab02->StrGrid1->hasFocus());
     QCOMPARE(fLab02->StrGrid1->currentIndex(),
@@ -143,8 +143,8 @@ void TestAdjList::introducereDateLoadsExample()
     QCOMPARE(fLab02->StrGrid1->cell(1, 11), QString()); // vertex 12 is a leaf
     QCOMPARE(fLab02->StrGrid1->cell(5, 10), QString());
 
-    Click(fLab03->btnData);
-    Click(fLab04->btnData);
+    click(fLab03->btnData);
+    click(fLab04->btnData);
     for (int r = 0; r < 99; ++r)
         for (int c = 1; c < 14; ++c)
             QCOMPARE(fLab03->StrGrid1->cell(c, r), fLab02->StrGrid1->cell(c, r)); // the same tree
@@ -160,7 +160,7 @@ void TestAdjList::introducereDateTwiceKeepsStudentCells()
     platform::bringToFront(fLab03);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     auto *grid = fLab03->StrGrid1;
-    Click(fLab03->btnData);
+    click(fLab03->btnData);
     QTRY_VERIFY(grid->hasFocus());
     // The student types over the example and adds lists of their own.
     const struct {
@@ -178,7 +178,7 @@ void TestAdjList::introducereDateTwiceKeepsStudentCells()
     }
     QCOMPARE(grid->cell(1, 0), QStringLiteral("9"));
     QCOMPARE(grid->cell(3, 0), QStringLiteral("44"));
-    Click(fLab03->btnData);
+    click(fLab03->btnData);
     QCOMPARE(grid->cell(1, 0), QStringLiteral("2"));
     QCOMPARE(grid->cell(2, 0), QStringLiteral("3"));
     QCOMPARE(grid->cell(3, 0), QStringLiteral("44"));
@@ -189,15 +189,15 @@ void TestAdjList::introducereDateTwiceKeepsStudentCells()
 
 void TestAdjList::clearingEmptiesLists()
 {
-    Click(fLab04->btnData);
+    click(fLab04->btnData);
     fLab04->StrGrid1->setCell(13, 98, QStringLiteral("5"));
-    Click(fLab04->btnClear);
+    click(fLab04->btnClear);
     for (int r = 0; r < 99; ++r) {
         QCOMPARE(fLab04->StrGrid1->cell(0, r), QString::number(r + 1));
         for (int c = 1; c < 14; ++c)
             QCOMPARE(fLab04->StrGrid1->cell(c, r), QString());
     }
-    Click(fLab04->btnRez);
+    click(fLab04->btnRez);
     QCOMPARE(session->ui.messages(), QStringList{QStringLiteral("EROARE: Graful este trivial (vid)!")});
     QCOMPARE(session->ui.boxes.first().caption, QStringLiteral("Tervalo"));
 }
@@ -240,11 +240,11 @@ void TestAdjList::trivialInput()
     QFETCH(QString, row1);
     QFETCH(bool, trivial);
     TAdjListLab *w = lab(number);
-    Click(w->btnData);
-    Click(w->btnClear);
+    click(w->btnData);
+    click(w->btnClear);
     w->StrGrid1->setCell(1, 0, first);
     w->StrGrid1->setCell(1, 1, row1);
-    Click(w->btnRez);
+    click(w->btnRez);
     const QString message = number == 4 ? QStringLiteral("EROARE: Graful este trivial (vid)!")
                                         : QStringLiteral("EROARE: Arborele este trivial (vid)!");
     QCOMPARE(session->ui.messages(), trivial ? QStringList{message} : QStringList{});
@@ -257,18 +257,18 @@ void TestAdjList::conversionErrorInFirstCell()
 {
     for (const QString &text : {QStringLiteral("abc"), QStringLiteral("99999999999")}) {
         session->ui.clear();
-        Click(fLab02->btnData);
+        click(fLab02->btnData);
         fLab02->StrGrid1->setCell(1, 0, text);
-        Click(fLab02->btnRez);
+        click(fLab02->btnRez);
         QCOMPARE(session->ui.errors(), QStringList{QStringLiteral("'%1' is not a valid integer value.").arg(text)});
         QVERIFY(session->ui.messages().isEmpty());
         QVERIFY(session->ui.modalShown.isEmpty());
     }
     // The program goes on: the next press works as usual.
     session->ui.clear();
-    Click(fLab02->btnData);
-    Click(fLab02->btnClear);
-    Click(fLab02->btnRez);
+    click(fLab02->btnData);
+    click(fLab02->btnClear);
+    click(fLab02->btnRez);
     QCOMPARE(session->ui.messages(), QStringList{QStringLiteral("EROARE: Arborele este trivial (vid)!")});
 }
 
@@ -282,10 +282,9 @@ void TestAdjList::realErrorAndMessageBoxes()
         int buttons = 0;
     };
     auto answerNextBox = [](Seen *seen) {
-        QTimer::singleShot(0, [seen] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
+        whenModal([seen](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
             seen->caption = box->windowTitle();
             seen->text = box->text();
             seen->icon = box->icon();
@@ -293,11 +292,11 @@ void TestAdjList::realErrorAndMessageBoxes()
             QTest::keyClick(box, Qt::Key_Return);
         });
     };
-    Click(fLab02->btnData);
+    click(fLab02->btnData);
     fLab02->StrGrid1->setCell(1, 0, QStringLiteral("7a"));
     Seen error;
     answerNextBox(&error);
-    Click(fLab02->btnRez);
+    click(fLab02->btnRez);
     QCOMPARE(error.caption, QStringLiteral("Tervalo"));
     QCOMPARE(error.text, QStringLiteral("'7a' is not a valid integer value."));
     QCOMPARE(error.icon, QMessageBox::Critical);
@@ -306,7 +305,7 @@ void TestAdjList::realErrorAndMessageBoxes()
     fLab02->StrGrid1->setCell(1, 0, QStringLiteral("1"));
     Seen message;
     answerNextBox(&message);
-    Click(fLab02->btnRez);
+    click(fLab02->btnRez);
     QCOMPARE(message.caption, QStringLiteral("Tervalo"));
     QCOMPARE(message.text, QStringLiteral("EROARE: Arborele este trivial (vid)!"));
     QCOMPARE(message.icon, QMessageBox::NoIcon);

@@ -109,12 +109,12 @@ static Method methodOf(const QString &name)
 static void pressOk(Method m, const QString &virf, const QString &arc)
 {
     if (fLab01->Panel2->isVisibleTo(fLab01))
-        Click(fLab01->BitBtn2);
+        click(fLab01->BitBtn2);
     fLab01->eVirf->setText(virf);
     fLab01->eArc->setText(arc);
-    Click(radio(m));
+    click(radio(m));
     QVERIFY(radio(m)->isChecked());
-    Click(fLab01->BitBtn1);
+    click(fLab01->BitBtn1);
 }
 
 static int firstDataRow(TStringGrid *g)
@@ -170,21 +170,6 @@ static TStringGrid *visibleGrid()
         }
     }
     return shown;
-}
-
-// Types keys into a cell as a student does: the first key opens the editor,
-// the rest go to whatever has the focus.
-static void typeIntoCell(TStringGrid *g, int col, int row, const QString &keys)
-{
-    g->setFocus();
-    g->setCurrentIndex(g->gridModel()->index(row, col));
-    QWidget *target = g;
-    for (QChar c : keys) {
-        QTest::keyClick(target, c.toLatin1());
-        if (QWidget *focus = QApplication::focusWidget())
-            target = focus;
-    }
-    QTest::keyClick(target, Qt::Key_Escape);
 }
 
 static QByteArray readFile(const QString &path)
@@ -348,7 +333,7 @@ void TestRepresentations::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), next);
     }
-    Click(fLab01->BitBtn1);
+    click(fLab01->BitBtn1);
     QTRY_COMPARE(QApplication::focusWidget(), fLab01->StrGrid1); // ready for typing
     fLab01->btnMatAd->setFocus();
     for (QWidget *next : {static_cast<QWidget *>(fLab01->btnListAd), static_cast<QWidget *>(fLab01->btnMatInc),
@@ -359,7 +344,7 @@ void TestRepresentations::tabOrder()
     // the covered inputs are out of the keyboard's reach in the work view
     QVERIFY(!fLab01->eVirf->isEnabled());
     QVERIFY(!fLab01->BitBtn1->isEnabled());
-    Click(fLab01->BitBtn2);
+    click(fLab01->BitBtn2);
     QTRY_COMPARE(QApplication::focusWidget(), fLab01->eVirf);
     QVERIFY(fLab01->eVirf->isEnabled() && fLab01->rbListAd->isEnabled() && fLab01->BitBtn1->isEnabled());
 }
@@ -428,7 +413,7 @@ void TestRepresentations::enterPressesOk()
     fLab01->eVirf->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), fLab01->eVirf);
     QTest::keyClick(fLab01->eVirf, Qt::Key_A, Qt::ControlModifier);
-    TypeKeys(fLab01->eVirf, QStringLiteral("3"));
+    typeKeys(fLab01->eVirf, QStringLiteral("3"));
     QTest::keyClick(fLab01->eVirf, Qt::Key_Return);
     QVERIFY(fLab01->Panel2->isVisibleTo(fLab01));
     QCOMPARE(fLab01->StrGrid1->colCount(), 4);
@@ -447,17 +432,16 @@ void TestRepresentations::realMessageBox()
     platform::Application::instance().setModalUi(nullptr);
     QString text, caption;
     QMessageBox::Icon icon = QMessageBox::Critical;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    whenModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
         text = box->text();
         caption = box->windowTitle();
         icon = box->icon();
         QTest::keyClick(box, Qt::Key_Return);
     });
     fLab01->eArc->clear();
-    Click(fLab01->BitBtn1);
+    click(fLab01->BitBtn1);
     QCOMPARE(text, kBothMessage);
     QCOMPARE(caption, QStringLiteral("Tervalo"));
     QCOMPARE(icon, QMessageBox::NoIcon);
@@ -527,7 +511,7 @@ void TestRepresentations::dinNouKeepsEverything()
 {
     pressOk(Adj, QStringLiteral("3"), QStringLiteral("2"));
     setData(fLab01->StrGrid2, QStringLiteral("0 1 0"));
-    Click(fLab01->BitBtn2);
+    click(fLab01->BitBtn2);
     QVERIFY(fLab01->Panel3->isVisibleTo(fLab01));
     QVERIFY(!fLab01->Panel2->isVisibleTo(fLab01));
     QCOMPARE(visibleGrid(), fLab01->StrGrid2); // under the title panel
@@ -581,9 +565,9 @@ void TestRepresentations::minusSwallowedInEveryGrid()
         QCOMPARE(grid(m)->cell(1, 1), QStringLiteral("1"));
     }
     // the edits have no filter
-    Click(fLab01->BitBtn2);
+    click(fLab01->BitBtn2);
     fLab01->eVirf->clear();
-    TypeKeys(fLab01->eVirf, QStringLiteral("-a2"));
+    typeKeys(fLab01->eVirf, QStringLiteral("-a2"));
     QCOMPARE(fLab01->eVirf->text(), QStringLiteral("-a2"));
 }
 
@@ -603,7 +587,7 @@ void TestRepresentations::workedExample()
         setData(grid(s.typed), s.data);
         const QStringList typed = snapshot(grid(s.typed));
         for (Method target : {Inc, Adj, List, s.typed}) {
-            Click(button(target));
+            click(button(target));
             QCOMPARE(visibleGrid(), grid(target));
             QCOMPARE(shownData(grid(target)), expected[target]);
             QCOMPARE(snapshot(grid(s.typed)), typed); // a conversion never writes its source
@@ -664,7 +648,7 @@ void TestRepresentations::conversions()
     grid(m)->setCell(grid(m)->colCount(), 0, QStringLiteral("abc"));
     grid(m)->setCell(1, grid(m)->rowCount(), QStringLiteral("abc"));
     const QStringList typed = snapshot(grid(m));
-    Click(button(methodOf(target)));
+    click(button(methodOf(target)));
     QVERIFY(session->ui.boxes.isEmpty());
     QCOMPARE(visibleGrid(), grid(methodOf(target)));
     QCOMPARE(shownData(grid(methodOf(target))), expected);
@@ -676,13 +660,13 @@ void TestRepresentations::ownButtonAndEditsDiscarded()
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     pressOk(List, QStringLiteral("4"), QStringLiteral("5"));
     setData(fLab01->StrGrid3, kWorkedList);
-    Click(fLab01->btnMatAd);
+    click(fLab01->btnMatAd);
     typeIntoCell(fLab01->StrGrid2, 4, 1, QStringLiteral("1")); // edits in the converted grid
     QCOMPARE(fLab01->StrGrid2->cell(4, 1), QStringLiteral("1"));
-    Click(fLab01->btnListAd); // the chosen method's own button: the typed list, as it was
+    click(fLab01->btnListAd); // the chosen method's own button: the typed list, as it was
     QCOMPARE(visibleGrid(), fLab01->StrGrid3);
     QCOMPARE(shownData(fLab01->StrGrid3), kWorkedList);
-    Click(fLab01->btnMatAd);
+    click(fLab01->btnMatAd);
     QCOMPARE(shownData(fLab01->StrGrid2), kWorkedAdjacency);
 
     // a list target starts empty: no earlier text survives in its data cells
@@ -690,7 +674,7 @@ void TestRepresentations::ownButtonAndEditsDiscarded()
     setData(fLab01->StrGrid3, QStringLiteral("9 9 9 9/9 9 9 9/9 9 9 9/9 9 9 9"));
     pressOk(Adj, QStringLiteral("4"), QStringLiteral("5"));
     setData(fLab01->StrGrid2, kWorkedAdjacency);
-    Click(fLab01->btnListAd);
+    click(fLab01->btnListAd);
     QCOMPARE(shownData(fLab01->StrGrid3), kWorkedList);
     // and chosen again, the list grid shows what the conversion wrote
     pressOk(List, QStringLiteral("4"), QStringLiteral("5"));
@@ -727,7 +711,7 @@ void TestRepresentations::listError()
     const QStringList typed = snapshot(fLab01->StrGrid3);
     TStringGrid *g = grid(methodOf(target));
     g->setCell(2, 2, QStringLiteral("junk")); // an earlier text of the target
-    Click(button(methodOf(target)));
+    click(button(methodOf(target)));
     QCOMPARE(session->ui.errors(), QStringList{error + QStringLiteral(" is not a valid integer value.")});
     QVERIFY(session->ui.messages().isEmpty());
     QCOMPARE(visibleGrid(), g);
@@ -738,7 +722,7 @@ void TestRepresentations::listError()
     QCOMPARE(snapshot(fLab01->StrGrid3), typed);
     // the program goes on
     session->ui.clear();
-    Click(fLab01->btnListAd);
+    click(fLab01->btnListAd);
     QCOMPARE(visibleGrid(), fLab01->StrGrid3);
     QVERIFY(session->ui.boxes.isEmpty());
 }
@@ -751,7 +735,7 @@ void TestRepresentations::arcTextNoLongerInteger()
     setData(fLab01->StrGrid2, QStringLiteral("0 1 0"));
     const QStringList before = snapshot(fLab01->StrGrid1);
     fLab01->eArc->setText(QStringLiteral("2x")); // changed behind the work panel
-    Click(fLab01->btnMatInc);
+    click(fLab01->btnMatInc);
     QCOMPARE(session->ui.errors(), QStringList{QStringLiteral("'2x' is not a valid integer value.")});
     QCOMPARE(visibleGrid(), fLab01->StrGrid1);
     QCOMPARE(fLab01->StrGrid1->colCount(), 4);
@@ -806,7 +790,7 @@ void TestRepresentations::countsZeroOrBelow()
     for (QAbstractButton *b :
          {static_cast<QAbstractButton *>(fLab01->btnMatInc), static_cast<QAbstractButton *>(fLab01->btnMatAd),
           static_cast<QAbstractButton *>(fLab01->btnListAd), static_cast<QAbstractButton *>(fLab01->spSave)})
-        Click(b);
+        click(b);
     QVERIFY2(session->ui.errors().isEmpty(), qPrintable(session->ui.errors().join(u'|')));
     if (n == 0) {
         // every grid is one cell now, and every text outside it kept
@@ -898,7 +882,7 @@ void TestRepresentations::save()
     setData(grid(m), source);
     const QString file = tmp->filePath(QStringLiteral("graph.txt"));
     session->ui.saveAnswers = {file};
-    Click(fLab01->spSave);
+    click(fLab01->spSave);
     QVERIFY(session->ui.boxes.isEmpty());
     QCOMPARE(session->ui.offeredNames, QStringList{QStringLiteral("Kovisto.txt")});
     QCOMPARE(readFile(file), bytes);
@@ -913,12 +897,12 @@ void TestRepresentations::saveDiscardsListEdits()
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     pressOk(Adj, QStringLiteral("4"), QStringLiteral("5"));
     setData(fLab01->StrGrid2, kWorkedAdjacency);
-    Click(fLab01->btnListAd);
+    click(fLab01->btnListAd);
     typeIntoCell(fLab01->StrGrid3, 3, 0, QStringLiteral("4"));
     QCOMPARE(fLab01->StrGrid3->cell(3, 0), QStringLiteral("4"));
     const QString file = tmp->filePath(QStringLiteral("lost.txt"));
     session->ui.saveAnswers = {file};
-    Click(fLab01->spSave);
+    click(fLab01->spSave);
     QCOMPARE(readFile(file), kWorkedFile);
     QCOMPARE(shownData(fLab01->StrGrid3), kWorkedList);
 }
@@ -928,7 +912,7 @@ void TestRepresentations::saveCancelled()
     pressOk(Inc, QStringLiteral("4"), QStringLiteral("5"));
     setData(fLab01->StrGrid1, kWorkedIncidence);
     session->ui.saveAnswers = {std::nullopt};
-    Click(fLab01->spSave);
+    click(fLab01->spSave);
     QCOMPARE(session->ui.saveDialogs, 1);
     QVERIFY(session->ui.boxes.isEmpty());
     QVERIFY(QDir(tmp->path()).isEmpty());
@@ -965,10 +949,10 @@ void TestRepresentations::saveTwiceReplacesAndKeepsName()
     old.write(QByteArray(500, 'z')); // longer than the list: replaced, not overwritten in place
     old.close();
     session->ui.saveAnswers = {name, name + QStringLiteral(".txt")};
-    Click(fLab01->spSave);
+    click(fLab01->spSave);
     QCOMPARE(readFile(name + QStringLiteral(".txt")), kWorkedFile); // the default extension added
     fLab01->StrGrid2->setCell(4, 4, QStringLiteral("0"));
-    Click(fLab01->spSave);
+    click(fLab01->spSave);
     QCOMPARE(session->ui.offeredNames, (QStringList{QStringLiteral("Kovisto.txt"), name + QStringLiteral(".txt")}));
     QCOMPARE(readFile(name + QStringLiteral(".txt")),
              QByteArray("1 - 2 3 0  \r\n2 - 3 0   \r\n3 - 1 0   \r\n4 - 0    \r\n"));
@@ -1001,7 +985,7 @@ void TestRepresentations::saveErrors()
     pressOk(Adj, QStringLiteral("4"), QStringLiteral("5"));
     setData(fLab01->StrGrid2, kWorkedAdjacency);
     session->ui.saveAnswers = {path};
-    Click(fLab01->spSave);
+    click(fLab01->spSave);
     QCOMPARE(session->ui.errors(), QStringList{error.contains(u'%') ? error.arg(path) : error});
     QCOMPARE(entries(), before); // nothing written
     QVERIFY(QFileInfo(tmp->filePath(QStringLiteral("folder.txt"))).isDir());
@@ -1012,7 +996,7 @@ void TestRepresentations::saveErrors()
     session->ui.clear();
     const QString good = tmp->filePath(QStringLiteral("ok.txt"));
     session->ui.saveAnswers = {good};
-    Click(fLab01->spSave);
+    click(fLab01->spSave);
     QVERIFY(session->ui.boxes.isEmpty());
     QCOMPARE(readFile(good), kWorkedFile);
 }
@@ -1026,10 +1010,12 @@ void TestRepresentations::realSaveDialog()
     const QString path = tmp->filePath(QStringLiteral("real"));
     QString offered;
     QStringList filters;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            modal->close();
             return;
+        }
         offered = dialog->selectedFiles().value(0);
         filters = dialog->nameFilters();
         auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -1038,7 +1024,7 @@ void TestRepresentations::realSaveDialog()
         edit->setText(path);
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    Click(fLab01->spSave);
+    click(fLab01->spSave);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY2(offered.endsWith(QStringLiteral("/Kovisto.txt")), qPrintable(offered));
     QCOMPARE(filters, QStringList{QStringLiteral("Text file (*.txt)")});
@@ -1061,15 +1047,15 @@ void TestRepresentations::screenshots()
     pressOk(Adj, QStringLiteral("4"), QStringLiteral("5"));
     setData(fLab01->StrGrid2, kWorkedAdjacency);
     shoot("work-adjacency");
-    Click(fLab01->btnMatInc);
+    click(fLab01->btnMatInc);
     shoot("work-incidence");
-    Click(fLab01->btnListAd);
+    click(fLab01->btnListAd);
     shoot("work-list");
     pressOk(Inc, QStringLiteral("10"), QStringLiteral("10"));
     shoot("incidence-10");
     pressOk(List, QStringLiteral("0"), QStringLiteral("0"));
     shoot("list-0");
-    Click(fLab01->BitBtn2);
+    click(fLab01->BitBtn2);
     shoot("input-again");
 }
 

@@ -111,7 +111,7 @@ void TestShell::launchButtonsBringWindowToFront()
                  {fMain->spLab04, fLab04},
                  {fMain->sbLab01, fLab01}};
     for (const auto &c : cases) {
-        Click(c.button);
+        click(c.button);
         QCOMPARE(stackingFrontToBack().first(), c.form);
         QCOMPARE(fMain->ClientArea->activeSubWindow()->widget(), c.form);
     }
@@ -123,7 +123,7 @@ void TestShell::launchButtonsBringWindowToFront()
 
 void TestShell::closingLabWindowMinimisesAndKeepsGrid()
 {
-    Click(fMain->sbLab02);
+    click(fMain->sbLab02);
     fLab02->btnData->click();
     fLab02->StrGrid1->setCell(3, 29, QStringLiteral("31"));
     QMdiSubWindow *frame = fMain->ClientArea->activeSubWindow();
@@ -132,7 +132,7 @@ void TestShell::closingLabWindowMinimisesAndKeepsGrid()
     QVERIFY(frame->isMinimized());
     QVERIFY(fLab02); // not destroyed
     QCOMPARE(fLab02->StrGrid1->cell(3, 29), QStringLiteral("31"));
-    Click(fMain->sbLab02); // the launch button shows it again
+    click(fMain->sbLab02); // the launch button shows it again
     QVERIFY(frame->isMaximized());
     QCOMPARE(fMain->ClientArea->activeSubWindow(), frame);
     QCOMPARE(fLab02->StrGrid1->cell(3, 29), QStringLiteral("31"));
@@ -182,14 +182,9 @@ static TAdjListLab *labByRowName(const QString &name)
 
 static void sendKeys(const QString &keys)
 {
-    for (QChar c : keys) {
-        QWidget *target = QApplication::focusWidget();
-        QVERIFY(target);
-        if (c == u'\b')
-            QTest::keyClick(target, Qt::Key_Backspace);
-        else
-            QTest::keyClick(target, c.toLatin1());
-    }
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY(target);
+    typeKeys(target, keys);
 }
 
 void TestShell::keyFilter()

@@ -37,17 +37,6 @@ private slots:
 
 namespace {
 
-// Types any characters, also those that have no key of their own.
-void typeText(QWidget *widget, const QString &text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
 class Student {
 public:
     Student(quint32 seed, TervaloSession &session, const QString &folder)
@@ -95,7 +84,7 @@ private:
     {
         QToolButton *buttons[] = {fMain->sbLab01, fMain->sbLab02, fMain->sbLab03, fMain->spLab04};
         QToolButton *b = buttons[pick(4)];
-        Click(b);
+        click(b);
         return QStringLiteral("launch ") + b->text();
     }
 
@@ -111,7 +100,7 @@ private:
         platform::bringToFront(lab);
         QPushButton *buttons[] = {lab->btnData, lab->btnRez, lab->btnClear};
         QPushButton *b = buttons[pick(3)];
-        Click(b);
+        click(b);
         return lab->objectName() + QStringLiteral(" ") + b->text();
     }
 
@@ -194,7 +183,7 @@ private:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
-        typeText(edit, text);
+        typeKeys(edit, text);
         return QStringLiteral("%1 = '%2'").arg(edit->objectName(), text);
     }
 
@@ -204,7 +193,7 @@ private:
         QRadioButton *radios[] = {fLab01->rbMatInc, fLab01->rbMatAd, fLab01->rbListAd};
         QRadioButton *r = radios[pick(3)];
         if (r->isVisible() && r->isEnabled())
-            Click(r);
+            click(r);
         return QStringLiteral("choose ") + r->text();
     }
 
@@ -224,7 +213,7 @@ private:
                 m_session.ui.saveAnswers.append(m_folder + QStringLiteral("/graf%1").arg(pick(3)));
         }
         if (b->isVisible() && b->isEnabled())
-            Click(b);
+            click(b);
         m_session.ui.saveAnswers.clear();
         return QStringLiteral("fLab01 ") + b->objectName();
     }

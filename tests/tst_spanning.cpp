@@ -48,48 +48,9 @@ private:
     std::unique_ptr<TervaloSession> session;
 };
 
-static void setGraph(platform::StringGridModel &grid, const QString &graph)
-{
-    for (int r = 0; r < grid.rowCount(); ++r)
-        for (int c = 1; c < grid.colCount(); ++c)
-            grid.setCell(c, r, QString());
-    for (const QString &list : graph.split(u';', Qt::SkipEmptyParts)) {
-        const int colon = list.indexOf(u':');
-        const int row = list.left(colon).trimmed().toInt() - 1;
-        QString rest = list.mid(colon + 1);
-        if (rest.startsWith(u' '))
-            rest.remove(0, 1); // any further blank belongs to the entry
-        const QStringList entries = rest.split(QStringLiteral(", "));
-        for (int i = 0; i < entries.size(); ++i) {
-            const QString &e = entries[i];
-            grid.setCell(i + 1, row, e == QLatin1String("_") ? QString() : e);
-        }
-    }
-}
-
 static QString graphOf(const platform::StringGridModel &grid)
 {
-    QStringList lists;
-    for (int r = 0; r < grid.rowCount(); ++r) {
-        int last = grid.colCount() - 1;
-        while (last >= 1 && grid.cell(last, r).isEmpty())
-            --last;
-        if (last < 1)
-            continue;
-        QStringList entries;
-        for (int c = 1; c <= last; ++c)
-            entries << (grid.cell(c, r).isEmpty() ? QStringLiteral("_") : grid.cell(c, r));
-        lists << QStringLiteral("%1: %2").arg(r + 1).arg(entries.join(QStringLiteral(", ")));
-    }
-    return lists.join(QStringLiteral("; "));
-}
-
-// A graph as graphOf shows it: blanks at the end of a list are not shown.
-static QString normal(const QString &graph)
-{
-    platform::StringGridModel grid(14, 99);
-    setGraph(grid, graph);
-    return graphOf(grid);
+    return listsOf(grid.cells());
 }
 
 static QList<int> visited()
@@ -115,7 +76,7 @@ static void openLab4()
 {
     platform::bringToFront(fLab04);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
-    Click(fLab04->btnData);
+    click(fLab04->btnData);
     QTRY_VERIFY(fLab04->StrGrid1->hasFocus());
 }
 
@@ -123,15 +84,15 @@ void TestSpanning::exampleGraph()
 {
     openLab4();
     auto *grid = fLab04->StrGrid1->gridModel();
-    QCOMPARE(graphOf(*grid), normal(QString::fromLatin1(kExample)));
+    QCOMPARE(graphOf(*grid), normalLists(QString::fromLatin1(kExample)));
 
     // The emptying is applied as one change over the block it touches.
     QList<QPair<QModelIndex, QModelIndex>> changes;
     connect(grid, &QAbstractItemModel::dataChanged, this,
             [&](const QModelIndex &from, const QModelIndex &to) { changes << qMakePair(from, to); });
     fLab04->btnRez->setFocus();
-    Click(fLab04->btnRez);
-    QCOMPARE(graphOf(*grid), normal(QString::fromLatin1(kExampleTree)));
+    click(fLab04->btnRez);
+    QCOMPARE(graphOf(*grid), normalLists(QString::fromLatin1(kExampleTree)));
     QCOMPARE(changes, (QList<QPair<QModelIndex, QModelIndex>>{{grid->index(2, 2), grid->index(6, 3)}}));
     QCOMPARE(visited(), visitedThen({1, 2, 5, 7, 3, 4, 6}));
     QVERIFY(!notVisited(visited(), QStringLiteral("6")));
@@ -144,8 +105,8 @@ void TestSpanning::exampleGraph()
 
     // A second press on the tree changes nothing.
     changes.clear();
-    Click(fLab04->btnRez);
-    QCOMPARE(graphOf(*grid), normal(QString::fromLatin1(kExampleTree)));
+    click(fLab04->btnRez);
+    QCOMPARE(graphOf(*grid), normalLists(QString::fromLatin1(kExampleTree)));
     QVERIFY(changes.isEmpty());
     QCOMPARE(visited(), visitedThen({1, 2, 5, 7, 3, 4, 6}));
     QVERIFY(session->ui.boxes.isEmpty());
@@ -156,7 +117,7 @@ void TestSpanning::exampleGraph()
 void TestSpanning::exampleEmptyingOrderWithoutWindow()
 {
     platform::StringGridModel grid(14, 99);
-    setGraph(grid, QString::fromLatin1(kExample));
+    setLists(grid, QString::fromLatin1(kExample));
     const Trace trace = extractSpanningTree(grid.cells());
     QVERIFY(trace.refusal.isEmpty());
     QVERIFY(!trace.error);
@@ -166,18 +127,7 @@ void TestSpanning::exampleEmptyingOrderWithoutWindow()
         grid.setCell(cell.col, cell.row, QString());
     }
     QCOMPARE(emptied, kExampleOrder);
-    QCOMPARE(graphOf(grid), normal(QString::fromLatin1(kExampleTree)));
-}
-
-static void typeCell(platform::TStringGrid *grid, int col, int row, const QString &text)
-{
-    grid->setCurrentIndex(grid->gridModel()->index(row, col));
-    QWidget *target = grid;
-    for (QChar ch : text) {
-        QTest::keyClick(target, ch.toLatin1());
-        target = QApplication::focusWidget();
-    }
-    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(graphOf(grid), normalLists(QString::fromLatin1(kExampleTree)));
 }
 
 // The student clears the example's result and types a triangle: the earlier
@@ -185,19 +135,19 @@ static void typeCell(platform::TStringGrid *grid, int col, int row, const QStrin
 void TestSpanning::newGraphAfterEarlierRun()
 {
     openLab4();
-    Click(fLab04->btnRez);
-    QCOMPARE(graphOf(*fLab04->StrGrid1->gridModel()), normal(QString::fromLatin1(kExampleTree)));
-    Click(fLab04->btnClear);
+    click(fLab04->btnRez);
+    QCOMPARE(graphOf(*fLab04->StrGrid1->gridModel()), normalLists(QString::fromLatin1(kExampleTree)));
+    click(fLab04->btnClear);
     QTRY_VERIFY(fLab04->StrGrid1->hasFocus());
     const struct {
         int col, row;
         const char *text;
     } typed[] = {{1, 0, "2"}, {2, 0, "3"}, {1, 1, "1"}, {2, 1, "3"}, {1, 2, "1"}, {2, 2, "2"}};
     for (const auto &t : typed)
-        typeCell(fLab04->StrGrid1, t.col, t.row, QString::fromLatin1(t.text));
+        typeIntoCell(fLab04->StrGrid1, t.col, t.row, QString::fromLatin1(t.text));
     QCOMPARE(graphOf(*fLab04->StrGrid1->gridModel()), QStringLiteral("1: 2, 3; 2: 1, 3; 3: 1, 2"));
-    Click(fLab04->btnRez);
-    QCOMPARE(graphOf(*fLab04->StrGrid1->gridModel()), normal(QStringLiteral("1: 2, 3; 2: 1, _; 3: 1, _")));
+    click(fLab04->btnRez);
+    QCOMPARE(graphOf(*fLab04->StrGrid1->gridModel()), normalLists(QStringLiteral("1: 2, 3; 2: 1, _; 3: 1, _")));
     QCOMPARE(visited(), visitedThen({1, 2, 3}));
     QVERIFY(session->ui.boxes.isEmpty());
 }
@@ -243,12 +193,12 @@ void TestSpanning::extraction()
     QFETCH(QString, before);
     QFETCH(QString, after);
     QFETCH(QList<int>, reached);
-    Click(fLab04->btnData);
+    click(fLab04->btnData);
     auto *grid = fLab04->StrGrid1->gridModel();
-    setGraph(*grid, before);
+    setLists(*grid, before);
     fLab04->VisitedList[50] = 7; // left over from an earlier run: cleared first
-    Click(fLab04->btnRez);
-    QCOMPARE(graphOf(*grid), normal(after));
+    click(fLab04->btnRez);
+    QCOMPARE(graphOf(*grid), normalLists(after));
     QCOMPARE(visited(), visitedThen(reached));
     QVERIFY(session->ui.boxes.isEmpty());
 }
@@ -280,10 +230,10 @@ void TestSpanning::refused()
     QFETCH(QString, message);
     openLab4();
     auto *grid = fLab04->StrGrid1->gridModel();
-    setGraph(*grid, before);
+    setLists(*grid, before);
     const QString typed = graphOf(*grid);
     fLab04->btnRez->setFocus();
-    Click(fLab04->btnRez);
+    click(fLab04->btnRez);
     QCOMPARE(session->ui.messages(), QStringList{message});
     QVERIFY(session->ui.errors().isEmpty());
     QCOMPARE(graphOf(*grid), typed);
@@ -294,7 +244,7 @@ void TestSpanning::refused()
 // that a run can take; one more is refused before anything is emptied.
 void TestSpanning::reachLimit()
 {
-    Click(fLab04->btnData);
+    click(fLab04->btnData);
     auto *grid = fLab04->StrGrid1->gridModel();
     for (int r = 0; r < 99; ++r)
         for (int c = 1; c < 14; ++c)
@@ -311,7 +261,7 @@ void TestSpanning::reachLimit()
         expected << v;
     }
     const QString full = graphOf(*grid);
-    Click(fLab04->btnRez);
+    click(fLab04->btnRez);
     QVERIFY(session->ui.boxes.isEmpty());
     QCOMPARE(visited(), expected);
     QCOMPARE(graphOf(*grid), full); // a tree already
@@ -319,7 +269,7 @@ void TestSpanning::reachLimit()
     grid->setCell(3, 8, QStringLiteral("5000")); // vertex 9 names a 100th vertex
     grid->setCell(2, 13, QStringLiteral("3"));   // and vertex 14 its sibling 3
     const QString over = graphOf(*grid);
-    Click(fLab04->btnRez);
+    click(fLab04->btnRez);
     QCOMPARE(session->ui.messages(),
              QStringList{QStringLiteral("EROARE: Din virful 1 se ajunge la mai mult de 99 de virfuri!")});
     QCOMPARE(graphOf(*grid), over);
@@ -351,12 +301,12 @@ void TestSpanning::conversionError()
     QFETCH(QString, text);
     openLab4();
     auto *grid = fLab04->StrGrid1->gridModel();
-    setGraph(*grid, before);
+    setLists(*grid, before);
     fLab04->btnRez->setFocus();
-    Click(fLab04->btnRez);
+    click(fLab04->btnRez);
     QCOMPARE(session->ui.errors(), QStringList{QStringLiteral("'%1' is not a valid integer value.").arg(text)});
     QVERIFY(session->ui.messages().isEmpty());
-    QCOMPARE(graphOf(*grid), normal(after));
+    QCOMPARE(graphOf(*grid), normalLists(after));
     QCOMPARE(QApplication::focusWidget(), fLab04->btnRez);
 }
 
@@ -367,15 +317,14 @@ void TestSpanning::realMessageBox()
     openLab4();
     fLab04->StrGrid1->setCell(2, 0, QStringLiteral("-5"));
     QString caption, text;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    whenModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
         caption = box->windowTitle();
         text = box->text();
         QTest::keyClick(box, Qt::Key_Return);
     });
-    Click(fLab04->btnRez);
+    click(fLab04->btnRez);
     QCOMPARE(caption, QStringLiteral("Tervalo"));
     QVERIFY(text.startsWith(QStringLiteral("EROARE: Lista virfului 1, coloana 2: \"-5\"")));
     QVERIFY(!QApplication::activeModalWidget());
@@ -391,7 +340,7 @@ void TestSpanning::screenshots()
     QDir().mkpath(dir);
     openLab4();
     QVERIFY(fMain->grab().save(dir + QStringLiteral("/fLab04-example.png")));
-    Click(fLab04->btnRez);
+    click(fLab04->btnRez);
     QVERIFY(fMain->grab().save(dir + QStringLiteral("/fLab04-tree.png")));
 }
 

@@ -58,21 +58,14 @@ static TAdjListLab *lab(int number)
 static const QString kDepthCaption = QStringLiteral("Rezultatul parcurgerii in adancime");
 static const QString kBreadthCaption = QStringLiteral("Rezultatul parcurgerii in largime");
 
-// A tree as "vertex:list;vertex:list", the list comma-separated, an empty item
-// a hole; or "example" for the example of "Introducere date".
+// A tree in the tests' list notation, or "example" for the example of
+// "Introducere date".
 static void loadTree(TAdjListLab *w, const QString &tree)
 {
-    Click(w->btnData);
+    click(w->btnData);
     if (tree == QLatin1String("example"))
         return;
-    Click(w->btnClear);
-    for (const QString &entry : tree.split(u';')) {
-        const int colon = entry.indexOf(u':');
-        const int row = entry.left(colon).toInt() - 1;
-        const QStringList list = entry.mid(colon + 1).split(u',');
-        for (int i = 0; i < list.size(); ++i)
-            w->StrGrid1->setCell(i + 1, row, list.at(i));
-    }
+    setLists(*w->StrGrid1->gridModel(), tree);
 }
 
 static QStringList resultRow()
@@ -107,7 +100,7 @@ static QStringList numbers(int from, int to)
 
 static QString list(const QStringList &items)
 {
-    return items.join(u',');
+    return items.join(QStringLiteral(", "));
 }
 
 // 1 -> 2 -> ... -> 99, and vertex 99 lists 100 and 101: a 100th vertex.
@@ -115,18 +108,18 @@ static QString chainPast99()
 {
     QStringList rows;
     for (int v = 1; v < 99; ++v)
-        rows << QStringLiteral("%1:%2").arg(v).arg(v + 1);
-    rows << QStringLiteral("99:100,101");
-    return rows.join(u';');
+        rows << QStringLiteral("%1: %2").arg(v).arg(v + 1);
+    rows << QStringLiteral("99: 100, 101");
+    return rows.join(QStringLiteral("; "));
 }
 
 // Vertex 1 lists 2 to 14; each of them lists 13 leaves of its own (100 up).
 static QString wideTree()
 {
-    QStringList rows{QStringLiteral("1:") + list(numbers(2, 14))};
+    QStringList rows{QStringLiteral("1: ") + list(numbers(2, 14))};
     for (int v = 2; v <= 14; ++v)
-        rows << QStringLiteral("%1:").arg(v) + list(numbers(100 + (v - 2) * 13, 112 + (v - 2) * 13));
-    return rows.join(u';');
+        rows << QStringLiteral("%1: ").arg(v) + list(numbers(100 + (v - 2) * 13, 112 + (v - 2) * 13));
+    return rows.join(QStringLiteral("; "));
 }
 
 static QStringList repeated(const QStringList &pattern, int size)
@@ -190,21 +183,21 @@ void TestTraversal::depthFirst_data()
 {
     addOrderColumns();
     QTest::newRow("example tree") << "example" << words("1 2 4 8 12 13 5 9 14 15 10 16 3 6 17 7 11 18 19 22 20 23 21");
-    QTest::newRow("hole ends the list") << "1:2,,3" << words("1 2");
-    QTest::newRow("0 ends the list") << "1:2,0,5" << words("1 2");
-    QTest::newRow("0 first in a list") << "1:2;2:0,3" << words("1 2");
-    QTest::newRow("repeated entry") << "1:2,2,3" << words("1 2 3");
-    QTest::newRow("undirected tree") << "1:2,3;2:1,4;3:1;4:2" << words("1 2 4 3");
-    QTest::newRow("cycle") << "1:2;2:3;3:1" << words("1 2 3");
+    QTest::newRow("hole ends the list") << "1: 2, _, 3" << words("1 2");
+    QTest::newRow("0 ends the list") << "1: 2, 0, 5" << words("1 2");
+    QTest::newRow("0 first in a list") << "1: 2; 2: 0, 3" << words("1 2");
+    QTest::newRow("repeated entry") << "1: 2, 2, 3" << words("1 2 3");
+    QTest::newRow("undirected tree") << "1: 2, 3; 2: 1, 4; 3: 1; 4: 2" << words("1 2 4 3");
+    QTest::newRow("cycle") << "1: 2; 2: 3; 3: 1" << words("1 2 3");
     QTest::newRow("13 successors, then backtrack")
-        << "1:2,30;2:" + list(numbers(3, 15)) << numbers(1, 15) + words("30");
-    QTest::newRow("successor above 99") << "1:150,2" << words("1 150 2");
-    QTest::newRow("leading zeros") << "1:2,02;2:3" << words("1 2 3 02");
-    QTest::newRow("hexadecimal names a row") << "1:0x2;2:3" << words("1 0x2 3");
-    QTest::newRow("00 is a leaf") << "1:2,00,3;3:4" << words("1 2 00 3 4");
-    QTest::newRow("negative is a leaf") << "1:2,-5;2:3" << words("1 2 3 -5");
+        << "1: 2, 30; 2: " + list(numbers(3, 15)) << numbers(1, 15) + words("30");
+    QTest::newRow("successor above 99") << "1: 150, 2" << words("1 150 2");
+    QTest::newRow("leading zeros") << "1: 2, 02; 2: 3" << words("1 2 3 02");
+    QTest::newRow("hexadecimal names a row") << "1: 0x2; 2: 3" << words("1 0x2 3");
+    QTest::newRow("00 is a leaf") << "1: 2, 00, 3; 3: 4" << words("1 2 00 3 4");
+    QTest::newRow("negative is a leaf") << "1: 2, -5; 2: 3" << words("1 2 3 -5");
     QTest::newRow("int range ends are leaves")
-        << "1:2147483647,-2147483648,2;2:3" << words("1 2147483647 -2147483648 2 3");
+        << "1: 2147483647, -2147483648, 2; 2: 3" << words("1 2147483647 -2147483648 2 3");
     QTest::newRow("99 vertices, a 100th stops") << chainPast99() << numbers(1, 99);
     QTest::newRow("wide tree stops at 99")
         << wideTree()
@@ -219,7 +212,7 @@ void TestTraversal::depthFirst()
     QFETCH(QStringList, order);
     QVERIFY(order.size() <= 99);
     loadTree(fLab02, tree);
-    Click(fLab02->btnRez);
+    click(fLab02->btnRez);
     QVERIFY(session->ui.errors().isEmpty());
     QCOMPARE(session->ui.modalShown, QList<QDialog *>{fLab02rez});
     QCOMPARE(fLab02rez->windowTitle(), kDepthCaption);
@@ -230,20 +223,20 @@ void TestTraversal::breadthFirst_data()
 {
     addOrderColumns();
     QTest::newRow("example tree") << "example" << words("1 2 3 4 5 6 7 8 9 10 17 11 12 13 14 15 16 18 19 20 21 22 23");
-    QTest::newRow("vertex in two lists") << "1:2,3;2:4;3:4;4:5" << words("1 2 3 4 4 5 5");
-    QTest::newRow("repeated entry") << "1:2,2,3" << words("1 2 2 3");
-    QTest::newRow("hole ends the list") << "1:2,,3" << words("1 2");
-    QTest::newRow("0 ends the list") << "1:2,0,5" << words("1 2");
-    QTest::newRow("lists begin with 0") << "1:2,3;2:0,4;3:0" << words("1 2 3");
-    QTest::newRow("13 successors") << "1:" + list(numbers(2, 14)) << numbers(1, 14);
-    QTest::newRow("successor above 99") << "1:150,2;2:3" << words("1 150 2 3");
-    QTest::newRow("00 ends its level") << "1:2,3;2:00,4;3:5;5:6" << words("1 2 3 00 4 5");
-    QTest::newRow("leading zeros") << "1:2,02;2:3" << words("1 2 02 3 3");
-    QTest::newRow("negative is a leaf") << "1:2,-5;2:3" << words("1 2 -5 3");
+    QTest::newRow("vertex in two lists") << "1: 2, 3; 2: 4; 3: 4; 4: 5" << words("1 2 3 4 4 5 5");
+    QTest::newRow("repeated entry") << "1: 2, 2, 3" << words("1 2 2 3");
+    QTest::newRow("hole ends the list") << "1: 2, _, 3" << words("1 2");
+    QTest::newRow("0 ends the list") << "1: 2, 0, 5" << words("1 2");
+    QTest::newRow("lists begin with 0") << "1: 2, 3; 2: 0, 4; 3: 0" << words("1 2 3");
+    QTest::newRow("13 successors") << "1: " + list(numbers(2, 14)) << numbers(1, 14);
+    QTest::newRow("successor above 99") << "1: 150, 2; 2: 3" << words("1 150 2 3");
+    QTest::newRow("00 ends its level") << "1: 2, 3; 2: 00, 4; 3: 5; 5: 6" << words("1 2 3 00 4 5");
+    QTest::newRow("leading zeros") << "1: 2, 02; 2: 3" << words("1 2 02 3 3");
+    QTest::newRow("negative is a leaf") << "1: 2, -5; 2: 3" << words("1 2 -5 3");
     QTest::newRow("int range ends are leaves")
-        << "1:2147483647,2,-2147483648;2:3" << words("1 2147483647 2 -2147483648 3");
-    QTest::newRow("undirected tree stops at 99") << "1:2;2:1" << repeated(words("1 2"), 99);
-    QTest::newRow("cycle stops at 99") << "1:2;2:3;3:1" << repeated(words("1 2 3"), 99);
+        << "1: 2147483647, 2, -2147483648; 2: 3" << words("1 2147483647 2 -2147483648 3");
+    QTest::newRow("undirected tree stops at 99") << "1: 2; 2: 1" << repeated(words("1 2"), 99);
+    QTest::newRow("cycle stops at 99") << "1: 2; 2: 3; 3: 1" << repeated(words("1 2 3"), 99);
     QTest::newRow("wide tree stops at 99") << wideTree() << numbers(1, 14) + numbers(100, 184);
 }
 
@@ -253,7 +246,7 @@ void TestTraversal::breadthFirst()
     QFETCH(QStringList, order);
     QVERIFY(order.size() <= 99);
     loadTree(fLab03, tree);
-    Click(fLab03->btnRez);
+    click(fLab03->btnRez);
     QVERIFY(session->ui.errors().isEmpty());
     QCOMPARE(session->ui.modalShown, QList<QDialog *>{fLab02rez});
     QCOMPARE(fLab02rez->windowTitle(), kBreadthCaption);
@@ -280,7 +273,7 @@ void TestTraversal::callerProtocolOrder()
     fLab02rez->setWindowTitle(QStringLiteral("old"));
     platform::bringToFront(w);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
-    loadTree(w, QStringLiteral("1:2,3"));
+    loadTree(w, QStringLiteral("1: 2, 3"));
     w->btnRez->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), w->btnRez);
 
@@ -292,7 +285,7 @@ void TestTraversal::callerProtocolOrder()
         captionShown = fLab02rez->windowTitle();
         focusShown = QApplication::focusWidget();
     };
-    Click(w->btnRez);
+    click(w->btnRez);
     QCOMPARE(rowShown, fullRow(words("1 2 3")));
     QCOMPARE(captionShown, caption);
     QCOMPARE(focusShown, w->StrGrid1);
@@ -304,12 +297,12 @@ void TestTraversal::conversionError_data()
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QStringList>("rowLeft");
     QTest::addColumn<QString>("text");
-    QTest::newRow("lab 2 letters") << 2 << "1:2,3;2:4,x" << words("1 2 4 x") << "x";
-    QTest::newRow("lab 2 beyond 32 bits") << 2 << "1:2;2:99999999999" << words("1 2 99999999999") << "99999999999";
-    QTest::newRow("lab 2 trailing blank") << 2 << "1:2,3 " << QStringList{"1", "2", "3 "} << "3 ";
-    QTest::newRow("lab 3 letters") << 3 << "1:2,3;2:4,x" << QStringList() << "x";
-    QTest::newRow("lab 3 beyond 32 bits") << 3 << "1:2;2:99999999999" << QStringList() << "99999999999";
-    QTest::newRow("lab 3 sign only") << 3 << "1:2,-" << QStringList() << "-";
+    QTest::newRow("lab 2 letters") << 2 << "1: 2, 3; 2: 4, x" << words("1 2 4 x") << "x";
+    QTest::newRow("lab 2 beyond 32 bits") << 2 << "1: 2; 2: 99999999999" << words("1 2 99999999999") << "99999999999";
+    QTest::newRow("lab 2 trailing blank") << 2 << "1: 2, 3 " << QStringList{"1", "2", "3 "} << "3 ";
+    QTest::newRow("lab 3 letters") << 3 << "1: 2, 3; 2: 4, x" << QStringList() << "x";
+    QTest::newRow("lab 3 beyond 32 bits") << 3 << "1: 2; 2: 99999999999" << QStringList() << "99999999999";
+    QTest::newRow("lab 3 sign only") << 3 << "1: 2, -" << QStringList() << "-";
 }
 
 void TestTraversal::conversionError()
@@ -321,7 +314,7 @@ void TestTraversal::conversionError()
     // A long row and the other lab's caption from an earlier run.
     TAdjListLab *other = lab(number == 2 ? 3 : 2);
     loadTree(other, QStringLiteral("example"));
-    Click(other->btnRez);
+    click(other->btnRez);
     const QString previousCaption = fLab02rez->windowTitle();
     QVERIFY(!resultRow().at(22).isEmpty());
     session->ui.clear();
@@ -332,7 +325,7 @@ void TestTraversal::conversionError()
     loadTree(w, tree);
     w->btnRez->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), w->btnRez);
-    Click(w->btnRez);
+    click(w->btnRez);
     QCOMPARE(session->ui.errors(), QStringList{QStringLiteral("'%1' is not a valid integer value.").arg(text)});
     QVERIFY(session->ui.messages().isEmpty());
     QVERIFY(session->ui.modalShown.isEmpty());
@@ -347,7 +340,7 @@ void TestTraversal::conversionError()
         for (int col = 1; col < 14; ++col)
             if (w->StrGrid1->cell(col, row) == text)
                 w->StrGrid1->setCell(col, row, QStringLiteral("50"));
-    Click(w->btnRez);
+    click(w->btnRez);
     QVERIFY(session->ui.errors().isEmpty());
     QCOMPARE(session->ui.modalShown.size(), 1);
     QCOMPARE(resultRow().constFirst(), QStringLiteral("1"));
@@ -357,17 +350,17 @@ void TestTraversal::conversionError()
 void TestTraversal::trivialInputKeepsPreviousResult()
 {
     loadTree(fLab02, QStringLiteral("example"));
-    Click(fLab02->btnRez);
+    click(fLab02->btnRez);
     const QStringList previous = resultRow();
     QCOMPARE(previous.at(22), QStringLiteral("21"));
     for (const char *first : {"", "1", "0"}) {
         session->ui.clear();
         platform::bringToFront(fLab03);
         QVERIFY(QTest::qWaitForWindowActive(fMain));
-        loadTree(fLab03, QStringLiteral("1:%1;2:3").arg(QLatin1String(first)));
+        loadTree(fLab03, QStringLiteral("1: %1; 2: 3").arg(QLatin1String(first)));
         fLab03->btnRez->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), fLab03->btnRez);
-        Click(fLab03->btnRez);
+        click(fLab03->btnRez);
         QCOMPARE(session->ui.messages(), QStringList{QStringLiteral("EROARE: Arborele este trivial (vid)!")});
         QVERIFY(session->ui.modalShown.isEmpty());
         QCOMPARE(resultRow(), previous);
@@ -382,7 +375,7 @@ void TestTraversal::oneResultWindowForBothLabs()
 {
     const QStringList depth = fullRow(words("1 2 4 8 12 13 5 9 14 15 10 16 3 6 17 7 11 18 19 22 20 23 21"));
     loadTree(fLab02, QStringLiteral("example"));
-    loadTree(fLab03, QStringLiteral("1:5,6"));
+    loadTree(fLab03, QStringLiteral("1: 5, 6"));
     const struct {
         TAdjListLab *w;
         QStringList row;
@@ -394,7 +387,7 @@ void TestTraversal::oneResultWindowForBothLabs()
                 {fLab02, depth, kDepthCaption}};
     int shown = 0;
     for (const auto &run : runs) {
-        Click(run.w->btnRez);
+        click(run.w->btnRez);
         QCOMPARE(session->ui.modalShown.size(), ++shown);
         QCOMPARE(resultRow(), run.row);
         QCOMPARE(fLab02rez->windowTitle(), run.caption);
@@ -431,21 +424,6 @@ void TestTraversal::notInResultComparesTexts()
     QVERIFY(breadth.order.isEmpty());
 }
 
-// Runs `act` on the modal window once the real modal loop shows it.
-static void whenModal(const std::function<void(QDialog *)> &act, int tries = 500)
-{
-    QTimer::singleShot(tries == 500 ? 0 : 10, [act, tries] {
-        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            QVERIFY(QTest::qWaitForWindowActive(d));
-            act(d);
-        } else if (tries > 0) {
-            whenModal(act, tries - 1);
-        } else if (fLab02rez) {
-            fLab02rez->reject(); // never seen as modal: end the loop rather than hang
-        }
-    });
-}
-
 // The real QDialog::exec loop, not the seam: "Iesire" and the title bar's
 // close button both end it, and the window is centred at every showing.
 void TestTraversal::realModalLoop()
@@ -453,7 +431,7 @@ void TestTraversal::realModalLoop()
     platform::Application::instance().setModalUi(nullptr);
     platform::bringToFront(fLab02);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
-    loadTree(fLab02, QStringLiteral("1:2;2:3"));
+    loadTree(fLab02, QStringLiteral("1: 2; 2: 3"));
 
     struct Seen {
         QDialog *dialog = nullptr;
@@ -464,8 +442,8 @@ void TestTraversal::realModalLoop()
         bool openAfterEscape = false;
     } seen;
     const QPoint desktopCentre = QGuiApplication::primaryScreen()->geometry().center();
-    whenModal([&seen](QDialog *d) {
-        seen.dialog = d;
+    whenModal([&seen](QWidget *d) {
+        seen.dialog = qobject_cast<QDialog *>(d);
         seen.caption = d->windowTitle();
         seen.centre = d->frameGeometry().center();
         seen.scrollBar = fLab02rez->StrGrid1->horizontalScrollBar()->isVisible();
@@ -480,9 +458,9 @@ void TestTraversal::realModalLoop()
         QTest::keyClick(g, Qt::Key_Escape); // only "Iesire" and the title bar close it
         QApplication::processEvents();
         seen.openAfterEscape = d->isVisible();
-        Click(fLab02rez->sbClose);
+        click(fLab02rez->sbClose);
     });
-    Click(fLab02->btnRez);
+    click(fLab02->btnRez);
     QCOMPARE(seen.dialog, static_cast<QDialog *>(fLab02rez));
     QCOMPARE(seen.caption, kDepthCaption);
     QVERIFY2((seen.centre - desktopCentre).manhattanLength() <= 2, "centred on the desktop");
@@ -501,15 +479,15 @@ void TestTraversal::realModalLoop()
     // Moved away, shown again by the other lab, closed from the title bar.
     fLab02rez->move(0, 0);
     platform::bringToFront(fLab03);
-    loadTree(fLab03, QStringLiteral("1:4,5"));
+    loadTree(fLab03, QStringLiteral("1: 4, 5"));
     seen = {};
-    whenModal([&seen](QDialog *d) {
-        seen.dialog = d;
+    whenModal([&seen](QWidget *d) {
+        seen.dialog = qobject_cast<QDialog *>(d);
         seen.caption = d->windowTitle();
         seen.centre = d->frameGeometry().center();
         d->windowHandle()->close();
     });
-    Click(fLab03->btnRez);
+    click(fLab03->btnRez);
     QCOMPARE(seen.dialog, static_cast<QDialog *>(fLab02rez));
     QCOMPARE(seen.caption, kBreadthCaption);
     QVERIFY2((seen.centre - desktopCentre).manhattanLength() <= 2, "centred again");
@@ -530,11 +508,11 @@ void TestTraversal::screenshots()
     for (int number : {2, 3}) {
         name = QStringLiteral("fLab02rez-lab%1").arg(number);
         loadTree(lab(number), QStringLiteral("example"));
-        Click(lab(number)->btnRez);
+        click(lab(number)->btnRez);
     }
     name = QStringLiteral("fLab02rez-short");
-    loadTree(fLab03, QStringLiteral("1:2,02"));
-    Click(fLab03->btnRez);
+    loadTree(fLab03, QStringLiteral("1: 2, 02"));
+    click(fLab03->btnRez);
     QCOMPARE(session->ui.modalShown.size(), 3);
 }
 

@@ -2,10 +2,15 @@
 
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/stringgrid.h"
 #include "shell/UTervalo.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 
 using namespace shell;
 
@@ -80,13 +85,54 @@ TervaloSession::~TervaloSession()
     platform::Application::instance().setModalUi(nullptr);
 }
 
-void TypeKeys(QWidget *widget, const QString &text)
+void typeKeys(QWidget *widget, const QString &text)
 {
-    for (QChar c : text)
-        QTest::keyClick(widget, c.toLatin1());
+    QWidget *target = widget;
+    for (QChar c : text) {
+        if (c == u'\b') {
+            QTest::keyClick(target, Qt::Key_Backspace);
+        } else if (c == u'\r') {
+            QTest::keyClick(target, Qt::Key_Return);
+        } else if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClick(target, c.toLatin1());
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        }
+        if (QWidget *focus = QApplication::focusWidget())
+            target = focus;
+    }
 }
 
-void Click(QWidget *widget)
+void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->gridModel()->index(row, col));
+    typeKeys(grid, keys + u'\r');
+}
+
+void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void whenModal(const std::function<void(QWidget *modal)> &act)
+{
+    // Polls, as the modal loop starts only after the call that shows it.
+    auto tries = std::make_shared<int>(500);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, tries, poll] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            QTest::qWaitForWindowActive(modal);
+            act(modal);
+            *poll = nullptr; // breaks the cycle
+        } else if (--*tries > 0) {
+            QTimer::singleShot(10, *poll);
+        } else {
+            QFAIL("no modal window was shown");
+        }
+    };
+    QTimer::singleShot(0, *poll);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GraphText.h"
 #include "platform/modalui.h"
 
 #include <QList>
@@ -10,6 +11,9 @@
 
 class QDialog;
 class QWidget;
+namespace platform {
+class TStringGrid;
+}
 
 // Answers every modal box, dialog and window in place of the student, and
 // records what was shown.
@@ -49,7 +53,16 @@ public:
     ScriptedModalUi ui;
 };
 
-// Types text into a widget key by key, as a student would.
-void TypeKeys(QWidget *widget, const QString &text);
+// Types text key by key, as a student would: the first key goes to the
+// widget, each further one to whatever has the focus then (the cell editor
+// that a keystroke opened). Characters without a key of their own ("é", a
+// control character) arrive as a key event carrying that text. "\b" is
+// Backspace, "\r" Enter.
+void typeKeys(QWidget *widget, const QString &text);
+// Makes the cell current, types the keys into it and presses Enter.
+void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys);
 // Clicks a button (or any widget) with the mouse.
-void Click(QWidget *widget);
+void click(QWidget *widget);
+// Answers a real modal box or dialog: runs `act` on it once the real modal
+// loop shows it. If none shows up, closes nothing and fails the test.
+void whenModal(const std::function<void(QWidget *modal)> &act);

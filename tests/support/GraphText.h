@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/cellgrid.h"
+
+#include <QString>
+
+// One text notation for the adjacency lists of every test:
+//   "1: 2, 5, 7; 2: 1, _, 4"
+// lists separated by "; ", each "vertex: entries", the entries in column
+// order from column 1 separated by ", ", "_" for an empty cell. After the
+// colon one blank is dropped: any further blank belongs to the entry, so
+// "2:  3" holds " 3". Vertices whose list is empty are left out.
+
+// A list grid (14 columns, 99 rows unless told) holding the lists.
+platform::CellGrid listGrid(const QString &graph, int cols = 14, int rows = 99);
+// Empties columns 1 on of every row of the grid, then writes the lists.
+template <class Grid> void setLists(Grid &grid, const QString &graph);
+// The lists of the grid in the notation; empty cells at a list's end are not shown.
+QString listsOf(const platform::CellGrid &grid);
+// The notation as listsOf writes it back.
+QString normalLists(const QString &graph);
+
+// The cells the notation names, for writing them anywhere: column, row, text.
+struct NotatedCell {
+    int col;
+    int row;
+    QString text;
+};
+QList<NotatedCell> notatedCells(const QString &graph);
+
+template <class Grid> void setLists(Grid &grid, const QString &graph)
+{
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 1; c < grid.colCount(); ++c)
+            grid.setCell(c, r, QString());
+    for (const NotatedCell &cell : notatedCells(graph))
+        grid.setCell(cell.col, cell.row, cell.text);
+}
