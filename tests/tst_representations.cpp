@@ -608,28 +608,14 @@ void TestRepresentations::conversions_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("expected");
+    // The wiring of each button; the conversions' own cases run on the core
+    // (tst_core_representations).
     QTest::newRow("incidence to list: arc order") << "inc" << "3" << "2" << "-1 0 1/-1 1 0" << "list" << "3 2 0/0 _ _/0 _ _";
     QTest::newRow("adjacency to list: vertex order") << "adj" << "3" << "2" << "0 1 1/0 0 0/0 0 0" << "list" << "2 3 0/0 _ _/0 _ _";
-    QTest::newRow("typed 1 in x1 and x3: loop on x3") << "inc" << "3" << "1" << "1 0 1" << "adj" << "0 0 0/0 0 0/0 0 1";
-    QTest::newRow("single 1 in x2: loop on x2") << "inc" << "3" << "1" << "0 1 0" << "list" << "0 _ _/2 0 _/0 _ _";
     QTest::newRow("single -1: loop") << "inc" << "2" << "1" << "-1 0" << "adj" << "1 0/0 0";
-    QTest::newRow("last -1 wins") << "inc" << "3" << "1" << "-1 -1 1" << "adj" << "0 0 0/0 0 1/0 0 0";
-    QTest::newRow("01 and 2 are no marks") << "inc" << "3" << "2" << "01 0 0/0 2 0" << "adj" << "0 0 0/0 0 0/0 0 0";
-    QTest::newRow("no arcs: every list ends at once") << "inc" << "3" << "2" << "01 0 0/0 2 0" << "list" << "0 _ _/0 _ _/0 _ _";
-    QTest::newRow("same arc twice: one 1") << "inc" << "3" << "2" << "-1 1 0/-1 1 0" << "adj" << "0 1 0/0 0 0/0 0 0";
-    QTest::newRow("same arc twice: one entry") << "inc" << "3" << "2" << "-1 1 0/-1 1 0" << "list" << "2 0 _/0 _ _/0 _ _";
-    QTest::newRow("adjacency 2 and 11 are no arcs") << "adj" << "2" << "2" << "2 11/0 1" << "inc" << "0 1/0 0";
     QTest::newRow("adjacency: arcs after m dropped") << "adj" << "3" << "1" << "0 1 1/1 0 0/0 0 0" << "inc" << "-1 1 0";
-    QTest::newRow("adjacency: full row, no 0") << "adj" << "2" << "3" << "1 1/0 0" << "list" << "1 2/0 _";
     QTest::newRow("list: arcs after m dropped") << "list" << "3" << "2" << "2 3 0/3 0 _/0 _ _" << "inc" << "-1 1 0/-1 0 1";
-    QTest::newRow("list: arc rows after the last stay 0") << "list" << "3" << "4" << "2 0 _/0 _ _/0 _ _" << "inc" << "-1 1 0/0 0 0/0 0 0/0 0 0";
-    QTest::newRow("list: successor beyond n, adjacency") << "list" << "3" << "2" << "5 0 _/0 _ _/0 _ _" << "adj" << "0 0 0/0 0 0/0 0 0";
-    QTest::newRow("list: successor beyond n, incidence") << "list" << "3" << "2" << "5 0 _/0 _ _/0 _ _" << "inc" << "-1 0 0/0 0 0";
-    QTest::newRow("list: loop and repeated successor") << "list" << "2" << "3" << "1 1/0 _" << "inc" << "1 0/1 0/0 0";
     QTest::newRow("list: 0 first, 02 is 2") << "list" << "3" << "3" << "0 2 3/02 0 _/0 _ _" << "adj" << "0 0 0/0 1 0/0 0 0";
-    QTest::newRow("list: negative ends the list") << "list" << "3" << "3" << "2 -1 3/0 _ _/0 _ _" << "adj" << "0 1 0/0 0 0/0 0 0";
-    QTest::newRow("list: a row full of successors ends after n") << "list" << "2" << "3" << "1 2/2 1" << "inc" << "1 0/-1 1/0 1";
-    QTest::newRow("list: full rows to adjacency") << "list" << "2" << "3" << "1 2/2 1" << "adj" << "1 1/1 1";
 }
 // clang-format on
 
@@ -689,12 +675,7 @@ void TestRepresentations::listError_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("partial");
     QTest::newRow("2 then empty, adjacency") << "adj" << "2 _ _/0 _ _/0 _ _" << "''" << "0 1 0/0 0 0/0 0 0";
-    QTest::newRow("2 then empty, incidence") << "inc" << "2 _ _/0 _ _/0 _ _" << "''" << "-1 1 0/0 0 0/0 0 0";
-    QTest::newRow("bad text in row 2") << "adj" << "2 3 0/1 abc _/0 _ _" << "'abc'" << "0 1 1/1 0 0/0 0 0";
     QTest::newRow("bad text after m arcs") << "inc" << "2 3 0/1 7a _/0 _ _" << "'7a'" << "-1 1 0/-1 0 1/1 -1 0";
-    QTest::newRow("empty row") << "adj" << "3 0 _/_ _ _/0 _ _" << "''" << "0 0 1/0 0 0/0 0 0";
-    QTest::newRow("blank after a number") << "adj" << "2 _ _/0 _ _/0 _ _" << "''" << "0 1 0/0 0 0/0 0 0";
-    QTest::newRow("beyond 32 bits") << "inc" << "99999999999 _ _/0 _ _/0 _ _" << "'99999999999'" << "0 0 0/0 0 0/0 0 0";
 }
 // clang-format on
 

@@ -32,7 +32,6 @@ private slots:
     void cleanup() { session.reset(); }
 
     void exampleGraph();
-    void exampleEmptyingOrderWithoutWindow();
     void newGraphAfterEarlierRun();
     void extraction_data();
     void extraction();
@@ -67,10 +66,6 @@ static QList<int> visitedThen(QList<int> head)
 
 static const char *kExample = "1: 2, 5, 7; 2: 1, 3, 4; 3: 2, 4; 4: 2, 3, 5; 5: 1, 4, 6; 6: 5, 7; 7: 1, 6";
 static const char *kExampleTree = "1: 2, 5, 7; 2: 1, 3, 4; 3: 2, _; 4: 2, _, _; 5: 1, _, 6; 6: 5, _; 7: 1, _";
-
-// column 2 of vertex 4, column 2 of vertex 3 (sibling pass), then column 2 of
-// 5 and 3 of 4, column 2 of 7 and 2 of 6 (second-parent pass)
-static const QList<Cell> kExampleOrder{{2, 3}, {2, 2}, {2, 4}, {3, 3}, {2, 6}, {2, 5}};
 
 static void openLab4()
 {
@@ -112,24 +107,6 @@ void TestSpanning::exampleGraph()
     QVERIFY(session->ui.boxes.isEmpty());
 }
 
-// The extraction needs no window: a bare grid model, the order told by the
-// hook.
-void TestSpanning::exampleEmptyingOrderWithoutWindow()
-{
-    platform::StringGridModel grid(14, 99);
-    setLists(grid, QString::fromLatin1(kExample));
-    const Trace trace = extractSpanningTree(grid.cells());
-    QVERIFY(trace.refusal.isEmpty());
-    QVERIFY(!trace.error);
-    QList<Cell> emptied;
-    for (const adjlist::CellPos &cell : trace.emptied) {
-        emptied << Cell(cell.col, cell.row);
-        grid.setCell(cell.col, cell.row, QString());
-    }
-    QCOMPARE(emptied, kExampleOrder);
-    QCOMPARE(graphOf(grid), normalLists(QString::fromLatin1(kExampleTree)));
-}
-
 // The student clears the example's result and types a triangle: the earlier
 // run leaves nothing behind.
 void TestSpanning::newGraphAfterEarlierRun()
@@ -152,6 +129,7 @@ void TestSpanning::newGraphAfterEarlierRun()
     QVERIFY(session->ui.boxes.isEmpty());
 }
 
+// The wiring; the extraction's own cases run on the core (tst_core_spanning).
 void TestSpanning::extraction_data()
 {
     QTest::addColumn<QString>("before");
@@ -161,31 +139,7 @@ void TestSpanning::extraction_data()
         QTest::newRow(name) << QString::fromLatin1(before) << QString::fromLatin1(after) << reached;
     };
     row("example", kExample, kExampleTree, {1, 2, 5, 7, 3, 4, 6});
-    row("example tree again", kExampleTree, kExampleTree, {1, 2, 5, 7, 3, 4, 6});
-    row("complete graph on four", "1: 2, 3, 4; 2: 1, 3, 4; 3: 1, 2, 4; 4: 1, 2, 3",
-        "1: 2, 3, 4; 2: 1, _, _; 3: 1, _, _; 4: 1, _, _", {1, 2, 3, 4});
     row("cycle of four", "1: 2, 4; 2: 1, 3; 3: 2, 4; 4: 1, 3", "1: 2, 4; 2: 1, 3; 3: 2, _; 4: 1, _", {1, 2, 4, 3});
-    row("not connected", "1: 2; 2: 1, 3; 3: 2; 4: 5, 6; 5: 4, 6; 6: 4, 5",
-        "1: 2; 2: 1, 3; 3: 2; 4: 5, 6; 5: 4, 6; 6: 4, 5", {1, 2, 3});
-    row("directed cycle", "1: 2; 2: 3; 3: 1", "1: 2; 2: 3; 3: 1", {1, 2, 3});
-    row("one-sided entry", "1: 2, 3; 2: 1; 3: 1, 2", "1: 2, 3; 2: 1; 3: 1, _", {1, 2, 3});
-    row("self-loops", "1: 2, 1; 2: 1, 2, 3; 3: 2, 3", "1: 2, 1; 2: 1, 2, 3; 3: 2, 3", {1, 2, 3});
-    row("repeat in a one-vertex level", "1: 2, 2, 3; 2: 1; 3: 1", "1: 2, 2, 3; 2: 1; 3: 1", {1, 2, 3});
-    row("repeat in a larger level", "1: 2, 3; 2: 1, 4, 4; 3: 1, 4; 4: 2, 3", "1: 2, 3; 2: 1, 4, _; 3: 1, _",
-        {1, 2, 3, 4});
-    row("vertex without a row", "1: 2, 150; 2: 1, 150", "1: 2, 150; 2: 1, _", {1, 2, 150});
-    row("vertex with an empty row", "1: 2, 8; 2: 1, 8", "1: 2, 8; 2: 1, _", {1, 2, 8});
-    row("largest vertex number", "1: 2, 2147483647; 2: 1, 2147483647", "1: 2, 2147483647; 2: 1, _", {1, 2, 2147483647});
-    row("gaps and 0 entries", "1: 2, _, 0, 3; 2: 1, 0, 3; 3: _, 2, 1", "1: 2, _, 0, 3; 2: 1, 0, _; 3: _, _, 1",
-        {1, 2, 3});
-    row("last column and last row", "1: 2, _, _, _, _, _, _, _, _, _, _, _, 99; 2: 1, 99; 99: 1, 2",
-        "1: 2, _, _, _, _, _, _, _, _, _, _, _, 99; 2: 1, _; 99: 1, _", {1, 2, 99});
-    row("leading zeros name vertices", "1: 2, 05; 2: 1, 005, 3; 3: 002; 5: 01, 2",
-        "1: 2, 05; 2: 1, _, 3; 3: 002; 5: 01, _", {1, 2, 5, 3});
-    row("leading zeros of a vertex reached", "1: 2, 3; 2: 1, 03; 3: 1, 2", "1: 2, 3; 2: 1, _; 3: 1, _", {1, 2, 3});
-    row("00 is no vertex", "1: 2, 00, 3; 2: 1, 3; 3: 1, 2, 000", "1: 2, 00, 3; 2: 1, _; 3: 1, _, 000", {1, 2, 3});
-    // Only the lists that the run reads have to hold plain vertex numbers.
-    row("odd entries out of reach", "1: 2; 2: 1; 5: 05, -3, x", "1: 2; 2: 1; 5: 05, -3, x", {1, 2});
 }
 
 void TestSpanning::extraction()
@@ -207,18 +161,8 @@ void TestSpanning::refused_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("message");
-    auto notVertex = [](int vertex, int col, const char *text) {
-        return QStringLiteral("EROARE: Lista virfului %1, coloana %2: \"%3\" nu este un numar de virf (1, 2, 3, ...)!")
-            .arg(vertex)
-            .arg(col)
-            .arg(QString::fromLatin1(text));
-    };
-    QTest::newRow("negative") << "1: 2; 2: 1, -3" << notVertex(2, 2, "-3");
-    QTest::newRow("plus sign") << "1: 2, +4; 4: 1" << notVertex(1, 2, "+4");
-    QTest::newRow("hexadecimal") << "1: 2, $A" << notVertex(1, 2, "$A");
-    QTest::newRow("leading blank") << "1: 2; 2:  3" << notVertex(2, 1, " 3");
-    // Earlier levels would already have emptied cells: the check comes first.
-    QTest::newRow("deep in the example") << QString::fromLatin1(kExample) + "; 6: 5, 7, -8" << notVertex(6, 3, "-8");
+    QTest::newRow("negative") << "1: 2; 2: 1, -3"
+                              << "EROARE: Lista virfului 2, coloana 2: \"-3\" nu este un numar de virf (1, 2, 3, ...)!";
     QTest::newRow("trivial") << "1: 1, 2; 2: 1"
                              << "EROARE: Graful este trivial (vid)!";
 }
@@ -282,15 +226,6 @@ void TestSpanning::conversionError_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("in the third level") << QString::fromLatin1(kExample).replace("3: 2, 4", "3: 2, 4, 7a")
                                         << QString::fromLatin1(kExampleTree).replace("3: 2, _", "3: 2, _, 7a") << "7a";
-    QTest::newRow("in the first level") << "1: 2, 3, x, 4; 2: 1, 3; 3: 1, 2"
-                                        << "1: 2, 3, x, 4; 2: 1, 3; 3: 1, 2"
-                                        << "x";
-    QTest::newRow("leading zeros beyond 32 bits") << "1: 2, 0002147483648"
-                                                  << "1: 2, 0002147483648"
-                                                  << "0002147483648";
-    QTest::newRow("beyond 32 bits") << "1: 2, 3; 2: 1, 3, 2147483648; 3: 1, 2"
-                                    << "1: 2, 3; 2: 1, _, 2147483648; 3: 1, _"
-                                    << "2147483648";
 }
 
 // The run ends at the cell: earlier levels stay reduced, the focus stays put.

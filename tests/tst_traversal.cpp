@@ -113,15 +113,6 @@ static QString chainPast99()
     return rows.join(QStringLiteral("; "));
 }
 
-// Vertex 1 lists 2 to 14; each of them lists 13 leaves of its own (100 up).
-static QString wideTree()
-{
-    QStringList rows{QStringLiteral("1: ") + list(numbers(2, 14))};
-    for (int v = 2; v <= 14; ++v)
-        rows << QStringLiteral("%1: ").arg(v) + list(numbers(100 + (v - 2) * 13, 112 + (v - 2) * 13));
-    return rows.join(QStringLiteral("; "));
-}
-
 static QStringList repeated(const QStringList &pattern, int size)
 {
     QStringList out;
@@ -179,31 +170,13 @@ void TestTraversal::resultWindowLayout()
     }
 }
 
+// The wiring: the window runs the walk on its grid and shows its order. The
+// walk's own cases run on the core (tst_core_traversal).
 void TestTraversal::depthFirst_data()
 {
     addOrderColumns();
     QTest::newRow("example tree") << "example" << words("1 2 4 8 12 13 5 9 14 15 10 16 3 6 17 7 11 18 19 22 20 23 21");
-    QTest::newRow("hole ends the list") << "1: 2, _, 3" << words("1 2");
-    QTest::newRow("0 ends the list") << "1: 2, 0, 5" << words("1 2");
-    QTest::newRow("0 first in a list") << "1: 2; 2: 0, 3" << words("1 2");
-    QTest::newRow("repeated entry") << "1: 2, 2, 3" << words("1 2 3");
-    QTest::newRow("undirected tree") << "1: 2, 3; 2: 1, 4; 3: 1; 4: 2" << words("1 2 4 3");
-    QTest::newRow("cycle") << "1: 2; 2: 3; 3: 1" << words("1 2 3");
-    QTest::newRow("13 successors, then backtrack")
-        << "1: 2, 30; 2: " + list(numbers(3, 15)) << numbers(1, 15) + words("30");
-    QTest::newRow("successor above 99") << "1: 150, 2" << words("1 150 2");
-    QTest::newRow("leading zeros") << "1: 2, 02; 2: 3" << words("1 2 3 02");
-    QTest::newRow("hexadecimal names a row") << "1: 0x2; 2: 3" << words("1 0x2 3");
-    QTest::newRow("00 is a leaf") << "1: 2, 00, 3; 3: 4" << words("1 2 00 3 4");
-    QTest::newRow("negative is a leaf") << "1: 2, -5; 2: 3" << words("1 2 3 -5");
-    QTest::newRow("int range ends are leaves")
-        << "1: 2147483647, -2147483648, 2; 2: 3" << words("1 2147483647 -2147483648 2 3");
     QTest::newRow("99 vertices, a 100th stops") << chainPast99() << numbers(1, 99);
-    QTest::newRow("wide tree stops at 99")
-        << wideTree()
-        << numbers(1, 2) + numbers(100, 112) + words("3") + numbers(113, 125) + words("4") + numbers(126, 138) +
-               words("5") + numbers(139, 151) + words("6") + numbers(152, 164) + words("7") + numbers(165, 177) +
-               words("8") + numbers(178, 190);
 }
 
 void TestTraversal::depthFirst()
@@ -223,21 +196,7 @@ void TestTraversal::breadthFirst_data()
 {
     addOrderColumns();
     QTest::newRow("example tree") << "example" << words("1 2 3 4 5 6 7 8 9 10 17 11 12 13 14 15 16 18 19 20 21 22 23");
-    QTest::newRow("vertex in two lists") << "1: 2, 3; 2: 4; 3: 4; 4: 5" << words("1 2 3 4 4 5 5");
-    QTest::newRow("repeated entry") << "1: 2, 2, 3" << words("1 2 2 3");
-    QTest::newRow("hole ends the list") << "1: 2, _, 3" << words("1 2");
-    QTest::newRow("0 ends the list") << "1: 2, 0, 5" << words("1 2");
-    QTest::newRow("lists begin with 0") << "1: 2, 3; 2: 0, 4; 3: 0" << words("1 2 3");
-    QTest::newRow("13 successors") << "1: " + list(numbers(2, 14)) << numbers(1, 14);
-    QTest::newRow("successor above 99") << "1: 150, 2; 2: 3" << words("1 150 2 3");
-    QTest::newRow("00 ends its level") << "1: 2, 3; 2: 00, 4; 3: 5; 5: 6" << words("1 2 3 00 4 5");
-    QTest::newRow("leading zeros") << "1: 2, 02; 2: 3" << words("1 2 02 3 3");
-    QTest::newRow("negative is a leaf") << "1: 2, -5; 2: 3" << words("1 2 -5 3");
-    QTest::newRow("int range ends are leaves")
-        << "1: 2147483647, 2, -2147483648; 2: 3" << words("1 2147483647 2 -2147483648 3");
-    QTest::newRow("undirected tree stops at 99") << "1: 2; 2: 1" << repeated(words("1 2"), 99);
     QTest::newRow("cycle stops at 99") << "1: 2; 2: 3; 3: 1" << repeated(words("1 2 3"), 99);
-    QTest::newRow("wide tree stops at 99") << wideTree() << numbers(1, 14) + numbers(100, 184);
 }
 
 void TestTraversal::breadthFirst()

@@ -125,7 +125,7 @@ void whenModal(const std::function<void(QWidget *modal)> &act)
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [act, tries, poll] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
-            QTest::qWaitForWindowActive(modal);
+            QVERIFY(QTest::qWaitForWindowActive(modal));
             act(modal);
             *poll = nullptr; // breaks the cycle
         } else if (--*tries > 0) {
