@@ -2,8 +2,8 @@
 // representation, a bad list cell that stops a conversion, and the arcs a
 // conversion reads, which rebuild its target.
 //
-// Grid data is written as rows of cells from the first data cell on, "/"
-// between rows, "_" for an empty cell: "0 1 1 0/0 0 1 0".
+// Grid data is written as support/GraphText.h's data rows.
+#include "GraphText.h"
 #include "representations/Conversions.h"
 
 #include <QRandomGenerator>
@@ -36,12 +36,7 @@ static CellGrid sourceGrid(const QString &method, int n, int m, const QString &r
         SetUpAdjacencyGrid(g, n);
     else
         SetUpListGrid(g, n);
-    const QStringList lines = rows.split(u'/');
-    for (int r = 0; r < lines.size(); ++r) {
-        const QStringList cells = lines[r].split(u' ', Qt::SkipEmptyParts);
-        for (int c = 0; c < cells.size(); ++c)
-            g.setCell(c + 1, r + firstDataRow(method), cells[c] == u"_" ? QString() : cells[c]);
-    }
+    setDataRows(g, firstDataRow(method), rows);
     // A text just beyond the grid must never be read.
     g.setCell(g.colCount(), 0, QStringLiteral("abc"));
     g.setCell(1, g.rowCount(), QStringLiteral("abc"));
@@ -50,14 +45,7 @@ static CellGrid sourceGrid(const QString &method, int n, int m, const QString &r
 
 static QString shownData(const CellGrid &g, const QString &method)
 {
-    QStringList lines;
-    for (int r = firstDataRow(method); r < g.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 1; c < g.colCount(); ++c)
-            cells << (g.cell(c, r).isEmpty() ? QStringLiteral("_") : g.cell(c, r));
-        lines << cells.join(u' ');
-    }
-    return lines.join(u'/');
+    return dataRows(g, firstDataRow(method));
 }
 
 static Conversion convert(const QString &from, const QString &to, const CellGrid &source, const QString &arc)
@@ -143,8 +131,8 @@ void TestCoreRepresentations::listError()
     QFETCH(QString, list);
     QFETCH(QString, error);
     QFETCH(QString, partial);
-    const Conversion c = convert(QStringLiteral("list"), target, sourceGrid(QStringLiteral("list"), 3, 3, list),
-                                 QStringLiteral("3"));
+    const Conversion c =
+        convert(QStringLiteral("list"), target, sourceGrid(QStringLiteral("list"), 3, 3, list), QStringLiteral("3"));
     QVERIFY(c.error);
     QCOMPARE(QStringLiteral("'%1'").arg(c.error->text), error);
     QCOMPARE(c.error->message(), QStringLiteral("%1 is not a valid integer value").arg(error));
@@ -178,8 +166,9 @@ void TestCoreRepresentations::arcsRebuildTarget()
         for (int k = 0; k < 15; ++k) {
             static const char *const marks[] = {"1", "-1", "0", "01", "2"};
             const int c = 1 + int(rng.bounded(quint32(n))), r = int(rng.bounded(quint32(qMax(n, m) + 1)));
-            source.setCell(c, r, from == u"list" ? QString::number(rng.bounded(quint32(n + 2)))
-                                                 : QString::fromLatin1(marks[rng.bounded(5)]));
+            source.setCell(c, r,
+                           from == u"list" ? QString::number(rng.bounded(quint32(n + 2)))
+                                           : QString::fromLatin1(marks[rng.bounded(5)]));
         }
         const QString context = QStringLiteral("seed %1, input %2: %3 to %4").arg(seed).arg(i).arg(from, to);
         const Conversion c = convert(from, to, source, QString::number(m));

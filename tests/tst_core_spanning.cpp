@@ -58,11 +58,11 @@ void TestCoreSpanning::exampleOrderAndLevels()
         if (step.kind == StepKind::EmptySibling || step.kind == StepKind::EmptyParent)
             cuts << step;
     QCOMPARE(cuts, (QList<Step>{{StepKind::EmptySibling, 4, 2, 3, -1, 3},
-                               {StepKind::EmptySibling, 3, 2, 2, -1, 4},
-                               {StepKind::EmptyParent, 5, 2, 4, -1, 4},
-                               {StepKind::EmptyParent, 4, 3, 3, -1, 5},
-                               {StepKind::EmptyParent, 7, 2, 6, -1, 6},
-                               {StepKind::EmptyParent, 6, 2, 5, -1, 7}}));
+                                {StepKind::EmptySibling, 3, 2, 2, -1, 4},
+                                {StepKind::EmptyParent, 5, 2, 4, -1, 4},
+                                {StepKind::EmptyParent, 4, 3, 3, -1, 5},
+                                {StepKind::EmptyParent, 7, 2, 6, -1, 6},
+                                {StepKind::EmptyParent, 6, 2, 5, -1, 7}}));
 }
 
 void TestCoreSpanning::extraction_data()

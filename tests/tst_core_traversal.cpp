@@ -22,34 +22,6 @@ private slots:
     void replayRebuildsOutcome();
 };
 
-static QStringList words(const char *text)
-{
-    return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
-}
-
-static QStringList numbers(int from, int to)
-{
-    QStringList out;
-    for (int n = from; n <= to; ++n)
-        out << QString::number(n);
-    return out;
-}
-
-static QString list(const QStringList &items)
-{
-    return items.join(QStringLiteral(", "));
-}
-
-// 1 -> 2 -> ... -> 99, and vertex 99 lists 100 and 101: a 100th vertex.
-static QString chainPast99()
-{
-    QStringList rows;
-    for (int v = 1; v < 99; ++v)
-        rows << QStringLiteral("%1: %2").arg(v).arg(v + 1);
-    rows << QStringLiteral("99: 100, 101");
-    return rows.join(QStringLiteral("; "));
-}
-
 // Vertex 1 lists 2 to 14; each of them lists 13 leaves of its own (100 up).
 static QString wideTree()
 {
@@ -59,20 +31,11 @@ static QString wideTree()
     return rows.join(QStringLiteral("; "));
 }
 
-static QStringList repeated(const QStringList &pattern, int size)
-{
-    QStringList out;
-    while (out.size() < size)
-        out << pattern.at(out.size() % pattern.size());
-    return out;
-}
-
 static void addOrderColumns()
 {
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QStringList>("order");
 }
-
 
 static adjlist::ListGrid treeGrid(const QString &tree)
 {
@@ -156,12 +119,12 @@ void TestCoreTraversal::conversionError_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
     QTest::newRow("depth letters") << false << "1: 2, 3; 2: 4, x" << words("1 2 4 x") << 2 << 1 << "x";
-    QTest::newRow("depth beyond 32 bits") << false << "1: 2; 2: 99999999999" << words("1 2 99999999999") << 1 << 1
-                                          << "99999999999";
+    QTest::newRow("depth beyond 32 bits")
+        << false << "1: 2; 2: 99999999999" << words("1 2 99999999999") << 1 << 1 << "99999999999";
     QTest::newRow("depth trailing blank") << false << "1: 2, 3 " << QStringList{"1", "2", "3 "} << 2 << 0 << "3 ";
     QTest::newRow("breadth letters") << true << "1: 2, 3; 2: 4, x" << QStringList() << 2 << 1 << "x";
-    QTest::newRow("breadth beyond 32 bits") << true << "1: 2; 2: 99999999999" << QStringList() << 1 << 1
-                                            << "99999999999";
+    QTest::newRow("breadth beyond 32 bits")
+        << true << "1: 2; 2: 99999999999" << QStringList() << 1 << 1 << "99999999999";
     QTest::newRow("breadth sign only") << true << "1: 2, -" << QStringList() << 2 << 0 << "-";
 }
 
@@ -185,19 +148,19 @@ void TestCoreTraversal::stepsOfTheExample()
 {
     const Trace depth = traversal::depthFirst(adjlist::exampleGrid(adjlist::ExampleTree()));
     const QList<Step> firstDepth{
-        {StepKind::Visit, 0, -1, -1, 0},    {StepKind::Push, 0, -1, -1, -1, 1}, {StepKind::Visit, 1, 1, 0, 1},
-        {StepKind::Push, 1, 1, 0, -1, 2},   {StepKind::Visit, 2, 1, 1, 2},      {StepKind::Push, 2, 1, 1, -1, 4},
-        {StepKind::Visit, 4, 1, 3, 3},      {StepKind::Push, 4, 1, 3, -1, 8},   {StepKind::Visit, 8, 1, 7, 4},
-        {StepKind::Push, 8, 1, 7, -1, 12},  {StepKind::ListEnd, 12, 1, 11},     {StepKind::Pop, 12},
-        {StepKind::Skip, 8, 1, 7},          {StepKind::Visit, 8, 2, 7, 5},
+        {StepKind::Visit, 0, -1, -1, 0},   {StepKind::Push, 0, -1, -1, -1, 1}, {StepKind::Visit, 1, 1, 0, 1},
+        {StepKind::Push, 1, 1, 0, -1, 2},  {StepKind::Visit, 2, 1, 1, 2},      {StepKind::Push, 2, 1, 1, -1, 4},
+        {StepKind::Visit, 4, 1, 3, 3},     {StepKind::Push, 4, 1, 3, -1, 8},   {StepKind::Visit, 8, 1, 7, 4},
+        {StepKind::Push, 8, 1, 7, -1, 12}, {StepKind::ListEnd, 12, 1, 11},     {StepKind::Pop, 12},
+        {StepKind::Skip, 8, 1, 7},         {StepKind::Visit, 8, 2, 7, 5},
     };
     QCOMPARE(depth.steps.mid(0, firstDepth.size()), firstDepth);
     QCOMPARE(depth.steps.constLast(), (Step{StepKind::Pop, 1}));
 
     const Trace breadth = traversal::breadthFirst(adjlist::exampleGrid(adjlist::ExampleTree()));
     const QList<Step> firstBreadth{
-        {StepKind::Start, 0, -1, -1, 0, 1},   {StepKind::Expand, 1, -1, -1, 0},     {StepKind::Enqueue, 1, 1, 0, 1, 2},
-        {StepKind::Enqueue, 1, 2, 0, 2, 3},   {StepKind::ListEnd, 1, 3, 0},         {StepKind::LevelEnd, 0, -1, -1, 1},
+        {StepKind::Start, 0, -1, -1, 0, 1},      {StepKind::Expand, 1, -1, -1, 0}, {StepKind::Enqueue, 1, 1, 0, 1, 2},
+        {StepKind::Enqueue, 1, 2, 0, 2, 3},      {StepKind::ListEnd, 1, 3, 0},     {StepKind::LevelEnd, 0, -1, -1, 1},
         {StepKind::NextLevel, 0, -1, -1, -1, 2}, {StepKind::Expand, 2, -1, -1, 0},
     };
     QCOMPARE(breadth.steps.mid(0, firstBreadth.size()), firstBreadth);
@@ -240,8 +203,8 @@ void TestCoreTraversal::replayRebuildsOutcome()
                     QVERIFY2(step.row >= 0 && step.row < 99 && step.col <= 14, qPrintable(context));
                 advance(state, trace, step);
             }
-            QVERIFY2(state.stopped == (trace.error.has_value() || trace.order.size() == 99 &&
-                                                                     trace.steps.constLast().kind == StepKind::Full),
+            QVERIFY2(state.stopped == (trace.error.has_value() ||
+                                       trace.order.size() == 99 && trace.steps.constLast().kind == StepKind::Full),
                      qPrintable(context));
             if (!breadth && !state.stopped)
                 QVERIFY2(state.stack.isEmpty(), qPrintable(context)); // every push popped

@@ -122,31 +122,14 @@ static int firstDataRow(TStringGrid *g)
     return g == fLab01->StrGrid3 ? 0 : 1;
 }
 
-// Rows of cells from (1, first data row) on, "/" between rows, "_" for an empty
-// cell: "0 1 1 0/0 0 1 0".
 static void setData(TStringGrid *g, const QString &rows)
 {
-    const QStringList lines = rows.split(u'/');
-    for (int r = 0; r < lines.size(); ++r) {
-        const QStringList cells = lines[r].split(u' ', Qt::SkipEmptyParts);
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCell(c + 1, r + firstDataRow(g), cells[c] == u"_" ? QString() : cells[c]);
-    }
+    setDataRows(*g->gridModel(), firstDataRow(g), rows);
 }
 
-// The data cells the grid shows, in the format of setData.
 static QString shownData(TStringGrid *g)
 {
-    QStringList lines;
-    for (int r = firstDataRow(g); r < g->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 1; c < g->colCount(); ++c) {
-            const QString t = g->cell(c, r);
-            cells << (t.isEmpty() ? QStringLiteral("_") : t);
-        }
-        lines << cells.join(u' ');
-    }
-    return lines.join(u'/');
+    return dataRows(g->gridModel()->cells(), firstDataRow(g));
 }
 
 // Every text of a grid, shown or not, in a generous area.

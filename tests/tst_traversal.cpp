@@ -85,42 +85,6 @@ static QStringList fullRow(const QStringList &order)
     return row;
 }
 
-static QStringList words(const char *text)
-{
-    return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
-}
-
-static QStringList numbers(int from, int to)
-{
-    QStringList out;
-    for (int n = from; n <= to; ++n)
-        out << QString::number(n);
-    return out;
-}
-
-static QString list(const QStringList &items)
-{
-    return items.join(QStringLiteral(", "));
-}
-
-// 1 -> 2 -> ... -> 99, and vertex 99 lists 100 and 101: a 100th vertex.
-static QString chainPast99()
-{
-    QStringList rows;
-    for (int v = 1; v < 99; ++v)
-        rows << QStringLiteral("%1: %2").arg(v).arg(v + 1);
-    rows << QStringLiteral("99: 100, 101");
-    return rows.join(QStringLiteral("; "));
-}
-
-static QStringList repeated(const QStringList &pattern, int size)
-{
-    QStringList out;
-    while (out.size() < size)
-        out << pattern.at(out.size() % pattern.size());
-    return out;
-}
-
 static void addOrderColumns()
 {
     QTest::addColumn<QString>("tree");

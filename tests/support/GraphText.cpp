@@ -49,3 +49,50 @@ QString normalLists(const QString &graph)
 {
     return listsOf(listGrid(graph));
 }
+
+QStringList words(const char *text)
+{
+    return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
+}
+
+QStringList numbers(int from, int to)
+{
+    QStringList out;
+    for (int n = from; n <= to; ++n)
+        out << QString::number(n);
+    return out;
+}
+
+QString list(const QStringList &entries)
+{
+    return entries.join(QStringLiteral(", "));
+}
+
+QStringList repeated(const QStringList &pattern, int size)
+{
+    QStringList out;
+    while (out.size() < size)
+        out << pattern.at(out.size() % pattern.size());
+    return out;
+}
+
+QString chainPast99()
+{
+    QStringList rows;
+    for (int v = 1; v < 99; ++v)
+        rows << QStringLiteral("%1: %2").arg(v).arg(v + 1);
+    rows << QStringLiteral("99: 100, 101");
+    return rows.join(QStringLiteral("; "));
+}
+
+QString dataRows(const platform::CellGrid &grid, int firstRow)
+{
+    QStringList lines;
+    for (int r = firstRow; r < grid.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c < grid.colCount(); ++c)
+            cells << (grid.cell(c, r).isEmpty() ? QStringLiteral("_") : grid.cell(c, r));
+        lines << cells.join(u' ');
+    }
+    return lines.join(u'/');
+}

@@ -3,6 +3,7 @@
 #include "platform/cellgrid.h"
 
 #include <QString>
+#include <QStringList>
 
 // One text notation for the adjacency lists of every test:
 //   "1: 2, 5, 7; 2: 1, _, 4"
@@ -20,6 +21,20 @@ QString listsOf(const platform::CellGrid &grid);
 // The notation as listsOf writes it back.
 QString normalLists(const QString &graph);
 
+// Lab 1's grids: rows of cells from column 1 of `firstRow` on, "/" between
+// rows, "_" for an empty cell: "0 1 1 0/0 0 1 0".
+template <class Grid> void setDataRows(Grid &grid, int firstRow, const QString &rows);
+QString dataRows(const platform::CellGrid &grid, int firstRow);
+
+// Test data: "1 2 4" as a list of texts; the numbers from..to as texts; a
+// list's entries in the notation; `pattern` repeated up to `size` texts.
+QStringList words(const char *text);
+QStringList numbers(int from, int to);
+QString list(const QStringList &entries);
+QStringList repeated(const QStringList &pattern, int size);
+// 1 -> 2 -> ... -> 99, and vertex 99 lists 100 and 101: a 100th vertex.
+QString chainPast99();
+
 // The cells the notation names, for writing them anywhere: column, row, text.
 struct NotatedCell {
     int col;
@@ -35,4 +50,14 @@ template <class Grid> void setLists(Grid &grid, const QString &graph)
             grid.setCell(c, r, QString());
     for (const NotatedCell &cell : notatedCells(graph))
         grid.setCell(cell.col, cell.row, cell.text);
+}
+
+template <class Grid> void setDataRows(Grid &grid, int firstRow, const QString &rows)
+{
+    const QStringList lines = rows.split(u'/');
+    for (int r = 0; r < lines.size(); ++r) {
+        const QStringList cells = lines[r].split(u' ', Qt::SkipEmptyParts);
+        for (int c = 0; c < cells.size(); ++c)
+            grid.setCell(c + 1, r + firstRow, cells[c] == u"_" ? QString() : cells[c]);
+    }
 }
