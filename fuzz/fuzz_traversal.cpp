@@ -1,5 +1,6 @@
 // Both traversals over a 99-by-14 grid filled from the fuzzer's bytes: the
-// result row they leave, and their traces replayed step by step.
+// result row they leave, checked against the cells their steps name, and
+// their traces replayed step by step.
 #include "FuzzInput.h"
 #include "platform/convert.h"
 #include "traversal/Traversals.h"
@@ -9,23 +10,21 @@
 
 using platform::CellGrid;
 
-static QSet<QString> listTexts(const CellGrid &tree)
-{
-    QSet<QString> texts;
-    for (int r = 0; r < 99; ++r)
-        for (int c = 1; c < 14; ++c)
-            texts.insert(tree.cell(c, r));
-    return texts;
-}
-
-// The result row: non-empty texts, "1" first, every text read from the grid.
-static void checkOrder(const QStringList &order, const QSet<QString> &texts)
+// The result row: non-empty texts, "1" first, each the text of the grid cell
+// that its step names.
+static void checkOrder(const traversal::Trace &trace, const QStringList &order)
 {
     FUZZ_CHECK(order.size() >= 1 && order.size() <= 99);
     FUZZ_CHECK(order.constFirst() == QStringLiteral("1"));
-    for (qsizetype c = 1; c < order.size(); ++c) {
-        FUZZ_CHECK(!order.at(c).isEmpty());
-        FUZZ_CHECK(texts.contains(order.at(c)));
+    for (const traversal::Step &step : trace.steps) {
+        if (step.kind != traversal::StepKind::Visit && step.kind != traversal::StepKind::Enqueue)
+            continue;
+        FUZZ_CHECK(step.index >= 0 && step.index < order.size());
+        if (step.col < 0)
+            continue; // the start
+        FUZZ_CHECK(step.col >= 1 && step.col <= 13 && step.row >= 0 && step.row < 99);
+        FUZZ_CHECK(!order.at(step.index).isEmpty());
+        FUZZ_CHECK(order.at(step.index) == trace.input.cell(step.col, step.row));
     }
 }
 
@@ -34,10 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzInput input(data, size);
     CellGrid tree(14, 99);
     input.fillAdjacencyList(tree, 99);
-    const QSet<QString> texts = listTexts(tree);
-
     const traversal::Trace depth = traversal::depthFirst(tree);
-    checkOrder(depth.order, texts);
+    checkOrder(depth, depth.order);
     FUZZ_CHECK(traversal::replayOrder(depth, false) == depth.order);
     // Each distinct text is visited once.
     FUZZ_CHECK(QSet<QString>(depth.order.begin(), depth.order.end()).size() == depth.order.size());
@@ -54,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (breadth.error)
         FUZZ_CHECK(breadth.order.isEmpty()); // written only at the end
     else
-        checkOrder(breadth.order, texts);
+        checkOrder(breadth, breadth.order);
     return 0;
 }

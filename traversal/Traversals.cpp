@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <array>
+#include <vector>
 
 using adjlist::kListCols;
 using adjlist::ListGrid;
@@ -41,8 +42,17 @@ Trace depthFirst(const ListGrid &tree)
 {
     Trace t;
     t.input = tree;
-    // The result row is the visited set: the texts written so far.
+    // The result row is the visited set: the texts written so far. A vertex
+    // back on top reads its list again from column 1, so each cell also
+    // remembers once its text is known to be visited: a text stays visited.
     QSet<QString> visited;
+    std::vector<bool> known(std::size_t(qMax(0, tree.rowCount())) * (kListCols + 1));
+    auto isVisited = [&](int col, int row, const QString &text) {
+        const std::size_t at = std::size_t(row) * (kListCols + 1) + std::size_t(col);
+        if (!known[at] && visited.contains(text))
+            known[at] = true;
+        return bool(known[at]);
+    };
     // Every vertex on the stack stands in the result row, so it never holds
     // more than the row does.
     std::array<int, kResultCells + 1> stack{};
@@ -69,7 +79,7 @@ Trace depthFirst(const ListGrid &tree)
                     t.steps << cellStep(StepKind::ListEnd, v, col, row);
                     break;
                 }
-                if (visited.contains(text)) {
+                if (isVisited(col, row, text)) {
                     t.steps << cellStep(StepKind::Skip, v, col, row);
                     continue;
                 }
