@@ -692,6 +692,23 @@ void TestSteps::randomTraversals()
             QVERIFY2(!wrong.correct && wrong.position == p, where);
             QVERIFY2(frames[wrong.frame].order.size() == p + 1, where);
             QVERIFY2(frames[wrong.frame - 1].order.size() == p, where);
+            const QString last = trace.order.constLast();
+            const adjlist::Verdict shorter =
+                ts::checkOrder(trace, trace.order.first(trace.order.size() - 1).join(u' '));
+            if (trace.order.size() == 1) {
+                QVERIFY2(shorter.message == QStringLiteral("Scrie ordinea, de exemplu: 1 2 4."), where);
+            } else {
+                QVERIFY2(shorter.message ==
+                             QStringLiteral("Pozitia %1: lipseste virful %2.").arg(trace.order.size()).arg(last),
+                         where);
+                QVERIFY2(frames[shorter.frame].order.constLast() == last, where);
+            }
+            const adjlist::Verdict longer = ts::checkOrder(trace, trace.order.join(u' ') + QStringLiteral(" 7"));
+            QVERIFY2(
+                longer.message ==
+                    QStringLiteral("Pozitia %1: ai scris 7, dar algoritmul s-a oprit.").arg(trace.order.size() + 1),
+                where);
+            QVERIFY2(longer.frame == frames.size() - 1, where);
             // And the next stack or queue from a random frame.
             const int at = int(rng.bounded(int(frames.size()) - 1));
             const QList<int> after = walk == ts::Walk::DepthFirst ? frames[at + 1].stack : frames[at + 1].queue();
@@ -740,6 +757,23 @@ void TestSteps::randomSpanningTrees()
                                          : QStringLiteral("%2 - %1").arg(e.from).arg(e.to));
         const adjlist::Verdict tree = sp::checkTree(trace, edges.join(QStringLiteral(", ")));
         QVERIFY2(tree.correct, qPrintable(where + ' ' + tree.message));
+        // One edge left out is named, with the frame where it joined; one
+        // between vertices far above the grid's is extra.
+        if (edges.size() >= 2) {
+            const QList<Arc> treeEdges = sp::treeEdges(trace);
+            const int k = int(rng.bounded(int(treeEdges.size())));
+            QStringList fewer;
+            for (int i = 0; i < treeEdges.size(); ++i)
+                if (i != k)
+                    fewer << QStringLiteral("%1-%2").arg(treeEdges[i].from).arg(treeEdges[i].to);
+            fewer << QStringLiteral("98-99");
+            const adjlist::Verdict missing = sp::checkTree(trace, fewer.join(u' '));
+            QVERIFY2(missing.message ==
+                         QStringLiteral("Lipseste: %1-%2. In plus: 98-99.").arg(treeEdges[k].from).arg(treeEdges[k].to),
+                     qPrintable(where + ' ' + missing.message));
+            QVERIFY2(frames[missing.frame].arc == treeEdges[k], where);
+            QVERIFY2(trace.steps[missing.frame - 1].kind == sp::StepKind::Join, where);
+        }
         const int at = int(rng.bounded(int(frames.size()) - 1));
         QVERIFY2(sp::checkNextLevel(frames, at, adjlist::numberTexts(frames[at + 1].next).join(u' ')).correct, where);
     }
@@ -968,6 +1002,12 @@ void TestSteps::checkNext_data()
                                          << "Pozitia 1: ai scris 1, dar in coada este 2.";
     QTest::newRow("queue too long") << 3 << tree << 5 << "2 3 4"
                                     << "Pozitia 3: ai scris 4, dar in coada nu mai este nimic.";
+    QTest::newRow("queue with a 0 gathered") << 3 << "1:2,00,3" << 4 << "1 2 0 3"
+                                             << "Corect!";
+    QTest::newRow("queue ends at the level's 0") << 3 << "1:2,00,3" << 7 << "2"
+                                                 << "Corect!";
+    QTest::newRow("queue past the level's 0") << 3 << "1:2,00,3" << 7 << "2 0 3"
+                                              << "Pozitia 2: ai scris 0, dar in coada nu mai este nimic.";
     QTest::newRow("queue bad token") << 3 << tree << 5 << "2,,3,a" << notNumber.arg("a");
     // Lab 4: 2 has joined, 5 joins next; then level 1 begins.
     QTest::newRow("level right") << 4 << graph << 2 << "2 5"
