@@ -22,6 +22,13 @@ QString cellText(const Trace &trace, const Step &step)
     return inGrid(trace, step.col, step.row) ? trace.input.cell(step.col, step.row) : QString();
 }
 
+// The run reads its working grid, where the passes of the levels before have
+// emptied cells already.
+bool emptiedBefore(const Frame &before, const Step &step)
+{
+    return before.emptied.contains(CellPos{step.col, step.row});
+}
+
 // The vertex that digits name, leading zeros allowed as the run reads them
 // ("05" is 5, "00" is 0); nothing for any other text.
 std::optional<int> digitsValue(QStringView text)
@@ -55,8 +62,12 @@ QString cellCount(qsizetype n)
     return QStringLiteral("%1 celule").arg(n);
 }
 
-QString readSentence(const Trace &trace, const Step &step)
+QString readSentence(const Trace &trace, const Frame &before, const Step &step)
 {
+    if (emptiedBefore(before, step))
+        return QStringLiteral("Virful %1, coloana %2: celula a fost golita, nu este vecin nou.")
+            .arg(step.vertex)
+            .arg(step.col);
     const QString text = cellText(trace, step);
     if (text.isEmpty())
         return QStringLiteral("Virful %1, coloana %2: celula este goala, nu este vecin nou.")
@@ -96,7 +107,7 @@ QString closingSentence(const Trace &trace, const Step &last)
     return QStringLiteral("Arborele de acoperire este gata: se golesc %1.").arg(cellCount(trace.emptied.size()));
 }
 
-void applyStep(Frame &f, const Trace &trace, const Step &step)
+void applyStep(Frame &f, const Frame &before, const Trace &trace, const Step &step)
 {
     switch (step.kind) {
     case StepKind::Level:
@@ -110,7 +121,7 @@ void applyStep(Frame &f, const Trace &trace, const Step &step)
         break;
     case StepKind::Read:
         f.vertex = step.vertex;
-        f.narration = readSentence(trace, step);
+        f.narration = readSentence(trace, before, step);
         break;
     case StepKind::Join:
         f.vertex = step.vertex;
@@ -149,7 +160,7 @@ void applyStep(Frame &f, const Trace &trace, const Step &step)
 }
 
 // The arc of an entry that names a vertex; the emptying steps say it.
-std::optional<Arc> arcOf(const Trace &trace, const Step &step)
+std::optional<Arc> arcOf(const Trace &trace, const Frame &before, const Step &step)
 {
     switch (step.kind) {
     case StepKind::Join:
@@ -157,6 +168,8 @@ std::optional<Arc> arcOf(const Trace &trace, const Step &step)
     case StepKind::EmptyParent:
         return Arc{step.vertex, step.value};
     case StepKind::Read: {
+        if (emptiedBefore(before, step))
+            return std::nullopt;
         const std::optional<int> named = digitsValue(cellText(trace, step));
         if (named && *named > 0)
             return Arc{step.vertex, *named};
@@ -236,11 +249,11 @@ Frame stepFrame(const Frame &before, const Trace &trace, int stepIndex)
     const Step &step = trace.steps.at(stepIndex);
     Frame f = before;
     f.closing.clear();
-    f.arc = arcOf(trace, step);
+    f.arc = arcOf(trace, before, step);
     f.cell.reset();
     if (inGrid(trace, step.col, step.row))
         f.cell = CellPos{step.col, step.row};
-    applyStep(f, trace, step);
+    applyStep(f, before, trace, step);
     f.line = pseudocodeLine(step.kind);
     if (stepIndex == trace.steps.size() - 1)
         f.closing = closingSentence(trace, step);

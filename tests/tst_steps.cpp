@@ -320,6 +320,14 @@ void TestSteps::spanningExampleFrames_data()
                              << "Nivelul urmator:"
                              << "Celule golite:"
                              << "Nivelul 1 devine nivelul curent: 2 5 7." << 1;
+    QTest::newRow("a cell emptied by the level before")
+        << 63 << 3 << ""
+        << "2,2"
+        << "Nivelul curent: 3 4 6"
+        << "Nivelul urmator:"
+        << "Celule golite: 3 din lista lui 4, 4 din lista lui 3, 4 din lista lui 5, 5 din lista lui 4, 6 din lista "
+           "lui 7, 7 din lista lui 6"
+        << "Virful 3, coloana 2: celula a fost golita, nu este vecin nou." << 3;
     QTest::newRow("1 already reached") << 16 << 2 << "2-1"
                                        << "1,1"
                                        << "Nivelul curent: 2 5 7"
