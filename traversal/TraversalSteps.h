@@ -72,7 +72,8 @@ QStringList pseudocode(Walk walk);
 // kind the walk never takes.
 int pseudocodeLine(Walk walk, StepKind kind);
 
-// The frame right after the step that writes order[position] into the row.
+// The frame right after the step that writes order[position] into the row;
+// -1 when no step does.
 int frameOfPosition(const Trace &trace, int position);
 
 // "Verificare": the typed visiting order against the exercise's result row,
