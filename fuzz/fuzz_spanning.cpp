@@ -1,7 +1,9 @@
 // The spanning-tree extraction over a 99-by-14 grid filled from the fuzzer's
 // bytes: it empties only list cells that name a vertex, each once; a refusal
-// empties nothing; and its trace replayed step by step rebuilds its outcome.
+// empties nothing; its trace replayed step by step rebuilds its outcome, and
+// so do the step player's frames.
 #include "FuzzInput.h"
+#include "spanning/SpanningSteps.h"
 #include "spanning/SpanningTree.h"
 
 #include <QSet>
@@ -38,5 +40,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(replay.emptied == trace.emptied);
     FUZZ_CHECK(replay.visited == trace.visited);
     FUZZ_CHECK(replay.levels == trace.levels);
+
+    const QList<spanning::Frame> frames = spanning::frames(trace);
+    FUZZ_CHECK(frames.size() == trace.steps.size() + 1);
+    FUZZ_CHECK(frames.constLast().emptied == trace.emptied);
+    const qsizetype lines = spanning::pseudocode().size();
+    for (qsizetype i = 1; i < frames.size(); ++i) {
+        FUZZ_CHECK(frames[i].line >= 0 && frames[i].line < lines);
+        FUZZ_CHECK(!frames[i].narration.isEmpty());
+    }
+    QStringList edges;
+    for (const adjlist::Arc &e : spanning::treeEdges(trace))
+        edges << QStringLiteral("%1-%2").arg(e.to).arg(e.from);
+    FUZZ_CHECK(spanning::checkTree(trace, edges.join(u',')).correct);
     return 0;
 }

@@ -1,8 +1,9 @@
 // Both traversals over a 99-by-14 grid filled from the fuzzer's bytes: the
-// result row they leave, checked against the cells their steps name, and
-// their traces replayed step by step.
+// result row they leave, checked against the cells their steps name, their
+// traces replayed step by step, and the step player's frames over them.
 #include "FuzzInput.h"
 #include "platform/convert.h"
+#include "traversal/TraversalSteps.h"
 #include "traversal/Traversals.h"
 
 #include <QSet>
@@ -28,6 +29,23 @@ static void checkOrder(const traversal::Trace &trace, const QStringList &order)
     }
 }
 
+// Every frame has its sentence and pseudocode line; the last shows the row;
+// the exact order, typed, is right.
+static void checkFrames(const traversal::Trace &trace, traversal::Walk walk)
+{
+    const QList<traversal::Frame> frames = traversal::frames(trace, walk);
+    FUZZ_CHECK(frames.size() == trace.steps.size() + 1);
+    FUZZ_CHECK(frames.constLast().order == trace.order);
+    const qsizetype lines = traversal::pseudocode(walk).size();
+    for (qsizetype i = 1; i < frames.size(); ++i) {
+        FUZZ_CHECK(frames[i].line >= 0 && frames[i].line < lines);
+        FUZZ_CHECK(!frames[i].narration.isEmpty());
+    }
+    const traversal::Verdict verdict = traversal::checkOrder(trace, trace.order.join(u' '));
+    FUZZ_CHECK(!verdict.message.isEmpty());
+    FUZZ_CHECK(verdict.frame < frames.size());
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzInput input(data, size);
@@ -36,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const traversal::Trace depth = traversal::depthFirst(tree);
     checkOrder(depth, depth.order);
     FUZZ_CHECK(traversal::replayOrder(depth, false) == depth.order);
+    checkFrames(depth, traversal::Walk::DepthFirst);
     // Each distinct text is visited once.
     FUZZ_CHECK(QSet<QString>(depth.order.begin(), depth.order.end()).size() == depth.order.size());
     if (depth.error) {
@@ -48,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const traversal::Trace breadth = traversal::breadthFirst(tree);
     FUZZ_CHECK(traversal::replayOrder(breadth, true) == breadth.order);
+    checkFrames(breadth, traversal::Walk::BreadthFirst);
     if (breadth.error)
         FUZZ_CHECK(breadth.order.isEmpty()); // written only at the end
     else

@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/convert.h"
 #include "platform/modalui.h"
 
 namespace platform {
@@ -18,9 +19,7 @@ ModalUi &Application::modal()
 
 QString Application::withFullStop(const QString &message)
 {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
+    return platform::withFullStop(message);
 }
 
 void Application::showException(const Exception &e)

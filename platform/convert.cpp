@@ -24,6 +24,13 @@ QString notAnIntegerMessage(const QString &text)
     return QStringLiteral("'%1' is not a valid integer value").arg(text);
 }
 
+QString withFullStop(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
 // The value, or nothing; one parser for both the throwing and the quiet form.
 static std::optional<int> parse(const QString &text)
 {

@@ -15,6 +15,10 @@ QString IntToStr(int value);
 // The conversion error's message for a text: "'%s' is not a valid integer value".
 QString notAnIntegerMessage(const QString &text);
 
+// The message as the error box shows it: a full stop is added when the last
+// character sorts after ".", so "value" ends with one and "!" keeps its own.
+QString withFullStop(const QString &message);
+
 // StrToInt without the throw: nothing when the text is no whole number.
 std::optional<int> tryStrToInt(const QString &text);
 

@@ -1,0 +1,56 @@
+#include "adjlist/Prediction.h"
+
+#include "platform/convert.h"
+
+#include <QRegularExpression>
+
+namespace adjlist {
+
+QString correctMessage()
+{
+    return QStringLiteral("Corect!");
+}
+
+TypedList splitVertices(const QString &answer)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    TypedList typed;
+    typed.items = answer.split(separators, Qt::SkipEmptyParts);
+    for (const QString &item : std::as_const(typed.items)) {
+        if (!platform::tryStrToInt(item)) {
+            typed.problem = QStringLiteral("\"%1\" nu este un numar de virf").arg(item);
+            typed.items.clear();
+            break;
+        }
+    }
+    return typed;
+}
+
+Verdict compareSequence(const QStringList &typed, const QStringList &expected, const SequenceTexts &texts)
+{
+    const qsizetype common = qMin(typed.size(), expected.size());
+    for (qsizetype i = 0; i < common; ++i)
+        if (typed[i] != expected[i])
+            return {false, texts.differs.arg(i + 1).arg(typed[i], expected[i]), int(i)};
+    if (typed.size() < expected.size())
+        return {false, texts.missing.arg(common + 1).arg(expected[common]), int(common)};
+    if (typed.size() > expected.size())
+        return {false, texts.extra.arg(common + 1).arg(typed[common]), int(common)};
+    return {true, correctMessage()};
+}
+
+QStringList numberTexts(const QList<int> &values)
+{
+    QStringList texts;
+    texts.reserve(values.size());
+    for (int v : values)
+        texts << QString::number(v);
+    return texts;
+}
+
+QString stripLine(const QString &label, const QStringList &items)
+{
+    return items.isEmpty() ? label : label + u' ' + items.join(u' ');
+}
+
+} // namespace adjlist

@@ -1,0 +1,407 @@
+#include "spanning/SpanningSteps.h"
+
+#include "platform/convert.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <climits>
+
+using adjlist::CellPos;
+
+namespace spanning {
+
+namespace {
+
+bool inGrid(const Trace &trace, int col, int row)
+{
+    return col >= 0 && row >= 0 && col < trace.input.colCount() && row < trace.input.rowCount();
+}
+
+QString cellText(const Trace &trace, const Step &step)
+{
+    return inGrid(trace, step.col, step.row) ? trace.input.cell(step.col, step.row) : QString();
+}
+
+// The run reads its working grid, where the passes of the levels before have
+// emptied cells already.
+bool emptiedBefore(const Frame &before, const Step &step)
+{
+    return before.emptied.contains(CellPos{step.col, step.row});
+}
+
+// The vertex that digits name, leading zeros allowed as the run reads them
+// ("05" is 5, "00" is 0); nothing for any other text.
+std::optional<int> digitsValue(QStringView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    qint64 value = 0;
+    for (QChar ch : text) {
+        if (ch < u'0' || ch > u'9')
+            return std::nullopt;
+        value = value * 10 + (ch.unicode() - u'0');
+        if (value > INT_MAX)
+            return std::nullopt;
+    }
+    return int(value);
+}
+
+QString numbers(const QList<int> &values)
+{
+    return adjlist::numberTexts(values).join(u' ');
+}
+
+// "o celula", "5 celule", "20 de celule".
+QString cellCount(qsizetype n)
+{
+    if (n == 1)
+        return QStringLiteral("o celula");
+    const qsizetype tail = n % 100;
+    if (n > 0 && (tail == 0 || tail >= 20))
+        return QStringLiteral("%1 de celule").arg(n);
+    return QStringLiteral("%1 celule").arg(n);
+}
+
+QString readSentence(const Trace &trace, const Frame &before, const Step &step)
+{
+    if (emptiedBefore(before, step))
+        return QStringLiteral("Virful %1, coloana %2: celula a fost golita, nu este vecin nou.")
+            .arg(step.vertex)
+            .arg(step.col);
+    const QString text = cellText(trace, step);
+    if (text.isEmpty())
+        return QStringLiteral("Virful %1, coloana %2: celula este goala, nu este vecin nou.")
+            .arg(step.vertex)
+            .arg(step.col);
+    const std::optional<int> named = digitsValue(text);
+    if (named && *named == 0)
+        return QStringLiteral("Virful %1, coloana %2: este 0, nu este vecin nou.").arg(step.vertex).arg(step.col);
+    return QStringLiteral("Virful %1: vecinul %2 este deja atins.").arg(step.vertex).arg(named.value_or(0));
+}
+
+QString emptyParentSentence(const Frame &f, const Step &step)
+{
+    // The first of the pair empties the list of a vertex of the current
+    // level, the second that of the vertex with the parent.
+    if (f.next.contains(step.value))
+        return QStringLiteral("Virful %2 are deja un parinte inaintea lui %1: golim %2 din lista lui %1.")
+            .arg(step.vertex)
+            .arg(step.value);
+    return QStringLiteral("Virful %1 are deja un parinte inaintea lui %2: golim %2 din lista lui %1.")
+        .arg(step.vertex)
+        .arg(step.value);
+}
+
+QString closingSentence(const Trace &trace, const Step &last)
+{
+    if (last.kind == StepKind::Refused)
+        return QStringLiteral("Nu se goleste nicio celula: tabelul ramine cum era.");
+    if (last.kind == StepKind::Error)
+        return QStringLiteral("Algoritmul s-a oprit la celula cu eroare; raman golite celulele nivelurilor de "
+                              "dinainte: %1.")
+            .arg(cellCount(trace.emptied.size()));
+    if (trace.emptied.isEmpty())
+        return QStringLiteral("Arborele de acoperire este gata: nu se goleste nicio celula.");
+    if (trace.emptied.size() == 1)
+        return QStringLiteral("Arborele de acoperire este gata: se goleste o celula.");
+    return QStringLiteral("Arborele de acoperire este gata: se golesc %1.").arg(cellCount(trace.emptied.size()));
+}
+
+void applyStep(Frame &f, const Frame &before, const Trace &trace, const Step &step)
+{
+    switch (step.kind) {
+    case StepKind::Level:
+        f.vertex = -1;
+        f.current = step.index == 0 ? QList<int>{1} : f.next;
+        f.next.clear();
+        f.narration =
+            step.index == 0
+                ? QStringLiteral("Nivelul 0 este virful 1, radacina arborelui.")
+                : QStringLiteral("Nivelul %1 devine nivelul curent: %2.").arg(step.index).arg(numbers(f.current));
+        break;
+    case StepKind::Read:
+        f.vertex = step.vertex;
+        f.narration = readSentence(trace, before, step);
+        break;
+    case StepKind::Join:
+        f.vertex = step.vertex;
+        f.next << step.value;
+        f.narration = QStringLiteral("Virful %1: vecinul %2 nu este atins, intra in nivelul urmator; muchia %1-%2 "
+                                     "ramine in arbore.")
+                          .arg(step.vertex)
+                          .arg(step.value);
+        break;
+    case StepKind::EmptySibling:
+        f.vertex = step.vertex;
+        f.emptied << CellPos{step.col, step.row};
+        f.removed << Arc{step.vertex, step.value};
+        f.narration = QStringLiteral("Virfurile %1 si %2 au acelasi nivel: golim %2 din lista lui %1.")
+                          .arg(step.vertex)
+                          .arg(step.value);
+        break;
+    case StepKind::EmptyParent:
+        f.vertex = step.vertex;
+        f.emptied << CellPos{step.col, step.row};
+        f.removed << Arc{step.vertex, step.value};
+        f.narration = emptyParentSentence(f, step);
+        break;
+    case StepKind::Refused:
+        f.vertex = step.vertex;
+        f.emptied.clear(); // nothing is applied
+        f.removed.clear();
+        f.narration = trace.refusal;
+        break;
+    case StepKind::Error:
+        f.vertex = step.vertex;
+        f.narration = platform::withFullStop(trace.error ? trace.error->message()
+                                                         : platform::notAnIntegerMessage(cellText(trace, step)));
+        break;
+    }
+}
+
+// The arc of an entry that names a vertex; the emptying steps say it.
+std::optional<Arc> arcOf(const Trace &trace, const Frame &before, const Step &step)
+{
+    switch (step.kind) {
+    case StepKind::Join:
+    case StepKind::EmptySibling:
+    case StepKind::EmptyParent:
+        return Arc{step.vertex, step.value};
+    case StepKind::Read: {
+        if (emptiedBefore(before, step))
+            return std::nullopt;
+        const std::optional<int> named = digitsValue(cellText(trace, step));
+        if (named && *named > 0)
+            return Arc{step.vertex, *named};
+        return std::nullopt;
+    }
+    case StepKind::Level:
+    case StepKind::Refused:
+    case StepKind::Error:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString edgeText(const Arc &e)
+{
+    return QStringLiteral("%1-%2").arg(e.from).arg(e.to);
+}
+
+// The same edge either way round.
+Arc undirected(const Arc &e)
+{
+    return e.from <= e.to ? e : Arc{e.to, e.from};
+}
+
+QString edgeList(const QString &one, const QString &many, const QList<Arc> &edges)
+{
+    QStringList texts;
+    for (const Arc &e : edges)
+        texts << edgeText(e);
+    return (edges.size() == 1 ? one : many) + u' ' + texts.join(QStringLiteral(", ")) + u'.';
+}
+
+// The typed edges, or the sentence saying why the text cannot be read.
+struct TypedEdges {
+    QList<Arc> edges;
+    QString problem;
+};
+
+TypedEdges splitEdges(const QString &answer)
+{
+    static const QRegularExpression aroundDash(QStringLiteral("\\s*-\\s*"));
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    QString joined = answer;
+    joined.replace(aroundDash, QStringLiteral("-"));
+    TypedEdges typed;
+    for (const QString &item : joined.split(separators, Qt::SkipEmptyParts)) {
+        const QStringList ends = item.split(u'-');
+        if (ends.size() != 2 || ends[0].isEmpty() || ends[1].isEmpty()) {
+            typed.problem = QStringLiteral("\"%1\" nu este o muchie; scrie-o ca 1-2").arg(item);
+            return typed;
+        }
+        Arc edge;
+        for (int side = 0; side < 2; ++side) {
+            const std::optional<int> v = digitsValue(ends[side]);
+            if (!v || *v == 0) {
+                typed.problem = QStringLiteral("\"%1\" nu este un numar de virf").arg(ends[side]);
+                return typed;
+            }
+            (side == 0 ? edge.from : edge.to) = *v;
+        }
+        typed.edges << edge;
+    }
+    return typed;
+}
+
+} // namespace
+
+Frame firstFrame()
+{
+    Frame f;
+    f.narration = QStringLiteral("Arborele de acoperire se construieste din virful 1, nivel cu nivel.");
+    return f;
+}
+
+Frame stepFrame(const Frame &before, const Trace &trace, int stepIndex)
+{
+    const Step &step = trace.steps.at(stepIndex);
+    Frame f = before;
+    f.closing.clear();
+    f.arc = arcOf(trace, before, step);
+    f.cell.reset();
+    if (inGrid(trace, step.col, step.row))
+        f.cell = CellPos{step.col, step.row};
+    applyStep(f, before, trace, step);
+    f.line = pseudocodeLine(step.kind);
+    if (stepIndex == trace.steps.size() - 1)
+        f.closing = closingSentence(trace, step);
+    return f;
+}
+
+QList<Frame> frames(const Trace &trace)
+{
+    QList<Frame> all;
+    all.reserve(trace.steps.size() + 1);
+    all << firstFrame();
+    for (int i = 0; i < trace.steps.size(); ++i)
+        all << stepFrame(all.last(), trace, i);
+    return all;
+}
+
+QString currentLevelLine(const Frame &frame)
+{
+    return adjlist::stripLine(QStringLiteral("Nivelul curent:"), adjlist::numberTexts(frame.current));
+}
+
+QString nextLevelLine(const Frame &frame)
+{
+    return adjlist::stripLine(QStringLiteral("Nivelul urmator:"), adjlist::numberTexts(frame.next));
+}
+
+QString emptiedLine(const Frame &frame)
+{
+    QStringList cells;
+    for (const Arc &arc : frame.removed)
+        cells << QStringLiteral("%1 din lista lui %2").arg(arc.to).arg(arc.from);
+    return cells.isEmpty() ? QStringLiteral("Celule golite:")
+                           : QStringLiteral("Celule golite: ") + cells.join(QStringLiteral(", "));
+}
+
+QStringList pseudocode()
+{
+    return {
+        QStringLiteral("1. nivelul curent <- (1); virful 1 este atins"),
+        QStringLiteral("2. cit timp nivelul curent nu este gol:"),
+        QStringLiteral("3.   pentru fiecare virf u al nivelului si fiecare vecin w din lista lui u:"),
+        QStringLiteral("4.     w lipseste, este 0 sau este deja atins: treci mai departe"),
+        QStringLiteral("5.     altfel: w este atins si intra in nivelul urmator; muchia u-w ramine"),
+        QStringLiteral("6.   a, b vecine din nivelul urmator: golim b din lista lui a si a din lista lui b"),
+        QStringLiteral("7.   w din nivelul urmator, vecin si cu alt u dupa primul: golim w la u si u la w"),
+        QStringLiteral("8.   nivelul curent <- nivelul urmator"),
+        QStringLiteral("9. w nu este un virf (1, 2, 3, ...) sau se ating peste 99 de virfuri: refuzam"),
+        QStringLiteral("10. w nu este un numar intreg: eroare, opreste"),
+    };
+}
+
+int pseudocodeLine(StepKind kind)
+{
+    switch (kind) {
+    case StepKind::Level:
+        return 1;
+    case StepKind::Read:
+        return 3;
+    case StepKind::Join:
+        return 4;
+    case StepKind::EmptySibling:
+        return 5;
+    case StepKind::EmptyParent:
+        return 6;
+    case StepKind::Refused:
+        return 8;
+    case StepKind::Error:
+        return 9;
+    }
+    return -1;
+}
+
+QList<Arc> treeEdges(const Trace &trace)
+{
+    QList<Arc> edges;
+    for (const Step &step : trace.steps)
+        if (step.kind == StepKind::Join)
+            edges << Arc{step.vertex, step.value};
+    return edges;
+}
+
+Verdict checkTree(const Trace &trace, const QString &answer)
+{
+    const TypedEdges typed = splitEdges(answer);
+    if (!typed.problem.isEmpty())
+        return {false, typed.problem};
+    const QList<Arc> tree = treeEdges(trace);
+    if (typed.edges.isEmpty() && !tree.isEmpty())
+        return {false, QStringLiteral("Scrie muchiile arborelui, de exemplu: 1-2, 1-5.")};
+
+    QSet<Arc> treeSet, typedSet, twiceSet;
+    for (const Arc &e : tree)
+        treeSet.insert(undirected(e));
+    QList<Arc> extra, twice;
+    for (const Arc &e : typed.edges) {
+        const Arc u = undirected(e);
+        if (typedSet.contains(u)) {
+            if (!twiceSet.contains(u))
+                twice << e;
+            twiceSet.insert(u);
+            continue;
+        }
+        typedSet.insert(u);
+        if (!treeSet.contains(u))
+            extra << e;
+    }
+    QList<Arc> missing;
+    int frame = -1;
+    for (const Arc &e : tree) {
+        if (typedSet.contains(undirected(e)))
+            continue;
+        missing << e;
+        if (frame < 0)
+            for (int i = 0; i < trace.steps.size(); ++i) {
+                const Step &s = trace.steps[i];
+                if (s.kind == StepKind::Join && s.vertex == e.from && s.value == e.to) {
+                    frame = i + 1;
+                    break;
+                }
+            }
+    }
+    if (missing.isEmpty() && extra.isEmpty() && twice.isEmpty())
+        return {true, adjlist::correctMessage()};
+    QStringList parts;
+    if (!missing.isEmpty())
+        parts << edgeList(QStringLiteral("Lipseste:"), QStringLiteral("Lipsesc:"), missing);
+    if (!extra.isEmpty())
+        parts << edgeList(QStringLiteral("In plus:"), QStringLiteral("In plus:"), extra);
+    if (!twice.isEmpty())
+        parts << edgeList(QStringLiteral("De doua ori:"), QStringLiteral("De doua ori:"), twice);
+    return {false, parts.join(u' '), -1, frame};
+}
+
+Verdict checkNextLevel(const QList<Frame> &frames, int at, const QString &answer)
+{
+    if (at < 0 || at + 1 >= frames.size())
+        return {false, QStringLiteral("Algoritmul s-a terminat: nu mai urmeaza niciun pas.")};
+    const adjlist::TypedList typed = adjlist::splitVertices(answer);
+    if (!typed.problem.isEmpty())
+        return {false, typed.problem};
+    Verdict v = adjlist::compareSequence(typed.items, adjlist::numberTexts(frames[at + 1].next),
+                                         {QStringLiteral("Pozitia %1: ai scris %2, dar in nivelul urmator este %3."),
+                                          QStringLiteral("Pozitia %1: lipseste virful %2 din nivelul urmator."),
+                                          QStringLiteral("Pozitia %1: ai scris %2, dar in nivelul urmator nu mai "
+                                                         "este nimic.")});
+    if (!v.correct)
+        v.frame = at + 1;
+    return v;
+}
+
+} // namespace spanning

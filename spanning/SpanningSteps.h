@@ -1,0 +1,78 @@
+#pragma once
+
+#include "adjlist/Prediction.h"
+#include "spanning/SpanningTree.h"
+
+#include <QList>
+#include <QStringList>
+#include <optional>
+
+// The step player of lab 4 beneath its widgets: the state shown at every
+// position over the extraction's trace, precomputed so that stepping back is
+// an index move; the pseudocode with its line per step; and the checking of
+// a student's predictions. QtCore only.
+namespace spanning {
+
+using adjlist::Arc;
+using adjlist::Verdict;
+
+// What the player shows at one position: frame 0 is before the first step,
+// frame i after step i - 1 of the trace.
+struct Frame {
+    // The vertex to highlight (the one whose list is read), -1 for none.
+    int vertex = -1;
+    // The entry being looked at, when it names a vertex.
+    std::optional<Arc> arc;
+    // The grid cell the step reads or empties (the error cell for an error).
+    std::optional<adjlist::CellPos> cell;
+    // The level being expanded and the next one as far as it is found.
+    QList<int> current;
+    QList<int> next;
+    // The cells the run would empty so far, and the arc each one removes
+    // (the vertex of the list, the entry); none after a refusal.
+    QList<adjlist::CellPos> emptied;
+    QList<Arc> removed;
+    // One sentence on what the step does (frame 0: where the run starts).
+    QString narration;
+    // On the last frame only: how the run ended.
+    QString closing;
+    // The pseudocode line (index into pseudocode()) of the step; -1 on frame 0.
+    int line = -1;
+    bool operator==(const Frame &) const = default;
+};
+
+// Every frame of the trace: steps.size() + 1 of them.
+QList<Frame> frames(const Trace &trace);
+
+// The frame before the first step.
+Frame firstFrame();
+// The frame after step `stepIndex`, from the frame before it.
+Frame stepFrame(const Frame &before, const Trace &trace, int stepIndex);
+
+// "Nivelul curent: 2 5 7", "Nivelul urmator: 3 4 6".
+QString currentLevelLine(const Frame &frame);
+QString nextLevelLine(const Frame &frame);
+// "Celule golite: 4 din lista lui 3, 3 din lista lui 4".
+QString emptiedLine(const Frame &frame);
+
+// The extraction as the exercise runs it, in numbered lines.
+QStringList pseudocode();
+// The line of pseudocode() that a step of this kind executes.
+int pseudocodeLine(StepKind kind);
+
+// The tree's edges, each reached vertex but 1 with its parent: the vertex
+// through whose list it joined (parent first), in order of joining.
+QList<Arc> treeEdges(const Trace &trace);
+
+// "Verificare": the typed edges that stay in the tree ("1-2, 1-5"), as
+// undirected edges, against the tree's. Lists the missing edges, the extra
+// ones and those typed twice. The verdict's frame is the join of the first
+// missing edge. An empty answer is right only for a tree without edges.
+Verdict checkTree(const Trace &trace, const QString &answer);
+
+// "Ce urmeaza?": at frame `at`, the typed next level after the next step,
+// compared as texts. An empty answer stands for an empty level. The
+// verdict's frame is the one after that step.
+Verdict checkNextLevel(const QList<Frame> &frames, int at, const QString &answer);
+
+} // namespace spanning

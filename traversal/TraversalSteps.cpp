@@ -1,0 +1,392 @@
+#include "traversal/TraversalSteps.h"
+
+#include "platform/convert.h"
+
+using adjlist::Arc;
+using adjlist::CellPos;
+using platform::tryStrToInt;
+
+namespace traversal {
+
+namespace {
+
+bool inGrid(const Trace &trace, int col, int row)
+{
+    return col >= 0 && row >= 0 && col < trace.input.colCount() && row < trace.input.rowCount();
+}
+
+// The text of the cell a step reads, "" when it lies outside the grid.
+QString cellText(const Trace &trace, const Step &step)
+{
+    return inGrid(trace, step.col, step.row) ? trace.input.cell(step.col, step.row) : QString();
+}
+
+// The arc from the step's vertex to the entry it reads, when the entry is a
+// whole number.
+std::optional<Arc> arcOf(const Trace &trace, const Step &step)
+{
+    if (step.col < 0)
+        return std::nullopt;
+    const std::optional<int> to = tryStrToInt(cellText(trace, step));
+    if (!to)
+        return std::nullopt;
+    return Arc{step.vertex, *to};
+}
+
+// "un virf", "5 virfuri", "20 de virfuri".
+QString vertexCount(qsizetype n)
+{
+    if (n == 1)
+        return QStringLiteral("un virf");
+    const qsizetype tail = n % 100;
+    if (n > 0 && (tail == 0 || tail >= 20))
+        return QStringLiteral("%1 de virfuri").arg(n);
+    return QStringLiteral("%1 virfuri").arg(n);
+}
+
+// Why a list ended: no row, all columns read, an empty cell or a 0.
+QString listEndSentence(const Trace &trace, const Step &step)
+{
+    if (step.col < 0)
+        return QStringLiteral("Virful %1 nu are rind in tabel, deci nici succesori.").arg(step.vertex);
+    if (!inGrid(trace, step.col, step.row))
+        return QStringLiteral("Virful %1: toate cele %2 coloane au fost citite, lista s-a terminat.")
+            .arg(step.vertex)
+            .arg(step.col - 1);
+    if (cellText(trace, step).isEmpty())
+        return QStringLiteral("Virful %1: coloana %2 este goala, lista s-a terminat.").arg(step.vertex).arg(step.col);
+    return QStringLiteral("Virful %1: in coloana %2 este 0, lista s-a terminat.").arg(step.vertex).arg(step.col);
+}
+
+QString fullSentence()
+{
+    return QStringLiteral("Rindul rezultatului are deja %1: parcurgerea se opreste.").arg(vertexCount(kResultCells));
+}
+
+// Exactly what the error box shows for the step's cell.
+QString errorSentence(const Trace &trace, const Step &step)
+{
+    const QString message = trace.error ? trace.error->message() : platform::notAnIntegerMessage(cellText(trace, step));
+    return platform::withFullStop(message);
+}
+
+QString closingSentence(const Trace &trace, Walk walk, const Step &last)
+{
+    if (last.kind == StepKind::Error)
+        return walk == Walk::DepthFirst
+                   ? QStringLiteral("Parcurgerea s-a oprit la celula cu eroare; ce s-a scris in rezultat ramine.")
+                   : QStringLiteral("Parcurgerea s-a oprit la celula cu eroare; rindul rezultatului ramine gol.");
+    if (last.kind == StepKind::Full)
+        return QStringLiteral("Parcurgerea s-a oprit cu rindul rezultatului plin: %1.")
+            .arg(vertexCount(trace.order.size()));
+    return walk == Walk::DepthFirst
+               ? QStringLiteral("Stiva este goala: parcurgerea s-a terminat; ordinea are %1.")
+                     .arg(vertexCount(trace.order.size()))
+               : QStringLiteral("Nivelul urmator este gol: parcurgerea s-a terminat; ordinea are %1.")
+                     .arg(vertexCount(trace.order.size()));
+}
+
+void depthFirstStep(Frame &f, const Trace &trace, const Step &step)
+{
+    const bool start = step.col < 0;
+    switch (step.kind) {
+    case StepKind::Visit:
+        f.vertex = start ? 1 : step.vertex;
+        f.order << stepText(trace, step);
+        f.narration = start ? QStringLiteral("Incepem cu virful 1: il vizitam.")
+                            : QStringLiteral("Virful %1: succesorul %2 nu este vizitat, il vizitam.")
+                                  .arg(QString::number(step.vertex), stepText(trace, step));
+        break;
+    case StepKind::Push:
+        f.vertex = step.value;
+        f.stack << step.value;
+        f.narration = start ? QStringLiteral("Punem virful 1 in stiva.")
+                            : QStringLiteral("Punem virful %1 in stiva si continuam cu lista lui.").arg(step.value);
+        break;
+    case StepKind::Skip:
+        f.vertex = step.vertex;
+        f.narration = QStringLiteral("Virful %1: succesorul %2 este deja vizitat, trecem mai departe.")
+                          .arg(QString::number(step.vertex), cellText(trace, step));
+        break;
+    case StepKind::ListEnd:
+        f.vertex = step.vertex;
+        f.narration = listEndSentence(trace, step);
+        break;
+    case StepKind::Pop:
+        f.vertex = step.vertex;
+        if (!f.stack.isEmpty())
+            f.stack.removeLast();
+        f.narration = f.stack.isEmpty()
+                          ? QStringLiteral("Scoatem virful %1 din stiva; stiva este goala.").arg(step.vertex)
+                          : QStringLiteral("Scoatem virful %1 din stiva; revenim la virful %2.")
+                                .arg(step.vertex)
+                                .arg(f.stack.last());
+        break;
+    case StepKind::Full:
+        f.vertex = step.vertex;
+        f.narration = fullSentence();
+        break;
+    case StepKind::Error:
+        f.vertex = step.vertex;
+        f.narration = errorSentence(trace, step);
+        break;
+    case StepKind::Start:
+    case StepKind::Expand:
+    case StepKind::Enqueue:
+    case StepKind::LevelEnd:
+    case StepKind::NextLevel:
+        break; // not steps of this walk
+    }
+}
+
+void breadthFirstStep(Frame &f, const Trace &trace, const Step &step)
+{
+    switch (step.kind) {
+    case StepKind::Start:
+        f.vertex = 1;
+        f.level = {1};
+        f.position = -1;
+        f.next.clear();
+        f.order = {QStringLiteral("1")};
+        f.narration = QStringLiteral("Incepem cu virful 1: el singur formeaza primul nivel.");
+        break;
+    case StepKind::Expand:
+        f.vertex = step.vertex;
+        f.position = step.index;
+        f.narration =
+            step.vertex >= 1 && step.vertex <= trace.input.rowCount()
+                ? QStringLiteral("Cercetam virful %1 din coada: ii citim lista de succesori.").arg(step.vertex)
+                : QStringLiteral("Cercetam virful %1 din coada: nu are rind in tabel, deci nici succesori.")
+                      .arg(step.vertex);
+        break;
+    case StepKind::Enqueue:
+        f.vertex = step.vertex;
+        f.next << step.value;
+        f.order << stepText(trace, step);
+        f.narration = QStringLiteral("Virful %1: succesorul %2 intra la sfirsitul cozii, in nivelul urmator.")
+                          .arg(QString::number(step.vertex), stepText(trace, step));
+        break;
+    case StepKind::ListEnd:
+        f.vertex = step.vertex;
+        f.narration = listEndSentence(trace, step);
+        break;
+    case StepKind::LevelEnd:
+        f.vertex = -1;
+        f.position = step.index;
+        // A 0 gathered from "00" ends its level early, as the walk reads it.
+        f.narration = step.index < f.level.size()
+                          ? QStringLiteral("Pe pozitia %1 a nivelului este 0: nivelul curent se termina aici.")
+                                .arg(step.index + 1)
+                          : QStringLiteral("Toate virfurile nivelului curent au fost cercetate.");
+        break;
+    case StepKind::NextLevel:
+        f.vertex = -1;
+        f.level = f.next;
+        f.position = -1;
+        f.next.clear();
+        f.narration = QStringLiteral("Nivelul urmator, cu %1, devine nivelul curent.").arg(vertexCount(step.value));
+        break;
+    case StepKind::Full:
+        f.vertex = step.vertex;
+        f.narration = fullSentence();
+        break;
+    case StepKind::Error:
+        f.vertex = step.vertex;
+        f.order.clear(); // the handler writes the row only at the end
+        f.narration = errorSentence(trace, step);
+        break;
+    case StepKind::Visit:
+    case StepKind::Push:
+    case StepKind::Skip:
+    case StepKind::Pop:
+        break; // not steps of this walk
+    }
+}
+
+} // namespace
+
+QList<int> Frame::queue() const
+{
+    QList<int> q;
+    for (qsizetype i = qMax(position, 0); i < level.size() && level[i] != 0; ++i)
+        q << level[i];
+    return q + next;
+}
+
+Frame firstFrame(Walk walk)
+{
+    Frame f;
+    f.narration = walk == Walk::DepthFirst
+                      ? QStringLiteral("Parcurgerea in adancime porneste din virful 1; stiva este goala.")
+                      : QStringLiteral("Parcurgerea in largime porneste din virful 1; coada este goala.");
+    return f;
+}
+
+Frame stepFrame(const Frame &before, const Trace &trace, Walk walk, int stepIndex)
+{
+    const Step &step = trace.steps.at(stepIndex);
+    Frame f = before;
+    f.arc.reset();
+    f.cell.reset();
+    f.closing.clear();
+    if (step.kind != StepKind::Error && step.kind != StepKind::Push && step.kind != StepKind::ListEnd)
+        f.arc = arcOf(trace, step);
+    if (step.kind == StepKind::Push && step.col >= 0)
+        f.arc = Arc{step.vertex, step.value};
+    if (inGrid(trace, step.col, step.row))
+        f.cell = CellPos{step.col, step.row};
+    if (walk == Walk::DepthFirst)
+        depthFirstStep(f, trace, step);
+    else
+        breadthFirstStep(f, trace, step);
+    f.line = pseudocodeLine(walk, step.kind);
+    if (stepIndex == trace.steps.size() - 1)
+        f.closing = closingSentence(trace, walk, step);
+    return f;
+}
+
+QList<Frame> frames(const Trace &trace, Walk walk)
+{
+    QList<Frame> all;
+    all.reserve(trace.steps.size() + 1);
+    all << firstFrame(walk);
+    for (int i = 0; i < trace.steps.size(); ++i)
+        all << stepFrame(all.last(), trace, walk, i);
+    return all;
+}
+
+QString stripLine(const Frame &frame, Walk walk)
+{
+    return walk == Walk::DepthFirst ? adjlist::stripLine(QStringLiteral("Stiva:"), adjlist::numberTexts(frame.stack))
+                                    : adjlist::stripLine(QStringLiteral("Coada:"), adjlist::numberTexts(frame.queue()));
+}
+
+QString orderLine(const Frame &frame)
+{
+    return adjlist::stripLine(QStringLiteral("Ordinea:"), frame.order);
+}
+
+QStringList pseudocode(Walk walk)
+{
+    if (walk == Walk::DepthFirst)
+        return {
+            QStringLiteral("1. w <- 1 (radacina); stiva este goala"),
+            QStringLiteral("2. viziteaza w: scrie-l la sfirsitul ordinii"),
+            QStringLiteral("3. pune w in stiva"),
+            QStringLiteral("4. cit timp stiva nu este goala:"),
+            QStringLiteral("5.   v <- virful din capul stivei; citeste lista lui v de la inceput"),
+            QStringLiteral("6.     succesorul w este deja vizitat: treci la urmatorul"),
+            QStringLiteral("7.     w nu este vizitat: mergi la pasul 2"),
+            QStringLiteral("8.     lista s-a terminat (celula goala, 0 sau 13 coloane citite):"),
+            QStringLiteral("9.       scoate v din stiva"),
+            QStringLiteral("10. ordinea are deja 99 de virfuri: opreste"),
+            QStringLiteral("11. w nu este un numar intreg: eroare, opreste"),
+        };
+    return {
+        QStringLiteral("1. nivelul curent <- (1); ordinea <- 1"),
+        QStringLiteral("2. repeta:"),
+        QStringLiteral("3.   pentru fiecare virf v al nivelului curent, pina la un 0:"),
+        QStringLiteral("4.     pentru fiecare succesor w din lista lui v:"),
+        QStringLiteral("5.       adauga w la nivelul urmator si la ordine"),
+        QStringLiteral("6.     lista lui v s-a terminat (celula goala, 0 sau 13 coloane citite)"),
+        QStringLiteral("7.   nivelul curent s-a terminat"),
+        QStringLiteral("8.   nivelul urmator este gol: opreste"),
+        QStringLiteral("9.   nivelul curent <- nivelul urmator"),
+        QStringLiteral("10. ordinea are deja 99 de virfuri: opreste"),
+        QStringLiteral("11. w nu este un numar intreg: eroare, opreste"),
+    };
+}
+
+int pseudocodeLine(Walk walk, StepKind kind)
+{
+    if (walk == Walk::DepthFirst) {
+        switch (kind) {
+        case StepKind::Visit:
+            return 1;
+        case StepKind::Push:
+            return 2;
+        case StepKind::Skip:
+            return 5;
+        case StepKind::ListEnd:
+            return 7;
+        case StepKind::Pop:
+            return 8;
+        case StepKind::Full:
+            return 9;
+        case StepKind::Error:
+            return 10;
+        default:
+            return -1;
+        }
+    }
+    switch (kind) {
+    case StepKind::Start:
+        return 0;
+    case StepKind::Expand:
+        return 2;
+    case StepKind::Enqueue:
+        return 4;
+    case StepKind::ListEnd:
+        return 5;
+    case StepKind::LevelEnd:
+        return 6;
+    case StepKind::NextLevel:
+        return 8;
+    case StepKind::Full:
+        return 9;
+    case StepKind::Error:
+        return 10;
+    default:
+        return -1;
+    }
+}
+
+int frameOfPosition(const Trace &trace, int position)
+{
+    for (int i = 0; i < trace.steps.size(); ++i) {
+        const Step &s = trace.steps[i];
+        const bool writes = s.kind == StepKind::Visit || s.kind == StepKind::Start || s.kind == StepKind::Enqueue;
+        if (writes && s.index == position)
+            return i + 1;
+    }
+    return -1;
+}
+
+Verdict checkOrder(const Trace &trace, const QString &answer)
+{
+    const adjlist::TypedList typed = adjlist::splitVertices(answer);
+    if (!typed.problem.isEmpty())
+        return {false, typed.problem};
+    if (typed.items.isEmpty())
+        return {false, QStringLiteral("Scrie ordinea, de exemplu: 1 2 4.")};
+    Verdict v = adjlist::compareSequence(typed.items, trace.order,
+                                         {QStringLiteral("Pozitia %1: ai scris %2, dar algoritmul viziteaza %3."),
+                                          QStringLiteral("Pozitia %1: lipseste virful %2."),
+                                          QStringLiteral("Pozitia %1: ai scris %2, dar algoritmul s-a oprit.")});
+    if (!v.correct)
+        v.frame = v.position < trace.order.size() ? frameOfPosition(trace, v.position) : int(trace.steps.size());
+    return v;
+}
+
+Verdict checkNext(const QList<Frame> &frames, int at, Walk walk, const QString &answer)
+{
+    if (at < 0 || at + 1 >= frames.size())
+        return {false, QStringLiteral("Parcurgerea s-a terminat: nu mai urmeaza niciun pas.")};
+    const adjlist::TypedList typed = adjlist::splitVertices(answer);
+    if (!typed.problem.isEmpty())
+        return {false, typed.problem};
+    const Frame &after = frames[at + 1];
+    const bool stack = walk == Walk::DepthFirst;
+    const QStringList expected = adjlist::numberTexts(stack ? after.stack : after.queue());
+    const QString where = stack ? QStringLiteral("stiva") : QStringLiteral("coada");
+    Verdict v = adjlist::compareSequence(
+        typed.items, expected,
+        {QStringLiteral("Pozitia %1: ai scris %2, dar in ") + where + QStringLiteral(" este %3."),
+         QStringLiteral("Pozitia %1: lipseste virful %2 din ") + where + u'.',
+         QStringLiteral("Pozitia %1: ai scris %2, dar in ") + where + QStringLiteral(" nu mai este nimic.")});
+    if (!v.correct)
+        v.frame = at + 1;
+    return v;
+}
+
+} // namespace traversal

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "adjlist/Prediction.h"
+#include "traversal/Traversals.h"
+
+#include <QList>
+#include <QStringList>
+#include <optional>
+
+// The step player of labs 2 and 3 beneath its widgets: the state shown at
+// every position over a traversal's trace, precomputed so that stepping back
+// is an index move; the pseudocode with its line per step; and the checking
+// of a student's predictions. QtCore only.
+namespace traversal {
+
+using adjlist::Verdict;
+
+enum class Walk : quint8 {
+    DepthFirst,   // lab 2
+    BreadthFirst, // lab 3
+};
+
+// What the player shows at one position: frame 0 is before the first step,
+// frame i after step i - 1 of the trace.
+struct Frame {
+    // The vertex to highlight in the picture, -1 for none.
+    int vertex = -1;
+    // The entry being looked at, when it names a whole number.
+    std::optional<adjlist::Arc> arc;
+    // The grid cell the step reads, in the lab's own grid (the error cell for
+    // an error).
+    std::optional<adjlist::CellPos> cell;
+    // Depth-first: the stack, bottom first.
+    QList<int> stack;
+    // Breadth-first: the current level as gathered (a 0 in it ends it), the
+    // position being expanded (-1 before the first) and the next level.
+    QList<int> level;
+    int position = -1;
+    QList<int> next;
+    // The texts of the result row so far; after a breadth-first error, none,
+    // as the handler leaves the row.
+    QStringList order;
+    // One sentence on what the step does (frame 0: what the walk starts from).
+    QString narration;
+    // On the last frame only: how the walk ended.
+    QString closing;
+    // The pseudocode line (index into pseudocode()) of the step; -1 on frame 0.
+    int line = -1;
+    bool operator==(const Frame &) const = default;
+
+    // Breadth-first: the queue, the rest of the current level from the
+    // position being expanded up to its first 0, then the next level.
+    QList<int> queue() const;
+};
+
+// Every frame of the trace: steps.size() + 1 of them.
+QList<Frame> frames(const Trace &trace, Walk walk);
+
+// The frame before the walk's first step.
+Frame firstFrame(Walk walk);
+// The frame after step `stepIndex`, from the frame before it.
+Frame stepFrame(const Frame &before, const Trace &trace, Walk walk, int stepIndex);
+
+// The strip line, "Stiva: 1 2 4" or "Coada: 5 6 7".
+QString stripLine(const Frame &frame, Walk walk);
+// "Ordinea: 1 2 4 8".
+QString orderLine(const Frame &frame);
+
+// The algorithm as the exercise runs it, in numbered lines.
+QStringList pseudocode(Walk walk);
+// The line of pseudocode(walk) that a step of this kind executes; -1 for a
+// kind the walk never takes.
+int pseudocodeLine(Walk walk, StepKind kind);
+
+// The frame right after the step that writes order[position] into the row;
+// -1 when no step does.
+int frameOfPosition(const Trace &trace, int position);
+
+// "Verificare": the typed visiting order against the exercise's result row,
+// compared as texts. The verdict's frame shows where the expected vertex at
+// the mismatch is visited, or the last frame when the walk stopped there.
+Verdict checkOrder(const Trace &trace, const QString &answer);
+
+// "Ce urmeaza?": at frame `at`, the typed stack (bottom first) or queue
+// (front first) after the next step. An empty answer stands for an empty
+// stack or queue. The verdict's frame is the one after that step.
+Verdict checkNext(const QList<Frame> &frames, int at, Walk walk, const QString &answer);
+
+} // namespace traversal
