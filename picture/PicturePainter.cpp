@@ -1,0 +1,213 @@
+#include "picture/PicturePainter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace picture {
+
+namespace {
+
+constexpr double kMargin = 8.0;   // target units around the drawing
+constexpr double kRoom = 12.0;    // layout units around the bounds, for badges and pens
+constexpr double kMaxScale = 2.0; // a small graph does not fill a large window with huge circles
+
+// A font as tall as `size` layout units, whatever the device's resolution.
+QFont fontOf(const QPainter &painter, double size, bool bold = false)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    f.setPointSizeF(size * 72.0 / std::max(1, dpi));
+    f.setBold(bold);
+    // Hinting would snap glyphs to the unscaled pixel grid and jiggle them.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+bool finite(const QPointF &p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+struct EdgeLook {
+    QColor colour;
+    double width;
+    Qt::PenStyle line;
+};
+
+EdgeLook lookOf(EdgeStyle style)
+{
+    switch (style) {
+    case EdgeStyle::Followed:
+        return {QColor::fromRgba(colours::kFollowed), 2.4, Qt::SolidLine};
+    case EdgeStyle::Faint:
+        return {QColor::fromRgba(colours::kFaint), 0.9, Qt::DashLine};
+    case EdgeStyle::Current:
+        return {QColor::fromRgba(colours::kHighlight), 2.8, Qt::SolidLine};
+    case EdgeStyle::Normal:
+        break;
+    }
+    return {QColor::fromRgba(colours::kInk), 1.1, Qt::SolidLine};
+}
+
+// Painted from the faint ones up, so that a highlighted edge lies on top.
+int layerOf(EdgeStyle style)
+{
+    switch (style) {
+    case EdgeStyle::Faint:
+        return 0;
+    case EdgeStyle::Normal:
+        return 1;
+    case EdgeStyle::Followed:
+        return 2;
+    case EdgeStyle::Current:
+        return 3;
+    }
+    return 1;
+}
+
+void paintArrow(QPainter &painter, const QPointF &base, const QPointF &tip, const EdgeLook &look)
+{
+    const QPointF d = tip - base;
+    const double length = std::hypot(d.x(), d.y());
+    if (!(length > 0.01) || !finite(base) || !finite(tip))
+        return;
+    // Graphviz leaves 10 * arrowsize points for the head; a bold line needs a
+    // wider one to show its tip.
+    const QPointF unit = d / length;
+    const QPointF normal(-unit.y(), unit.x());
+    const double half = std::max(length * 0.36, look.width * 1.6);
+    const QPolygonF head({tip, base + normal * half, base - normal * half});
+    painter.setPen(QPen(look.colour, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    painter.setBrush(look.colour);
+    painter.drawPolygon(head);
+}
+
+void paintEdge(QPainter &painter, const Edge &edge, const Layout::Spline &spline)
+{
+    const EdgeLook look = lookOf(edge.style);
+    const QList<QPointF> &pts = spline.points;
+    if (pts.size() >= 4 && std::all_of(pts.begin(), pts.end(), finite)) {
+        QPainterPath path(pts[0]);
+        for (qsizetype i = 1; i + 2 < pts.size(); i += 3)
+            path.cubicTo(pts[i], pts[i + 1], pts[i + 2]);
+        QPen pen(look.colour, look.width, look.line, Qt::FlatCap, Qt::RoundJoin);
+        if (look.line == Qt::DashLine)
+            pen.setDashPattern({4.0 / look.width, 3.0 / look.width});
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+        if (edge.directed && spline.hasArrowAtTo)
+            paintArrow(painter, pts.last(), spline.arrowAtTo, look);
+        if (edge.directed && spline.hasArrowAtFrom)
+            paintArrow(painter, pts.first(), spline.arrowAtFrom, look);
+    }
+}
+
+// A short text on a white ground, centred on a point, so that lines under it
+// do not cross it.
+void paintTag(QPainter &painter, const QPointF &centre, const QString &text, const QFont &font, const QColor &colour)
+{
+    if (text.isEmpty() || !finite(centre))
+        return;
+    const QFontMetricsF fm(font, painter.device());
+    const double w = fm.horizontalAdvance(text);
+    const double h = fm.ascent() + fm.descent();
+    const QRectF box(centre.x() - w / 2, centre.y() - h / 2, w, h);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawRect(box.adjusted(-1.0, 0.0, 1.0, 0.0));
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QPointF(box.left(), box.top() + fm.ascent()), text);
+}
+
+void paintVertex(QPainter &painter, const Vertex &v, const Layout::Node &node, const QFont &nameFont)
+{
+    if (!finite(node.centre))
+        return;
+    const QRectF circle(node.centre - QPointF(node.size.width() / 2, node.size.height() / 2), node.size);
+    const QColor ink = v.faded && !v.current ? QColor::fromRgba(colours::kFaded) : QColor::fromRgba(colours::kInk);
+    painter.setPen(QPen(ink, v.current ? 2.0 : 1.2));
+    painter.setBrush(v.current ? QColor::fromRgba(colours::kHighlight) : QColor(Qt::white));
+    painter.drawEllipse(circle);
+    painter.setFont(nameFont);
+    painter.setPen(ink);
+    painter.drawText(circle, Qt::AlignCenter, v.name);
+}
+
+// Up and to the right of the circle, its lower left corner touching it.
+void paintBadge(QPainter &painter, const Vertex &v, const Layout::Node &node, const QFont &badgeFont)
+{
+    if (v.badge.isEmpty() || !finite(node.centre))
+        return;
+    const QFontMetricsF fm(badgeFont, painter.device());
+    const double r = node.size.width() / 2;
+    const QPointF corner = node.centre + QPointF(r * 0.72, -r * 0.72);
+    const QPointF centre(corner.x() + fm.horizontalAdvance(v.badge) / 2 + 1.0,
+                         corner.y() - (fm.ascent() + fm.descent()) / 2 + 1.0);
+    paintTag(painter, centre, v.badge, badgeFont, QColor::fromRgba(colours::kBadge));
+}
+
+} // namespace
+
+QTransform pictureTransform(const QRectF &target, const Layout &layout)
+{
+    const QRectF room = layout.bounds.adjusted(-kRoom, -kRoom, kRoom, kRoom);
+    const QRectF inner = target.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    if (room.width() <= 0 || room.height() <= 0 || inner.width() <= 0 || inner.height() <= 0)
+        return QTransform::fromTranslate(target.center().x(), target.center().y());
+    const double scale = std::min({inner.width() / room.width(), inner.height() / room.height(), kMaxScale});
+    QTransform t;
+    t.translate(inner.center().x(), inner.center().y());
+    t.scale(scale, scale);
+    t.translate(-room.center().x(), -room.center().y());
+    return t;
+}
+
+void paintPicture(QPainter &painter, const QRectF &target, const Picture &picture, const Layout &layout)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(target, Qt::white);
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.setTransform(pictureTransform(target, layout), true);
+
+    const qsizetype edgeCount = std::min(picture.edges.size(), layout.edges.size());
+    for (int layer = 0; layer <= 3; ++layer)
+        for (qsizetype i = 0; i < edgeCount; ++i)
+            if (layerOf(picture.edges[i].style) == layer)
+                paintEdge(painter, picture.edges[i], layout.edges[i]);
+
+    const QFont labelFont = fontOf(painter, GraphvizLayout::kLabelFontSize + 1.0);
+    for (qsizetype i = 0; i < edgeCount; ++i) {
+        const Layout::Spline &s = layout.edges[i];
+        const Edge &e = picture.edges[i];
+        if (s.hasLabel && !e.label.isEmpty() && !s.points.isEmpty()) {
+            const QColor colour = e.style == EdgeStyle::Faint     ? QColor::fromRgba(colours::kFaded)
+                                  : e.style == EdgeStyle::Current ? QColor::fromRgba(colours::kHighlight).darker(125)
+                                                                  : QColor::fromRgba(colours::kInk);
+            paintTag(painter, s.labelCentre, e.label, labelFont, colour);
+        }
+    }
+
+    const QFont nameFont = fontOf(painter, GraphvizLayout::kNodeFontSize);
+    const QFont badgeFont = fontOf(painter, GraphvizLayout::kLabelFontSize, true);
+    const qsizetype vertexCount = std::min(picture.vertices.size(), layout.nodes.size());
+    for (qsizetype i = 0; i < vertexCount; ++i)
+        paintVertex(painter, picture.vertices[i], layout.nodes[i], nameFont);
+    // Over every circle, so that no neighbour hides a badge.
+    for (qsizetype i = 0; i < vertexCount; ++i)
+        paintBadge(painter, picture.vertices[i], layout.nodes[i], badgeFont);
+    painter.restore();
+}
+
+} // namespace picture
