@@ -57,22 +57,6 @@ EdgeLook lookOf(EdgeStyle style)
     return {QColor::fromRgba(colours::kInk), 1.1, Qt::SolidLine};
 }
 
-// Painted from the faint ones up, so that a highlighted edge lies on top.
-int layerOf(EdgeStyle style)
-{
-    switch (style) {
-    case EdgeStyle::Faint:
-        return 0;
-    case EdgeStyle::Normal:
-        return 1;
-    case EdgeStyle::Followed:
-        return 2;
-    case EdgeStyle::Current:
-        return 3;
-    }
-    return 1;
-}
-
 void paintArrow(QPainter &painter, const QPointF &base, const QPointF &tip, const EdgeLook &look)
 {
     const QPointF d = tip - base;
@@ -90,24 +74,70 @@ void paintArrow(QPainter &painter, const QPointF &base, const QPointF &tip, cons
     painter.drawPolygon(head);
 }
 
-void paintEdge(QPainter &painter, const Edge &edge, const Layout::Spline &spline)
+// True when every control point lies on the chord, within a tenth of a point.
+bool isStraight(const QList<QPointF> &pts)
 {
-    const EdgeLook look = lookOf(edge.style);
-    const QList<QPointF> &pts = spline.points;
-    if (pts.size() >= 4 && std::all_of(pts.begin(), pts.end(), finite)) {
+    const QPointF a = pts.first(), b = pts.last();
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    if (length < 1.0)
+        return false; // a loop starts and ends near the same place
+    for (const QPointF &p : pts) {
+        const QPointF v = p - a;
+        const double along = (v.x() * d.x() + v.y() * d.y()) / length;
+        const double across = std::abs(v.x() * d.y() - v.y() * d.x()) / length;
+        if (across > 0.1 || along < -0.1 || along > length + 0.1)
+            return false;
+    }
+    return true;
+}
+
+QPen penOf(const EdgeLook &look)
+{
+    QPen pen(look.colour, look.width, look.line, Qt::FlatCap, Qt::RoundJoin);
+    if (look.line == Qt::DashLine)
+        pen.setDashPattern({4.0 / look.width, 3.0 / look.width});
+    return pen;
+}
+
+bool drawable(const Layout::Spline &spline)
+{
+    return spline.points.size() >= 4 && std::all_of(spline.points.begin(), spline.points.end(), finite);
+}
+
+// The edges of one style: the lines in one call, since Qt strokes a wide
+// line many times faster than a wide curve and a dense graph's edges come as
+// straight curves; then the curves; then the arrowheads over them.
+void paintEdges(QPainter &painter, const Picture &picture, const Layout &layout, qsizetype count, EdgeStyle style)
+{
+    const EdgeLook look = lookOf(style);
+    painter.setPen(penOf(look));
+    painter.setBrush(Qt::NoBrush);
+    QList<QLineF> lines;
+    for (qsizetype i = 0; i < count; ++i) {
+        const Layout::Spline &spline = layout.edges[i];
+        if (picture.edges[i].style != style || !drawable(spline))
+            continue;
+        const QList<QPointF> &pts = spline.points;
+        if (isStraight(pts)) {
+            lines.append(QLineF(pts.first(), pts.last()));
+            continue;
+        }
         QPainterPath path(pts[0]);
-        for (qsizetype i = 1; i + 2 < pts.size(); i += 3)
-            path.cubicTo(pts[i], pts[i + 1], pts[i + 2]);
-        QPen pen(look.colour, look.width, look.line, Qt::FlatCap, Qt::RoundJoin);
-        if (look.line == Qt::DashLine)
-            pen.setDashPattern({4.0 / look.width, 3.0 / look.width});
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
+        for (qsizetype k = 1; k + 2 < pts.size(); k += 3)
+            path.cubicTo(pts[k], pts[k + 1], pts[k + 2]);
         painter.drawPath(path);
-        if (edge.directed && spline.hasArrowAtTo)
-            paintArrow(painter, pts.last(), spline.arrowAtTo, look);
-        if (edge.directed && spline.hasArrowAtFrom)
-            paintArrow(painter, pts.first(), spline.arrowAtFrom, look);
+    }
+    painter.drawLines(lines);
+    for (qsizetype i = 0; i < count; ++i) {
+        const Layout::Spline &spline = layout.edges[i];
+        const Edge &edge = picture.edges[i];
+        if (edge.style != style || !edge.directed || !drawable(spline))
+            continue;
+        if (spline.hasArrowAtTo)
+            paintArrow(painter, spline.points.last(), spline.arrowAtTo, look);
+        if (spline.hasArrowAtFrom)
+            paintArrow(painter, spline.points.first(), spline.arrowAtFrom, look);
     }
 }
 
@@ -182,10 +212,9 @@ void paintPicture(QPainter &painter, const QRectF &target, const Picture &pictur
     painter.setTransform(pictureTransform(target, layout), true);
 
     const qsizetype edgeCount = std::min(picture.edges.size(), layout.edges.size());
-    for (int layer = 0; layer <= 3; ++layer)
-        for (qsizetype i = 0; i < edgeCount; ++i)
-            if (layerOf(picture.edges[i].style) == layer)
-                paintEdge(painter, picture.edges[i], layout.edges[i]);
+    // From the faint ones up, so that a highlighted edge lies on top.
+    for (EdgeStyle style : {EdgeStyle::Faint, EdgeStyle::Normal, EdgeStyle::Followed, EdgeStyle::Current})
+        paintEdges(painter, picture, layout, edgeCount, style);
 
     const QFont labelFont = fontOf(painter, GraphvizLayout::kLabelFontSize + 1.0);
     for (qsizetype i = 0; i < edgeCount; ++i) {
