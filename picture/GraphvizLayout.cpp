@@ -1,6 +1,7 @@
 #include "picture/GraphvizLayout.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QLoggingCategory>
 #include <QQueue>
@@ -207,19 +208,21 @@ QList<Agnode_t *> addNodes(GvGraph &gv, const Picture &p, const QList<QPointF> *
 }
 
 struct EdgeAttrs {
-    Agsym_t *label, *dir, *constraint, *fontsize, *arrowsize;
+    Agsym_t *label, *xlabel, *dir, *constraint, *fontsize, *arrowsize;
 };
 
 EdgeAttrs edgeAttrs(GvGraph &gv)
 {
-    return {gv.edgeAttr("label", ""), gv.edgeAttr("dir", "forward"), gv.edgeAttr("constraint", "true"),
-            gv.edgeAttr("fontsize", "9"), gv.edgeAttr("arrowsize", "0.7")};
+    return {gv.edgeAttr("label", ""),          gv.edgeAttr("xlabel", ""),    gv.edgeAttr("dir", "forward"),
+            gv.edgeAttr("constraint", "true"), gv.edgeAttr("fontsize", "9"), gv.edgeAttr("arrowsize", "0.7")};
 }
 
 // Adds the picture's edge i; `reversed` lays it from `to` to `from`, as the
-// tree above it needs, and is undone when the spline is read.
+// tree above it needs, and is undone when the spline is read. An edge that
+// dot may lay within one rank carries its label as an xlabel, placed after
+// the layout: dot 2.42 corrupts its heap on labelled edges within a rank.
 Agedge_t *addEdge(GvGraph &gv, const EdgeAttrs &a, const QList<Agnode_t *> &nodes, const Picture &p, int i,
-                  bool reversed, bool constraint)
+                  bool reversed, bool constraint, bool mayBeFlat = false)
 {
     const Edge &e = p.edges[i];
     const QByteArray name = "e" + QByteArray::number(i);
@@ -230,7 +233,7 @@ Agedge_t *addEdge(GvGraph &gv, const EdgeAttrs &a, const QList<Agnode_t *> &node
         return nullptr;
     if (!e.label.isEmpty()) {
         const QByteArray standIn = labelStandIn(e.label);
-        agxset(ge, a.label, const_cast<char *>(standIn.constData()));
+        agxset(ge, mayBeFlat ? a.xlabel : a.label, const_cast<char *>(standIn.constData()));
     }
     agxset(ge, a.dir, GvGraph::s(!e.directed ? "none" : reversed ? "back" : "forward"));
     if (!constraint)
@@ -250,6 +253,18 @@ void dotGraphAttrs(GvGraph &gv)
     gv.graphAttr("rankdir", "TB");
     gv.graphAttr("nodesep", "0.3");
     gv.graphAttr("ranksep", "0.45");
+}
+
+// Each vertex's declared rank, -1 for none; a vertex named twice keeps its
+// first.
+QList<int> declaredRanks(const Picture &p)
+{
+    QList<int> rankOf(p.vertices.size(), -1);
+    for (int r = 0; r < p.ranks.size(); ++r)
+        for (int v : p.ranks[r])
+            if (isValidVertex(p, v) && rankOf[v] < 0)
+                rankOf[v] = r;
+    return rankOf;
 }
 
 // The ranks as rank=same subgraphs, and invisible edges between their first
@@ -326,7 +341,8 @@ void readEdge(Agedge_t *ge, bool reversed, Layout::Spline &out)
         if (out.points.size() < 4 || (out.points.size() - 1) % 3 != 0)
             out.points.clear();
     }
-    if (const textlabel_t *label = ED_label(ge); label && label->set) {
+    const textlabel_t *label = ED_label(ge) && ED_label(ge)->set ? ED_label(ge) : ED_xlabel(ge);
+    if (label && label->set) {
         out.hasLabel = true;
         out.labelCentre = point(label->pos);
         out.labelSize = QSizeF(label->dimen.x, label->dimen.y);
@@ -342,21 +358,27 @@ void readEdge(Agedge_t *ge, bool reversed, Layout::Spline &out)
 // circle, spline point and label, so nothing painted falls outside them.
 void toScreen(Layout &out)
 {
-    QRectF box;
-    auto add = [&box](const QRectF &r) { box = box.isNull() ? r : box.united(r); };
+    double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    auto add = [&](const QPointF &centre, const QSizeF &size) {
+        left = std::min(left, centre.x() - size.width() / 2);
+        right = std::max(right, centre.x() + size.width() / 2);
+        bottom = std::min(bottom, centre.y() - size.height() / 2);
+        top = std::max(top, centre.y() + size.height() / 2);
+    };
     for (const Layout::Node &n : std::as_const(out.nodes))
-        add(QRectF(n.centre - QPointF(n.size.width() / 2, n.size.height() / 2), n.size));
+        add(n.centre, n.size);
     for (const Layout::Spline &s : std::as_const(out.edges)) {
         for (const QPointF &pt : s.points)
-            add(QRectF(pt, QSizeF(0, 0)));
+            add(pt, QSizeF(0, 0));
         if (s.hasArrowAtFrom)
-            add(QRectF(s.arrowAtFrom, QSizeF(0, 0)));
+            add(s.arrowAtFrom, QSizeF(0, 0));
         if (s.hasArrowAtTo)
-            add(QRectF(s.arrowAtTo, QSizeF(0, 0)));
+            add(s.arrowAtTo, QSizeF(0, 0));
         if (s.hasLabel)
-            add(QRectF(s.labelCentre - QPointF(s.labelSize.width() / 2, s.labelSize.height() / 2), s.labelSize));
+            add(s.labelCentre, s.labelSize);
     }
-    const double top = box.bottom(); // the largest y
+    if (!(left <= right && bottom <= top))
+        left = right = bottom = top = 0;
     auto flip = [top](QPointF &pt) { pt.setY(top - pt.y()); };
     for (Layout::Node &n : out.nodes)
         flip(n.centre);
@@ -367,7 +389,7 @@ void toScreen(Layout &out)
         flip(s.arrowAtTo);
         flip(s.labelCentre);
     }
-    out.bounds = QRectF(box.left(), 0, box.width(), box.height());
+    out.bounds = QRectF(left, 0, right - left, top - bottom);
 }
 
 // Places the vertices on a plain grid with straight edges: what is shown
@@ -421,13 +443,15 @@ bool layoutWhole(const Picture &p, const char *engine, Layout &out)
         parentEnd = treeParents(p, undirected(p));
     QList<Agedge_t *> edges(p.edges.size(), nullptr);
     QList<bool> reversed(p.edges.size(), false);
+    const QList<int> rankOf = declaredRanks(p);
     for (int i = 0; i < p.edges.size(); ++i) {
         const Edge &e = p.edges[i];
         if (!isValidVertex(p, e.from) || !isValidVertex(p, e.to))
             continue;
         const bool tree = ordered && parentEnd[i] >= 0;
         reversed[i] = tree && parentEnd[i] == e.to && e.from != e.to;
-        edges[i] = addEdge(gv, attrs, nodes, p, i, reversed[i], !ordered || tree);
+        const bool mayBeFlat = ordered && (!tree || (rankOf[e.from] >= 0 && rankOf[e.from] == rankOf[e.to]));
+        edges[i] = addEdge(gv, attrs, nodes, p, i, reversed[i], !ordered || tree, mayBeFlat);
     }
     if (dot && !p.ranks.isEmpty())
         addRanks(gv, p, nodes, style);
@@ -447,7 +471,17 @@ bool layoutRanked(const Picture &p, Layout &out)
 {
     const UndirectedGraph u = undirected(p);
     const QList<int> parentEnd = treeParents(p, u);
+    // Parallel edges are routed together in the second pass, which spreads
+    // them apart; a tree edge among them still places the vertices.
+    QHash<QPair<int, int>, int> pairs;
+    for (const Edge &e : p.edges)
+        ++pairs[{std::min(e.from, e.to), std::max(e.from, e.to)}];
+    auto routedLater = [&](int i) {
+        const Edge &e = p.edges[i];
+        return parentEnd[i] < 0 || pairs.value({std::min(e.from, e.to), std::max(e.from, e.to)}) > 1;
+    };
     QList<bool> reversed(p.edges.size(), false);
+    const QList<int> rankOf = declaredRanks(p);
     QList<Agedge_t *> treeEdges(p.edges.size(), nullptr);
     QList<QPointF> places;
     {
@@ -463,7 +497,8 @@ bool layoutRanked(const Picture &p, Layout &out)
                 continue;
             const Edge &e = p.edges[i];
             reversed[i] = parentEnd[i] == e.to;
-            treeEdges[i] = addEdge(gv, attrs, nodes, p, i, reversed[i], true);
+            const bool mayBeFlat = rankOf[e.from] >= 0 && rankOf[e.from] == rankOf[e.to];
+            treeEdges[i] = addEdge(gv, attrs, nodes, p, i, reversed[i], true, mayBeFlat);
         }
         addRanks(gv, p, nodes, style);
         if (!gv.layout("dot"))
@@ -471,7 +506,7 @@ bool layoutRanked(const Picture &p, Layout &out)
         readNodes(nodes, out);
         out.edges.resize(p.edges.size());
         for (int i = 0; i < p.edges.size(); ++i)
-            if (treeEdges[i])
+            if (treeEdges[i] && !routedLater(i))
                 readEdge(treeEdges[i], reversed[i], out.edges[i]);
         for (const Layout::Node &n : std::as_const(out.nodes))
             places.append(n.centre);
@@ -486,7 +521,7 @@ bool layoutRanked(const Picture &p, Layout &out)
     QList<Agedge_t *> others(p.edges.size(), nullptr);
     for (int i = 0; i < p.edges.size(); ++i) {
         const Edge &e = p.edges[i];
-        if (parentEnd[i] >= 0 || !isValidVertex(p, e.from) || !isValidVertex(p, e.to))
+        if (!routedLater(i) || !isValidVertex(p, e.from) || !isValidVertex(p, e.to))
             continue;
         others[i] = addEdge(gv, attrs, nodes, p, i, false, true);
     }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -35,6 +36,22 @@ void writeWhole(const QByteArray &bytes, const QString &fileName)
         throw platform::EFCreateError(fileName);
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw platform::EFCreateError(fileName);
+}
+
+// QSvgGenerator gives the drawing's size in millimetres at its resolution,
+// which viewers read back at another; in pixels it opens at the size asked.
+QByteArray inPixels(QByteArray svg, const QSize &pixels)
+{
+    const qsizetype open = svg.indexOf("<svg");
+    const qsizetype close = open < 0 ? -1 : svg.indexOf('>', open);
+    if (close < 0)
+        return svg;
+    QString head = QString::fromUtf8(svg.mid(open, close - open));
+    static const QRegularExpression width(QStringLiteral("(?<=\\s)width=\"[^\"]*\""));
+    static const QRegularExpression height(QStringLiteral("(?<=\\s)height=\"[^\"]*\""));
+    head.replace(width, QStringLiteral("width=\"%1\"").arg(pixels.width()));
+    head.replace(height, QStringLiteral("height=\"%1\"").arg(pixels.height()));
+    return svg.left(open) + head.toUtf8() + svg.mid(close);
 }
 
 QSize usable(const QSize &size)
@@ -78,7 +95,7 @@ void SaveSvg(const Picture &picture, const Layout &layout, const QString &fileNa
         paintPicture(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), picture, layout);
         painter.end();
     }
-    writeWhole(bytes, fileName);
+    writeWhole(inPixels(bytes, pixels), fileName);
 }
 
 void SavePicture(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size)
