@@ -113,8 +113,10 @@ Picture Random(quint32 seed)
     for (int i = 0; i < n; ++i) {
         QString name;
         const int len = int(rng.bounded(0, 6));
+        // Controls, quotes, backslashes, Graphviz's escapes, Romanian letters.
+        static const QString kinds = QStringLiteral("07\\\"<>&{}|;:\n\t \u0103\u0219\u021b\u00ee%$");
         for (int k = 0; k < len; ++k)
-            name += QChar(char16_t(rng.bounded(1, 0x3000))); // controls, quotes, backslashes, wide letters
+            name += kinds[rng.bounded(int(kinds.size()))];
         p.vertices.append(Vertex{name, rng.bounded(3) == 0 ? QStringLiteral("\\N\"<b>") : QString(),
                                  rng.bounded(5) == 0, rng.bounded(5) == 0});
     }
