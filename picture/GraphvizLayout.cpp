@@ -53,7 +53,6 @@ struct UndirectedGraph {
     QList<QList<int>> neighbours; // per vertex: edge indexes
     QList<int> components;        // per vertex: its component number
     int componentCount = 0;
-    bool forest = true; // no cycle, no loop, no parallel pair
 };
 
 UndirectedGraph undirected(const Picture &p)
@@ -61,17 +60,13 @@ UndirectedGraph undirected(const Picture &p)
     UndirectedGraph u;
     const int n = int(p.vertices.size());
     u.neighbours.resize(n);
-    int usable = 0;
     for (int i = 0; i < p.edges.size(); ++i) {
         const Edge &e = p.edges[i];
         if (!isValidVertex(p, e.from) || !isValidVertex(p, e.to))
             continue;
-        ++usable;
         u.neighbours[e.from].append(i);
         if (e.to != e.from)
             u.neighbours[e.to].append(i);
-        else
-            u.forest = false;
     }
     u.components.fill(-1, n);
     for (int s = 0; s < n; ++s) {
@@ -93,9 +88,6 @@ UndirectedGraph undirected(const Picture &p)
         }
         ++u.componentCount;
     }
-    // A forest has exactly one edge fewer than vertices in each component.
-    if (usable != n - u.componentCount)
-        u.forest = false;
     return u;
 }
 
@@ -538,14 +530,16 @@ bool layoutRanked(const Picture &p, Layout &out)
 GraphvizLayout::Engine GraphvizLayout::chooseEngine(const Picture &picture)
 {
     const UndirectedGraph u = undirected(picture);
-    const qsizetype n = picture.vertices.size();
-    const qsizetype m = picture.edges.size();
-    // Dot's crossing minimisation grows fast with the edges that are not
-    // in a tree; measured in bench_picture.
-    const bool sparse = u.forest || m <= 2 * n + 20;
-    if (sparse)
+    // Dot's time grows steeply with the edges beyond a spanning forest (its
+    // crossing minimisation): on 99 vertices about 8 ms with 20 of them,
+    // 20-25 ms with 40, 75 ms with 80 and 0.8 s with 97 (bench_picture).
+    qsizetype usable = 0;
+    for (const Edge &e : picture.edges)
+        usable += isValidVertex(picture, e.from) && isValidVertex(picture, e.to);
+    const qsizetype beyondForest = usable - (picture.vertices.size() - u.componentCount);
+    if (beyondForest <= kDotExtraEdges)
         return Engine::Dot;
-    return hasOrder(picture) ? Engine::Ranked : Engine::Neato;
+    return hasOrder(picture) ? Engine::Ranked : Engine::Sfdp;
 }
 
 QString GraphvizLayout::engineName(Engine engine)

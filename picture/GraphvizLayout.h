@@ -61,7 +61,10 @@ public:
     static Engine chooseEngine(const Picture &picture);
     static QString engineName(Engine engine);
 
-    // Points per unit of the sizes used, for callers that match fonts.
+    // The most edges beyond a spanning forest that dot lays out in time.
+    static constexpr int kDotExtraEdges = 40;
+
+    // The text sizes, in points, that the circles and label boxes are made for.
     static constexpr double kNodeFontSize = 11.0;
     static constexpr double kLabelFontSize = 9.0;
 };

@@ -294,8 +294,17 @@ void TestPicture::engineFollowsTheShape_data()
     QTest::addColumn<QString>("engine");
     QTest::newRow("tree") << samples::Tree(99, 1) << "dot";
     QTest::newRow("small directed") << samples::SmallDirected() << "dot";
-    QTest::newRow("sparse") << samples::Dense(99, 1, 3, false) << "dot";
-    QTest::newRow("dense") << samples::Dense(99, 13, 3, false) << "neato";
+    Picture fewCycles = samples::Tree(99, 5);
+    for (int i = 0; i < GraphvizLayout::kDotExtraEdges; ++i)
+        fewCycles.edges.append(Edge{i, 98 - i, {}, false, EdgeStyle::Normal});
+    fewCycles.root = -1;
+    QTest::newRow("tree and a few more edges") << fewCycles << "dot";
+    Picture moreCycles = fewCycles;
+    moreCycles.edges.append(Edge{50, 51, {}, false, EdgeStyle::Normal});
+    QTest::newRow("one edge too many for dot") << moreCycles << "sfdp";
+    moreCycles.root = 0;
+    QTest::newRow("one edge too many, ranked") << moreCycles << "dot+nop";
+    QTest::newRow("dense") << samples::Dense(99, 13, 3, false) << "sfdp";
     QTest::newRow("dense, ranked") << samples::Dense(99, 13, 3, true) << "dot+nop";
 }
 
