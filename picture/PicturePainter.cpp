@@ -173,17 +173,52 @@ void paintVertex(QPainter &painter, const Vertex &v, const Layout::Node &node, c
     painter.drawText(circle, Qt::AlignCenter, v.name);
 }
 
-// Up and to the right of the circle, its lower left corner touching it.
-void paintBadge(QPainter &painter, const Vertex &v, const Layout::Node &node, const QFont &badgeFont)
+// The directions in which each vertex's edges leave its circle, as angles.
+QList<QList<double>> edgeDirections(const Picture &picture, const Layout &layout, qsizetype vertexCount)
+{
+    QList<QList<double>> out(vertexCount);
+    auto leave = [&](int v, const QPointF &at, const QPointF &towards) {
+        const QPointF d = towards - at;
+        if (v >= 0 && v < vertexCount && (d.x() != 0 || d.y() != 0) && finite(d))
+            out[v].append(std::atan2(d.y(), d.x()));
+    };
+    const qsizetype count = std::min(picture.edges.size(), layout.edges.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const QList<QPointF> &pts = layout.edges[i].points;
+        if (pts.size() < 4)
+            continue;
+        leave(picture.edges[i].from, pts[0], pts[1]);
+        leave(picture.edges[i].to, pts[pts.size() - 1], pts[pts.size() - 2]);
+    }
+    return out;
+}
+
+// Beside the circle where its edges leave the most room: up and to the right
+// unless an edge leaves there, then the freest of the other sides.
+void paintBadge(QPainter &painter, const Vertex &v, const Layout::Node &node, const QList<double> &edges,
+                const QFont &badgeFont)
 {
     if (v.badge.isEmpty() || !finite(node.centre))
         return;
+    static constexpr double kSides[] = {-M_PI / 4, -3 * M_PI / 4, M_PI / 4, 3 * M_PI / 4, 0, M_PI, -M_PI / 2, M_PI / 2};
+    double best = kSides[0];
+    double bestRoom = -1;
+    for (double side : kSides) {
+        double room = M_PI;
+        for (double e : edges)
+            room = std::min(room, std::abs(std::remainder(side - e, 2 * M_PI)));
+        if (room > bestRoom + 0.2) { // a clearly freer side, else the earlier one
+            best = side;
+            bestRoom = room;
+        }
+    }
     const QFontMetricsF fm(badgeFont, painter.device());
-    const double r = node.size.width() / 2;
-    const QPointF corner = node.centre + QPointF(r * 0.72, -r * 0.72);
-    const QPointF centre(corner.x() + fm.horizontalAdvance(v.badge) / 2 + 1.0,
-                         corner.y() - (fm.ascent() + fm.descent()) / 2 + 1.0);
-    paintTag(painter, centre, v.badge, badgeFont, QColor::fromRgba(colours::kBadge));
+    const double w = fm.horizontalAdvance(v.badge) + 2.0;
+    const double h = fm.ascent() + fm.descent();
+    const QPointF u(std::cos(best), std::sin(best));
+    // The box's centre so far out that its nearest side or corner just clears the circle.
+    const double reach = node.size.width() / 2 + 1.5 + std::abs(u.x()) * w / 2 + std::abs(u.y()) * h / 2;
+    paintTag(painter, node.centre + u * reach, v.badge, badgeFont, QColor::fromRgba(colours::kBadge));
 }
 
 } // namespace
@@ -234,8 +269,9 @@ void paintPicture(QPainter &painter, const QRectF &target, const Picture &pictur
     for (qsizetype i = 0; i < vertexCount; ++i)
         paintVertex(painter, picture.vertices[i], layout.nodes[i], nameFont);
     // Over every circle, so that no neighbour hides a badge.
+    const QList<QList<double>> directions = edgeDirections(picture, layout, vertexCount);
     for (qsizetype i = 0; i < vertexCount; ++i)
-        paintBadge(painter, picture.vertices[i], layout.nodes[i], badgeFont);
+        paintBadge(painter, picture.vertices[i], layout.nodes[i], directions[i], badgeFont);
     painter.restore();
 }
 
