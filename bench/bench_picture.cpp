@@ -5,7 +5,7 @@
 //
 // Usage: bench_picture [NAME-PART]   only the rows whose name contains it
 // TERVALO_BENCH_REPS=N               timed runs per row (default 11)
-// TERVALO_BENCH_SLOW=0               skip dot on the dense graphs (about 20 s each)
+// TERVALO_BENCH_SLOW=0               skip dot on the dense graphs (seconds to minutes each)
 #include "picture/GraphView.h"
 #include "picture/GraphvizLayout.h"
 #include "support/SamplePictures.h"
@@ -113,14 +113,20 @@ void repaint(GraphView &view, const Input &in)
                       g_reps, kRepaintMs});
 }
 
-void layoutAlone(const Input &in, Engine engine, int runs)
+// Dot on the dense inputs takes seconds: one run of those is told.
+void layoutAlone(const Input &in, Engine engine)
 {
     const QString name = QStringLiteral("layout alone: ") + in.name;
     if (!wanted(name))
         return;
     QString used;
-    const double ms = median(runs, [&] { used = GraphvizLayout::layout(in.picture, engine).engine; });
-    g_rows.push_back({name, used, ms, runs, kNoTarget});
+    auto run = [&] { used = GraphvizLayout::layout(in.picture, engine).engine; };
+    const double once = median(1, run);
+    if (once > 500.0) {
+        g_rows.push_back({name, used, once, 1, kNoTarget});
+        return;
+    }
+    g_rows.push_back({name, used, median(g_reps, run), g_reps, kNoTarget});
 }
 
 } // namespace
@@ -168,15 +174,15 @@ int main(int argc, char **argv)
     std::vector<Input> all = inputs;
     all.insert(all.end(), middle.begin(), middle.end());
     for (const Input &in : all) {
-        const bool dense = in.picture.edges.size() > 500;
+        const bool dense = in.picture.edges.size() - in.picture.vertices.size() > 150;
         for (Engine engine : {Engine::Dot, Engine::Ranked, Engine::Neato, Engine::Sfdp}) {
             if (dense && engine == Engine::Dot && !slow)
                 continue;
-            layoutAlone(in, engine, dense && engine == Engine::Dot ? 1 : g_reps);
+            layoutAlone(in, engine);
         }
     }
     for (const Input &in : middle)
-        layoutAlone(in, Engine::Auto, g_reps);
+        layoutAlone(in, Engine::Auto);
 
     int width = 0;
     for (const Row &r : g_rows)
