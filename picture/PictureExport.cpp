@@ -1,0 +1,131 @@
+#include "picture/PictureExport.h"
+
+#include "picture/GraphView.h"
+#include "picture/PicturePainter.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace picture {
+
+namespace {
+
+bool isSvg(const QString &fileName)
+{
+    return QFileInfo(fileName).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+}
+
+bool isPng(const QString &fileName)
+{
+    return QFileInfo(fileName).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+}
+
+// Writes the bytes under a temporary name in the same folder and renames it
+// into place only when all of them are written.
+void writeWhole(const QByteArray &bytes, const QString &fileName)
+{
+    QSaveFile file(fileName);
+    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
+        throw platform::EFCreateError(fileName);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw platform::EFCreateError(fileName);
+}
+
+// QSvgGenerator gives the drawing's size in millimetres at its resolution,
+// which viewers read back at another; in pixels it opens at the size asked.
+QByteArray inPixels(QByteArray svg, const QSize &pixels)
+{
+    const qsizetype open = svg.indexOf("<svg");
+    const qsizetype close = open < 0 ? -1 : svg.indexOf('>', open);
+    if (close < 0)
+        return svg;
+    QString head = QString::fromUtf8(svg.mid(open, close - open));
+    static const QRegularExpression width(QStringLiteral("(?<=\\s)width=\"[^\"]*\""));
+    static const QRegularExpression height(QStringLiteral("(?<=\\s)height=\"[^\"]*\""));
+    head.replace(width, QStringLiteral("width=\"%1\"").arg(pixels.width()));
+    head.replace(height, QStringLiteral("height=\"%1\"").arg(pixels.height()));
+    return svg.left(open) + head.toUtf8() + svg.mid(close);
+}
+
+QSize usable(const QSize &size)
+{
+    return size.expandedTo(QSize(1, 1)).boundedTo(QSize(16384, 16384));
+}
+
+} // namespace
+
+void SavePng(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size)
+{
+    QImage image(usable(size), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        paintPicture(painter, QRectF(image.rect()), picture, layout);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw platform::EFCreateError(fileName);
+    writeWhole(bytes, fileName);
+}
+
+void SaveSvg(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size)
+{
+    const QSize pixels = usable(size);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(pixels);
+    svg.setViewBox(QRect(QPoint(0, 0), pixels));
+    svg.setTitle(QStringLiteral("Desenul grafului"));
+    {
+        QPainter painter;
+        if (!painter.begin(&svg))
+            throw platform::EFCreateError(fileName);
+        paintPicture(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), picture, layout);
+        painter.end();
+    }
+    writeWhole(inPixels(bytes, pixels), fileName);
+}
+
+void SavePicture(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size)
+{
+    if (isSvg(fileName))
+        SaveSvg(picture, layout, fileName, size);
+    else
+        SavePng(picture, layout, fileName, size);
+}
+
+QString PictureFileName(const QString &chosen)
+{
+    if (chosen.isEmpty() || isSvg(chosen) || isPng(chosen))
+        return chosen;
+    return chosen + QStringLiteral(".png");
+}
+
+platform::SaveDialog PictureSaveDialog()
+{
+    return {QStringLiteral("Desen.png"), QStringLiteral("Imagine PNG (*.png);;Desen SVG (*.svg)|*.png"),
+            QStringLiteral("*.png")};
+}
+
+bool SavePictureAs(const GraphView &view, platform::SaveDialog &dialog, QWidget *parent)
+{
+    if (!dialog.execute(parent))
+        return false;
+    dialog.fileName = PictureFileName(dialog.fileName);
+    SavePicture(view.picture(), view.layout(), dialog.fileName, view.size());
+    return true;
+}
+
+} // namespace picture

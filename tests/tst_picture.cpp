@@ -1,0 +1,592 @@
+// The graph picture: Graphviz's layout read back, the view that paints it,
+// and saving it as PNG or SVG.
+#include "picture/GraphView.h"
+#include "picture/GraphvizLayout.h"
+#include "picture/PictureExport.h"
+#include "picture/PicturePainter.h"
+#include "platform/application.h"
+#include "platform/exceptions.h"
+#include "support/SamplePictures.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+using namespace picture;
+using Engine = GraphvizLayout::Engine;
+
+Q_DECLARE_METATYPE(picture::Picture)
+Q_DECLARE_METATYPE(picture::GraphvizLayout::Engine)
+
+class TestPicture : public QObject {
+    Q_OBJECT
+private slots:
+    void treeIsTopDown_data();
+    void treeIsTopDown();
+    void ranksAreRows_data();
+    void ranksAreRows();
+    void loopsAndParallelEdgesAreDistinct_data();
+    void loopsAndParallelEdgesAreDistinct();
+    void arrowsPointAtTheirHeads_data();
+    void arrowsPointAtTheirHeads();
+    void everythingInsideTheBounds_data();
+    void everythingInsideTheBounds();
+    void engineFollowsTheShape_data();
+    void engineFollowsTheShape();
+    void randomPicturesLayOutAndPaint();
+    void marksRepaintStructureRelayouts_data();
+    void marksRepaintStructureRelayouts();
+    void viewScalesWithoutClipping();
+    void marksArePainted();
+    void exportWritesLoadableFiles_data();
+    void exportWritesLoadableFiles();
+    void exportFailureLeavesNoFile_data();
+    void exportFailureLeavesNoFile();
+    void saveDialogChoosesTheFormat_data();
+    void saveDialogChoosesTheFormat();
+    void screenshots();
+};
+
+namespace {
+
+QImage render(const Picture &p, const Layout &l, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintPicture(painter, QRectF(image.rect()), p, l);
+    return image;
+}
+
+bool finite(const QPointF &p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+double distance(const QPointF &a, const QPointF &b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+// The point half-way along a spline's middle piece.
+QPointF middleOf(const Layout::Spline &s)
+{
+    const qsizetype pieces = (s.points.size() - 1) / 3;
+    const qsizetype k = 3 * (pieces / 2);
+    const QPointF p0 = s.points[k], c1 = s.points[k + 1], c2 = s.points[k + 2], p1 = s.points[k + 3];
+    return (p0 + 3 * c1 + 3 * c2 + p1) / 8;
+}
+
+// Pixels of one colour (within a tolerance) inside a rectangle.
+int countColour(const QImage &image, const QRect &area, QRgb colour, int tolerance = 40)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (std::abs(qRed(c) - qRed(colour)) + std::abs(qGreen(c) - qGreen(colour)) +
+                    std::abs(qBlue(c) - qBlue(colour)) <=
+                tolerance)
+                ++n;
+        }
+    return n;
+}
+
+// The smallest rectangle holding every pixel that is not white.
+QRect inked(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+Picture reversedTree(int n, quint32 seed)
+{
+    Picture p = samples::Tree(n, seed);
+    for (Edge &e : p.edges)
+        std::swap(e.from, e.to);
+    return p;
+}
+
+} // namespace
+
+void TestPicture::treeIsTopDown_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<bool>("parentFirst"); // each edge runs parent to child
+    QTest::newRow("arcs away from the root") << samples::Tree(30, 1) << true;
+    QTest::newRow("arcs towards the root") << reversedTree(30, 2) << false;
+    Picture undirected = samples::Tree(20, 3);
+    for (Edge &e : undirected.edges)
+        e.directed = false;
+    QTest::newRow("undirected") << undirected << true;
+    QTest::newRow("largest tree") << samples::Tree(99, 4) << true;
+}
+
+void TestPicture::treeIsTopDown()
+{
+    QFETCH(Picture, picture);
+    QFETCH(bool, parentFirst);
+    const Layout l = GraphvizLayout::layout(picture);
+    QVERIFY(l.ok);
+    QCOMPARE(l.engine, QStringLiteral("dot"));
+    for (const Edge &e : std::as_const(picture.edges)) {
+        const int parent = parentFirst ? e.from : e.to;
+        const int child = parentFirst ? e.to : e.from;
+        QVERIFY2(l.nodes[parent].centre.y() < l.nodes[child].centre.y(),
+                 qPrintable(QStringLiteral("%1 not above %2").arg(parent).arg(child)));
+    }
+}
+
+void TestPicture::ranksAreRows_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<Engine>("engine");
+    const Picture small = samples::Dense(12, 3, 5, true);
+    const Picture large = samples::Dense(99, 13, 11, true);
+    QTest::newRow("small, dot") << small << Engine::Dot;
+    QTest::newRow("small, dot on the trees") << small << Engine::Ranked;
+    QTest::newRow("99 x 13, chosen") << large << Engine::Auto;
+    // Ranks alone, no root and no edge between them: still top to bottom.
+    Picture bare;
+    for (int i = 0; i < 6; ++i)
+        bare.vertices.append(Vertex{QString::number(i), {}, false, false});
+    bare.ranks = {{5}, {3, 4}, {0, 1, 2}};
+    QTest::newRow("ranks without edges") << bare << Engine::Auto;
+}
+
+void TestPicture::ranksAreRows()
+{
+    QFETCH(Picture, picture);
+    QFETCH(Engine, engine);
+    const Layout l = GraphvizLayout::layout(picture, engine);
+    QVERIFY(l.ok);
+    double above = -1e9;
+    for (const QList<int> &rank : std::as_const(picture.ranks)) {
+        const double y = l.nodes[rank.first()].centre.y();
+        for (int v : rank)
+            QCOMPARE(l.nodes[v].centre.y(), y);
+        QVERIFY2(y > above, "a rank is not below the one before it");
+        above = y;
+    }
+}
+
+void TestPicture::loopsAndParallelEdgesAreDistinct_data()
+{
+    QTest::addColumn<Engine>("engine");
+    QTest::newRow("dot") << Engine::Dot;
+    QTest::newRow("neato") << Engine::Neato;
+    QTest::newRow("sfdp") << Engine::Sfdp;
+    QTest::newRow("dot on the trees") << Engine::Ranked;
+}
+
+void TestPicture::loopsAndParallelEdgesAreDistinct()
+{
+    QFETCH(Engine, engine);
+    Picture p = samples::SmallDirected(); // u5 (3 -> 3) and u10 (6 -> 6) loops, u6 and u7 both 3 -> 4
+    p.root = engine == Engine::Ranked ? 0 : -1;
+    const Layout l = GraphvizLayout::layout(p, engine);
+    QVERIFY(l.ok);
+    for (int loop : {4, 9}) {
+        const Layout::Spline &s = l.edges[loop];
+        QVERIFY2(s.points.size() >= 4, "a loop has no spline");
+        const Layout::Node &v = l.nodes[p.edges[loop].from];
+        // Both ends at its circle, and the curve going out of it.
+        QVERIFY(distance(s.points.first(), v.centre) < v.size.width());
+        QVERIFY(distance(s.hasArrowAtTo ? s.arrowAtTo : s.points.last(), v.centre) < v.size.width());
+        QVERIFY(distance(middleOf(s), v.centre) > v.size.width() / 2);
+    }
+    const Layout::Spline &a = l.edges[5], &b = l.edges[6];
+    QVERIFY(a.points.size() >= 4 && b.points.size() >= 4);
+    QVERIFY2(distance(middleOf(a), middleOf(b)) > 4.0, "parallel arcs drawn on top of each other");
+    QVERIFY(a.hasLabel && b.hasLabel);
+    QVERIFY(l.edges[4].hasLabel);
+}
+
+void TestPicture::arrowsPointAtTheirHeads_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<Engine>("engine");
+    QTest::newRow("tree, arcs towards the root") << reversedTree(25, 6) << Engine::Auto;
+    QTest::newRow("directed, dot") << samples::SmallDirected() << Engine::Dot;
+    QTest::newRow("directed, neato") << samples::SmallDirected() << Engine::Neato;
+    Picture ranked = samples::Dense(40, 4, 9, true);
+    for (qsizetype i = 0; i < ranked.edges.size(); ++i) {
+        ranked.edges[i].directed = true;
+        if (i % 2)
+            std::swap(ranked.edges[i].from, ranked.edges[i].to);
+    }
+    QTest::newRow("ranked, both ways") << ranked << Engine::Ranked;
+}
+
+void TestPicture::arrowsPointAtTheirHeads()
+{
+    QFETCH(Picture, picture);
+    QFETCH(Engine, engine);
+    const Layout l = GraphvizLayout::layout(picture, engine);
+    QVERIFY(l.ok);
+    for (qsizetype i = 0; i < picture.edges.size(); ++i) {
+        const Edge &e = picture.edges[i];
+        const Layout::Spline &s = l.edges[i];
+        if (e.from == e.to)
+            continue;
+        QVERIFY2(s.hasArrowAtTo && !s.hasArrowAtFrom, qPrintable(QStringLiteral("edge %1 arrows").arg(i)));
+        const Layout::Node &head = l.nodes[e.to];
+        const Layout::Node &tail = l.nodes[e.from];
+        QVERIFY2(distance(s.arrowAtTo, head.centre) < head.size.width() / 2 + 2.0,
+                 qPrintable(QStringLiteral("edge %1: the arrow is not at its head").arg(i)));
+        QVERIFY2(distance(s.points.first(), tail.centre) < tail.size.width() / 2 + 2.0,
+                 qPrintable(QStringLiteral("edge %1 does not start at its tail").arg(i)));
+    }
+}
+
+void TestPicture::everythingInsideTheBounds_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<Engine>("engine");
+    const QList<QPair<const char *, Picture>> pictures = {
+        {"tree", samples::Tree(40, 8, 40)},
+        {"directed", samples::SmallDirected()},
+        {"ranked", samples::Dense(30, 5, 4, true)},
+        {"plain", samples::Dense(30, 5, 4, false)},
+    };
+    for (const auto &[name, p] : pictures)
+        for (Engine engine : {Engine::Dot, Engine::Ranked, Engine::Neato, Engine::Sfdp})
+            QTest::addRow("%s, %s", name, qPrintable(GraphvizLayout::engineName(engine))) << p << engine;
+}
+
+void TestPicture::everythingInsideTheBounds()
+{
+    QFETCH(Picture, picture);
+    QFETCH(Engine, engine);
+    const Layout l = GraphvizLayout::layout(picture, engine);
+    QVERIFY(l.ok);
+    QCOMPARE(l.nodes.size(), picture.vertices.size());
+    QCOMPARE(l.edges.size(), picture.edges.size());
+    const QRectF bounds = l.bounds.adjusted(-0.01, -0.01, 0.01, 0.01);
+    for (const Layout::Node &n : l.nodes) {
+        const QRectF box(n.centre - QPointF(n.size.width() / 2, n.size.height() / 2), n.size);
+        QVERIFY2(bounds.contains(box), "a vertex outside the bounds");
+    }
+    for (const Layout::Spline &s : l.edges) {
+        QVERIFY2(!s.points.isEmpty(), "an edge without a spline");
+        for (const QPointF &pt : s.points)
+            QVERIFY2(bounds.contains(pt), "a spline outside the bounds");
+        if (s.hasLabel)
+            QVERIFY(bounds.contains(
+                QRectF(s.labelCentre - QPointF(s.labelSize.width() / 2, s.labelSize.height() / 2), s.labelSize)));
+    }
+}
+
+void TestPicture::engineFollowsTheShape_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<QString>("engine");
+    QTest::newRow("tree") << samples::Tree(99, 1) << "dot";
+    QTest::newRow("small directed") << samples::SmallDirected() << "dot";
+    Picture fewCycles = samples::Tree(99, 5);
+    for (int i = 0; i < GraphvizLayout::kDotExtraEdges; ++i)
+        fewCycles.edges.append(Edge{i, 98 - i, {}, false, EdgeStyle::Normal});
+    fewCycles.root = -1;
+    QTest::newRow("tree and a few more edges") << fewCycles << "dot";
+    Picture moreCycles = fewCycles;
+    moreCycles.edges.append(Edge{50, 51, {}, false, EdgeStyle::Normal});
+    QTest::newRow("one edge too many for dot") << moreCycles << "sfdp";
+    moreCycles.root = 0;
+    QTest::newRow("one edge too many, ranked") << moreCycles << "dot+nop";
+    QTest::newRow("dense") << samples::Dense(99, 13, 3, false) << "sfdp";
+    QTest::newRow("dense, ranked") << samples::Dense(99, 13, 3, true) << "dot+nop";
+}
+
+void TestPicture::engineFollowsTheShape()
+{
+    QFETCH(Picture, picture);
+    QFETCH(QString, engine);
+    QCOMPARE(GraphvizLayout::layout(picture).engine, engine);
+}
+
+void TestPicture::randomPicturesLayOutAndPaint()
+{
+    const quint32 first = quint32(qEnvironmentVariableIntValue("TERVALO_PICTURE_SEED"));
+    for (quint32 seed = first; seed < first + 120; ++seed) {
+        const Picture p = samples::Random(seed);
+        const Engine engine = Engine(seed % 5);
+        const Layout l = GraphvizLayout::layout(p, engine);
+        const QByteArray where = "seed " + QByteArray::number(seed);
+        QVERIFY2(l.ok, where);
+        QCOMPARE(l.nodes.size(), p.vertices.size());
+        QCOMPARE(l.edges.size(), p.edges.size());
+        QVERIFY2(std::isfinite(l.bounds.width()) && std::isfinite(l.bounds.height()), where);
+        for (const Layout::Node &n : l.nodes)
+            QVERIFY2(finite(n.centre) && n.size.width() > 0, where);
+        for (qsizetype i = 0; i < l.edges.size(); ++i) {
+            const Layout::Spline &s = l.edges[i];
+            for (const QPointF &pt : s.points)
+                QVERIFY2(finite(pt), where);
+            QVERIFY2(finite(s.arrowAtTo) && finite(s.arrowAtFrom) && finite(s.labelCentre), where);
+            const bool valid = isValidVertex(p, p.edges[i].from) && isValidVertex(p, p.edges[i].to);
+            QVERIFY2(valid == !s.points.isEmpty(), where + " edge " + QByteArray::number(i));
+        }
+        const QImage image = render(p, l, QSize(200, 150));
+        QVERIFY2(!image.isNull(), where);
+    }
+}
+
+void TestPicture::marksRepaintStructureRelayouts_data()
+{
+    QTest::addColumn<std::function<void(Picture &)>>("change");
+    QTest::addColumn<bool>("relayout");
+    using Change = std::function<void(Picture &)>;
+    QTest::newRow("badge") << Change([](Picture &p) { p.vertices[2].badge = QStringLiteral("5"); }) << false;
+    QTest::newRow("current vertex") << Change([](Picture &p) { p.vertices[1].current = true; }) << false;
+    QTest::newRow("faded vertex") << Change([](Picture &p) { p.vertices[1].faded = true; }) << false;
+    QTest::newRow("edge style") << Change([](Picture &p) { p.edges[0].style = EdgeStyle::Faint; }) << false;
+    QTest::newRow("vertex name") << Change([](Picture &p) { p.vertices[0].name = QStringLiteral("100"); }) << true;
+    QTest::newRow("edge label") << Change([](Picture &p) { p.edges[1].label = QStringLiteral("u9"); }) << true;
+    QTest::newRow("edge end") << Change([](Picture &p) { p.edges[1].to = 9; }) << true;
+    QTest::newRow("direction") << Change([](Picture &p) { p.edges[2].directed = false; }) << true;
+    QTest::newRow("new edge") << Change([](Picture &p) {
+        p.edges.append(Edge{1, 8, {}, true, EdgeStyle::Normal});
+    }) << true;
+    QTest::newRow("root") << Change([](Picture &p) { p.root = 2; }) << true;
+    QTest::newRow("ranks") << Change([](Picture &p) { p.ranks = {{0}, {1, 2}}; }) << true;
+}
+
+void TestPicture::marksRepaintStructureRelayouts()
+{
+    QFETCH(std::function<void(Picture &)>, change);
+    QFETCH(bool, relayout);
+    GraphView view;
+    view.resize(400, 300);
+    const Picture before = samples::SmallDirected();
+    view.setPicture(before);
+    QCOMPARE(view.layoutCount(), 1);
+    const QImage first = view.grab().toImage();
+    Picture after = before;
+    change(after);
+    view.setPicture(after);
+    QCOMPARE(view.layoutCount(), relayout ? 2 : 1);
+    QCOMPARE(view.picture(), after);
+    QVERIFY2(view.grab().toImage() != first, "the change is not painted");
+}
+
+void TestPicture::viewScalesWithoutClipping()
+{
+    Picture p = samples::Tree(15, 7, 15);
+    GraphView view;
+    view.setPicture(p);
+    QRect previous;
+    for (const QSize size : {QSize(160, 120), QSize(400, 300), QSize(900, 700)}) {
+        view.resize(size);
+        const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), size);
+        const QRect ink = inked(image);
+        QVERIFY2(!ink.isEmpty(), "nothing painted");
+        // Nothing touches the edges of the widget: a margin all round.
+        QVERIFY(image.rect().adjusted(3, 3, -3, -3).contains(ink));
+        // Larger in a larger window, in proportion.
+        if (!previous.isNull()) {
+            QVERIFY(ink.height() > previous.height());
+            const double was = double(previous.width()) / previous.height();
+            const double now = double(ink.width()) / ink.height();
+            QVERIFY2(std::abs(was - now) < 0.15 * was, "the aspect ratio changed");
+        }
+        previous = ink;
+    }
+}
+
+void TestPicture::marksArePainted()
+{
+    Picture p = samples::SmallDirected();
+    const Layout l = GraphvizLayout::layout(p);
+    const QSize size(500, 700);
+    const QTransform at = pictureTransform(QRectF(QPointF(0, 0), QSizeF(size)), l);
+    auto around = [&](const QPointF &layoutPoint, int radius) {
+        const QPoint c = at.map(layoutPoint).toPoint();
+        return QRect(c - QPoint(radius, radius), c + QPoint(radius, radius));
+    };
+
+    QImage image = render(p, l, size);
+    // The current vertex filled with the highlight, the others white inside.
+    QVERIFY(countColour(image, around(l.nodes[3].centre, 4), colours::kHighlight) > 20);
+    QCOMPARE(countColour(image, around(l.nodes[0].centre, 4), colours::kHighlight), 0);
+    // The current arc u7 in the highlight colour along its middle.
+    QVERIFY(countColour(image, around(middleOf(l.edges[6]), 4), colours::kHighlight) > 0);
+
+    // A badge appears beside its vertex, in its colour.
+    const QRect beside = around(l.nodes[1].centre, 30);
+    QCOMPARE(countColour(image, beside, colours::kBadge), 0);
+    p.vertices[1].badge = QStringLiteral("12");
+    image = render(p, l, size);
+    QVERIFY(countColour(image, beside, colours::kBadge) > 5);
+
+    // An edge label is drawn where the layout put it; without text, nothing is.
+    const QRect label = around(l.edges[1].labelCentre, 5);
+    const int withLabel = countColour(image, label, qRgb(0, 0, 0), 200);
+    p.edges[1].label.clear();
+    image = render(p, l, size);
+    QVERIFY(withLabel > countColour(image, label, qRgb(0, 0, 0), 200) + 3);
+}
+
+void TestPicture::exportWritesLoadableFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("svg");
+    QTest::newRow("png") << "Desen.png" << false;
+    QTest::newRow("svg") << "Desen.svg" << true;
+    QTest::newRow("upper-case svg") << "DESEN.SVG" << true;
+    QTest::newRow("other extension as png") << "Desen.bmp" << false;
+}
+
+void TestPicture::exportWritesLoadableFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, svg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const Picture p = samples::Dense(12, 3, 5, true);
+    const Layout l = GraphvizLayout::layout(p);
+    const QSize size(640, 480);
+    SavePicture(p, l, path, size);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+    if (svg) {
+        QSvgRenderer renderer(path);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.defaultSize(), size);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        QVERIFY(inked(image).width() > size.width() / 2);
+    } else {
+        QImage image;
+        QVERIFY(image.load(path, "PNG"));
+        QCOMPARE(image.size(), size);
+        QVERIFY(inked(image).width() > size.width() / 2);
+    }
+}
+
+void TestPicture::exportFailureLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing folder, png") << "lipsa/Desen.png";
+    QTest::newRow("missing folder, svg") << "lipsa/Desen.svg";
+    QTest::newRow("name of a folder") << "dosar.png";
+}
+
+void TestPicture::exportFailureLeavesNoFile()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dosar.png")));
+    const QString path = dir.filePath(name);
+    const Picture p = samples::SmallDirected();
+    const Layout l = GraphvizLayout::layout(p);
+    try {
+        SavePicture(p, l, path, QSize(300, 200));
+        QFAIL("no error for a file that cannot be created");
+    } catch (const platform::EFCreateError &e) {
+        QCOMPARE(e.message(), QStringLiteral("Cannot create file %1").arg(path));
+    }
+    // Nothing half-written, no temporary file left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("dosar.png")});
+    QVERIFY(QDir(dir.filePath(QStringLiteral("dosar.png"))).isEmpty());
+}
+
+void TestPicture::saveDialogChoosesTheFormat_data()
+{
+    QTest::addColumn<QString>("answer"); // empty: cancelled
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("svg");
+    QTest::newRow("png") << "Graf.png"
+                         << "Graf.png" << false;
+    QTest::newRow("svg") << "Graf.svg"
+                         << "Graf.svg" << true;
+    QTest::newRow("no extension") << "Graf"
+                                  << "Graf.png" << false;
+    QTest::newRow("another extension") << "Graf.v2"
+                                       << "Graf.v2.png" << false;
+    QTest::newRow("cancelled") << ""
+                               << "" << false;
+}
+
+void TestPicture::saveDialogChoosesTheFormat()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, written);
+    QFETCH(bool, svg);
+    QTemporaryDir dir;
+    ScriptedModalUi ui;
+    platform::Application::instance().setModalUi(&ui);
+    if (answer.isEmpty())
+        ui.saveAnswers.append(std::nullopt);
+    else
+        ui.saveAnswers.append(dir.filePath(answer));
+    GraphView view;
+    view.resize(320, 240);
+    view.setPicture(samples::Tree(9, 2, 9));
+    platform::SaveDialog dialog = PictureSaveDialog();
+    const bool saved = SavePictureAs(view, dialog);
+    platform::Application::instance().setModalUi(nullptr);
+
+    QCOMPARE(ui.offeredNames, QStringList{QStringLiteral("Desen.png")});
+    QCOMPARE(saved, !answer.isEmpty());
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    if (!saved) {
+        QVERIFY(files.isEmpty());
+        return;
+    }
+    QCOMPARE(files, QStringList{written});
+    QCOMPARE(dialog.fileName, dir.filePath(written));
+    if (svg) {
+        QCOMPARE(QSvgRenderer(dir.filePath(written)).defaultSize(), QSize(320, 240));
+    } else {
+        QImage image;
+        QVERIFY(image.load(dir.filePath(written), "PNG"));
+        QCOMPARE(image.size(), QSize(320, 240));
+    }
+}
+
+void TestPicture::screenshots()
+{
+    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
+    if (dir.isEmpty())
+        QSKIP("TERVALO_SCREENSHOTS not set");
+    QDir().mkpath(dir);
+    struct Shot {
+        const char *name;
+        Picture picture;
+        QSize size;
+    };
+    Picture tree = samples::Tree(15, 7, 15);
+    tree.vertices[4].current = true;
+    tree.edges[3].style = EdgeStyle::Current;
+    const Shot shots[] = {
+        {"tree-badges", tree, {700, 450}},
+        {"ranked-small", samples::Dense(12, 3, 5, true), {700, 450}},
+        {"directed-loops", samples::SmallDirected(), {700, 450}},
+        {"tree-99", samples::Tree(99, 3, 99), {1200, 700}},
+        {"dense-99", samples::Dense(99, 13, 11, false), {1000, 1000}},
+        {"dense-99-ranked", samples::Dense(99, 13, 11, true), {1200, 800}},
+        {"dense-30", samples::Dense(30, 3, 2, false), {800, 600}},
+    };
+    for (const Shot &s : shots) {
+        const Layout l = GraphvizLayout::layout(s.picture);
+        SavePicture(s.picture, l, dir + u'/' + QLatin1String(s.name) + QStringLiteral(".png"), s.size);
+    }
+}
+
+QTEST_MAIN(TestPicture)
+#include "tst_picture.moc"
