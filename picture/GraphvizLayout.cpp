@@ -172,20 +172,19 @@ private:
 // Vertices as circles without text of their own, named n0, n1, ...
 QList<Agnode_t *> addNodes(GvGraph &gv, const Picture &p, const QList<QPointF> *pinned)
 {
-    Agsym_t *shape = gv.nodeAttr("shape", "circle");
-    Agsym_t *fixed = gv.nodeAttr("fixedsize", "true");
+    gv.nodeAttr("shape", "circle");
+    gv.nodeAttr("fixedsize", "true");
+    gv.nodeAttr("label", "");
     Agsym_t *width = gv.nodeAttr("width", "0.33");
     Agsym_t *height = gv.nodeAttr("height", "0.33");
-    Agsym_t *label = gv.nodeAttr("label", "");
     Agsym_t *pos = pinned ? gv.nodeAttr("pos", "") : nullptr;
-    Q_UNUSED(shape);
-    Q_UNUSED(fixed);
-    Q_UNUSED(label);
     QList<Agnode_t *> nodes;
     nodes.reserve(p.vertices.size());
     for (int i = 0; i < p.vertices.size(); ++i) {
         const QByteArray name = "n" + QByteArray::number(i);
         Agnode_t *n = agnode(gv.graph(), const_cast<char *>(name.constData()), 1);
+        if (!n || !width || !height || (pinned && !pos))
+            return {}; // out of memory in Graphviz: the caller gives up
         const QByteArray inches = QByteArray::number(nodeDiameter(p.vertices[i].name) / 72.0, 'f', 4);
         agxset(n, width, const_cast<char *>(inches.constData()));
         agxset(n, height, const_cast<char *>(inches.constData()));
@@ -427,6 +426,8 @@ bool layoutWhole(const Picture &p, const char *engine, Layout &out)
         gv.graphAttr("pack", "true");
     }
     const QList<Agnode_t *> nodes = addNodes(gv, p, nullptr);
+    if (nodes.size() != p.vertices.size())
+        return false;
     const EdgeAttrs attrs = edgeAttrs(gv);
     Agsym_t *style = gv.edgeAttr("style", "");
     QList<int> parentEnd;
@@ -482,6 +483,8 @@ bool layoutRanked(const Picture &p, Layout &out)
             return false;
         dotGraphAttrs(gv);
         const QList<Agnode_t *> nodes = addNodes(gv, p, nullptr);
+        if (nodes.size() != p.vertices.size())
+            return false;
         const EdgeAttrs attrs = edgeAttrs(gv);
         Agsym_t *style = gv.edgeAttr("style", "");
         for (int i = 0; i < p.edges.size(); ++i) {
@@ -509,6 +512,8 @@ bool layoutRanked(const Picture &p, Layout &out)
     commonGraphAttrs(gv);
     gv.graphAttr("notranslate", "true");
     const QList<Agnode_t *> nodes = addNodes(gv, p, &places);
+    if (nodes.size() != p.vertices.size())
+        return false;
     const EdgeAttrs attrs = edgeAttrs(gv);
     QList<Agedge_t *> others(p.edges.size(), nullptr);
     for (int i = 0; i < p.edges.size(); ++i) {

@@ -586,6 +586,11 @@ void TestPicture::screenshots()
         const Layout l = GraphvizLayout::layout(s.picture);
         SavePicture(s.picture, l, dir + u'/' + QLatin1String(s.name) + QStringLiteral(".png"), s.size);
     }
+    // The window itself, at the screen's scale (QT_SCALE_FACTOR=2 for a sharp one).
+    GraphView view;
+    view.resize(420, 300);
+    view.setPicture(samples::SmallDirected());
+    QVERIFY(view.grab().save(dir + QStringLiteral("/view-directed.png")));
 }
 
 QTEST_MAIN(TestPicture)
