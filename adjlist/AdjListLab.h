@@ -43,6 +43,10 @@ public:
     void btnRezClick();
     void StrGrid1KeyPress(QObject *sender, QChar &key);
 
+signals:
+    // The algorithm ran to its end and its outcome stands in the windows.
+    void algorithmApplied();
+
 protected:
     // True, after showing the lab's message, when vertex 1 has no first
     // successor of at least 2. Lets a conversion error fly.

@@ -110,6 +110,20 @@ QPixmap greenBallPixmap(int size)
     return pm;
 }
 
+QIcon graph()
+{
+    return paint(16, [](QPainter &p) {
+        const QPointF nodes[] = {{8, 3}, {3.5, 12.5}, {12.5, 12.5}};
+        p.setPen(QPen(QColor(40, 40, 40), 1.2));
+        p.drawLine(nodes[0], nodes[1]);
+        p.drawLine(nodes[0], nodes[2]);
+        p.drawLine(nodes[1], nodes[2]);
+        p.setBrush(QColor(40, 86, 155));
+        for (const QPointF &n : nodes)
+            p.drawEllipse(n, 2.6, 2.6);
+    });
+}
+
 QIcon greenBall()
 {
     QIcon icon;

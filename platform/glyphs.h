@@ -12,6 +12,7 @@ QIcon checkMark();  // a green check mark
 QIcon cross();      // a red cross
 QIcon saveToDisk(); // a page with a red arrow into a diskette
 QIcon reset();      // two green curved arrows forming a circle
+QIcon graph();      // three vertices joined by edges
 QIcon greenBall();  // the application's icon
 QPixmap greenBallPixmap(int size);
 

@@ -1,5 +1,6 @@
 #include "shell/UTervalo.h"
 
+#include "picture/PictureWindow.h"
 #include "platform/application.h"
 #include "platform/glyphs.h"
 #include "representations/ULab_01.h"
@@ -141,6 +142,9 @@ void TfMain::createTitleAndButtons()
     sbLab02 = addSpeedButton(Panel4, "sbLab02", 123, 38, 82, 21, QStringLiteral("Lucrare Nr.2"));
     sbLab03 = addSpeedButton(Panel4, "sbLab03", 205, 38, 82, 21, QStringLiteral("Lucrare Nr.3"));
     spLab04 = addSpeedButton(Panel4, "spLab04", 287, 38, 82, 21, QStringLiteral("Lucrare Nr.4"));
+    sbDesen = addSpeedButton(Panel4, "sbDesen", 373, 38, 21, 21, QString(), glyphs::graph());
+    sbDesen->setToolTip(QStringLiteral("Desenul grafului (F9)"));
+    sbDesen->setAccessibleName(sbDesen->toolTip());
 }
 
 void TfMain::createStatusBar()
@@ -185,6 +189,11 @@ void TfMain::connectHandlers()
     connectHandler(sbLab02, &QToolButton::clicked, this, &TfMain::sbLab02Click);
     connectHandler(sbLab03, &QToolButton::clicked, this, &TfMain::sbLab03Click);
     connectHandler(spLab04, &QToolButton::clicked, this, &TfMain::spLab04Click);
+    connectHandler(sbDesen, &QToolButton::clicked, this, &TfMain::sbDesenClick);
+    auto *f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    f9->setContext(Qt::ApplicationShortcut);
+    connect(f9, &QShortcut::activated, sbDesen, &QToolButton::click);
+    connect(ClientArea, &QMdiArea::subWindowActivated, this, &TfMain::showPictureOf);
 }
 
 void TfMain::showEvent(QShowEvent *event)
@@ -224,6 +233,30 @@ void TfMain::sbLab03Click()
 void TfMain::spLab04Click()
 {
     bringToFront(fLab04);
+}
+
+// The first time it opens beside the main window; then where the student
+// left it.
+void TfMain::sbDesenClick()
+{
+    if (!m_picture) {
+        m_picture = new picture::PictureWindow(this);
+        m_picture->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    if (m_picture->isVisible()) {
+        m_picture->close();
+        return;
+    }
+    showPictureOf(ClientArea->activeSubWindow());
+    m_picture->show();
+    m_picture->raise();
+    m_picture->activateWindow();
+}
+
+void TfMain::showPictureOf(QMdiSubWindow *child)
+{
+    if (m_picture && child)
+        m_picture->setExercise(qobject_cast<TForm *>(child->widget()));
 }
 
 // A lab window as a maximised MDI child of the main window, whose client

@@ -4,7 +4,12 @@
 #include "platform/forms.h"
 
 class QMdiArea;
+class QMdiSubWindow;
 class QStatusBar;
+
+namespace picture {
+class PictureWindow;
+}
 
 namespace shell {
 
@@ -21,6 +26,8 @@ public:
     QLabel *Label3, *Label1, *Label2;
     QLabel *Panel5;
     QToolButton *sbLab01, *sbLab02, *sbLab03, *spLab04;
+    // Opens and closes the picture window, as F9 does anywhere.
+    QToolButton *sbDesen;
     QLabel *Label4, *Label5, *Label6;
     QFrame *Panel1;
     QMdiArea *ClientArea;
@@ -32,6 +39,10 @@ public:
     void sbLab02Click();
     void sbLab03Click();
     void spLab04Click();
+    void sbDesenClick();
+
+    // "Desenul grafului", made at its first use; null until then.
+    picture::PictureWindow *pictureWindow() const { return m_picture; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -43,7 +54,10 @@ private:
     void createStatusBar();
     void createClientArea();
     void connectHandlers();
+    void showPictureOf(QMdiSubWindow *child);
+
     bool m_centred = false;
+    picture::PictureWindow *m_picture = nullptr;
 };
 
 extern TfMain *fMain;

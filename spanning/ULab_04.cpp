@@ -47,6 +47,8 @@ void TfLab04::RunAlgorithm()
     }
     if (trace.error)
         throw EConvertError(trace.error->message());
+    m_lastRun = trace;
+    emit algorithmApplied();
     StrGrid1->setFocus();
 }
 

@@ -53,7 +53,7 @@ void TfLab02rez::createGrid()
     StrGrid1->setFocus();
 }
 
-void TfLab02rez::showOrder(const Trace &trace, QWidget *labGrid, const QString &caption)
+void TfLab02rez::writeOrder(const Trace &trace)
 {
     StringGridModel &row = *StrGrid1->gridModel();
     {
@@ -64,6 +64,10 @@ void TfLab02rez::showOrder(const Trace &trace, QWidget *labGrid, const QString &
     }
     if (trace.error)
         throw EConvertError(trace.error->message());
+}
+
+void TfLab02rez::showFor(QWidget *labGrid, const QString &caption)
+{
     labGrid->setFocus();
     setWindowTitle(caption);
     Application::instance().modal().execModal(this);

@@ -23,11 +23,12 @@ public:
 
     void sbCloseClick();
 
-    // The caller protocol of both traversals: the row cleared and written as
-    // the trace leaves it, in one change; then, unless the walk stopped on a
-    // conversion error (which is raised here), the focus back to the lab's
-    // grid, the caption, and the window shown modally.
-    void showOrder(const Trace &trace, QWidget *labGrid, const QString &caption);
+    // The caller protocol of both traversals, in two halves. First the row
+    // cleared and written as the trace leaves it, in one change, and the
+    // walk's conversion error raised if it stopped on one; then the focus
+    // back to the lab's grid, the caption, and the window shown modally.
+    void writeOrder(const Trace &trace);
+    void showFor(QWidget *labGrid, const QString &caption);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -24,7 +24,9 @@ TfLab02::TfLab02(const platform::DigitSet &digitKeys, QWidget *parent) : TAdjLis
 void TfLab02::RunAlgorithm()
 {
     const Trace trace = depthFirst(StrGrid1->gridModel()->cells());
-    fLab02rez->showOrder(trace, StrGrid1, QStringLiteral("Rezultatul parcurgerii in adancime"));
+    fLab02rez->writeOrder(trace);
+    emit algorithmApplied();
+    fLab02rez->showFor(StrGrid1, QStringLiteral("Rezultatul parcurgerii in adancime"));
 }
 
 bool TfLab02::NotInResult(QString text)

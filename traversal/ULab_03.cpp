@@ -24,7 +24,9 @@ TfLab03::TfLab03(const platform::DigitSet &digitKeys, QWidget *parent) : TAdjLis
 void TfLab03::RunAlgorithm()
 {
     const Trace trace = breadthFirst(StrGrid1->gridModel()->cells());
-    fLab02rez->showOrder(trace, StrGrid1, QStringLiteral("Rezultatul parcurgerii in largime"));
+    fLab02rez->writeOrder(trace);
+    emit algorithmApplied();
+    fLab02rez->showFor(StrGrid1, QStringLiteral("Rezultatul parcurgerii in largime"));
 }
 
 } // namespace traversal

@@ -1,0 +1,346 @@
+#include "picture/LabPictures.h"
+
+#include "platform/convert.h"
+#include "representations/Conversions.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <algorithm>
+
+using adjlist::ListGrid;
+using platform::CellGrid;
+using platform::tryStrToInt;
+
+namespace picture {
+
+QString badCellMessage(int row, int col, const QString &text)
+{
+    return QStringLiteral("Celula (rindul %1, coloana %2): \"%3\" nu este un numar de virf")
+        .arg(row)
+        .arg(col)
+        .arg(text);
+}
+
+namespace {
+
+bool endsList(const QString &text)
+{
+    return text.isEmpty() || text == QLatin1String("0");
+}
+
+// An entry of a list that names a vertex: the list's vertex, the named one,
+// and the cell that holds it.
+struct Entry {
+    int from;
+    int to;
+    int col;
+    int row;
+};
+
+// The vertices and edges of a picture as they are added, each vertex once;
+// vertex 1 first, the others in increasing order.
+class Builder {
+public:
+    void addVertex(int v) { m_numbers.insert(v); }
+    void bad(int row, int col, const QString &text)
+    {
+        if (m_status.isEmpty())
+            m_status = badCellMessage(row + 1, col, text);
+    }
+
+    // Fixes the vertices; edges can be added from then on.
+    void fixVertices()
+    {
+        QList<int> numbers(m_numbers.begin(), m_numbers.end());
+        std::sort(numbers.begin(), numbers.end(), [](int a, int b) { return a == 1 || (b != 1 && a < b); });
+        for (int v : numbers) {
+            m_index.insert(v, int(m_result.picture.vertices.size()));
+            m_result.picture.vertices << Vertex{QString::number(v)};
+        }
+    }
+    int index(int v) const { return m_index.value(v, -1); }
+    void addEdge(int from, int to, bool directed, const QString &label = {}, EdgeStyle style = EdgeStyle::Normal)
+    {
+        m_result.picture.edges << Edge{index(from), index(to), label, directed, style};
+        m_successors[from] << to;
+        if (!directed && from != to)
+            m_successors[to] << from;
+    }
+    Picture &picture() { return m_result.picture; }
+
+    // Each vertex with its successors (or neighbours), in order.
+    LabPicture finish(const QString &tail = {})
+    {
+        QStringList lines;
+        for (const Vertex &vertex : std::as_const(m_result.picture.vertices)) {
+            const int v = vertex.name.toInt();
+            const QList<int> next = m_successors.value(v);
+            if (next.isEmpty()) {
+                lines << QStringLiteral("Virful %1: fara succesori.").arg(v);
+                continue;
+            }
+            QStringList names;
+            for (int w : next)
+                names << QString::number(w);
+            lines << QStringLiteral("Virful %1: %2.").arg(v).arg(names.join(QStringLiteral(", ")));
+        }
+        if (!tail.isEmpty())
+            lines << tail;
+        m_result.description = lines.join(u' ');
+        m_result.status = m_status;
+        return m_result;
+    }
+
+private:
+    QSet<int> m_numbers;
+    QHash<int, int> m_index;
+    QMap<int, QList<int>> m_successors;
+    QString m_status;
+    LabPicture m_result;
+};
+
+// The entries of the lists that name a vertex; the others go to the status.
+// A walk's list ends at its first "" or "0"; the extraction passes over them.
+QList<Entry> readLists(const ListGrid &grid, bool toListEnd, Builder &b)
+{
+    QList<Entry> entries;
+    const int rows = qMin(adjlist::kRows, grid.rowCount());
+    const int lastCol = qMin(adjlist::kListCols, grid.colCount() - 1);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 1; c <= lastCol; ++c) {
+            const QString &text = grid.cell(c, r);
+            if (endsList(text)) {
+                if (toListEnd)
+                    break;
+                continue;
+            }
+            const std::optional<int> v = tryStrToInt(text);
+            if (!v || *v < 1) {
+                b.bad(r, c, text);
+                continue;
+            }
+            entries << Entry{r + 1, *v, c, r};
+        }
+    }
+    return entries;
+}
+
+void addVertices(Builder &b, const QList<Entry> &entries)
+{
+    b.addVertex(1);
+    for (const Entry &e : entries) {
+        b.addVertex(e.from);
+        b.addVertex(e.to);
+    }
+    b.fixVertices();
+}
+
+// An undirected edge, smaller end first.
+QPair<int, int> pairOf(int a, int b)
+{
+    return a < b ? qMakePair(a, b) : qMakePair(b, a);
+}
+
+} // namespace
+
+LabPicture treePicture(const ListGrid &grid)
+{
+    Builder b;
+    const QList<Entry> entries = readLists(grid, true, b);
+    addVertices(b, entries);
+    for (const Entry &e : entries)
+        b.addEdge(e.from, e.to, true);
+    b.picture().root = b.index(1);
+    return b.finish();
+}
+
+LabPicture walkPicture(const traversal::Trace &trace, bool breadthFirst)
+{
+    Builder b;
+    const QList<Entry> entries = readLists(trace.input, true, b);
+    addVertices(b, entries);
+    for (const Entry &e : entries)
+        b.addEdge(e.from, e.to, true);
+    Picture &p = b.picture();
+    p.root = b.index(1);
+
+    QMap<int, QStringList> places;
+    for (int k = 0; k < trace.order.size(); ++k) {
+        const std::optional<int> v = tryStrToInt(trace.order.at(k));
+        if (v && b.index(*v) >= 0)
+            places[b.index(*v)] << QString::number(k + 1);
+    }
+    for (auto it = places.cbegin(); it != places.cend(); ++it)
+        p.vertices[it.key()].badge = it.value().join(QStringLiteral(","));
+
+    // Each arc the walk went along, once per time it did.
+    for (const traversal::Step &step : trace.steps) {
+        int to = 0;
+        if (!breadthFirst && step.kind == traversal::StepKind::Visit && step.col >= 1)
+            to = tryStrToInt(trace.input.cell(step.col, step.row)).value_or(0);
+        else if (breadthFirst && step.kind == traversal::StepKind::Enqueue)
+            to = step.value;
+        if (to < 1)
+            continue;
+        const int from = b.index(step.vertex), head = b.index(to);
+        for (Edge &edge : p.edges) {
+            if (edge.from == from && edge.to == head && edge.style == EdgeStyle::Normal) {
+                edge.style = EdgeStyle::Followed;
+                break;
+            }
+        }
+    }
+    return b.finish(QStringLiteral("Ordinea: %1.").arg(trace.order.join(u' ')));
+}
+
+namespace {
+
+// Lab 4's undirected edges: a pair named at both ends is one edge; a pair
+// named more often at one end than the other is drawn that many times.
+struct UndirectedEdges {
+    QMap<QPair<int, int>, int> count;
+    QMap<QPair<int, int>, int> removed; // entries emptied by the extraction
+};
+
+UndirectedEdges undirected(const QList<Entry> &entries, const QSet<QPair<int, int>> &emptiedCells)
+{
+    QMap<QPair<int, int>, int> named; // ordered: (list's vertex, entry)
+    QMap<QPair<int, int>, int> emptied;
+    for (const Entry &e : entries) {
+        ++named[qMakePair(e.from, e.to)];
+        if (emptiedCells.contains(qMakePair(e.col, e.row)))
+            ++emptied[qMakePair(e.from, e.to)];
+    }
+    UndirectedEdges out;
+    for (auto it = named.cbegin(); it != named.cend(); ++it) {
+        const auto [a, b] = it.key();
+        const QPair<int, int> key = pairOf(a, b);
+        const int both = qMax(it.value(), named.value(qMakePair(b, a)));
+        out.count[key] = a == b ? it.value() : both;
+        out.removed[key] = emptied.value(qMakePair(a, b)) + (a == b ? 0 : emptied.value(qMakePair(b, a)));
+    }
+    return out;
+}
+
+} // namespace
+
+LabPicture graphPicture(const ListGrid &grid)
+{
+    Builder b;
+    const QList<Entry> entries = readLists(grid, false, b);
+    addVertices(b, entries);
+    const UndirectedEdges edges = undirected(entries, {});
+    for (auto it = edges.count.cbegin(); it != edges.count.cend(); ++it)
+        for (int k = 0; k < it.value(); ++k)
+            b.addEdge(it.key().first, it.key().second, false);
+    return b.finish();
+}
+
+LabPicture spanningPicture(const spanning::Trace &trace)
+{
+    Builder b;
+    const QList<Entry> entries = readLists(trace.input, false, b);
+    addVertices(b, entries);
+    QSet<QPair<int, int>> emptiedCells;
+    for (const adjlist::CellPos &cell : trace.emptied)
+        emptiedCells.insert(qMakePair(cell.col, cell.row));
+    QSet<QPair<int, int>> tree;
+    QStringList treeNames;
+    for (const spanning::Step &step : trace.steps) {
+        if (step.kind == spanning::StepKind::Join) {
+            tree.insert(pairOf(step.vertex, step.value));
+            treeNames << QStringLiteral("%1-%2").arg(step.vertex).arg(step.value);
+        }
+    }
+    const UndirectedEdges edges = undirected(entries, emptiedCells);
+    for (auto it = edges.count.cbegin(); it != edges.count.cend(); ++it) {
+        const auto [a, c] = it.key();
+        // The tree's pair keeps its first edge; whatever the extraction
+        // emptied of a pair is drawn as removed.
+        const bool inTree = tree.contains(it.key());
+        const bool removed = edges.removed.value(it.key()) > 0;
+        for (int k = 0; k < it.value(); ++k) {
+            EdgeStyle style = EdgeStyle::Normal;
+            if (inTree && k == 0)
+                style = EdgeStyle::Followed;
+            else if (removed)
+                style = EdgeStyle::Faint;
+            b.addEdge(a, c, false, {}, style);
+        }
+    }
+    Picture &p = b.picture();
+    p.root = b.index(1);
+    for (const QList<int> &level : trace.levels) {
+        QList<int> rank;
+        for (int v : level)
+            if (b.index(v) >= 0)
+                rank << b.index(v);
+        p.ranks << rank;
+    }
+    return b.finish(QStringLiteral("Arborele: %1.").arg(treeNames.join(QStringLiteral(", "))));
+}
+
+LabPicture digraphPicture(Representation kind, const CellGrid &grid)
+{
+    using namespace representations;
+    Builder b;
+    b.addVertex(1);
+    int n = 0;
+    QList<Entry> arcs;
+    QStringList labels;
+    switch (kind) {
+    case Representation::Incidence:
+        n = MatrixVertexCount(grid);
+        for (int k = 1; k < grid.rowCount(); ++k) {
+            int from = 0, to = 0;
+            if (IncidenceArc(grid, k, from, to)) {
+                arcs << Entry{from, to, 0, k};
+                labels << QStringLiteral("u%1").arg(k);
+            }
+        }
+        break;
+    case Representation::Adjacency:
+        n = qMin(MatrixVertexCount(grid), grid.rowCount() - 1);
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (grid.cell(j, i) == QLatin1String("1")) {
+                    arcs << Entry{i, j, j, i};
+                    labels << QString();
+                }
+        break;
+    case Representation::List:
+        n = ListVertexCount(grid);
+        for (int r = 0; r < n; ++r) {
+            for (int c = 1; c <= n; ++c) {
+                const QString &text = grid.cell(c, r);
+                if (text.isEmpty())
+                    break; // not typed yet
+                const std::optional<int> v = tryStrToInt(text);
+                if (!v) {
+                    b.bad(r, c, text);
+                    continue;
+                }
+                if (*v <= 0)
+                    break;
+                if (*v > n) {
+                    b.bad(r, c, text);
+                    continue;
+                }
+                arcs << Entry{r + 1, *v, c, r};
+                labels << QString();
+            }
+        }
+        break;
+    }
+    if (n < 1)
+        return b.finish();
+    for (int v = 1; v <= n; ++v)
+        b.addVertex(v);
+    b.fixVertices();
+    for (int k = 0; k < arcs.size(); ++k)
+        b.addEdge(arcs[k].from, arcs[k].to, true, labels[k]);
+    return b.finish();
+}
+
+} // namespace picture

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "picture/LabPictures.h"
+#include "platform/dialogs.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class TForm;
+class TStringGrid;
+} // namespace platform
+
+namespace picture {
+
+class GraphView;
+
+// "Desenul grafului": a top-level window that draws the graph of the exercise
+// window in front, live as the student types, with the result of the last
+// "Afisare rezultat  " on it until the grid changes.
+class PictureWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureWindow(QWidget *parent = nullptr);
+
+    // The exercise window whose graph to draw (lab 1 to 4), or none.
+    void setExercise(platform::TForm *exercise);
+    platform::TForm *exercise() const { return m_exercise; }
+
+    GraphView *view() const { return m_view; }
+    QLabel *statusLine() const { return m_status; }
+    QPushButton *saveButton() const { return m_save; }
+    // What is drawn now; built at once when a change is still waiting.
+    const LabPicture &current();
+
+    // Draws again from the exercise at once, without waiting for the typing
+    // to pause.
+    void refresh();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void watch(platform::TStringGrid *grid);
+    void gridChanged();
+    void resultShown();
+    void rebuild();
+    void savePicture();
+
+    QPointer<platform::TForm> m_exercise;
+    GraphView *m_view;
+    QLabel *m_status;
+    QPushButton *m_save;
+    // Typing never waits for a layout: the picture follows when it pauses.
+    QTimer m_debounce;
+    LabPicture m_current;
+    // The result drawn on the picture, until the grid changes.
+    bool m_showResult = false;
+    platform::SaveDialog m_saveDialog;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+} // namespace picture
