@@ -17,46 +17,67 @@ GridDelta GridDelta::between(int grid, const CellGrid &before, const CellGrid &a
 {
     GridDelta delta;
     delta.grid = grid;
-    delta.colsBefore = before.colCount();
-    delta.rowsBefore = before.rowCount();
-    delta.colsAfter = after.colCount();
-    delta.rowsAfter = after.rowCount();
+    delta.cols = before.colCount();
+    delta.rows = before.rowCount();
+    // Counted first: a block of the right size, not a growing one copied over
+    // and over; fresh memory is the dearest part of a large step.
+    std::size_t count = 0;
+    before.forEachDifference(after, [&](int, int) { ++count; });
+    delta.cells.reserve(count);
     before.forEachDifference(after, [&](int col, int row) {
-        delta.cells.push_back({col, row, before.cell(col, row), after.cell(col, row)});
+        delta.cells.push_back({col, row, before.cell(col, row)});
     });
     // Row by row, so that the first cell shown after undo is the top-left one.
-    std::sort(delta.cells.begin(), delta.cells.end(), [](const GridDelta::Cell &a, const GridDelta::Cell &b) {
+    const auto rowByRow = [](const GridDelta::Cell &a, const GridDelta::Cell &b) {
         return a.row != b.row ? a.row < b.row : a.col < b.col;
-    });
+    };
+    if (!std::is_sorted(delta.cells.begin(), delta.cells.end(), rowByRow))
+        std::sort(delta.cells.begin(), delta.cells.end(), rowByRow);
     return delta;
+}
+
+void GridDelta::swapWith(StringGridModel &model)
+{
+    StringGridModel::BatchUpdate batch(model);
+    for (Cell &cell : cells) {
+        QString current = model.cell(cell.col, cell.row);
+        model.setCell(cell.col, cell.row, cell.text);
+        cell.text = std::move(current);
+    }
+    const int currentCols = model.colCount();
+    const int currentRows = model.rowCount();
+    model.setColCount(cols);
+    model.setRowCount(rows);
+    cols = currentCols;
+    rows = currentRows;
 }
 
 // ---- one step ----------------------------------------------------------------
 
 // A step as the stack keeps it. The change is already made when the step is
-// pushed, so the stack's first call of redo does nothing.
+// pushed, so the stack's first call of redo does nothing; after that undo and
+// redo each swap the grids with the step's other side.
 class GridCommand : public QUndoCommand {
 public:
-    GridCommand(GridHistory *history, std::vector<GridDelta> deltas, int viewBefore, int viewAfter)
-        : m_history(history), m_deltas(std::move(deltas)), m_viewBefore(viewBefore), m_viewAfter(viewAfter)
+    GridCommand(GridHistory *history, std::vector<GridDelta> deltas, int otherView)
+        : m_history(history), m_deltas(std::move(deltas)), m_otherView(otherView)
     {
     }
 
-    void undo() override { m_history->apply(m_deltas, false, m_viewBefore); }
+    void undo() override { m_history->swap(m_deltas, m_otherView); }
     void redo() override
     {
         if (m_done) {
             m_done = false;
             return;
         }
-        m_history->apply(m_deltas, true, m_viewAfter);
+        m_history->swap(m_deltas, m_otherView);
     }
 
 private:
     GridHistory *m_history;
     std::vector<GridDelta> m_deltas;
-    int m_viewBefore;
-    int m_viewAfter;
+    int m_otherView;
     bool m_done = true;
 };
 
@@ -173,15 +194,12 @@ void GridHistory::editorClosing(QWidget *editor)
     const CellGrid &cells = m_grids[session.grid]->gridModel()->cells();
     if (cells.cell(session.col, session.row) == session.before)
         return;
-    GridDelta delta;
-    delta.grid = session.grid;
-    delta.colsBefore = delta.colsAfter = cells.colCount();
-    delta.rowsBefore = delta.rowsAfter = cells.rowCount();
-    delta.cells.push_back({session.col, session.row, session.before, cells.cell(session.col, session.row)});
-    std::vector<GridDelta> deltas;
-    deltas.push_back(std::move(delta));
-    const int view = m_saveView ? m_saveView() : 0;
-    push(std::move(deltas), view, view);
+    std::vector<GridDelta> deltas(1);
+    deltas[0].grid = session.grid;
+    deltas[0].cols = cells.colCount();
+    deltas[0].rows = cells.rowCount();
+    deltas[0].cells.push_back({session.col, session.row, session.before});
+    push(std::move(deltas), m_saveView ? m_saveView() : 0);
 }
 
 void GridHistory::recordOpenEdits()
@@ -193,16 +211,13 @@ void GridHistory::recordOpenEdits()
         const QString &now = cells.cell(s.col, s.row);
         if (now == s.before)
             continue;
-        GridDelta delta;
-        delta.grid = s.grid;
-        delta.colsBefore = delta.colsAfter = cells.colCount();
-        delta.rowsBefore = delta.rowsAfter = cells.rowCount();
-        delta.cells.push_back({s.col, s.row, s.before, now});
+        std::vector<GridDelta> deltas(1);
+        deltas[0].grid = s.grid;
+        deltas[0].cols = cells.colCount();
+        deltas[0].rows = cells.rowCount();
+        deltas[0].cells.push_back({s.col, s.row, s.before});
         s.before = now;
-        std::vector<GridDelta> deltas;
-        deltas.push_back(std::move(delta));
-        const int view = m_saveView ? m_saveView() : 0;
-        push(std::move(deltas), view, view);
+        push(std::move(deltas), m_saveView ? m_saveView() : 0);
     }
 }
 
@@ -241,36 +256,34 @@ void GridHistory::endChange()
 {
     std::vector<GridDelta> deltas;
     for (int i = 0; i < m_grids.size() && i < int(m_before.size()); ++i) {
-        GridDelta delta = GridDelta::between(i, m_before[std::size_t(i)], m_grids[i]->gridModel()->cells());
-        if (!delta.isEmpty())
+        const CellGrid &after = m_grids[i]->gridModel()->cells();
+        GridDelta delta = GridDelta::between(i, m_before[std::size_t(i)], after);
+        if (!delta.isEmpty(after))
             deltas.push_back(std::move(delta));
     }
     m_before.clear();
     rebaseOpenEdits();
     if (!deltas.empty())
-        push(std::move(deltas), m_viewBefore, m_saveView ? m_saveView() : 0);
+        push(std::move(deltas), m_viewBefore);
 }
 
-void GridHistory::push(std::vector<GridDelta> deltas, int viewBefore, int viewAfter)
+void GridHistory::push(std::vector<GridDelta> deltas, int viewBefore)
 {
-    m_stack->push(new GridCommand(this, std::move(deltas), viewBefore, viewAfter));
+    m_stack->push(new GridCommand(this, std::move(deltas), viewBefore));
 }
 
 // ---- undo and redo -------------------------------------------------------------
 
-void GridHistory::apply(const std::vector<GridDelta> &deltas, bool after, int view)
+void GridHistory::swap(std::vector<GridDelta> &deltas, int &view)
 {
     m_applying = true;
-    for (const GridDelta &delta : deltas) {
-        StringGridModel &model = *m_grids[delta.grid]->gridModel();
-        StringGridModel::BatchUpdate batch(model);
-        for (const GridDelta::Cell &cell : delta.cells)
-            model.setCell(cell.col, cell.row, after ? cell.after : cell.before);
-        model.setColCount(after ? delta.colsAfter : delta.colsBefore);
-        model.setRowCount(after ? delta.rowsAfter : delta.rowsBefore);
-    }
-    if (m_restoreView)
+    for (GridDelta &delta : deltas)
+        delta.swapWith(*m_grids[delta.grid]->gridModel());
+    if (m_saveView && m_restoreView) {
+        const int current = m_saveView();
         m_restoreView(view);
+        view = current;
+    }
     showChangedCell(deltas);
     m_applying = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cellgrid.h"
+#include "platform/gridmodel.h"
 
 #include <QList>
 #include <QObject>
@@ -16,23 +17,30 @@ namespace platform {
 
 class TStringGrid;
 
-// What one change did to one grid of a history: the cells whose text changed,
-// before and after, and the size before and after. Only the difference is
-// kept, never a copy of the whole grid.
+// What one change did to one grid of a history: the cells whose text
+// changed and the grid's size, each as the other side of the step has it.
+// While the step is done they hold the texts and size from before it; undo
+// swaps them with the grid's, so they then hold those from after it, and
+// redo swaps them back. One text a cell, and never a copy of the whole grid.
 struct GridDelta {
     struct Cell {
         int col;
         int row;
-        QString before;
-        QString after;
+        QString text;
     };
 
     int grid = 0; // index into the history's grids
-    int colsBefore = 1, rowsBefore = 1, colsAfter = 1, rowsAfter = 1;
+    int cols = 1, rows = 1;
     std::vector<Cell> cells; // row by row, left to right
 
+    // The step from `before` to `after`, as done: holding `before`'s side.
     static GridDelta between(int grid, const CellGrid &before, const CellGrid &after);
-    bool isEmpty() const { return cells.empty() && colsBefore == colsAfter && rowsBefore == rowsAfter; }
+    bool isEmpty(const CellGrid &after) const
+    {
+        return cells.empty() && cols == after.colCount() && rows == after.rowCount();
+    }
+    // Exchanges the cells and size with the model's, in one change of it.
+    void swapWith(StringGridModel &model);
 };
 
 // The undo history of one exercise window's grids: each finished cell edit,
@@ -112,9 +120,10 @@ private:
 
     void beginChange();
     void endChange();
-    void push(std::vector<GridDelta> deltas, int viewBefore, int viewAfter);
-    // Sets the grids to one side of a step, then makes a changed cell current.
-    void apply(const std::vector<GridDelta> &deltas, bool after, int view);
+    void push(std::vector<GridDelta> deltas, int viewBefore);
+    // Takes the grids and the view to the other side of a step (the step then
+    // holds this side), then makes a changed cell current.
+    void swap(std::vector<GridDelta> &deltas, int &view);
     void showChangedCell(const std::vector<GridDelta> &deltas);
 
     QWidget *m_window;
