@@ -176,6 +176,7 @@ void GridHistory::clear()
 // editor opening to its closing, is one step from the text it opened on.
 void GridHistory::editorOpened(int grid, QWidget *editor, int col, int row)
 {
+    std::erase_if(m_sessions, [](const EditSession &s) { return s.editor.isNull(); });
     m_sessions.push_back({editor, grid, col, row, m_grids[grid]->cell(col, row)});
 }
 

@@ -37,6 +37,7 @@ private slots:
     void undoInOpenEditorActsOnEditor_data();
     void undoInOpenEditorActsOnEditor();
     void okAndDinNouStartNewHistory();
+    void saveWhileTypingKeepsStepsApart();
     void hundredStepsUndone();
     void undoSignalsOneChange();
     void shortcutsNamedOnEveryExerciseGrid();
@@ -451,6 +452,32 @@ void TestUndo::okAndDinNouStartNewHistory()
     undoKey(fLab01);
     undoKey(fLab01);
     QCOMPARE(difference(stateOf(fLab01), again), QString());
+}
+
+// Ctrl+S converts to the list while the cell editor is still open: the typing
+// so far and the conversion are two steps, each undone to where it began.
+void TestUndo::saveWhileTypingKeepsStepsApart()
+{
+    openLab(1);
+    startLab1(0, 4, 4);
+    const WindowState setUp = stateOf(fLab01);
+    clickCell(fLab01->StrGrid1, 1, 1);
+    QTest::keyClick(fLab01->StrGrid1, Qt::Key_1);
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QLineEdit *>(editor));
+    const WindowState typed = stateOf(fLab01);
+    QVERIFY(!difference(setUp, typed).isEmpty());
+    session->ui.saveAnswers.append(std::nullopt); // the save dialog is cancelled
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(session->ui.saveDialogs, 1);
+    QVERIFY(fLab01->StrGrid3->isVisible());
+    QCOMPARE(fLab01->History->stack()->count(), 2);
+
+    fLab01->StrGrid3->setFocus();
+    undoKey(fLab01);
+    QCOMPARE(difference(stateOf(fLab01), typed), QString());
+    undoKey(fLab01);
+    QCOMPARE(difference(stateOf(fLab01), setUp), QString());
 }
 
 void TestUndo::hundredStepsUndone()
