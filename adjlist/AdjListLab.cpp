@@ -20,6 +20,7 @@ TAdjListLab::TAdjListLab(const AdjListLabTexts &texts, const DigitSet &digitKeys
     createLeftColumn();
     createGrid();
     createTitlePanel();
+    createHistory();
     setTabOrder();
     connectHandlers();
 }
@@ -75,6 +76,15 @@ void TAdjListLab::createTitlePanel()
     Panel3->raise();
 }
 
+// A step that changes the cells of a grid still covered by the title panel
+// ("Introducere date" at first) brings the panel back when undone.
+void TAdjListLab::createHistory()
+{
+    History = new GridHistory(this, {StrGrid1});
+    History->setViewHooks([this] { return int(Panel3->isVisibleTo(this)); },
+                          [this](int titleShown) { Panel3->setVisible(titleShown != 0); });
+}
+
 void TAdjListLab::setTabOrder()
 {
     QWidget::setTabOrder(btnData, btnRez);
@@ -91,6 +101,7 @@ void TAdjListLab::connectHandlers()
 
 void TAdjListLab::btnDataClick()
 {
+    const GridHistory::Change change(*History);
     for (int n = 1; n <= StrGrid1->rowCount(); ++n)
         StrGrid1->setCell(0, n - 1, IntToStr(n));
     Panel3->hide();
@@ -103,6 +114,7 @@ void TAdjListLab::btnClearClick()
 {
     if (Panel3->isVisibleTo(this))
         return;
+    const GridHistory::Change change(*History);
     StrGrid1->gridModel()->fillCells(1, 0, StrGrid1->colCount() - 1, StrGrid1->rowCount() - 1, QString());
     StrGrid1->setFocus();
 }

@@ -3,6 +3,7 @@
 #include "adjlist/ListGrid.h"
 #include "platform/digitkeys.h"
 #include "platform/forms.h"
+#include "platform/gridhistory.h"
 #include "platform/stringgrid.h"
 
 #include <QList>
@@ -37,6 +38,8 @@ public:
     platform::TStringGrid *StrGrid1;
     QFrame *Panel3;
     QLabel *Label7, *Label8, *Label6, *Label13, *Label12, *Label9;
+    // The grid's changes, to undo and redo.
+    platform::GridHistory *History;
 
     void btnDataClick();
     void btnClearClick();
@@ -58,6 +61,7 @@ private:
     void createLeftColumn();
     void createGrid();
     void createTitlePanel();
+    void createHistory();
     void setTabOrder();
     void connectHandlers();
 

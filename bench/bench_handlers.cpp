@@ -7,6 +7,7 @@
 // TERVALO_BENCH_REPS=N                timed clicks per row (default 51)
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/gridhistory.h"
 #include "platform/modalui.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
@@ -276,6 +277,44 @@ void benchAdjListLab(TAdjListLab *lab, QToolButton *launch, const QString &prefi
     fillGrid(lab, worst);
 }
 
+int filledListCells(TAdjListLab *lab)
+{
+    int n = 0;
+    for (int r = 0; r < lab->StrGrid1->rowCount(); ++r)
+        for (int c = 1; c < lab->StrGrid1->colCount(); ++c)
+            n += !lab->StrGrid1->cell(c, r).isEmpty();
+    return n;
+}
+
+// The largest step there is: every list cell of the 99 by 14 grid filled,
+// then all of them emptied by " Curatire forma  ". Undo writes them back,
+// redo empties them again, as Ctrl+Z and Ctrl+Y do.
+void benchUndo(TAdjListLab *lab, const QString &prefix, const Lists &full)
+{
+    auto expectFilled = [lab](int cells) {
+        return [lab, cells]() -> QString {
+            const int n = filledListCells(lab);
+            return n == cells ? QString() : QStringLiteral("%1 list cells filled").arg(n);
+        };
+    };
+    measureAction(
+        prefix + QStringLiteral(" undo \" Curatire forma  \""), [lab] { lab->History->undo(); },
+        [&] {
+            fillGrid(lab, full);
+            lab->btnClear->click();
+        },
+        expectFilled(kVertices * kEntries), {});
+    measureAction(
+        prefix + QStringLiteral(" redo \" Curatire forma  \""), [lab] { lab->History->redo(); },
+        [&] {
+            fillGrid(lab, full);
+            lab->btnClear->click();
+            lab->History->undo();
+        },
+        expectFilled(0), {});
+    fillGrid(lab, full);
+}
+
 // ---- lab 1 -------------------------------------------------------------------
 
 constexpr int kLab1Size = 10;
@@ -421,6 +460,7 @@ int main(int argc, char **argv)
             return resultCells() == kVertices ? QString() : QStringLiteral("%1 vertices visited").arg(resultCells());
         },
         false);
+    benchUndo(fLab02, QStringLiteral("Lab 2"), DepthFirstWorst());
     benchAdjListLab(
         fLab03, fMain->sbLab03, QStringLiteral("Lab 3"), BreadthFirstWorst(),
         [] { return resultCells() == kVertices ? QString() : QStringLiteral("%1 vertices listed").arg(resultCells()); },

@@ -26,8 +26,16 @@ public:
         connect(editor, &QLineEdit::textEdited, this,
                 [this, editor] { const_cast<GridDelegate *>(this)->commitData(editor); });
         Q_UNUSED(option);
-        Q_UNUSED(index);
+        emit m_grid->editorOpened(editor, index.column(), index.row());
         return editor;
+    }
+
+    // The one way out for an editor: closed by a key, by a move to another
+    // cell, by the focus leaving, or by its cell being removed.
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override
+    {
+        emit m_grid->editorClosing(editor);
+        QStyledItemDelegate::destroyEditor(editor, index);
     }
 
     // The view refreshes an open editor whenever its cell changes, which the

@@ -37,6 +37,12 @@ public:
     // True when the key event types a character that the hook discards.
     bool discardsKey(QKeyEvent *event);
 
+signals:
+    // A cell editor opened on a cell, before it shows or takes any key; and
+    // the same editor about to go, however its editing ended.
+    void editorOpened(QWidget *editor, int col, int row);
+    void editorClosing(QWidget *editor);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;

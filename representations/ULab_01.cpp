@@ -36,6 +36,7 @@ TfLab01::TfLab01(const DigitSet &digitKeys, QWidget *parent) : TForm(parent), m_
     createWorkPanel();
     StrGrid1->raise();
     createTitlePanel();
+    createHistory();
     setTabOrder();
     connectHandlers();
 
@@ -164,6 +165,13 @@ void TfLab01::createTitlePanel()
         addLabel(Panel3, "Label13", 96, 136, QStringLiteral("memoria calculatorului"), makeFont(kArial, 13), kDarkNavy);
 }
 
+// Undoing a conversion shows again the grid that was showing.
+void TfLab01::createHistory()
+{
+    History = new GridHistory(this, {StrGrid1, StrGrid2, StrGrid3});
+    History->setViewHooks([this] { return shownGrid(); }, [this](int index) { showGridAgain(index); });
+}
+
 void TfLab01::setTabOrder()
 {
     const QList<QWidget *> order = {rbMatInc, rbMatAd,  rbListAd, eVirf,     eArc,      BitBtn1, StrGrid1,
@@ -216,8 +224,11 @@ void TfLab01::showWorkView(bool work)
         input->setEnabled(!work);
 }
 
+// "OK" sets the grids up afresh and "Din nou..." leaves them: undo never
+// reaches back past either.
 void TfLab01::BitBtn1Click()
 {
+    const GridHistory::Restart restart(*History);
     if (eArc->text().isEmpty() || eVirf->text().isEmpty()) {
         showMessage(QStringLiteral("EROARE: E obligatoriu de a indica\nnumarul de arcuri si numarul de virfuri!"));
         return;
@@ -251,6 +262,7 @@ void TfLab01::BitBtn1Click()
 
 void TfLab01::BitBtn2Click()
 {
+    const GridHistory::Restart restart(*History);
     showWorkView(false);
     eVirf->setFocus();
 }
@@ -287,6 +299,26 @@ void TfLab01::showOnlyGrid(TStringGrid *grid)
     grid->show();
 }
 
+int TfLab01::shownGrid() const
+{
+    const TStringGrid *grids[] = {StrGrid1, StrGrid2, StrGrid3};
+    for (int i = 0; i < 3; ++i)
+        if (grids[i]->isVisibleTo(this))
+            return i;
+    return 0;
+}
+
+// The keyboard stays on the grids if it was on the one that goes.
+void TfLab01::showGridAgain(int index)
+{
+    TStringGrid *grids[] = {StrGrid1, StrGrid2, StrGrid3};
+    TStringGrid *grid = grids[qBound(0, index, 2)];
+    const bool gridFocused = StrGrid1->hasFocus() || StrGrid2->hasFocus() || StrGrid3->hasFocus();
+    showOnlyGrid(grid);
+    if (gridFocused)
+        grid->setFocus();
+}
+
 // ---- conversions ---------------------------------------------------------
 
 // The target shows the conversion's grid in one change; an error then ends
@@ -300,6 +332,7 @@ static void apply(TStringGrid *target, const Conversion &conversion)
 
 void TfLab01::btnMatIncClick()
 {
+    const GridHistory::Change change(*History);
     if (rbMatInc->isChecked())
         ShowIncidenceGrid();
     else if (rbMatAd->isChecked())
@@ -310,6 +343,7 @@ void TfLab01::btnMatIncClick()
 
 void TfLab01::btnMatAdClick()
 {
+    const GridHistory::Change change(*History);
     if (rbMatInc->isChecked())
         IncidenceToAdjacency();
     else if (rbMatAd->isChecked())
@@ -320,6 +354,7 @@ void TfLab01::btnMatAdClick()
 
 void TfLab01::btnListAdClick()
 {
+    const GridHistory::Change change(*History);
     if (rbMatInc->isChecked())
         IncidenceToList();
     else if (rbMatAd->isChecked())

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/digitkeys.h"
 #include "platform/forms.h"
+#include "platform/gridhistory.h"
 #include "platform/stringgrid.h"
 
 #include <QStringList>
@@ -41,6 +42,8 @@ public:
     QFrame *Bevel2;
     platform::SaveDialog SaveDlg;
     QLabel *Label12, *Label6, *Label13;
+    // The grids' changes between "OK" and "Din nou...", to undo and redo.
+    platform::GridHistory *History;
 
     void BitBtn1Click();
     void btnMatAdClick();
@@ -58,6 +61,7 @@ private:
     void createInputControls();
     void createWorkPanel();
     void createTitlePanel();
+    void createHistory();
     void setTabOrder();
     void connectHandlers();
 
@@ -76,6 +80,8 @@ private:
     void AdjacencyToList();
 
     void showOnlyGrid(platform::TStringGrid *grid);
+    int shownGrid() const;
+    void showGridAgain(int index);
     void showWorkView(bool work);
 
     const platform::DigitSet &m_digitKeys;

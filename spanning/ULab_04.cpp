@@ -33,6 +33,7 @@ bool TfLab04::NotVisited(const QString &text) const
 // and an error keeps what the levels before it emptied.
 void TfLab04::RunAlgorithm()
 {
+    const GridHistory::Change change(*History);
     const Trace trace = extractSpanningTree(StrGrid1->gridModel()->cells());
     VisitedList.fill(0);
     std::copy_n(trace.visited.cbegin(), qMin<qsizetype>(trace.visited.size(), kVisitedSize), VisitedList.begin());

@@ -2,7 +2,11 @@
 // is printed so a failure can be replayed (TERVALO_SOAK_SEED, and
 // TERVALO_SOAK_ACTIONS for the count). After every action the six windows
 // still exist, the digit set is unchanged, and every box shown holds one of
-// the program's own texts.
+// the program's own texts. The student also undoes and redoes: a model of
+// each lab window's history checks that undo brings back the grids as they
+// were before the step, redo as they were after it, and that no grid changes
+// without a step.
+#include "platform/gridhistory.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"
@@ -15,12 +19,15 @@
 #include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace shell;
@@ -37,17 +44,69 @@ private slots:
 
 namespace {
 
+QList<platform::TStringGrid *> gridsOf(QWidget *window)
+{
+    if (window == fLab01)
+        return {fLab01->StrGrid1, fLab01->StrGrid2, fLab01->StrGrid3};
+    return {static_cast<TAdjListLab *>(window)->StrGrid1};
+}
+
+platform::GridHistory *historyOf(QWidget *window)
+{
+    return window == fLab01 ? fLab01->History : static_cast<TAdjListLab *>(window)->History;
+}
+
+QList<platform::CellGrid> cellsOf(QWidget *window)
+{
+    QList<platform::CellGrid> cells;
+    for (platform::TStringGrid *grid : gridsOf(window))
+        cells << grid->gridModel()->cells();
+    return cells;
+}
+
+// Equal sizes and equal texts in every cell, shown or not.
+bool sameCells(const QList<platform::CellGrid> &a, const QList<platform::CellGrid> &b)
+{
+    for (qsizetype g = 0; g < a.size(); ++g) {
+        bool same = a[g].colCount() == b[g].colCount() && a[g].rowCount() == b[g].rowCount();
+        a[g].forEachDifference(b[g], [&](int, int) { same = false; });
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+// An editor still open holds typing that is not a step yet.
+bool editorOpen(QWidget *window)
+{
+    for (platform::TStringGrid *grid : gridsOf(window))
+        for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>())
+            if (!editor->isHidden()) // a closed editor is hidden until it is deleted
+                return true;
+    return false;
+}
+
 class Student {
 public:
     Student(quint32 seed, TervaloSession &session, const QString &folder)
         : m_rng(seed), m_session(session), m_folder(folder)
     {
+        for (QWidget *window : labWindows()) {
+            m_histories[window].settled = cellsOf(window);
+            QObject::connect(historyOf(window)->stack(), &QUndoStack::indexChanged, historyOf(window),
+                             [this, window] { stepRecorded(window); });
+        }
+        // "OK" and "Din nou..." start lab 1's history anew, also when Enter presses "OK".
+        for (QPushButton *b : {fLab01->BitBtn1, fLab01->BitBtn2})
+            QObject::connect(b, &QPushButton::clicked, b, [this] { m_lab1Restarted = true; });
     }
 
     // One random action; returns a short description for the failure report.
     QString act()
     {
-        const int choice = pick(100);
+        const int choice = pick(112);
+        if (choice >= 100)
+            return undoOrRedo();
         if (choice < 8)
             return launch();
         if (choice < 30)
@@ -63,8 +122,100 @@ public:
         return lab1Button();
     }
 
+    // What the model of the histories found wrong since the last call, and
+    // whether any window's grids changed without a step.
+    QString checkHistories()
+    {
+        if (m_lab1Restarted) {
+            m_lab1Restarted = false;
+            m_histories[fLab01] = {{}, {}, cellsOf(fLab01)};
+        }
+        for (QWidget *window : labWindows())
+            if (m_failure.isEmpty() && !editorOpen(window) && !sameCells(cellsOf(window), m_histories[window].settled))
+                m_failure = window->objectName() + QStringLiteral(": the grids changed without a step");
+        return std::exchange(m_failure, QString());
+    }
+
+    QString historySummary() const { return QStringLiteral("%1 steps undone, %2 redone").arg(m_undone).arg(m_redone); }
+
 private:
+    // The grids before each step still done, after each step undone, and as
+    // the last step (or undo, or redo) left them.
+    struct WindowHistory {
+        QList<QList<platform::CellGrid>> done;
+        QList<QList<platform::CellGrid>> undone;
+        QList<platform::CellGrid> settled;
+    };
+
+    static QList<QWidget *> labWindows() { return {fLab01, fLab02, fLab03, fLab04}; }
+
     int pick(int below) { return int(m_rng.bounded(quint32(below))); }
+
+    // A step the program recorded: the grids as they were before it are those
+    // the last step left.
+    void stepRecorded(QWidget *window)
+    {
+        if (m_replaying)
+            return;
+        WindowHistory &h = m_histories[window];
+        if (historyOf(window)->stack()->count() == 0) {
+            h = {{}, {}, cellsOf(window)};
+            return;
+        }
+        h.done.append(h.settled);
+        h.undone.clear();
+        h.settled = cellsOf(window);
+    }
+
+    QString undoOrRedo()
+    {
+        QWidget *window = labWindows()[pick(4)];
+        platform::bringToFront(static_cast<platform::TForm *>(window));
+        platform::TStringGrid *grid = nullptr;
+        for (platform::TStringGrid *g : gridsOf(window))
+            if (g->isVisible())
+                grid = g;
+        if (window == fLab01 && !fLab01->Panel2->isVisible())
+            grid = nullptr; // the grids are covered: nothing to undo
+        const QString name = window->objectName();
+        if (!grid)
+            return name + QStringLiteral(" no grid to undo in");
+        grid->setFocus();
+        if (editorOpen(window))
+            return name + QStringLiteral(" editor still open");
+        const bool redo = pick(3) == 0;
+        QUndoStack *stack = historyOf(window)->stack();
+        const int before = stack->index();
+        m_replaying = true;
+        if (!redo)
+            QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+        else if (pick(2))
+            QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+        else
+            QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        m_replaying = false;
+        const int after = stack->index();
+        WindowHistory &h = m_histories[window];
+        const QList<platform::CellGrid> now = cellsOf(window);
+        const QString what = name + (redo ? QStringLiteral(" redo") : QStringLiteral(" undo"));
+        QList<QList<platform::CellGrid>> &from = redo ? h.undone : h.done;
+        QList<QList<platform::CellGrid>> &to = redo ? h.done : h.undone;
+        if (after == before + (redo ? 1 : -1) && !from.isEmpty()) {
+            ++(redo ? m_redone : m_undone);
+            const QList<platform::CellGrid> expected = from.takeLast();
+            to.append(h.settled);
+            if (!sameCells(now, expected) && m_failure.isEmpty())
+                m_failure = QStringLiteral("the grids differ from those recorded");
+        } else if (after != before || !from.isEmpty()) {
+            if (m_failure.isEmpty())
+                m_failure = QStringLiteral("the history moved from %1 to %2 with %3 steps to go")
+                                .arg(before)
+                                .arg(after)
+                                .arg(from.size());
+        }
+        h.settled = now;
+        return what;
+    }
 
     QString randomText()
     {
@@ -221,6 +372,12 @@ private:
     QRandomGenerator m_rng;
     TervaloSession &m_session;
     QString m_folder;
+    std::map<QWidget *, WindowHistory> m_histories;
+    bool m_replaying = false;
+    bool m_lab1Restarted = false;
+    int m_undone = 0;
+    int m_redone = 0;
+    QString m_failure;
 };
 
 bool isProgramText(const ScriptedModalUi::Box &box)
@@ -283,11 +440,14 @@ void TestSoak::randomStudent()
         QVERIFY2(fMain->DigitKeys == digits, qPrintable(context));
         QVERIFY2(!QApplication::activeModalWidget(), qPrintable(context));
         QVERIFY2(badResults.isEmpty(), qPrintable(context));
+        const QString history = student.checkHistories();
+        QVERIFY2(history.isEmpty(), qPrintable(context + QStringLiteral(": ") + history));
         for (int b = boxesBefore; b < session.ui.boxes.size(); ++b)
             QVERIFY2(isProgramText(session.ui.boxes[b]),
                      qPrintable(context + QStringLiteral(" showed: ") + session.ui.boxes[b].text));
     }
-    qInfo("soak: %d boxes shown, %d result windows", int(session.ui.boxes.size()), int(session.ui.modalShown.size()));
+    qInfo("soak: %d boxes shown, %d result windows, %s", int(session.ui.boxes.size()),
+          int(session.ui.modalShown.size()), qPrintable(student.historySummary()));
 }
 
 QTEST_MAIN(TestSoak)

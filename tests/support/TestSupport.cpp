@@ -110,7 +110,9 @@ void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &
 {
     grid->setFocus();
     grid->setCurrentIndex(grid->gridModel()->index(row, col));
-    typeKeys(grid, keys + u'\r');
+    typeKeys(grid, keys);
+    if (QWidget *focus = QApplication::focusWidget(); focus && focus != grid)
+        QTest::keyClick(focus, Qt::Key_Down);
 }
 
 void click(QWidget *widget)

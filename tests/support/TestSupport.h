@@ -59,7 +59,8 @@ public:
 // control character) arrive as a key event carrying that text. "\b" is
 // Backspace, "\r" Enter.
 void typeKeys(QWidget *widget, const QString &text);
-// Makes the cell current, types the keys into it and presses Enter.
+// Makes the cell current, types the keys into it and moves down, which
+// closes the cell editor (Enter types nothing and leaves it open).
 void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys);
 // Clicks a button (or any widget) with the mouse.
 void click(QWidget *widget);
