@@ -108,6 +108,9 @@ void typeKeys(QWidget *widget, const QString &text)
 
 void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys)
 {
+    // Keys go to the active window: the grid's, as when the student clicks it.
+    grid->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(grid->window()));
     grid->setFocus();
     grid->setCurrentIndex(grid->gridModel()->index(row, col));
     typeKeys(grid, keys);
