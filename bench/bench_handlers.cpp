@@ -5,6 +5,8 @@
 //
 // Usage: bench_handlers [NAME-PART]   only the rows whose name contains it
 // TERVALO_BENCH_REPS=N                timed clicks per row (default 51)
+#include "picture/GraphView.h"
+#include "picture/PictureWindow.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/gridhistory.h"
@@ -22,6 +24,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,9 +87,13 @@ struct Row {
     QString name;
     double medianUs;
     QString note; // what went wrong with the worst case, if anything
+    double targetUs;
 };
 
 std::vector<Row> g_rows;
+// The target of the rows measured from now on: a handler's, or a frame's
+// for what the picture window draws.
+double g_targetUs = kTargetUs;
 QString g_filter;
 int g_reps = 51;
 
@@ -126,7 +133,7 @@ void measureAction(const QString &name, const std::function<void()> &action, con
         settle();
     }
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    Row row{name, times[times.size() / 2] / 1000.0, QString()};
+    Row row{name, times[times.size() / 2] / 1000.0, QString(), g_targetUs};
     if (errors > 0)
         row.note = QStringLiteral("error box: ") + g_ui.lastError;
     else if (check)
@@ -315,6 +322,56 @@ void benchUndo(TAdjListLab *lab, const QString &prefix, const Lists &full)
     fillGrid(lab, full);
 }
 
+// ---- the picture window ------------------------------------------------------
+
+// With "Desenul grafului" open on lab 4's largest graph: a keystroke into a
+// cell until the cell shows it (the picture follows once typing pauses), and
+// the picture built, laid out and painted again after such a change.
+void benchPicture()
+{
+    fLab04->btnData->click();
+    fillGrid(fLab04, SpanningWorst());
+    fMain->sbDesen->click();
+    picture::PictureWindow *pw = fMain->pictureWindow();
+    pw->refresh();
+    settle();
+    platform::TStringGrid *grid = fLab04->StrGrid1;
+    const QModelIndex cell = grid->gridModel()->index(50, 13);
+    g_targetUs = 16000; // a frame at 60 Hz
+    measureAction(
+        QStringLiteral("Picture open: a key typed into lab 4's largest graph"),
+        [grid] {
+            QWidget *focus = QApplication::focusWidget();
+            QWidget *target = focus && grid->isAncestorOf(focus) ? focus : grid;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+            QApplication::sendEvent(target, &press);
+            grid->viewport()->repaint();
+        },
+        [grid, cell] {
+            fMain->activateWindow();
+            grid->setFocus();
+            grid->setCurrentIndex(grid->gridModel()->index(50, 12));
+            grid->setCurrentIndex(cell);
+        },
+        [grid] {
+            return grid->cell(13, 50) == QLatin1String("7") ? QString() : QStringLiteral("the key did not land");
+        },
+        {});
+    g_targetUs = 100000;
+    measureAction(
+        QStringLiteral("Picture: lab 4's largest graph drawn again after a change"),
+        [pw] {
+            pw->refresh();
+            pw->view()->repaint();
+        },
+        [grid] {
+            grid->setCell(13, 50, grid->cell(13, 50) == QLatin1String("7") ? QStringLiteral("8") : QStringLiteral("7"));
+        },
+        {}, {});
+    g_targetUs = kTargetUs;
+    pw->close();
+}
+
 // ---- lab 1 -------------------------------------------------------------------
 
 constexpr int kLab1Size = 10;
@@ -476,6 +533,7 @@ int main(int argc, char **argv)
         true);
 
     benchLaunchButtons();
+    benchPicture();
 
     DestroyTervaloWindows();
     platform::Application::instance().setModalUi(nullptr);
@@ -486,13 +544,13 @@ int main(int argc, char **argv)
     std::printf("%-*s %12s %10s  %s\n", width, "Handler", "median (us)", "target", "met");
     int met = 0;
     for (const Row &r : g_rows) {
-        const bool ok = r.medianUs < kTargetUs;
+        const bool ok = r.medianUs < r.targetUs;
         met += ok;
         std::printf(
-            "%-*s %12.1f %10.0f  %s%s%s\n", width, qPrintable(r.name), r.medianUs, kTargetUs, ok ? "yes" : "NO",
+            "%-*s %12.1f %10.0f  %s%s%s\n", width, qPrintable(r.name), r.medianUs, r.targetUs, ok ? "yes" : "NO",
             r.note.isEmpty() ? "" : "  (worst case not reached: ", r.note.isEmpty() ? "" : qPrintable(r.note + u')'));
     }
-    std::printf("%d of %zu handlers under %.0f us; median of %d clicks after %d warm-up clicks each.\n", met,
-                g_rows.size(), kTargetUs, g_reps, kWarmUp);
+    std::printf("%d of %zu rows under their target; median of %d clicks after %d warm-up clicks each.\n", met,
+                g_rows.size(), g_reps, kWarmUp);
     return 0;
 }

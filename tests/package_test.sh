@@ -20,7 +20,7 @@ for f in ./usr/bin/tervalo ./usr/share/applications/tervalo.desktop \
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6gui6 libqt6core6 libgvc6 libcgraph6 fonts-liberation; do
+for d in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libgvc6 libcgraph6 fonts-liberation; do
   grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 

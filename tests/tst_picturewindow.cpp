@@ -81,22 +81,31 @@ void TestPictureWindow::pictureOfEachLab_data()
     QTest::addColumn<QString>("status");
     const QString none;
     // Labs 2 and 3 read a list to its first "" or "0", lab 4 every cell.
-    QTest::newRow("tree") << 2 << "1: 2, 3; 2: 4" << "1 2 3 4 | 1>2 1>3 2>4" << none;
-    QTest::newRow("tree: a hole ends the list") << 3 << "1: 2, _, 3" << "1 2 | 1>2" << none;
-    QTest::newRow("tree: a repeat is a second arc") << 2 << "1: 2, 2" << "1 2 | 1>2 1>2" << none;
-    QTest::newRow("tree: letters left out")
-        << 2 << "1: 2, x, 3; 2: 4" << "1 2 3 4 | 1>2 1>3 2>4"
-        << "Celula (rindul 1, coloana 2): \"x\" nu este un numar de virf";
-    QTest::newRow("tree: 00 names no vertex")
-        << 3 << "1: 2; 2: 00, 5" << "1 2 5 | 1>2 2>5" << "Celula (rindul 2, coloana 1): \"00\" nu este un numar de virf";
-    QTest::newRow("tree: leading zeros name their vertex") << 2 << "1: 02" << "1 2 | 1>2" << none;
-    QTest::newRow("graph: each edge once") << 4 << "1: 2, 3; 2: 1; 3: 1" << "1 2 3 | 1-2 1-3" << none;
-    QTest::newRow("graph: holes and 0 passed over")
-        << 4 << "1: 2, _, 0, 3; 2: 1; 3: 1" << "1 2 3 | 1-2 1-3" << none;
-    QTest::newRow("graph: one-sided entry") << 4 << "1: 2, 3; 2: 1, 3; 3: 1" << "1 2 3 | 1-2 1-3 2-3" << none;
-    QTest::newRow("graph: self-loop") << 4 << "1: 2, 1; 2: 1" << "1 2 | 1-1 1-2" << none;
-    QTest::newRow("graph: negative left out")
-        << 4 << "1: 2; 2: 1, -3" << "1 2 | 1-2" << "Celula (rindul 2, coloana 2): \"-3\" nu este un numar de virf";
+    QTest::newRow("tree") << 2 << "1: 2, 3; 2: 4"
+                          << "1 2 3 4 | 1>2 1>3 2>4" << none;
+    QTest::newRow("tree: a hole ends the list") << 3 << "1: 2, _, 3"
+                                                << "1 2 | 1>2" << none;
+    QTest::newRow("tree: a repeat is a second arc") << 2 << "1: 2, 2"
+                                                    << "1 2 | 1>2 1>2" << none;
+    QTest::newRow("tree: letters left out") << 2 << "1: 2, x, 3; 2: 4"
+                                            << "1 2 3 4 | 1>2 1>3 2>4"
+                                            << "Celula (rindul 1, coloana 2): \"x\" nu este un numar de virf";
+    QTest::newRow("tree: 00 names no vertex") << 3 << "1: 2; 2: 00, 5"
+                                              << "1 2 5 | 1>2 2>5"
+                                              << "Celula (rindul 2, coloana 1): \"00\" nu este un numar de virf";
+    QTest::newRow("tree: leading zeros name their vertex") << 2 << "1: 02"
+                                                           << "1 2 | 1>2" << none;
+    QTest::newRow("graph: each edge once") << 4 << "1: 2, 3; 2: 1; 3: 1"
+                                           << "1 2 3 | 1-2 1-3" << none;
+    QTest::newRow("graph: holes and 0 passed over") << 4 << "1: 2, _, 0, 3; 2: 1; 3: 1"
+                                                    << "1 2 3 | 1-2 1-3" << none;
+    QTest::newRow("graph: one-sided entry") << 4 << "1: 2, 3; 2: 1, 3; 3: 1"
+                                            << "1 2 3 | 1-2 1-3 2-3" << none;
+    QTest::newRow("graph: self-loop") << 4 << "1: 2, 1; 2: 1"
+                                      << "1 2 | 1-1 1-2" << none;
+    QTest::newRow("graph: negative left out") << 4 << "1: 2; 2: 1, -3"
+                                              << "1 2 | 1-2"
+                                              << "Celula (rindul 2, coloana 2): \"-3\" nu este un numar de virf";
 }
 
 void TestPictureWindow::pictureOfEachLab()
@@ -338,10 +347,12 @@ void TestPictureWindow::screenshots()
     lab1->eVirf->setText(QStringLiteral("4"));
     lab1->eArc->setText(QStringLiteral("6"));
     click(lab1->BitBtn1);
-    setDataRows(*lab1->StrGrid1->gridModel(), 1, QStringLiteral("-1 1 0 0/0 -1 1 0/0 0 -1 1/1 0 0 -1/0 0 0 1/-1 1 0 0"));
+    setDataRows(*lab1->StrGrid1->gridModel(), 1,
+                QStringLiteral("-1 1 0 0/0 -1 1 0/0 0 -1 1/1 0 0 -1/0 0 0 1/-1 1 0 0"));
     shoot(QStringLiteral("desen-lab1"));
-    for (TAdjListLab *lab : {static_cast<TAdjListLab *>(traversal::fLab02), static_cast<TAdjListLab *>(traversal::fLab03),
-                             static_cast<TAdjListLab *>(spanning::fLab04)}) {
+    for (TAdjListLab *lab :
+         {static_cast<TAdjListLab *>(traversal::fLab02), static_cast<TAdjListLab *>(traversal::fLab03),
+          static_cast<TAdjListLab *>(spanning::fLab04)}) {
         platform::bringToFront(lab);
         click(lab->btnData);
         shoot(lab->objectName() + QStringLiteral("-desen"));
