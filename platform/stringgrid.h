@@ -96,7 +96,9 @@ private:
 
 // A table view over a StringGridModel. Every typed character passes the
 // key-press hook first, which may discard it by setting it to the null
-// character; the text being typed is in the cell while it is typed.
+// character; the text being typed is in the cell while it is typed. Text an
+// input method commits passes the hook too; a character typed with Alt or
+// Meta is discarded.
 class TStringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -122,12 +124,17 @@ public:
     void SetOnKeyPress(KeyPressHook hook) { m_keyPress = std::move(hook); }
     // True when the key event types a character that the hook discards.
     bool DiscardsKey(QKeyEvent *event);
+    // Empties the text an input method commits when the hook discards any of
+    // it; true when it did.
+    bool FilterCommit(QInputMethodEvent *event);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    bool passesHook(QChar c);
     void ensureCurrentCell();
     void moveToFirstCell();
 
