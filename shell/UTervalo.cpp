@@ -259,17 +259,25 @@ void DestroyTervaloWindows()
     fMain = nullptr;
 }
 
-int RunTervalo(int argc, char **argv)
+int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows)
 {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tervalo"));
     Application &app = Application::instance();
-    app.Guard([] { CreateTervaloWindows(); });
-    if (fMain) {
+    // The error box of a failed start-up has the program's caption too.
+    app.SetTitle(QStringLiteral("Tervalo"));
+    // Set only when every window was built: half-built windows never get
+    // an event loop.
+    bool built = false;
+    app.Guard([&] {
+        createWindows();
+        built = true;
+    });
+    if (built) {
         // Closing the main window ends the program.
         QApplication::setQuitOnLastWindowClosed(true);
         QApplication::exec();
     }
     app.Guard([] { DestroyTervaloWindows(); });
-    return 0;
+    return built ? 0 : 1;
 }

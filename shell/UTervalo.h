@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <bitset>
+#include <functional>
 
 #include <QColor>
 
@@ -79,5 +80,8 @@ void DigitKeyFilter(QChar &key);
 void CreateTervaloWindows();
 // Destroys every window and clears the references.
 void DestroyTervaloWindows();
-// The program: start-up, the event loop, exit code 0.
-int RunTervalo(int argc, char **argv);
+// The program: start-up, the event loop, exit code 0. When building the
+// windows fails, the error box is shown and the program ends with exit code 1
+// without running the event loop. createWindows is CreateTervaloWindows but
+// for tests that make start-up fail.
+int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows = CreateTervaloWindows);
