@@ -301,6 +301,9 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new Stri
     setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // A two-pixel sunken border: the windows place their title panels over
+    // the cells just inside it, and a thinner one left a row of cells showing.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     SetDefaultColWidth(64);
     SetDefaultRowHeight(24);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TStringGrid::ensureCurrentCell);
