@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize fuzz-build fuzz fuzz-ci package bench format format-check clean
+.PHONY: deps configure build run test test-sanitize soak fuzz-build fuzz fuzz-ci package bench format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -32,6 +32,24 @@ test-sanitize: deps
 	@echo "soak with a fresh seed:"
 	@cd build-asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  QT_QPA_PLATFORM=offscreen TERVALO_SOAK_SEED=$$(date +%s) ./tests/tst_soak -silent
+
+# A long soak under the same sanitizers, from a printed seed:
+# `make soak SOAK_ACTIONS=100000` (SOAK_SEED=N replays one). Qt Test's
+# five-minute limit per test function is lifted for it.
+SOAK_ACTIONS ?= 3000
+ifeq ($(origin SOAK_SEED),undefined)
+SOAK_SEED := $(shell date +%s)
+endif
+soak: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTERVALO_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS) --target tst_soak
+	@echo "soak: seed $(SOAK_SEED), $(SOAK_ACTIONS) actions"
+	@cd build-asan && start=$$(date +%s) && \
+	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 QTEST_FUNCTION_TIMEOUT=604800000 \
+	  TERVALO_SOAK_SEED=$(SOAK_SEED) TERVALO_SOAK_ACTIONS=$(SOAK_ACTIONS) ./tests/tst_soak -silent; \
+	  status=$$?; echo "soak: seed $(SOAK_SEED), $(SOAK_ACTIONS) actions, $$(( $$(date +%s) - start )) s, exit status $$status"; \
+	  exit $$status
 
 # libFuzzer targets (clang): `make fuzz` runs each for FUZZ_SECONDS (default
 # 600); `make fuzz-ci` for a minute each. New findings land in build-fuzz/findings.

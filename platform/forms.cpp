@@ -21,6 +21,16 @@ public:
             return 0;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+    // The frame's mask rounds the title bar's top corners; without a title
+    // bar it would cut the form's corners and show the area behind.
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_WindowFrame_Mask && widget && widget->inherits("QMdiSubWindow") && widget->isMaximized())
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 };
 
 } // namespace

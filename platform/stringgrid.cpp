@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -59,11 +60,14 @@ protected:
         }
     }
 
-    // Installed on the editor by the view; runs before the editor sees a key.
+    // Installed on the editor by the view; runs before the editor sees a key
+    // or the text an input method commits.
     bool eventFilter(QObject *object, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress && m_grid->discardsKey(static_cast<QKeyEvent *>(event)))
             return true;
+        if (event->type() == QEvent::InputMethod)
+            m_grid->filterCommit(static_cast<QInputMethodEvent *>(event));
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
@@ -96,6 +100,9 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new Stri
     setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // A two-pixel sunken border: the windows place their title panels over
+    // the cells just inside it, and a thinner one left a row of cells showing.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setDefaultColWidth(64);
     setDefaultRowHeight(24);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TStringGrid::ensureCurrentCell);
@@ -122,21 +129,74 @@ void TStringGrid::setColor(const QColor &color)
     setPalette(p);
 }
 
+namespace {
+
+// Keys that move the caret or delete type no character, whatever text the
+// window system sends with them (X11 sends U+007F with Delete).
+bool isEditingKey(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool TStringGrid::passesHook(QChar c)
+{
+    QChar key = c;
+    m_keyPress(this, key);
+    return !key.isNull();
+}
+
 bool TStringGrid::discardsKey(QKeyEvent *event)
 {
     const QString text = event->text();
-    if (!m_keyPress || text.isEmpty())
-        return false;
-    // Shortcuts (copy, paste, undo...) and focus keys type no character.
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (!m_keyPress || text.isEmpty() || isEditingKey(event))
         return false;
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
+    // Shortcuts (copy, paste, undo...) type no character. Ctrl together with
+    // Alt is AltGr on some systems, which types letters.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier))
+        return false;
+    // With Alt or Meta held a key types nothing into a cell; backspace still
+    // deletes.
+    const bool altered = modifiers & (Qt::AltModifier | Qt::MetaModifier);
     for (QChar c : text) {
-        QChar key = c;
-        m_keyPress(this, key);
-        if (key.isNull())
+        if (altered && c != QChar(8))
             return true;
+        if (!passesHook(c))
+            return true;
+    }
+    return false;
+}
+
+bool TStringGrid::filterCommit(QInputMethodEvent *event)
+{
+    const QString text = event->commitString();
+    if (!m_keyPress || text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (!passesHook(c)) {
+            // Drop the committed text only; the rest of the event (the
+            // text being composed) stays as the input method sent it.
+            event->setCommitString(QString());
+            return true;
+        }
     }
     return false;
 }
@@ -147,7 +207,28 @@ void TStringGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (isEditingKey(event) && !event->text().isEmpty()) {
+        // Without its text, so that Delete does not start editing the cell
+        // as a typed character would.
+        QKeyEvent bare(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                       event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat(),
+                       quint16(event->count()), event->device());
+        QTableView::keyPressEvent(&bare);
+        event->setAccepted(bare.isAccepted());
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+void TStringGrid::inputMethodEvent(QInputMethodEvent *event)
+{
+    // A keystroke that an input method turned into text starts editing the
+    // cell only when the filter lets that text in.
+    if (filterCommit(event) && event->preeditString().isEmpty()) {
+        event->accept();
+        return;
+    }
+    QTableView::inputMethodEvent(event);
 }
 
 void TStringGrid::focusInEvent(QFocusEvent *event)

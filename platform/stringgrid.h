@@ -9,8 +9,9 @@ namespace platform {
 
 // A table view over a StringGridModel. Every typed character passes the
 // key-press hook first, which may discard it by setting it to the null
-// character; the text being typed is in the cell while it is typed. Fixed
-// cells are drawn as grey labels.
+// character; the text being typed is in the cell while it is typed. Text an
+// input method commits passes the hook too; a character typed with Alt or
+// Meta is discarded. Fixed cells are drawn as grey labels.
 class TStringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -36,6 +37,9 @@ public:
     void setOnKeyPress(KeyPressHook hook) { m_keyPress = std::move(hook); }
     // True when the key event types a character that the hook discards.
     bool discardsKey(QKeyEvent *event);
+    // Empties the text an input method commits when the hook discards any of
+    // it; true when it did.
+    bool filterCommit(QInputMethodEvent *event);
 
 signals:
     // A cell editor opened on a cell, before it shows or takes any key; and
@@ -45,9 +49,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    bool passesHook(QChar c);
     void ensureCurrentCell();
     void moveToFirstCell();
 

@@ -126,6 +126,18 @@ void TfMain::createCredits()
         *line.black = addLabel(Panel3, line.blackName, line.back.x(), line.back.y(), line.text, font, Qt::black);
         *line.coloured =
             addLabel(Panel3, line.colouredName, line.front.x(), line.front.y(), line.text, font, line.color);
+        // A line is as high as its font's pixel size, not the font's full
+        // height, so that the three lines keep their spacing. The letters
+        // themselves, descenders ("g", "p") included, fit in that height:
+        // they are centred in it (the top margin may be negative).
+        const QFontMetrics metrics(font);
+        const QRect ink = metrics.tightBoundingRect(line.text);
+        const int baseline = (line.pixels - ink.height()) / 2 - ink.top();
+        for (QLabel *label : {*line.black, *line.coloured}) {
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setContentsMargins(0, baseline - metrics.ascent(), 0, 0);
+            label->resize(label->width(), line.pixels);
+        }
     }
 }
 
@@ -156,12 +168,15 @@ void TfMain::createStatusBar()
     setBackground(StatusBar1, palette().color(QPalette::Button));
     const QString texts[] = {QStringLiteral(" Laborator, 2026"), QStringLiteral(" Autori: echipa Tervalo")};
     const int widths[] = {150, 200};
+    // Placed by hand: the status bar's own layout puts a gap between its
+    // items, and the panels touch.
+    int x = 0;
     for (int i = 0; i < 2; ++i) {
-        auto *panel = new QLabel(texts[i]);
+        auto *panel = new QLabel(texts[i], StatusBar1);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setFixedWidth(widths[i]);
-        StatusBar1->addWidget(panel);
+        panel->setGeometry(x, 2, widths[i], 16);
+        x += widths[i];
     }
 }
 
@@ -303,19 +318,27 @@ void DestroyTervaloWindows()
     fMain = nullptr;
 }
 
-int RunTervalo(int argc, char **argv)
+int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows)
 {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tervalo"));
     Application &app = Application::instance();
-    app.guard([] { CreateTervaloWindows(); });
-    if (fMain) {
+    // The error box of a failed start-up has the program's caption too.
+    app.setTitle(QStringLiteral("Tervalo"));
+    // Set only when every window was built: half-built windows never get
+    // an event loop.
+    bool built = false;
+    app.guard([&] {
+        createWindows();
+        built = true;
+    });
+    if (built) {
         // Closing the main window ends the program.
         QApplication::setQuitOnLastWindowClosed(true);
         QApplication::exec();
     }
     app.guard([] { DestroyTervaloWindows(); });
-    return 0;
+    return built ? 0 : 1;
 }
 
 } // namespace shell

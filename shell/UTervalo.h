@@ -3,6 +3,8 @@
 #include "platform/digitkeys.h"
 #include "platform/forms.h"
 
+#include <functional>
+
 class QMdiArea;
 class QMdiSubWindow;
 class QStatusBar;
@@ -68,7 +70,10 @@ extern TfMain *fMain;
 void CreateTervaloWindows();
 // Destroys every window (fMain owns them all) and clears the references.
 void DestroyTervaloWindows();
-// The program: start-up, the event loop, exit code 0.
-int RunTervalo(int argc, char **argv);
+// The program: start-up, the event loop, exit code 0. When building the
+// windows fails, the error box is shown and the program ends with exit code 1
+// without running the event loop. createWindows is CreateTervaloWindows but
+// for tests that make start-up fail.
+int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows = CreateTervaloWindows);
 
 } // namespace shell

@@ -1,0 +1,356 @@
+// The program on a real X server. Starts its own Xvfb on a free display,
+// runs tervalo_xprobe on it with Qt's compose input method, and types and
+// clicks through the XTEST extension with xdotool, as a keyboard and a
+// mouse would. What the windows then hold is read back from the probe.
+#include "support/GridKeyCases.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTest>
+
+class TestXServer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void titleStatesOnScreen();
+    void lab2ByKeys();
+    void gridKeys_data();
+    void gridKeys();
+    void composedText_data();
+    void composedText();
+
+private:
+    QString ask(const QString &request);
+    bool xdotool(const QStringList &args);
+    bool typeKeys(const QString &keys);
+    bool click(const QString &path, QPoint at = QPoint(-1, -1));
+    QRect geometry(const QString &path);
+    bool openGrid(const QString &grid);
+
+    QProcess m_xvfb;
+    QProcess m_probe;
+    QString m_display;
+    QString m_openGrid;
+    QString m_shots;
+};
+
+namespace {
+
+QString tool(const char *name, const char *package)
+{
+    const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    if (path.isEmpty())
+        qWarning("%s not found: scripts/install-deps.sh installs it (Debian package %s)", name, package);
+    return path;
+}
+
+} // namespace
+
+void TestXServer::initTestCase()
+{
+    const QString xvfb = tool("Xvfb", "xvfb");
+    QVERIFY2(!xvfb.isEmpty(), "Xvfb is missing");
+    QVERIFY2(!tool("xdotool", "xdotool").isEmpty(), "xdotool is missing");
+
+    // Xvfb picks a free display and writes its number to the descriptor
+    // given, here its standard output.
+    m_xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    QVERIFY2(m_xvfb.waitForStarted(10000), qPrintable(QStringLiteral("Xvfb cannot start: ") + m_xvfb.errorString()));
+    while (!m_xvfb.canReadLine() && m_xvfb.state() == QProcess::Running)
+        m_xvfb.waitForReadyRead(10000);
+    const QByteArray number = m_xvfb.readLine().trimmed();
+    QVERIFY2(!number.isEmpty(),
+             qPrintable(QStringLiteral("Xvfb cannot start: ") + QString::fromLocal8Bit(m_xvfb.readAllStandardError())));
+    m_display = u':' + QString::fromLatin1(number);
+    qInfo("Xvfb on display %s", qPrintable(m_display));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The compose table of a UTF-8 locale turns dead keys and the compose
+    // key into text, as on a student's desktop.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("compose"));
+    m_probe.setProcessEnvironment(env);
+    m_probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_probe.start(QStringLiteral(TERVALO_XPROBE), {});
+    QVERIFY2(m_probe.waitForStarted(10000), qPrintable(m_probe.errorString()));
+    QCOMPARE(ask(QString()), QStringLiteral("ok ready"));
+    QCOMPARE(ask(QStringLiteral("wait-visible fMain")), QStringLiteral("ok"));
+
+    // xdotool types a keysym the layout lacks (dead keys, Multi_key) by
+    // binding it to a spare keycode for a moment. The program's first
+    // reload of the key map after such a change comes too late for the keys
+    // that follow it, so each is bound once here, with the focus on a radio
+    // button of lab 1, where it types nothing.
+    QVERIFY(click(QStringLiteral("fMain/Panel5")));
+    QCOMPARE(ask(QStringLiteral("wait-focus fLab01")), QStringLiteral("ok"));
+    QVERIFY(typeKeys(QStringLiteral("dead_acute dead_grave Multi_key")));
+    QTest::qWait(500);
+
+    m_shots = qEnvironmentVariable("TERVALO_SCREENSHOTS", QDir::current().filePath(QStringLiteral("screens")));
+    QVERIFY(QDir().mkpath(m_shots));
+}
+
+void TestXServer::cleanupTestCase()
+{
+    if (m_probe.state() != QProcess::NotRunning) {
+        m_probe.closeWriteChannel(); // the probe ends when its input does
+        if (!m_probe.waitForFinished(10000))
+            m_probe.kill();
+        m_probe.waitForFinished(5000);
+    }
+    if (m_xvfb.state() != QProcess::NotRunning) {
+        m_xvfb.terminate();
+        if (!m_xvfb.waitForFinished(10000))
+            m_xvfb.kill();
+        m_xvfb.waitForFinished(5000);
+    }
+}
+
+// Sends one request (none for the greeting) and returns the answer line.
+QString TestXServer::ask(const QString &request)
+{
+    if (!request.isEmpty()) {
+        m_probe.write(request.toUtf8() + '\n');
+        m_probe.waitForBytesWritten(5000);
+    }
+    while (!m_probe.canReadLine()) {
+        if (m_probe.state() != QProcess::Running)
+            return QStringLiteral("fail the probe ended");
+        if (!m_probe.waitForReadyRead(30000) && !m_probe.canReadLine())
+            return QStringLiteral("fail no answer to ") + request;
+    }
+    return QString::fromUtf8(m_probe.readLine()).chopped(1);
+}
+
+bool TestXServer::xdotool(const QStringList &args)
+{
+    QProcess xdo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    xdo.setProcessEnvironment(env);
+    xdo.start(QStringLiteral("xdotool"), args);
+    const bool done = xdo.waitForFinished(30000) && xdo.exitStatus() == QProcess::NormalExit && xdo.exitCode() == 0;
+    if (!done)
+        qWarning("xdotool %s: %s", qPrintable(args.join(u' ')), xdo.readAllStandardError().constData());
+    return done;
+}
+
+bool TestXServer::typeKeys(const QString &keys)
+{
+    return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} +
+                   keys.split(u' ', Qt::SkipEmptyParts));
+}
+
+QRect TestXServer::geometry(const QString &path)
+{
+    const QStringList words = ask(QStringLiteral("geometry ") + path).split(u' ');
+    if (words.size() != 5 || words[0] != u"ok")
+        return {};
+    return QRect(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt());
+}
+
+// Clicks the widget's centre, or the point given inside it.
+bool TestXServer::click(const QString &path, QPoint at)
+{
+    const QRect r = geometry(path);
+    if (r.isEmpty())
+        return false;
+    const QPoint p = at.x() < 0 ? r.center() : r.topLeft() + at;
+    return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// The title state of every lab as the X server shows it: the grid's border
+// ring around the title panel is all grey (no cell's highlight peeks out),
+// and the lab window's top corners have the form's colour.
+void TestXServer::titleStatesOnScreen()
+{
+    const struct {
+        const char *form, *button, *grid;
+    } labs[] = {{"fLab01", "sbLab01", "StrGrid1"},
+                {"fLab02", "sbLab02", "StrGrid1"},
+                {"fLab03", "sbLab03", "StrGrid1"},
+                {"fLab04", "spLab04", "StrGrid1"}};
+    for (const auto &lab : labs) {
+        const QString form = QString::fromLatin1(lab.form);
+        QVERIFY(click(QStringLiteral("fMain/") + QString::fromLatin1(lab.button)));
+        QCOMPARE(ask(QStringLiteral("wait-visible %1/Panel3").arg(form)), QStringLiteral("ok"));
+        QCOMPARE(ask(QStringLiteral("wait-visible %1").arg(form)), QStringLiteral("ok"));
+        QTest::qWait(300); // the X server shows what Qt painted after the next flush
+        const QString file = QStringLiteral("%1/%2-title.png").arg(m_shots, form);
+        QCOMPARE(ask(QStringLiteral("screenshot ") + file), QStringLiteral("ok"));
+        const QImage shot(file);
+        QVERIFY(!shot.isNull());
+        const QRect grid = geometry(form + u'/' + QString::fromLatin1(lab.grid));
+        QVERIFY(!grid.isEmpty());
+        for (int x = grid.left(); x <= grid.right(); ++x)
+            for (int y = grid.top(); y <= grid.bottom(); ++y) {
+                if (x > grid.left() + 1 && x < grid.right() - 1 && y > grid.top() + 1 && y < grid.bottom() - 1)
+                    continue;
+                const QColor c = shot.pixelColor(x, y);
+                QVERIFY2(c.red() == c.green() && c.green() == c.blue(),
+                         qPrintable(QStringLiteral("%1: %2 at %3,%4").arg(form, c.name()).arg(x).arg(y)));
+            }
+        const QRect client = geometry(form);
+        const QColor face = shot.pixelColor(client.topLeft() + QPoint(4, 4));
+        for (const QPoint p :
+             {client.topLeft(), client.topRight(), client.topLeft() + QPoint(1, 1), client.topRight() + QPoint(-1, 1)})
+            QVERIFY2(shot.pixelColor(p) == face, qPrintable(QStringLiteral("%1: corner %2,%3 is %4")
+                                                                .arg(form)
+                                                                .arg(p.x())
+                                                                .arg(p.y())
+                                                                .arg(shot.pixelColor(p).name())));
+    }
+    QVERIFY(click(QStringLiteral("fMain/sbLab01")));
+    m_openGrid.clear();
+}
+
+// Lab 2 from the keyboard: Ctrl+F6 to it, "Introducere date", a new child
+// typed in, "Afisare rezultat", and the visiting order read off the result
+// window, which its button closes.
+void TestXServer::lab2ByKeys()
+{
+    QCOMPARE(ask(QStringLiteral("wait-visible fLab01")), QStringLiteral("ok"));
+    QVERIFY(typeKeys(QStringLiteral("ctrl+F6")));
+    QCOMPARE(ask(QStringLiteral("wait-focus fLab02/btnData")), QStringLiteral("ok"));
+    QVERIFY(typeKeys(QStringLiteral("space")));
+    QCOMPARE(ask(QStringLiteral("wait-focus fLab02/StrGrid1")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("wait-current fLab02/StrGrid1 1 0")), QStringLiteral("ok"));
+    // Vertex 12 is a leaf of the example tree: 24, a new vertex, becomes its
+    // child.
+    QVERIFY(typeKeys(QStringLiteral("Down Down Down Down Down Down Down Down Down Down Down 2 4 Down")));
+    QCOMPARE(ask(QStringLiteral("wait-current fLab02/StrGrid1 1 12")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("cell fLab02/StrGrid1 1 11")), QStringLiteral("ok 24"));
+    QVERIFY(typeKeys(QStringLiteral("Tab Tab")));
+    QCOMPARE(ask(QStringLiteral("wait-focus fLab02/btnRez")), QStringLiteral("ok"));
+    QVERIFY(typeKeys(QStringLiteral("space")));
+    QCOMPARE(ask(QStringLiteral("wait-visible fLab02rez")), QStringLiteral("ok"));
+    // Whatever fails below, the modal result window must not stay open over
+    // the tests that follow.
+    const auto closeResult = qScopeGuard([this] {
+        if (ask(QStringLiteral("visible fLab02rez")) == u"ok 1")
+            click(QStringLiteral("fLab02rez/sbClose"));
+    });
+    QCOMPARE(ask(QStringLiteral("row fLab02rez/StrGrid1 0")),
+             QStringLiteral("ok 1 2 4 8 12 24 13 5 9 14 15 10 16 3 6 17 7 11 18 19 22 20 23 21"));
+    QTest::qWait(300);
+    QCOMPARE(ask(QStringLiteral("screenshot %1/fLab02rez.png").arg(m_shots)), QStringLiteral("ok"));
+
+    QVERIFY(click(QStringLiteral("fLab02rez/sbClose")));
+    QCOMPARE(ask(QStringLiteral("wait-hidden fLab02rez")), QStringLiteral("ok"));
+    m_openGrid.clear(); // no window manager gives the main window back the keyboard
+}
+
+// Brings a grid forward in its input state with real clicks, as a student.
+bool TestXServer::openGrid(const QString &grid)
+{
+    if (grid == m_openGrid)
+        return true;
+    const QString lab = grid.left(4);
+    if (lab == u"lab1") {
+        if (!click(QStringLiteral("fMain/sbLab01")))
+            return false;
+        if (ask(QStringLiteral("visible fLab01/Panel2")) == u"ok 1" && !click(QStringLiteral("fLab01/BitBtn2")))
+            return false; // back to the counts and methods
+        const QString method = grid.endsWith(QStringLiteral("incidenta"))   ? QStringLiteral("rbMatInc")
+                               : grid.endsWith(QStringLiteral("adiacenta")) ? QStringLiteral("rbMatAd")
+                                                                            : QStringLiteral("rbListAd");
+        if (ask(QStringLiteral("wait-visible fLab01/BitBtn1")) != u"ok" || !click(QStringLiteral("fLab01/") + method) ||
+            !click(QStringLiteral("fLab01/BitBtn1")))
+            return false;
+    } else {
+        const QString n = grid.mid(3, 1);
+        if (!click(QStringLiteral("fMain/") + (n == u"4" ? QStringLiteral("spLab04") : QStringLiteral("sbLab0") + n)))
+            return false;
+        if (ask(QStringLiteral("wait-visible fLab0%1").arg(n)) != u"ok" ||
+            !click(QStringLiteral("fLab0%1/btnData").arg(n)))
+            return false;
+    }
+    m_openGrid = grid;
+    return true;
+}
+
+namespace {
+
+QString gridPath(const QString &grid)
+{
+    if (grid == u"lab1 incidenta")
+        return QStringLiteral("fLab01/StrGrid1");
+    if (grid == u"lab1 adiacenta")
+        return QStringLiteral("fLab01/StrGrid2");
+    if (grid == u"lab1 lista")
+        return QStringLiteral("fLab01/StrGrid3");
+    return QStringLiteral("fLab0%1/StrGrid1").arg(grid.mid(3, 1));
+}
+
+} // namespace
+
+void TestXServer::gridKeys_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("cell");
+    for (const char *grid : {"lab2", "lab3", "lab4", "lab1 incidenta", "lab1 adiacenta", "lab1 lista"})
+        for (const GridKeyCase &c : kGridKeyCases)
+            QTest::addRow("%s: %s", grid, c.name)
+                << QString::fromLatin1(grid) << QString::fromLatin1(c.keys) << QString::fromLatin1(c.cell);
+}
+
+// Keys typed into an empty cell, then Down; the cell as the program holds it.
+void TestXServer::gridKeys()
+{
+    QFETCH(QString, grid);
+    QFETCH(QString, keys);
+    QFETCH(QString, cell);
+    QVERIFY(openGrid(grid));
+    const QString path = gridPath(grid);
+    QCOMPARE(ask(QStringLiteral("wait-focus ") + path), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("prepare %1 1 1").arg(path)), QStringLiteral("ok"));
+    QVERIFY(typeKeys(keys + QStringLiteral(" Down")));
+    QCOMPARE(ask(QStringLiteral("wait-current %1 1 2").arg(path)), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("cell %1 1 1").arg(path)), QStringLiteral("ok ") + cell);
+}
+
+void TestXServer::composedText_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("committed");
+    const struct {
+        const char *name, *keys, *cell, *committed;
+    } rows[] = {
+        {"dead key", "1 dead_acute e 2", "12", "\u00e9"},
+        {"dead key first", "dead_acute e 3", "3", "\u00e9"},
+        {"compose key", "4 Multi_key apostrophe e 5", "45", "\u00e9"},
+        {"dead key then space", "8 dead_grave space 9", "89", "`"},
+        {"altgr with a letter key", "6 ISO_Level3_Shift+q 7", "67", ""},
+    };
+    for (const char *grid : {"lab2", "lab1 lista"})
+        for (const auto &r : rows)
+            QTest::addRow("%s: %s", grid, r.name) << QString::fromLatin1(grid) << QString::fromLatin1(r.keys)
+                                                  << QString::fromLatin1(r.cell) << QString::fromUtf8(r.committed);
+}
+
+// Dead keys and the compose key make text that the input method commits
+// (the probe saw it committed, so the keys did compose), and AltGr a
+// letter: none of it gets into a cell.
+void TestXServer::composedText()
+{
+    QFETCH(QString, committed);
+    QCOMPARE(ask(QStringLiteral("last-commit any")).left(2), QStringLiteral("ok"));
+    gridKeys();
+    QCOMPARE(ask(QStringLiteral("last-commit any")), QStringLiteral("ok ") + committed);
+}
+
+QTEST_GUILESS_MAIN(TestXServer)
+#include "tst_xserver.moc"

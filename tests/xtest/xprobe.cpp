@@ -1,0 +1,206 @@
+// The real program for the X-server tests: the windows CreateTervaloWindows
+// builds, with the real modal boxes, on whatever display DISPLAY names. It
+// reads requests on stdin, one a line, and answers each with one line on
+// stdout, "ok ..." or "fail ..."; it never acts on the windows, the keys and
+// clicks come from the X server. Widgets are named by a path of object
+// names from a window or form: "fLab02/StrGrid1".
+//
+//   geometry PATH                 the widget's rectangle on the screen
+//   cell PATH COL ROW             a grid cell's text, after "ok "
+//   row PATH ROW                  a grid row's texts up to the first empty one
+//   visible PATH                  "ok 1" or "ok 0"
+//   focus PATH                    the focus widget's name and class (any PATH)
+//   prepare PATH COL ROW          makes the cell current and empty
+//   wait-current PATH COL ROW     until the grid's current cell is there
+//   wait-visible PATH / wait-hidden PATH / wait-focus PATH
+//   screenshot FILE               the whole screen as the X server shows it
+//   last-commit any               the text an input method last committed
+//                                 (to any widget), then forgets it
+//
+// Waits end with "fail" after ten seconds. Test-only: never installed.
+#include "platform/stringgrid.h"
+#include "shell/UTervalo.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QInputMethodEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+QWidget *findWidget(const QString &path)
+{
+    const QStringList names = path.split(u'/');
+    QWidget *widget = nullptr;
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == names.first())
+            widget = w;
+    for (int i = 1; widget && i < names.size(); ++i)
+        widget = widget->findChild<QWidget *>(names[i]);
+    return widget;
+}
+
+void reply(const QString &line)
+{
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+class Probe : public QObject {
+public:
+    Probe() : m_stdin(STDIN_FILENO, QSocketNotifier::Read)
+    {
+        connect(&m_stdin, &QSocketNotifier::activated, this, &Probe::readInput);
+        qApp->installEventFilter(this);
+        m_poll.setInterval(10);
+        connect(&m_poll, &QTimer::timeout, this, &Probe::poll);
+    }
+
+protected:
+    // Sees the text an input method commits before any widget's filter.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::InputMethod) {
+            const QString text = static_cast<QInputMethodEvent *>(event)->commitString();
+            if (!text.isEmpty())
+                m_lastCommit = text;
+        }
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    void readInput()
+    {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            // The test has gone: end, modal loops and all.
+            m_stdin.setEnabled(false);
+            std::_Exit(0);
+        }
+        m_pending.append(buffer, int(n));
+        runPending();
+    }
+
+    void runPending()
+    {
+        while (!m_waiting) {
+            const int end = m_pending.indexOf('\n');
+            if (end < 0)
+                return;
+            const QString line = QString::fromUtf8(m_pending.left(end));
+            m_pending.remove(0, end + 1);
+            run(line.split(u' ', Qt::SkipEmptyParts));
+        }
+    }
+
+    void run(const QStringList &words)
+    {
+        if (words.size() < 2) {
+            reply(QStringLiteral("fail request"));
+            return;
+        }
+        const QString &request = words[0];
+        if (request == u"last-commit") {
+            reply(QStringLiteral("ok ") + m_lastCommit);
+            m_lastCommit.clear();
+            return;
+        }
+        QWidget *widget = request == u"screenshot" ? nullptr : findWidget(words[1]);
+        if (request != u"screenshot" && !widget) {
+            reply(QStringLiteral("fail no widget ") + words[1]);
+            return;
+        }
+        auto *grid = qobject_cast<platform::TStringGrid *>(widget);
+        const int col = words.value(2).toInt();
+        const int row = words.value(3).toInt();
+        if (request == u"geometry") {
+            const QRect r(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+            reply(QStringLiteral("ok %1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+        } else if (request == u"cell" && grid) {
+            reply(QStringLiteral("ok ") + grid->cell(col, row));
+        } else if (request == u"row" && grid) {
+            QStringList cells;
+            for (int c = 0; c < grid->colCount() && !grid->cell(c, col).isEmpty(); ++c)
+                cells << grid->cell(c, col);
+            reply(QStringLiteral("ok ") + cells.join(u' '));
+        } else if (request == u"visible") {
+            reply(QLatin1String(widget->isVisible() ? "ok 1" : "ok 0"));
+        } else if (request == u"focus") {
+            QWidget *focus = QApplication::focusWidget();
+            reply(QStringLiteral("ok ") +
+                  (focus ? focus->objectName() + u' ' + focus->metaObject()->className() : QStringLiteral("none")));
+        } else if (request == u"prepare" && grid) {
+            grid->setCell(col, row, QString());
+            grid->setCurrentIndex(grid->gridModel()->index(row, col));
+            reply(QStringLiteral("ok"));
+        } else if (request == u"wait-current" && grid) {
+            waitFor([grid, col, row] { return grid->currentIndex() == grid->gridModel()->index(row, col); });
+        } else if (request == u"wait-visible") {
+            waitFor([widget] { return widget->isVisible(); });
+        } else if (request == u"wait-hidden") {
+            waitFor([widget] { return !widget->isVisible(); });
+        } else if (request == u"wait-focus") {
+            waitFor([widget] {
+                QWidget *focus = QApplication::focusWidget();
+                return focus && (focus == widget || widget->isAncestorOf(focus));
+            });
+        } else if (request == u"screenshot") {
+            const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(words[1]);
+            reply(QLatin1String(saved ? "ok" : "fail cannot save"));
+        } else {
+            reply(QStringLiteral("fail request ") + words.join(u' '));
+        }
+    }
+
+    void waitFor(std::function<bool()> condition)
+    {
+        m_condition = std::move(condition);
+        m_deadline = QDeadlineTimer(10000);
+        m_waiting = true;
+        poll();
+        if (m_waiting)
+            m_poll.start();
+    }
+
+    void poll()
+    {
+        const bool met = m_condition();
+        if (!met && !m_deadline.hasExpired())
+            return;
+        m_poll.stop();
+        m_waiting = false;
+        reply(QLatin1String(met ? "ok" : "fail timed out"));
+        runPending();
+    }
+
+    QSocketNotifier m_stdin;
+    QByteArray m_pending;
+    QTimer m_poll;
+    bool m_waiting = false;
+    std::function<bool()> m_condition;
+    QDeadlineTimer m_deadline;
+    QString m_lastCommit;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tervalo"));
+    shell::CreateTervaloWindows();
+    Probe probe;
+    reply(QStringLiteral("ok ready"));
+    const int status = QApplication::exec();
+    shell::DestroyTervaloWindows();
+    return status;
+}
