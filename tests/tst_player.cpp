@@ -18,8 +18,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSlider>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace picture;
@@ -37,6 +39,8 @@ private slots:
     void endEqualsTheButton();
     void forwardThenBackShowsTheSame_data();
     void forwardThenBackShowsTheSame();
+    void marksFollowTheStep_data();
+    void marksFollowTheStep();
     void errorStepShowsTheMessage_data();
     void errorStepShowsTheMessage();
     void gridChangeStartsOver();
@@ -264,6 +268,52 @@ void TestPlayer::forwardThenBackShowsTheSame()
     QCOMPARE(current, s.vertex > 0 ? 1 : 0);
     if (s.cell)
         QVERIFY(lab(number)->StrGrid1->cellMark(s.cell->col, s.cell->row).isValid());
+}
+
+// Every step's arc is the one highlighted edge; lab 4's cells that the run
+// would empty fade their edges, and only those are flagged in the grid.
+void TestPlayer::marksFollowTheStep_data()
+{
+    forwardThenBackShowsTheSame_data();
+}
+
+void TestPlayer::marksFollowTheStep()
+{
+    QFETCH(int, number);
+    PictureWindow *w = openOn(number, randomGraph(99 + number, number == 4));
+    StepPlayer *p = w->player();
+    TAdjListLab *l = lab(number);
+    bool sawFaint = false;
+    do {
+        const PlayerStep &s = p->step();
+        const Picture &pic = w->view()->picture();
+        int currentEdges = 0, faint = 0;
+        for (const Edge &e : pic.edges) {
+            currentEdges += e.style == EdgeStyle::Current ? 1 : 0;
+            faint += e.style == EdgeStyle::Faint ? 1 : 0;
+        }
+        QCOMPARE(currentEdges, s.arc ? 1 : 0);
+        if (number == 4 && !s.removed.isEmpty()) {
+            // The arc looked at is highlighted over its fading.
+            const auto samePair = [&](const adjlist::Arc &a) {
+                return s.arc &&
+                       ((a.from == s.arc->from && a.to == s.arc->to) || (a.from == s.arc->to && a.to == s.arc->from));
+            };
+            QVERIFY(faint > 0 || std::all_of(s.removed.cbegin(), s.removed.cend(), samePair));
+            sawFaint = true;
+        }
+        QHash<QPoint, QColor> expected;
+        for (const adjlist::CellPos &c : s.emptied)
+            expected.insert(QPoint(c.col, c.row), {});
+        if (s.cell)
+            expected.insert(QPoint(s.cell->col, s.cell->row), {});
+        const QHash<QPoint, QColor> marks = gridMarks(l->StrGrid1);
+        QCOMPARE(QSet<QPoint>(marks.keyBegin(), marks.keyEnd()), QSet<QPoint>(expected.keyBegin(), expected.keyEnd()));
+        if (!p->forwardButton()->isEnabled())
+            break;
+        click(p->forwardButton());
+    } while (true);
+    QCOMPARE(sawFaint, number == 4);
 }
 
 void TestPlayer::errorStepShowsTheMessage_data()
