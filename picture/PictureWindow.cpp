@@ -2,6 +2,7 @@
 
 #include "picture/GraphView.h"
 #include "picture/PictureExport.h"
+#include "picture/StepPlayer.h"
 #include "platform/application.h"
 #include "platform/forms.h"
 #include "platform/stringgrid.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 using platform::TStringGrid;
@@ -25,6 +27,41 @@ namespace picture {
 namespace {
 constexpr int kPauseMs = 150; // typing this long apart counts as a pause
 const QString kNoInput = QStringLiteral("Graful nu este introdus inca.");
+const QString kRestart = QStringLiteral("Graful s-a schimbat: pornim de la inceput.");
+const QColor kReadCell(255, 214, 102);    // the cell the step reads
+const QColor kEmptiedCell(214, 214, 214); // lab 4: a cell the run would empty
+
+bool sameCells(const platform::CellGrid &a, const platform::CellGrid &b)
+{
+    if (a.rowCount() != b.rowCount() || a.colCount() != b.colCount())
+        return false;
+    for (int r = 0; r < a.rowCount(); ++r)
+        for (int c = 0; c < a.colCount(); ++c)
+            if (a.cell(c, r) != b.cell(c, r))
+                return false;
+    return true;
+}
+
+int vertexIndex(const Picture &p, int vertex)
+{
+    const QString name = QString::number(vertex);
+    for (int i = 0; i < p.vertices.size(); ++i)
+        if (p.vertices.at(i).name == name)
+            return i;
+    return -1;
+}
+
+// The edge of the arc: directed from its list's vertex, or either way round.
+Edge *edgeOf(Picture &p, const adjlist::Arc &arc)
+{
+    const int from = vertexIndex(p, arc.from), to = vertexIndex(p, arc.to);
+    if (from < 0 || to < 0)
+        return nullptr;
+    for (Edge &e : p.edges)
+        if ((e.from == from && e.to == to) || (!e.directed && e.from == to && e.to == from))
+            return &e;
+    return nullptr;
+}
 } // namespace
 
 PictureWindow::PictureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -38,6 +75,28 @@ PictureWindow::PictureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_debounce.setInterval(kPauseMs);
     connect(&m_debounce, &QTimer::timeout, this, &PictureWindow::rebuild);
     m_saveDialog = PictureSaveDialog();
+    createPlayer();
+}
+
+void PictureWindow::createPlayer()
+{
+    const struct {
+        QKeySequence key;
+        void (StepPlayer::*action)();
+    } keys[] = {
+        {Qt::Key_Home, &StepPlayer::toStart},     {Qt::Key_Left, &StepPlayer::back},
+        {Qt::Key_Right, &StepPlayer::forward},    {Qt::Key_End, &StepPlayer::toEnd},
+        {Qt::Key_Space, &StepPlayer::togglePlay},
+    };
+    for (const auto &k : keys) {
+        auto *shortcut = new QShortcut(k.key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, action = k.action] {
+            if (m_player->isVisible())
+                (m_player->*action)();
+        });
+    }
+    connect(m_player, &StepPlayer::stepShown, this, &PictureWindow::showStep);
+    m_player->hide();
 }
 
 void PictureWindow::createControls()
@@ -58,8 +117,10 @@ void PictureWindow::createControls()
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_save);
+    m_player = new StepPlayer(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_view, 1);
+    layout->addWidget(m_player);
     layout->addWidget(m_status);
     layout->addLayout(buttons);
 }
@@ -87,6 +148,7 @@ void PictureWindow::setExercise(platform::TForm *exercise)
             child->removeEventFilter(this);
     m_exercise = exercise;
     m_showResult = false;
+    m_playerInput.reset(); // another exercise is no change of the graph
     if (auto *lab = qobject_cast<adjlist::TAdjListLab *>(exercise)) {
         watch(lab->StrGrid1);
         lab->Panel3->installEventFilter(this);
@@ -161,11 +223,92 @@ void PictureWindow::rebuild()
     m_status->setText(built.status);
     m_view->setAccessibleDescription(built.description);
     setAccessibleDescription(built.description);
+    updatePlayer();
+}
+
+platform::TStringGrid *PictureWindow::playerGrid() const
+{
+    auto *lab = qobject_cast<adjlist::TAdjListLab *>(m_exercise.data());
+    return lab && !lab->Panel3->isVisibleTo(lab) ? lab->StrGrid1 : nullptr;
+}
+
+// A new input starts the player over; the same one (a rebuild for the
+// result) leaves it where it is.
+void PictureWindow::updatePlayer()
+{
+    auto *lab = qobject_cast<adjlist::TAdjListLab *>(m_exercise.data());
+    m_player->setVisible(lab != nullptr);
+    TStringGrid *grid = playerGrid();
+    if (m_markedGrid && m_markedGrid != grid)
+        m_markedGrid->setCellMarks({});
+    m_markedGrid = grid;
+    if (!grid) {
+        m_playerInput.reset();
+        m_player->setSteps({});
+        return;
+    }
+    const platform::CellGrid &cells = grid->gridModel()->cells();
+    if (m_playerInput && sameCells(*m_playerInput, cells)) {
+        showStep(m_player->position());
+        return;
+    }
+    const bool changed = m_playerInput.has_value();
+    m_playerInput = cells;
+    QList<PlayerStep> steps;
+    using namespace traversal;
+    if (qobject_cast<TfLab02 *>(lab))
+        steps = playerSteps(depthFirst(cells), Walk::DepthFirst);
+    else if (qobject_cast<TfLab03 *>(lab))
+        steps = playerSteps(breadthFirst(cells), Walk::BreadthFirst);
+    else
+        steps = playerSteps(spanning::extractSpanningTree(cells));
+    m_player->setSteps(steps, changed ? kRestart : QString());
+}
+
+// The marks of the step on top of the plain picture, and in the grid.
+void PictureWindow::showStep(int position)
+{
+    Q_UNUSED(position);
+    const PlayerStep &step = m_player->step();
+    Picture marked = m_current.picture;
+    for (const adjlist::Arc &arc : step.removed)
+        if (Edge *e = edgeOf(marked, arc))
+            e->style = EdgeStyle::Faint;
+    if (step.arc)
+        if (Edge *e = edgeOf(marked, *step.arc))
+            e->style = EdgeStyle::Current;
+    const int v = vertexIndex(marked, step.vertex);
+    if (v >= 0)
+        marked.vertices[v].current = true;
+    m_view->setPicture(marked);
+    if (m_markedGrid && isVisible()) {
+        QHash<QPoint, QColor> marks;
+        for (const adjlist::CellPos &cell : step.emptied)
+            marks.insert(QPoint(cell.col, cell.row), kEmptiedCell);
+        if (step.cell)
+            marks.insert(QPoint(step.cell->col, step.cell->row), kReadCell);
+        m_markedGrid->setCellMarks(marks);
+    }
 }
 
 void PictureWindow::savePicture()
 {
     SavePictureAs(*m_view, m_saveDialog, this);
+}
+
+// The grid's marks belong to the window: they go with it and come back.
+void PictureWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showStep(m_player->position());
+}
+
+void PictureWindow::hideEvent(QHideEvent *event)
+{
+    m_player->toStart();
+    if (m_markedGrid)
+        m_markedGrid->setCellMarks({});
+    QWidget::hideEvent(event);
 }
 
 void PictureWindow::keyPressEvent(QKeyEvent *event)

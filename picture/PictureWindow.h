@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -18,6 +19,7 @@ class TStringGrid;
 namespace picture {
 
 class GraphView;
+class StepPlayer;
 
 // "Desenul grafului": a top-level window that draws the graph of the exercise
 // window in front, live as the student types, with the result of the last
@@ -34,6 +36,8 @@ public:
     GraphView *view() const { return m_view; }
     QLabel *statusLine() const { return m_status; }
     QPushButton *saveButton() const { return m_save; }
+    // Labs 2 to 4: steps through the algorithm on the grid as it stands.
+    StepPlayer *player() const { return m_player; }
     // What is drawn now; built at once when a change is still waiting.
     const LabPicture &current();
 
@@ -43,6 +47,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -52,11 +58,21 @@ private:
     void resultShown();
     void rebuild();
     void savePicture();
+    void createPlayer();
+    void updatePlayer();
+    void showStep(int position);
+    platform::TStringGrid *playerGrid() const;
 
     QPointer<platform::TForm> m_exercise;
     GraphView *m_view;
     QLabel *m_status;
     QPushButton *m_save;
+    StepPlayer *m_player;
+    // The input of the run the player shows, to tell a new input from a
+    // rebuild of the same one.
+    std::optional<platform::CellGrid> m_playerInput;
+    // The grid whose cells the player marks.
+    QPointer<platform::TStringGrid> m_markedGrid;
     // Typing never waits for a layout: the picture follows when it pauses.
     QTimer m_debounce;
     LabPicture m_current;

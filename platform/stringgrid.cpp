@@ -58,6 +58,9 @@ protected:
             option->backgroundBrush = option->palette.color(QPalette::Button);
             option->state |= QStyle::State_Enabled;
         }
+        const QColor mark = m_grid->cellMark(index.column(), index.row());
+        if (mark.isValid())
+            option->backgroundBrush = mark;
     }
 
     // Installed on the editor by the view; runs before the editor sees a key
@@ -78,6 +81,14 @@ private:
 } // namespace
 
 // ---- view ----------------------------------------------------------------
+
+void TStringGrid::setCellMarks(const QHash<QPoint, QColor> &marks)
+{
+    if (marks == m_marks)
+        return;
+    m_marks = marks;
+    viewport()->update();
+}
 
 TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new StringGridModel(5, 5, this))
 {

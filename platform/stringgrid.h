@@ -2,6 +2,9 @@
 
 #include "platform/gridmodel.h"
 
+#include <QColor>
+#include <QHash>
+#include <QPoint>
 #include <QTableView>
 #include <functional>
 
@@ -34,6 +37,11 @@ public:
     void setDefaultRowHeight(int height);
     void setColor(const QColor &color);
 
+    // Cells drawn on a background of their own colour, their text and the
+    // current cell untouched: the step player's marks. None by default.
+    void setCellMarks(const QHash<QPoint, QColor> &marks);
+    QColor cellMark(int col, int row) const { return m_marks.value(QPoint(col, row)); }
+
     void setOnKeyPress(KeyPressHook hook) { m_keyPress = std::move(hook); }
     // True when the key event types a character that the hook discards.
     bool discardsKey(QKeyEvent *event);
@@ -59,6 +67,7 @@ private:
 
     StringGridModel *m_model;
     KeyPressHook m_keyPress;
+    QHash<QPoint, QColor> m_marks; // (col, row)
 };
 
 } // namespace platform

@@ -1,0 +1,231 @@
+#include "picture/StepPlayer.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace picture {
+
+QList<PlayerStep> playerSteps(const traversal::Trace &trace, traversal::Walk walk)
+{
+    QList<PlayerStep> out;
+    for (const traversal::Frame &f : traversal::frames(trace, walk)) {
+        PlayerStep s;
+        s.vertex = f.vertex;
+        s.arc = f.arc;
+        s.cell = f.cell;
+        s.strip << traversal::stripLine(f, walk);
+        s.order = traversal::orderLine(f);
+        s.narration = f.narration;
+        s.closing = f.closing;
+        out << s;
+    }
+    return out;
+}
+
+QList<PlayerStep> playerSteps(const spanning::Trace &trace)
+{
+    QList<PlayerStep> out;
+    for (const spanning::Frame &f : spanning::frames(trace)) {
+        PlayerStep s;
+        s.vertex = f.vertex;
+        s.arc = f.arc;
+        s.cell = f.cell;
+        s.strip << spanning::currentLevelLine(f) << spanning::nextLevelLine(f);
+        s.order = spanning::emptiedLine(f);
+        s.emptied = f.emptied;
+        s.removed = f.removed;
+        s.narration = f.narration;
+        s.closing = f.closing;
+        out << s;
+    }
+    return out;
+}
+
+namespace {
+constexpr int kFastestMs = 100;
+constexpr int kSlowestMs = 1500;
+constexpr int kDefaultMs = 600;
+const QString kPlay = QStringLiteral("Porneste");
+const QString kPause = QStringLiteral("Pauza");
+
+QPushButton *playerButton(const QString &text, const char *name, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(text);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel *playerLine(const char *name, const QString &accessibleName, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAccessibleName(accessibleName);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+} // namespace
+
+StepPlayer::StepPlayer(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Player"));
+    setAccessibleName(QStringLiteral("Pas cu pas"));
+    createControls();
+    createTimer();
+    setSteps({});
+}
+
+void StepPlayer::createControls()
+{
+    m_start = playerButton(QStringLiteral("Inceput"), "btnInceput", this);
+    m_back = playerButton(QStringLiteral("Pas inapoi"), "btnInapoi", this);
+    m_forward = playerButton(QStringLiteral("Pas inainte"), "btnInainte", this);
+    m_end = playerButton(QStringLiteral("Sfirsit"), "btnSfirsit", this);
+    m_play = playerButton(kPlay, "btnPorneste", this);
+    connect(m_start, &QPushButton::clicked, this, &StepPlayer::toStart);
+    connect(m_back, &QPushButton::clicked, this, &StepPlayer::back);
+    connect(m_forward, &QPushButton::clicked, this, &StepPlayer::forward);
+    connect(m_end, &QPushButton::clicked, this, &StepPlayer::toEnd);
+    connect(m_play, &QPushButton::clicked, this, &StepPlayer::togglePlay);
+
+    auto *speedLabel = new QLabel(QStringLiteral("Viteza"), this);
+    m_speed = new QSlider(Qt::Horizontal, this);
+    m_speed->setObjectName(QStringLiteral("slViteza"));
+    m_speed->setAccessibleName(QStringLiteral("Viteza"));
+    speedLabel->setBuddy(m_speed);
+    // The value is the pause between steps: to the right is faster.
+    m_speed->setRange(kFastestMs, kSlowestMs);
+    m_speed->setSingleStep(100);
+    m_speed->setPageStep(300);
+    m_speed->setInvertedAppearance(true);
+    m_speed->setInvertedControls(true);
+    m_speed->setValue(kDefaultMs);
+    connect(m_speed, &QSlider::valueChanged, this, &StepPlayer::speedChanged);
+
+    m_strip = playerLine("lbBanda", QStringLiteral("Banda"), this);
+    m_order = playerLine("lbOrdinea", QStringLiteral("Ordinea"), this);
+    m_narration = playerLine("lbExplicatie", QString(), this);
+    m_closing = playerLine("lbIncheiere", QStringLiteral("Incheiere"), this);
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {m_start, m_back, m_forward, m_end, m_play})
+        buttons->addWidget(b);
+    buttons->addWidget(speedLabel);
+    buttons->addWidget(m_speed, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(buttons);
+    layout->addWidget(m_strip);
+    layout->addWidget(m_order);
+    layout->addWidget(m_narration);
+    layout->addWidget(m_closing);
+}
+
+void StepPlayer::createTimer()
+{
+    m_timer.setInterval(m_speed->value());
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (m_position + 1 >= m_steps.size())
+            stopPlaying();
+        else
+            show(m_position + 1);
+        if (m_position + 1 >= m_steps.size())
+            stopPlaying();
+    });
+}
+
+void StepPlayer::speedChanged(int value)
+{
+    m_timer.setInterval(value);
+}
+
+void StepPlayer::setSteps(const QList<PlayerStep> &steps, const QString &note)
+{
+    stopPlaying();
+    m_steps = steps.isEmpty() ? QList<PlayerStep>{PlayerStep{}} : steps;
+    m_note = note;
+    show(0);
+}
+
+const PlayerStep &StepPlayer::step() const
+{
+    return m_steps.at(m_position);
+}
+
+void StepPlayer::toStart()
+{
+    stopPlaying();
+    show(0);
+}
+
+void StepPlayer::back()
+{
+    stopPlaying();
+    show(qMax(0, m_position - 1));
+}
+
+void StepPlayer::forward()
+{
+    stopPlaying();
+    show(qMin(int(m_steps.size()) - 1, m_position + 1));
+}
+
+void StepPlayer::toEnd()
+{
+    stopPlaying();
+    show(int(m_steps.size()) - 1);
+}
+
+void StepPlayer::togglePlay()
+{
+    if (m_timer.isActive()) {
+        stopPlaying();
+        return;
+    }
+    if (m_position + 1 >= m_steps.size())
+        show(0); // played to the end: play again from the start
+    m_timer.start();
+    m_play->setText(kPause);
+    m_play->setAccessibleName(kPause);
+}
+
+void StepPlayer::stopPlaying()
+{
+    m_timer.stop();
+    m_play->setText(kPlay);
+    m_play->setAccessibleName(kPlay);
+}
+
+void StepPlayer::show(int position)
+{
+    m_position = position;
+    const PlayerStep &s = step();
+    m_strip->setText(s.strip.join(u'\n'));
+    m_order->setText(s.order);
+    QString narration = s.narration;
+    if (position == 0 && !m_note.isEmpty())
+        narration = m_note + u' ' + narration;
+    m_closing->setText(s.closing);
+    m_closing->setVisible(!s.closing.isEmpty());
+    m_start->setEnabled(position > 0);
+    m_back->setEnabled(position > 0);
+    m_forward->setEnabled(position + 1 < m_steps.size());
+    m_end->setEnabled(position + 1 < m_steps.size());
+    if (narration != m_narration->text()) {
+        m_narration->setText(narration);
+        // A screen reader says the new sentence as the step changes.
+        m_narration->setAccessibleName(narration);
+        m_narration->setAccessibleDescription(narration);
+        QAccessibleEvent event(m_narration, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    emit stepShown(position);
+}
+
+} // namespace picture

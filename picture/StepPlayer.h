@@ -1,0 +1,90 @@
+#pragma once
+
+#include "adjlist/ListGrid.h"
+#include "adjlist/Prediction.h"
+#include "spanning/SpanningSteps.h"
+#include "traversal/TraversalSteps.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace picture {
+
+// What the player shows at one position, the same for the three labs: the
+// marks to put on the picture and the grid, and the texts under the picture.
+struct PlayerStep {
+    int vertex = -1; // the vertex (its number) to highlight, -1 for none
+    std::optional<adjlist::Arc> arc;
+    std::optional<adjlist::CellPos> cell; // the cell the step reads
+    QStringList strip;                    // "Stiva: ..." or the two levels
+    QString order;                        // "Ordinea: ..." or "Celule golite: ..."
+    QList<adjlist::CellPos> emptied;      // lab 4: flagged, never emptied
+    QList<adjlist::Arc> removed;          // lab 4: the arcs of those cells
+    QString narration;
+    QString closing; // the last step only: how the run ended
+    bool operator==(const PlayerStep &) const = default;
+};
+
+// One step per frame of the model, frame 0 first.
+QList<PlayerStep> playerSteps(const traversal::Trace &trace, traversal::Walk walk);
+QList<PlayerStep> playerSteps(const spanning::Trace &trace);
+
+// The controls and texts under the picture: steps through a precomputed run,
+// so that any move is an index move; says which step to show by `stepShown`.
+class StepPlayer : public QWidget {
+    Q_OBJECT
+public:
+    explicit StepPlayer(QWidget *parent = nullptr);
+
+    // A new run: starts over at step 0, with `note` before its narration
+    // (e.g. that the graph changed).
+    void setSteps(const QList<PlayerStep> &steps, const QString &note = {});
+    const QList<PlayerStep> &steps() const { return m_steps; }
+    int position() const { return m_position; }
+    const PlayerStep &step() const;
+    bool isPlaying() const { return m_timer.isActive(); }
+
+    void toStart();
+    void back();
+    void forward();
+    void toEnd();
+    void togglePlay();
+
+    QPushButton *startButton() const { return m_start; }
+    QPushButton *backButton() const { return m_back; }
+    QPushButton *forwardButton() const { return m_forward; }
+    QPushButton *endButton() const { return m_end; }
+    QPushButton *playButton() const { return m_play; }
+    QSlider *speedSlider() const { return m_speed; }
+    QLabel *stripLine() const { return m_strip; }
+    QLabel *orderLine() const { return m_order; }
+    QLabel *narrationLine() const { return m_narration; }
+    QLabel *closingLine() const { return m_closing; }
+
+signals:
+    void stepShown(int position);
+
+private:
+    void createControls();
+    void createTimer();
+    void show(int position);
+    void stopPlaying();
+    void speedChanged(int value);
+
+    QList<PlayerStep> m_steps;
+    int m_position = 0;
+    QString m_note; // said on step 0 of the run it came with
+    QPushButton *m_start, *m_back, *m_forward, *m_end, *m_play;
+    QSlider *m_speed;
+    QLabel *m_strip, *m_order, *m_narration, *m_closing;
+    QTimer m_timer;
+};
+
+} // namespace picture
