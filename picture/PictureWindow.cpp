@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/forms.h"
 #include "platform/stringgrid.h"
+#include "report/ReportDialog.h"
 #include "representations/ULab_01.h"
 #include "spanning/ULab_04.h"
 #include "traversal/Traversals.h"
@@ -54,9 +55,15 @@ void PictureWindow::createControls()
     m_save->setObjectName(QStringLiteral("btnSalvare"));
     m_save->setAutoDefault(false);
     platform::connectHandler(m_save, &QPushButton::clicked, this, &PictureWindow::savePicture);
+    m_report = new QPushButton(QStringLiteral("Raport..."), this);
+    m_report->setObjectName(QStringLiteral("btnRaport"));
+    m_report->setAccessibleName(QStringLiteral("Raport de laborator"));
+    m_report->setAutoDefault(false);
+    platform::connectHandler(m_report, &QPushButton::clicked, this, &PictureWindow::makeReport);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(m_report);
     buttons->addWidget(m_save);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_view, 1);
@@ -166,6 +173,11 @@ void PictureWindow::rebuild()
 void PictureWindow::savePicture()
 {
     SavePictureAs(*m_view, m_saveDialog, this);
+}
+
+void PictureWindow::makeReport()
+{
+    report::Reporter::instance().run(m_exercise, this);
 }
 
 void PictureWindow::keyPressEvent(QKeyEvent *event)

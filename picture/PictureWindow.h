@@ -34,6 +34,7 @@ public:
     GraphView *view() const { return m_view; }
     QLabel *statusLine() const { return m_status; }
     QPushButton *saveButton() const { return m_save; }
+    QPushButton *reportButton() const { return m_report; }
     // What is drawn now; built at once when a change is still waiting.
     const LabPicture &current();
 
@@ -52,11 +53,13 @@ private:
     void resultShown();
     void rebuild();
     void savePicture();
+    void makeReport();
 
     QPointer<platform::TForm> m_exercise;
     GraphView *m_view;
     QLabel *m_status;
     QPushButton *m_save;
+    QPushButton *m_report;
     // Typing never waits for a layout: the picture follows when it pauses.
     QTimer m_debounce;
     LabPicture m_current;

@@ -9,6 +9,7 @@ packages=(
   libgraphviz-dev
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev clang-format
+  poppler-utils
 )
 
 missing=()
