@@ -63,6 +63,7 @@ bench: build
 	@./$(BUILD)/bench/bench_startup ./$(BUILD)/bench/bench_startup_app ./$(BUILD)/bench/bench_startup_skeleton
 	@if [ -x ./$(BUILD)/bench/bench_handlers ]; then QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_handlers; fi
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_picture
+	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_report
 
 # A Debian package of the program: build/tervalo_*.deb
 package: build
