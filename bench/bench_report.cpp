@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Raport.pdf"));
 
-    // Lab 2: a chain through all 99 vertices, the longest walk (about 300 steps).
+    // Lab 2: a chain through all 99 vertices, the longest walk (494 steps).
     QStringList chain;
     for (int v = 1; v < 99; ++v)
         chain << QStringLiteral("%1: %2").arg(v).arg(v + 1);

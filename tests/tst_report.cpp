@@ -249,7 +249,7 @@ void TestReport::pdfHoldsTheExercise()
 
 void TestReport::largestInputSpansPages()
 {
-    // A chain through all 99 vertices: 99 lists and about 300 steps.
+    // A chain through all 99 vertices: 98 lists and 494 steps.
     QStringList chain;
     for (int v = 1; v < 99; ++v)
         chain << QStringLiteral("%1: %2").arg(v).arg(v + 1);
