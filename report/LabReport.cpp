@@ -435,10 +435,19 @@ int paintReport(QPagedPaintDevice &device, const Report &report)
     if (report.hasInput && !report.picture.vertices.isEmpty()) {
         const QRectF bounds = report.layout.bounds;
         const double ratio = bounds.width() > 0 ? bounds.height() / bounds.width() : 1.0;
-        const double height = qBound(120 * pt, pager.width() * ratio, 330 * pt);
+        // The painter never blows a picture up past twice its size: a small
+        // graph gets a box no taller than that, not a page of white.
+        const double natural = 2 * bounds.height() * pt + 24 * pt;
+        const double height = qBound(60 * pt, qMin(pager.width() * ratio, natural), 330 * pt);
         pager.text(QStringLiteral("Desenul grafului"), pager.font(12, true), 4);
         pager.need(height);
-        picture::paintPicture(painter, QRectF(0, pager.y(), pager.width(), height), report.picture, report.layout);
+        // Painted in points, as on a screen, so that lines, names and the size
+        // cap come out as the picture window draws them.
+        painter.save();
+        painter.translate(0, pager.y());
+        painter.scale(pt, pt);
+        picture::paintPicture(painter, QRectF(0, 0, pager.width() / pt, height / pt), report.picture, report.layout);
+        painter.restore();
         pager.advance(height + 10 * pt);
     }
 
