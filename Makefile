@@ -82,6 +82,7 @@ bench: build
 	@if [ -x ./$(BUILD)/bench/bench_handlers ]; then QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_handlers; fi
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_picture
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_player
+	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_report
 
 # A Debian package of the program: build/tervalo_*.deb
 package: build

@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/forms.h"
 #include "platform/stringgrid.h"
+#include "report/ReportDialog.h"
 #include "representations/ULab_01.h"
 #include "spanning/ULab_04.h"
 #include "traversal/Traversals.h"
@@ -113,9 +114,15 @@ void PictureWindow::createControls()
     m_save->setObjectName(QStringLiteral("btnSalvare"));
     m_save->setAutoDefault(false);
     platform::connectHandler(m_save, &QPushButton::clicked, this, &PictureWindow::savePicture);
+    m_report = new QPushButton(QStringLiteral("Raport..."), this);
+    m_report->setObjectName(QStringLiteral("btnRaport"));
+    m_report->setAccessibleName(QStringLiteral("Raport de laborator"));
+    m_report->setAutoDefault(false);
+    platform::connectHandler(m_report, &QPushButton::clicked, this, &PictureWindow::makeReport);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(m_report);
     buttons->addWidget(m_save);
     m_player = new StepPlayer(this);
     auto *layout = new QVBoxLayout(this);
@@ -309,6 +316,11 @@ void PictureWindow::hideEvent(QHideEvent *event)
     if (m_markedGrid)
         m_markedGrid->setCellMarks({});
     QWidget::hideEvent(event);
+}
+
+void PictureWindow::makeReport()
+{
+    report::Reporter::instance().run(m_exercise, this);
 }
 
 void PictureWindow::keyPressEvent(QKeyEvent *event)

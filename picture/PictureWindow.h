@@ -38,6 +38,7 @@ public:
     QPushButton *saveButton() const { return m_save; }
     // Labs 2 to 4: steps through the algorithm on the grid as it stands.
     StepPlayer *player() const { return m_player; }
+    QPushButton *reportButton() const { return m_report; }
     // What is drawn now; built at once when a change is still waiting.
     const LabPicture &current();
 
@@ -62,6 +63,7 @@ private:
     void updatePlayer();
     void showStep(int position);
     platform::TStringGrid *playerGrid() const;
+    void makeReport();
 
     QPointer<platform::TForm> m_exercise;
     GraphView *m_view;
@@ -73,6 +75,7 @@ private:
     std::optional<platform::CellGrid> m_playerInput;
     // The grid whose cells the player marks.
     QPointer<platform::TStringGrid> m_markedGrid;
+    QPushButton *m_report;
     // Typing never waits for a layout: the picture follows when it pauses.
     QTimer m_debounce;
     LabPicture m_current;

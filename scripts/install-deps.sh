@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev clang-format
   xvfb xdotool
+  poppler-utils
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "picture/PictureWindow.h"
 #include "platform/application.h"
 #include "platform/glyphs.h"
+#include "report/ReportDialog.h"
 #include "representations/ULab_01.h"
 #include "spanning/ULab_04.h"
 #include "traversal/ULab02_rez.h"
@@ -208,6 +209,14 @@ void TfMain::connectHandlers()
     auto *f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
     f9->setContext(Qt::ApplicationShortcut);
     connect(f9, &QShortcut::activated, sbDesen, &QToolButton::click);
+    auto *report = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    report->setContext(Qt::ApplicationShortcut);
+    connect(report, &QShortcut::activated, this, [this] {
+        Application::instance().guard([this] {
+            QMdiSubWindow *front = ClientArea->activeSubWindow();
+            report::Reporter::instance().run(front ? qobject_cast<TForm *>(front->widget()) : nullptr, this);
+        });
+    });
     connect(ClientArea, &QMdiArea::subWindowActivated, this, &TfMain::showPictureOf);
 }
 

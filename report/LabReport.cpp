@@ -1,0 +1,494 @@
+#include "report/LabReport.h"
+
+#include "adjlist/AdjListLab.h"
+#include "picture/LabPictures.h"
+#include "picture/PicturePainter.h"
+#include "platform/exceptions.h"
+#include "representations/Conversions.h"
+#include "representations/ULab_01.h"
+#include "spanning/SpanningTree.h"
+#include "spanning/ULab_04.h"
+#include "traversal/TraversalSteps.h"
+#include "traversal/Traversals.h"
+#include "traversal/ULab_02.h"
+#include "traversal/ULab_03.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <algorithm>
+
+using platform::CellGrid;
+
+namespace report {
+
+namespace {
+
+const QString kNoInput = QStringLiteral("Datele nu au fost introduse inca.");
+
+Block heading(const QString &text)
+{
+    return Block{Block::Kind::Heading, text, {}, {}};
+}
+
+Block paragraph(const QString &text)
+{
+    return Block{Block::Kind::Text, text, {}, {}};
+}
+
+Block table(const QStringList &header, const QList<QStringList> &rows)
+{
+    return Block{Block::Kind::Table, {}, header, rows};
+}
+
+// Commas between the numbers of a table cell: blanks alone get lost when the
+// PDF's text is read back.
+QString joined(const QList<int> &values)
+{
+    QStringList texts;
+    for (int v : values)
+        texts << QString::number(v);
+    return texts.join(QStringLiteral(", "));
+}
+
+// The non-empty cells of columns `first` on of a row, as the grid shows them;
+// commas keep "2" and "0" from reading as "20".
+QString rowEntries(const CellGrid &grid, int row, int first)
+{
+    QStringList texts;
+    for (int c = first; c < grid.colCount(); ++c)
+        if (!grid.cell(c, row).isEmpty())
+            texts << grid.cell(c, row);
+    return texts.join(QStringLiteral(", "));
+}
+
+// Labs 2 to 4: each vertex with an entry and its list.
+Block listTable(const CellGrid &grid)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < qMin(adjlist::kRows, grid.rowCount()); ++r) {
+        const QString entries = rowEntries(grid, r, 1);
+        if (!entries.isEmpty())
+            rows << QStringList{QString::number(r + 1), entries};
+    }
+    return table({QStringLiteral("Virful"), QStringLiteral("Lista de adiacenta")}, rows);
+}
+
+// A matrix of lab 1: its first row is the header.
+Block matrixTable(const CellGrid &grid)
+{
+    QStringList header;
+    for (int c = 0; c < grid.colCount(); ++c)
+        header << grid.cell(c, 0);
+    QList<QStringList> rows;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grid.colCount(); ++c)
+            row << grid.cell(c, r);
+        rows << row;
+    }
+    return table(header, rows);
+}
+
+// Lab 1's list: vertex and successors.
+Block lab1ListTable(const CellGrid &grid)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        rows << QStringList{grid.cell(0, r), rowEntries(grid, r, 1)};
+    return table({QStringLiteral("Virful"), QStringLiteral("Succesorii")}, rows);
+}
+
+void addWalk(Report &report, const CellGrid &grid, bool breadthFirst)
+{
+    const traversal::Trace trace = breadthFirst ? traversal::breadthFirst(grid) : traversal::depthFirst(grid);
+    const traversal::Walk walk = breadthFirst ? traversal::Walk::BreadthFirst : traversal::Walk::DepthFirst;
+    report.picture = picture::walkPicture(trace, breadthFirst).picture;
+    report.blocks << heading(QStringLiteral("Rezultatul"));
+    report.blocks << paragraph(QStringLiteral("Ordinea de vizitare: ") + trace.order.join(u' '));
+    if (trace.error)
+        report.blocks << paragraph(QStringLiteral("Oprit la celula (rindul %1, coloana %2): %3")
+                                       .arg(trace.error->row + 1)
+                                       .arg(trace.error->col)
+                                       .arg(trace.error->message()));
+    report.blocks << heading(QStringLiteral("Pasii algoritmului"));
+    const QList<traversal::Frame> all = traversal::frames(trace, walk);
+    QList<QStringList> rows;
+    for (int i = 1; i < all.size(); ++i) {
+        const traversal::Frame &f = all[i];
+        rows << QStringList{QString::number(i), f.vertex > 0 ? QString::number(f.vertex) : QString(),
+                            joined(breadthFirst ? f.queue() : f.stack), f.order.join(QStringLiteral(", "))};
+    }
+    report.blocks << table({QStringLiteral("Pasul"), QStringLiteral("Virful"),
+                            breadthFirst ? QStringLiteral("Coada") : QStringLiteral("Stiva"),
+                            QStringLiteral("Ordinea pina acum")},
+                           rows);
+}
+
+// The run that lab 4's grid shows the outcome of, or a fresh one over it.
+spanning::Trace spanningRun(spanning::TfLab04 *lab, const CellGrid &grid)
+{
+    const spanning::Trace &last = lab->lastRun();
+    if (!last.steps.isEmpty()) {
+        CellGrid after = last.input;
+        for (const adjlist::CellPos &cell : last.emptied)
+            after.setCell(cell.col, cell.row, QString());
+        bool same = true;
+        after.forEachDifference(grid, [&](int, int) { same = false; });
+        if (same)
+            return last;
+    }
+    return spanning::extractSpanningTree(grid);
+}
+
+void addSpanning(Report &report, const spanning::Trace &trace)
+{
+    report.picture = picture::spanningPicture(trace).picture;
+    report.blocks << heading(QStringLiteral("Rezultatul"));
+    if (!trace.refusal.isEmpty())
+        report.blocks << paragraph(trace.refusal);
+    if (trace.error)
+        report.blocks << paragraph(QStringLiteral("Oprit la celula (rindul %1, coloana %2): %3")
+                                       .arg(trace.error->row + 1)
+                                       .arg(trace.error->col)
+                                       .arg(trace.error->message()));
+    CellGrid kept = trace.input;
+    for (const adjlist::CellPos &cell : trace.emptied)
+        kept.setCell(cell.col, cell.row, QString());
+    report.blocks << heading(QStringLiteral("Arborele pastrat"));
+    report.blocks << listTable(kept);
+    report.blocks << heading(QStringLiteral("Celulele golite"));
+    QList<QStringList> emptied;
+    for (const adjlist::CellPos &cell : trace.emptied)
+        emptied << QStringList{QString::number(cell.row + 1), QString::number(cell.col),
+                               trace.input.cell(cell.col, cell.row)};
+    if (emptied.isEmpty())
+        report.blocks << paragraph(QStringLiteral("Nicio celula golita."));
+    else
+        report.blocks << table({QStringLiteral("Rindul"), QStringLiteral("Coloana"), QStringLiteral("Virful sters")},
+                               emptied);
+    report.blocks << heading(QStringLiteral("Nivelurile"));
+    QList<QStringList> levels;
+    for (int i = 0; i < trace.levels.size(); ++i)
+        levels << QStringList{QString::number(i), joined(trace.levels[i])};
+    report.blocks << table({QStringLiteral("Nivelul"), QStringLiteral("Virfurile")}, levels);
+}
+
+void addAdjListLab(Report &report, adjlist::TAdjListLab *lab)
+{
+    const CellGrid &grid = lab->StrGrid1->gridModel()->cells();
+    report.blocks << heading(QStringLiteral("Datele de intrare: listele de adiacenta"));
+    if (auto *lab4 = qobject_cast<spanning::TfLab04 *>(lab)) {
+        // After "Afisare rezultat  " the grid holds the tree: the input is the run's.
+        const spanning::Trace trace = spanningRun(lab4, grid);
+        report.blocks << listTable(trace.input);
+        addSpanning(report, trace);
+        return;
+    }
+    report.blocks << listTable(grid);
+    addWalk(report, grid, qobject_cast<traversal::TfLab03 *>(lab) != nullptr);
+}
+
+void addConversion(Report &report, const QString &title, const representations::Conversion &conversion, bool list)
+{
+    report.blocks << heading(title);
+    report.blocks << (list ? lab1ListTable(conversion.target) : matrixTable(conversion.target));
+    if (conversion.error)
+        report.blocks << paragraph(conversion.error->message());
+}
+
+void addLab1(Report &report, representations::TfLab01 *lab)
+{
+    using namespace representations;
+    using picture::Representation;
+    const QString arcs = lab->eArc->text();
+    if (lab->rbMatInc->isChecked()) {
+        const CellGrid &inc = lab->StrGrid1->gridModel()->cells();
+        const int n = MatrixVertexCount(inc);
+        CellGrid adj, list;
+        SetUpAdjacencyGrid(adj, n);
+        SetUpListGrid(list, n);
+        report.picture = picture::digraphPicture(Representation::Incidence, inc).picture;
+        report.blocks << heading(QStringLiteral("Datele de intrare: matricea de incidenta")) << matrixTable(inc);
+        addConversion(report, QStringLiteral("Matricea de adiacenta"), incidenceToAdjacency(inc, adj), false);
+        addConversion(report, QStringLiteral("Lista de adiacenta"), incidenceToList(inc, list), true);
+    } else if (lab->rbMatAd->isChecked()) {
+        const CellGrid &adj = lab->StrGrid2->gridModel()->cells();
+        const int n = MatrixVertexCount(adj);
+        CellGrid inc, list;
+        SetUpIncidenceGrid(inc, n, qMax(0, arcs.toInt()));
+        SetUpListGrid(list, n);
+        report.picture = picture::digraphPicture(Representation::Adjacency, adj).picture;
+        report.blocks << heading(QStringLiteral("Datele de intrare: matricea de adiacenta")) << matrixTable(adj);
+        addConversion(report, QStringLiteral("Matricea de incidenta"), adjacencyToIncidence(adj, inc, arcs), false);
+        addConversion(report, QStringLiteral("Lista de adiacenta"), adjacencyToList(adj, list), true);
+    } else {
+        const CellGrid &list = lab->StrGrid3->gridModel()->cells();
+        const int n = ListVertexCount(list);
+        CellGrid inc, adj;
+        SetUpIncidenceGrid(inc, n, qMax(0, arcs.toInt()));
+        SetUpAdjacencyGrid(adj, n);
+        report.picture = picture::digraphPicture(Representation::List, list).picture;
+        report.blocks << heading(QStringLiteral("Datele de intrare: lista de adiacenta")) << lab1ListTable(list);
+        addConversion(report, QStringLiteral("Matricea de incidenta"), listToIncidence(list, inc, arcs), false);
+        addConversion(report, QStringLiteral("Matricea de adiacenta"), listToAdjacency(list, adj), false);
+    }
+}
+
+QString themeOf(const QLabel *first, const QLabel *second)
+{
+    return QStringLiteral("Tema: ") + first->text() + u' ' + second->text();
+}
+
+} // namespace
+
+Report buildReport(platform::TForm *exercise, const Student &student, const QDate &date)
+{
+    Report report;
+    report.student = student;
+    report.date = date;
+    QWidget *panel = nullptr;
+    if (auto *lab = qobject_cast<adjlist::TAdjListLab *>(exercise)) {
+        report.title = lab->Label7->text();
+        report.theme = themeOf(lab->Label6, lab->Label13);
+        panel = lab->Panel3;
+        if (!panel->isVisibleTo(lab))
+            addAdjListLab(report, lab);
+    } else if (auto *lab1 = qobject_cast<representations::TfLab01 *>(exercise)) {
+        report.title = lab1->Label7->text();
+        report.theme = themeOf(lab1->Label6, lab1->Label13);
+        panel = lab1->Panel3;
+        if (!panel->isVisibleTo(lab1))
+            addLab1(report, lab1);
+    }
+    report.hasInput = panel && !panel->isVisibleTo(exercise);
+    if (!report.hasInput)
+        report.blocks = {paragraph(kNoInput)};
+    if (report.hasInput)
+        report.layout = picture::GraphvizLayout::layout(report.picture);
+    return report;
+}
+
+namespace {
+
+// Lays blocks out down the pages of a device, in its own units.
+class Pager {
+public:
+    Pager(QPagedPaintDevice &device, QPainter &painter) : m_device(device), m_painter(painter)
+    {
+        m_pt = device.logicalDpiY() / 72.0;
+        m_width = device.width();
+        m_bottom = device.height() - 18 * m_pt; // room for the page number
+    }
+
+    double pt() const { return m_pt; }
+    double width() const { return m_width; }
+    double y() const { return m_y; }
+    void advance(double h) { m_y += h; }
+    double room() const { return m_bottom - m_y; }
+    int pages() const { return m_page; }
+
+    // Starts a new page when h does not fit under what stands.
+    void need(double h)
+    {
+        if (m_y + h > m_bottom && m_y > 0)
+            newPage();
+    }
+    void newPage()
+    {
+        footer();
+        m_device.newPage();
+        ++m_page;
+        m_y = 0;
+    }
+    void footer()
+    {
+        m_painter.setFont(font(8));
+        m_painter.setPen(Qt::black);
+        m_painter.drawText(QRectF(0, m_device.height() - 12 * m_pt, m_width, 12 * m_pt), Qt::AlignCenter,
+                           QStringLiteral("Pagina %1").arg(m_page));
+    }
+    QFont font(double points, bool bold = false) const
+    {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        return f;
+    }
+    QFontMetricsF metrics(const QFont &f) const { return QFontMetricsF(f, &m_device); }
+
+    // Text wrapped to the width, kept whole on one page.
+    void text(const QString &text, const QFont &f, double spaceAfter, Qt::Alignment align = Qt::AlignLeft)
+    {
+        const QRectF box = metrics(f).boundingRect(QRectF(0, 0, m_width, 1e9), Qt::TextWordWrap | align, text);
+        need(box.height());
+        m_painter.setFont(f);
+        m_painter.drawText(QRectF(0, m_y, m_width, box.height()), Qt::TextWordWrap | align, text);
+        m_y += box.height() + spaceAfter * m_pt;
+    }
+
+    void table(const QStringList &header, const QList<QStringList> &rows)
+    {
+        const QFont body = font(9);
+        const QFont bold = font(9, true);
+        const int cols = header.size();
+        const double pad = 3 * m_pt;
+        // Each column's natural width; the widest give way when they do not fit.
+        QList<double> widths(cols, 0);
+        for (int c = 0; c < cols; ++c) {
+            // A point to spare, so that rounding never wraps a text that fits.
+            widths[c] = metrics(bold).horizontalAdvance(header[c]) + 2 * pad + m_pt;
+            for (const QStringList &row : rows)
+                widths[c] = qMax(widths[c], metrics(body).horizontalAdvance(row.value(c)) + 2 * pad + m_pt);
+        }
+        fitWidths(widths);
+        auto rowHeight = [&](const QStringList &cells, const QFont &f) {
+            double h = metrics(f).height();
+            for (int c = 0; c < cols; ++c)
+                h = qMax(h, metrics(f)
+                                .boundingRect(QRectF(0, 0, widths[c] - 2 * pad, 1e9), Qt::TextWordWrap, cells.value(c))
+                                .height());
+            return h + 2 * pad;
+        };
+        const double headerHeight = rowHeight(header, bold);
+        auto drawRow = [&](const QStringList &cells, const QFont &f, double h, bool shaded) {
+            m_painter.setFont(f);
+            double x = 0;
+            for (int c = 0; c < cols; ++c) {
+                const QRectF cell(x, m_y, widths[c], h);
+                if (shaded)
+                    m_painter.fillRect(cell, QColor(0xe8, 0xec, 0xf4));
+                m_painter.setPen(QPen(Qt::black, 0.5 * m_pt));
+                m_painter.drawRect(cell);
+                m_painter.drawText(cell.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                                   cells.value(c));
+                x += widths[c];
+            }
+            m_y += h;
+        };
+        need(headerHeight + (rows.isEmpty() ? 0 : rowHeight(rows.first(), body)));
+        drawRow(header, bold, headerHeight, true);
+        for (const QStringList &row : rows) {
+            const double h = rowHeight(row, body);
+            if (m_y + h > m_bottom) {
+                newPage();
+                drawRow(header, bold, headerHeight, true);
+            }
+            drawRow(row, body, h, false);
+        }
+        m_y += 8 * m_pt;
+    }
+
+private:
+    void fitWidths(QList<double> &widths) const
+    {
+        double total = 0;
+        for (double w : widths)
+            total += w;
+        if (total <= m_width)
+            return;
+        // Columns narrower than a fair share keep their width; the others
+        // share what is left in proportion.
+        const double fair = m_width / widths.size();
+        double narrow = 0, wide = 0;
+        for (double w : widths)
+            (w <= fair ? narrow : wide) += w;
+        const double scale = (m_width - narrow) / wide;
+        for (double &w : widths)
+            if (w > fair)
+                w *= scale;
+    }
+
+    QPagedPaintDevice &m_device;
+    QPainter &m_painter;
+    double m_pt = 1;
+    double m_width = 0;
+    double m_bottom = 0;
+    double m_y = 0;
+    int m_page = 1;
+};
+
+} // namespace
+
+int paintReport(QPagedPaintDevice &device, const Report &report)
+{
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    Pager pager(device, painter);
+    const double pt = pager.pt();
+
+    pager.text(report.title, pager.font(16, true), 2, Qt::AlignHCenter);
+    pager.text(report.theme, pager.font(12), 10, Qt::AlignHCenter);
+    pager.text(QStringLiteral("Studentul: ") + report.student.name, pager.font(10), 1);
+    pager.text(QStringLiteral("Grupa: ") + report.student.group, pager.font(10), 1);
+    pager.text(QStringLiteral("Data: ") + report.date.toString(QStringLiteral("dd.MM.yyyy")), pager.font(10), 4);
+    painter.setPen(QPen(Qt::black, 0.8 * pt));
+    painter.drawLine(QPointF(0, pager.y()), QPointF(pager.width(), pager.y()));
+    pager.advance(10 * pt);
+
+    if (report.hasInput && !report.picture.vertices.isEmpty()) {
+        const QRectF bounds = report.layout.bounds;
+        const double ratio = bounds.width() > 0 ? bounds.height() / bounds.width() : 1.0;
+        // The painter never blows a picture up past twice its size: a small
+        // graph gets a box no taller than that, not a page of white.
+        const double natural = 2 * bounds.height() * pt + 24 * pt;
+        const double height = qBound(60 * pt, qMin(pager.width() * ratio, natural), 330 * pt);
+        pager.text(QStringLiteral("Desenul grafului"), pager.font(12, true), 4);
+        pager.need(height);
+        // Painted in points, as on a screen, so that lines, names and the size
+        // cap come out as the picture window draws them.
+        painter.save();
+        painter.translate(0, pager.y());
+        painter.scale(pt, pt);
+        picture::paintPicture(painter, QRectF(0, 0, pager.width() / pt, height / pt), report.picture, report.layout);
+        painter.restore();
+        pager.advance(height + 10 * pt);
+    }
+
+    for (const Block &block : report.blocks) {
+        painter.setPen(Qt::black);
+        switch (block.kind) {
+        case Block::Kind::Heading:
+            // A heading never ends a page alone.
+            pager.need(60 * pt);
+            pager.text(block.text, pager.font(12, true), 4);
+            break;
+        case Block::Kind::Text:
+            pager.text(block.text, pager.font(10), 8);
+            break;
+        case Block::Kind::Table:
+            pager.table(block.header, block.rows);
+            break;
+        }
+    }
+    pager.footer();
+    return pager.pages();
+}
+
+void writePdf(const Report &report, const QString &fileName)
+{
+    // QSaveFile writes beside the target and renames at commit, so a failure
+    // leaves no half-written report.
+    QSaveFile file(fileName);
+    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
+        throw platform::EFCreateError(fileName);
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(report.title);
+        writer.setCreator(QStringLiteral("Tervalo"));
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 14),
+                                         QPageLayout::Millimeter));
+        paintReport(writer, report);
+    }
+    if (file.error() != QFileDevice::NoError || !file.commit())
+        throw platform::EWriteError();
+}
+
+} // namespace report

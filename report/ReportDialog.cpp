@@ -1,0 +1,126 @@
+#include "report/ReportDialog.h"
+
+#include "platform/application.h"
+#include "platform/modalui.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace report {
+
+ReportDialog::ReportDialog(const Student &student, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlgRaport"));
+    setWindowTitle(QStringLiteral("Raport de laborator"));
+    setAccessibleName(windowTitle());
+    createControls(student);
+}
+
+void ReportDialog::createControls(const Student &student)
+{
+    m_name = new QLineEdit(student.name, this);
+    m_name->setObjectName(QStringLiteral("eNume"));
+    m_name->setAccessibleName(QStringLiteral("Numele studentului"));
+    m_group = new QLineEdit(student.group, this);
+    m_group->setObjectName(QStringLiteral("eGrupa"));
+    m_group->setAccessibleName(QStringLiteral("Grupa"));
+    auto *nameLabel = new QLabel(QStringLiteral("&Numele studentului:"), this);
+    nameLabel->setBuddy(m_name);
+    auto *groupLabel = new QLabel(QStringLiteral("&Grupa:"), this);
+    groupLabel->setBuddy(m_group);
+
+    m_pdf = new QPushButton(QStringLiteral("Salvare &PDF..."), this);
+    m_pdf->setObjectName(QStringLiteral("btnPdf"));
+    m_pdf->setAccessibleName(QStringLiteral("Salvare PDF"));
+    m_pdf->setDefault(true); // Enter in a field saves the PDF
+    m_print = new QPushButton(QStringLiteral("&Imprimare..."), this);
+    m_print->setObjectName(QStringLiteral("btnImprimare"));
+    m_print->setAccessibleName(QStringLiteral("Imprimare"));
+    m_cancel = new QPushButton(QStringLiteral("Renunta"), this);
+    m_cancel->setObjectName(QStringLiteral("btnRenunta"));
+    m_cancel->setAccessibleName(QStringLiteral("Renunta"));
+    connect(m_pdf, &QPushButton::clicked, this, [this] { choose(Choice::Pdf); });
+    connect(m_print, &QPushButton::clicked, this, [this] { choose(Choice::Print); });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *form = new QFormLayout;
+    form->addRow(nameLabel, m_name);
+    form->addRow(groupLabel, m_group);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_pdf);
+    buttons->addWidget(m_print);
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    setTabOrder(m_name, m_group);
+    setTabOrder(m_group, m_pdf);
+    setTabOrder(m_pdf, m_print);
+    setTabOrder(m_print, m_cancel);
+    m_name->setFocus();
+}
+
+Student ReportDialog::student() const
+{
+    return Student{m_name->text().trimmed(), m_group->text().trimmed()};
+}
+
+void ReportDialog::choose(Choice choice)
+{
+    m_choice = choice;
+    accept();
+}
+
+Reporter &Reporter::instance()
+{
+    static Reporter reporter;
+    return reporter;
+}
+
+Reporter::Reporter()
+{
+    saveDialog.fileName = QStringLiteral("Raport.pdf");
+    saveDialog.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
+    saveDialog.defaultExt = QStringLiteral("pdf");
+}
+
+void Reporter::run(platform::TForm *exercise, QWidget *parent)
+{
+    ReportDialog dialog(student, parent);
+    platform::Application::instance().modal().execModal(&dialog);
+    // The choice, not exec's result: a scripted answer reads the buttons too.
+    if (dialog.choice() == ReportDialog::Choice::None)
+        return;
+    student = dialog.student();
+    const Report report = buildReport(exercise, student, QDate::currentDate());
+    if (dialog.choice() == ReportDialog::Choice::Print) {
+        print(report, parent);
+        return;
+    }
+    if (!saveDialog.execute(parent))
+        return;
+    writePdf(report, saveDialog.fileName);
+}
+
+void Reporter::print(const Report &report, QWidget *parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(18, 18, 18, 14), QPageLayout::Millimeter);
+    printer.setDocName(report.title);
+    QPrintDialog dialog(&printer, parent);
+    platform::Application::instance().modal().execModal(&dialog);
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    paintReport(printer, report);
+}
+
+} // namespace report
