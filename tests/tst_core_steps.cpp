@@ -1,6 +1,7 @@
 // The step players' model of labs 2 to 4, without any window: the frames over
 // the traces, the narration, the pseudocode lines and the checking of a
 // student's predictions.
+#include "GraphText.h"
 #include "adjlist/ListGrid.h"
 #include "adjlist/Prediction.h"
 #include "platform/convert.h"
@@ -57,38 +58,26 @@ private slots:
     void checkNext();
 };
 
-// A grid as "vertex:list;vertex:list", the list comma-separated, an empty item
-// a hole; "example tree", "example graph", or "chain" (1 -> 2 -> ... -> 100).
-static ListGrid makeGrid(const QString &spec)
+// A grid in the tests' list notation, or "example tree", "example graph", or
+// "chain" (1 -> 2 -> ... -> 100).
+static ListGrid makeGrid(const QString &graph)
 {
-    if (spec == QLatin1String("example tree"))
+    if (graph == QLatin1String("example tree"))
         return adjlist::exampleGrid(adjlist::ExampleTree());
-    if (spec == QLatin1String("example graph"))
+    if (graph == QLatin1String("example graph"))
         return adjlist::exampleGrid(adjlist::ExampleGraph());
-    ListGrid grid(adjlist::kCols, adjlist::kRows);
-    if (spec == QLatin1String("chain")) {
+    if (graph == QLatin1String("chain")) {
+        ListGrid grid(adjlist::kCols, adjlist::kRows);
         for (int v = 1; v <= adjlist::kRows; ++v)
             grid.setCell(1, v - 1, QString::number(v + 1));
         return grid;
     }
-    for (const QString &entry : spec.split(u';', Qt::SkipEmptyParts)) {
-        const int colon = entry.indexOf(u':');
-        const int row = entry.left(colon).toInt() - 1;
-        const QStringList list = entry.mid(colon + 1).split(u',');
-        for (int i = 0; i < list.size(); ++i)
-            grid.setCell(i + 1, row, list.at(i));
-    }
-    return grid;
+    return listGrid(graph);
 }
 
 static ts::Trace walkTrace(ts::Walk walk, const ListGrid &grid)
 {
     return walk == ts::Walk::DepthFirst ? ts::depthFirst(grid) : ts::breadthFirst(grid);
-}
-
-static QStringList words(const char *text)
-{
-    return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
 }
 
 static const char *const kDepthOrder = "1 2 4 8 12 13 5 9 14 15 10 16 3 6 17 7 11 18 19 22 20 23 21";
@@ -411,40 +400,40 @@ void TestSteps::traversalNarration_data()
     const QString dfsEnd = QStringLiteral("Stiva este goala: parcurgerea s-a terminat; ordinea are %1.");
     const QString bfsEnd = QStringLiteral("Nivelul urmator este gol: parcurgerea s-a terminat; ordinea are %1.");
     QTest::newRow("dfs: 0 ends the list")
-        << dfs << "1:2,0,5" << ts::StepKind::ListEnd << 1 << "Virful 1: in coloana 2 este 0, lista s-a terminat."
+        << dfs << "1: 2, 0, 5" << ts::StepKind::ListEnd << 1 << "Virful 1: in coloana 2 este 0, lista s-a terminat."
         << dfsEnd.arg("2 virfuri");
     QTest::newRow("dfs: 13 columns read")
-        << dfs << "1:21,22,23,24,25,26,27,28,29,30,31,32,33" << ts::StepKind::ListEnd << 13
+        << dfs << "1: 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33" << ts::StepKind::ListEnd << 13
         << "Virful 1: toate cele 13 coloane au fost citite, lista s-a terminat." << dfsEnd.arg("14 virfuri");
-    QTest::newRow("dfs: no row") << dfs << "1:120" << ts::StepKind::ListEnd << 0
+    QTest::newRow("dfs: no row") << dfs << "1: 120" << ts::StepKind::ListEnd << 0
                                  << "Virful 120 nu are rind in tabel, deci nici succesori." << dfsEnd.arg("2 virfuri");
     QTest::newRow("dfs: a single vertex") << dfs << "" << ts::StepKind::Pop << 0
                                           << "Scoatem virful 1 din stiva; stiva este goala." << dfsEnd.arg("un virf");
     QTest::newRow("dfs: leading zeros are another text")
-        << dfs << "1:02,2" << ts::StepKind::Visit << 2 << "Virful 1: succesorul 2 nu este vizitat, il vizitam."
+        << dfs << "1: 02, 2" << ts::StepKind::Visit << 2 << "Virful 1: succesorul 2 nu este vizitat, il vizitam."
         << dfsEnd.arg("3 virfuri");
     QTest::newRow("dfs: full row") << dfs << "chain" << ts::StepKind::Full << 0
                                    << "Rindul rezultatului are deja 99 de virfuri: parcurgerea se opreste."
                                    << "Parcurgerea s-a oprit cu rindul rezultatului plin: 99 de virfuri.";
-    QTest::newRow("dfs: error") << dfs << "1:2,x" << ts::StepKind::Error << 0 << "'x' is not a valid integer value."
+    QTest::newRow("dfs: error") << dfs << "1: 2, x" << ts::StepKind::Error << 0 << "'x' is not a valid integer value."
                                 << "Parcurgerea s-a oprit la celula cu eroare; ce s-a scris in rezultat ramine.";
     QTest::newRow("dfs: error in a text with a full stop")
-        << dfs << "1:2.5" << ts::StepKind::Error << 0 << "'2.5' is not a valid integer value."
+        << dfs << "1: 2.5" << ts::StepKind::Error << 0 << "'2.5' is not a valid integer value."
         << "Parcurgerea s-a oprit la celula cu eroare; ce s-a scris in rezultat ramine.";
 
-    QTest::newRow("bfs: no row") << bfs << "1:120" << ts::StepKind::Expand << 1
+    QTest::newRow("bfs: no row") << bfs << "1: 120" << ts::StepKind::Expand << 1
                                  << "Cercetam virful 120 din coada: nu are rind in tabel, deci nici succesori."
                                  << bfsEnd.arg("2 virfuri");
     QTest::newRow("bfs: a 0 in the level")
-        << bfs << "1:2,00,3" << ts::StepKind::LevelEnd << 1
+        << bfs << "1: 2, 00, 3" << ts::StepKind::LevelEnd << 1
         << "Pe pozitia 2 a nivelului este 0: nivelul curent se termina aici." << bfsEnd.arg("4 virfuri");
     QTest::newRow("bfs: one vertex level")
-        << bfs << "1:2" << ts::StepKind::NextLevel << 0 << "Nivelul urmator, cu un virf, devine nivelul curent."
+        << bfs << "1: 2" << ts::StepKind::NextLevel << 0 << "Nivelul urmator, cu un virf, devine nivelul curent."
         << bfsEnd.arg("2 virfuri");
-    QTest::newRow("bfs: full row") << bfs << "1:1,1" << ts::StepKind::Full << 0
+    QTest::newRow("bfs: full row") << bfs << "1: 1, 1" << ts::StepKind::Full << 0
                                    << "Rindul rezultatului are deja 99 de virfuri: parcurgerea se opreste."
                                    << "Parcurgerea s-a oprit cu rindul rezultatului plin: 99 de virfuri.";
-    QTest::newRow("bfs: error") << bfs << "1:2,3;3:$Z" << ts::StepKind::Error << 0
+    QTest::newRow("bfs: error") << bfs << "1: 2, 3; 3: $Z" << ts::StepKind::Error << 0
                                 << "'$Z' is not a valid integer value."
                                 << "Parcurgerea s-a oprit la celula cu eroare; rindul rezultatului ramine gol.";
 }
@@ -480,29 +469,29 @@ void TestSteps::spanningNarration_data()
     QTest::addColumn<QString>("narration");
     QTest::addColumn<QString>("closing");
 
-    QTest::newRow("0 read") << "1:2,0;2:1" << sp::StepKind::Read << 0
+    QTest::newRow("0 read") << "1: 2, 0; 2: 1" << sp::StepKind::Read << 0
                             << "Virful 1, coloana 2: este 0, nu este vecin nou."
                             << "Arborele de acoperire este gata: nu se goleste nicio celula.";
-    QTest::newRow("leading zeros read") << "1:2,002;2:1" << sp::StepKind::Read << 0
+    QTest::newRow("leading zeros read") << "1: 2, 002; 2: 1" << sp::StepKind::Read << 0
                                         << "Virful 1: vecinul 2 este deja atins."
                                         << "Arborele de acoperire este gata: nu se goleste nicio celula.";
-    QTest::newRow("level 2") << "1:2;2:3" << sp::StepKind::Level << 2 << "Nivelul 2 devine nivelul curent: 3."
+    QTest::newRow("level 2") << "1: 2; 2: 3" << sp::StepKind::Level << 2 << "Nivelul 2 devine nivelul curent: 3."
                              << "Arborele de acoperire este gata: nu se goleste nicio celula.";
-    QTest::newRow("refused sign") << "1:2,-3" << sp::StepKind::Refused << 0
+    QTest::newRow("refused sign") << "1: 2, -3" << sp::StepKind::Refused << 0
                                   << "EROARE: Lista virfului 1, coloana 2: \"-3\" nu este un numar de virf (1, 2, "
                                      "3, ...)!"
                                   << "Nu se goleste nicio celula: tabelul ramine cum era.";
     QTest::newRow("refused after emptying")
-        << "1:2,3;2:3;3:4,$A" << sp::StepKind::Refused << 0
+        << "1: 2, 3; 2: 3; 3: 4, $A" << sp::StepKind::Refused << 0
         << "EROARE: Lista virfului 3, coloana 2: \"$A\" nu este un numar de virf (1, 2, 3, ...)!"
         << "Nu se goleste nicio celula: tabelul ramine cum era.";
     QTest::newRow("refused at 100 vertices")
         << "chain" << sp::StepKind::Refused << 0 << "EROARE: Din virful 1 se ajunge la mai mult de 99 de virfuri!"
         << "Nu se goleste nicio celula: tabelul ramine cum era.";
     QTest::newRow("error after emptying")
-        << "1:2,3;2:3;3:2,4,y" << sp::StepKind::Error << 0 << "'y' is not a valid integer value."
+        << "1: 2, 3; 2: 3; 3: 2, 4, y" << sp::StepKind::Error << 0 << "'y' is not a valid integer value."
         << "Algoritmul s-a oprit la celula cu eroare; raman golite celulele nivelurilor de dinainte: 2 celule.";
-    QTest::newRow("one cell emptied") << "1:2,3;2:3" << sp::StepKind::EmptySibling << 0
+    QTest::newRow("one cell emptied") << "1: 2, 3; 2: 3" << sp::StepKind::EmptySibling << 0
                                       << "Virfurile 2 si 3 au acelasi nivel: golim 3 din lista lui 2."
                                       << "Arborele de acoperire este gata: se goleste o celula.";
 }
@@ -819,13 +808,13 @@ void TestSteps::checkOrder_data()
     QTest::newRow("dfs decimal point") << dfs << tree << "1 2 4.5" << notNumber.arg("4.5") << -1;
     QTest::newRow("dfs empty") << dfs << tree << "" << empty << -1;
     QTest::newRow("dfs separators only") << dfs << tree << " , ," << empty << -1;
-    QTest::newRow("dfs 2 is not 02") << dfs << "1:02"
+    QTest::newRow("dfs 2 is not 02") << dfs << "1: 02"
                                      << "1 2"
                                      << "Pozitia 2: ai scris 2, dar algoritmul viziteaza 02." << 1;
-    QTest::newRow("dfs 02 as written") << dfs << "1:02"
+    QTest::newRow("dfs 02 as written") << dfs << "1: 02"
                                        << "1 02"
                                        << "Corect!" << -1;
-    QTest::newRow("dfs hexadecimal text") << dfs << "1:$A"
+    QTest::newRow("dfs hexadecimal text") << dfs << "1: $A"
                                           << "1 10"
                                           << "Pozitia 2: ai scris 10, dar algoritmul viziteaza $A." << 1;
 
@@ -838,15 +827,15 @@ void TestSteps::checkOrder_data()
                                    << "Pozitia 4: lipseste virful 4." << 3;
     QTest::newRow("bfs too long") << bfs << tree << breadth + ",24"
                                   << "Pozitia 24: ai scris 24, dar algoritmul s-a oprit." << 23;
-    QTest::newRow("bfs repeats in the tree") << bfs << "1:2,2;2:3"
+    QTest::newRow("bfs repeats in the tree") << bfs << "1: 2, 2; 2: 3"
                                              << "1 2 2 3 3"
                                              << "Corect!" << -1;
-    QTest::newRow("bfs repeat missed") << bfs << "1:2,2;2:3"
+    QTest::newRow("bfs repeat missed") << bfs << "1: 2, 2; 2: 3"
                                        << "1 2 3"
                                        << "Pozitia 3: ai scris 3, dar algoritmul viziteaza 2." << 2;
     QTest::newRow("bfs bad token") << bfs << tree << "1;2" << notNumber.arg("1;2") << -1;
     QTest::newRow("bfs empty") << bfs << tree << "\t" << empty << -1;
-    QTest::newRow("bfs error leaves no order") << bfs << "1:2,x"
+    QTest::newRow("bfs error leaves no order") << bfs << "1: 2, x"
                                                << "1 2"
                                                << "Pozitia 1: ai scris 1, dar algoritmul s-a oprit." << 0;
 }
@@ -936,11 +925,11 @@ void TestSteps::checkTree_data()
     QTest::newRow("empty") << graph << " "
                            << "Scrie muchiile arborelui, de exemplu: 1-2, 1-5."
                            << "";
-    QTest::newRow("no edges, empty answer") << "1:0"
+    QTest::newRow("no edges, empty answer") << "1: 0"
                                             << ""
                                             << "Corect!"
                                             << "";
-    QTest::newRow("no edges, one typed") << "1:0"
+    QTest::newRow("no edges, one typed") << "1: 0"
                                          << "1-2"
                                          << "In plus: 1-2."
                                          << "";
@@ -1010,11 +999,11 @@ void TestSteps::checkNext_data()
                                          << "Pozitia 1: ai scris 1, dar in coada este 2.";
     QTest::newRow("queue too long") << 3 << tree << 5 << "2 3 4"
                                     << "Pozitia 3: ai scris 4, dar in coada nu mai este nimic.";
-    QTest::newRow("queue with a 0 gathered") << 3 << "1:2,00,3" << 4 << "1 2 0 3"
+    QTest::newRow("queue with a 0 gathered") << 3 << "1: 2, 00, 3" << 4 << "1 2 0 3"
                                              << "Corect!";
-    QTest::newRow("queue ends at the level's 0") << 3 << "1:2,00,3" << 7 << "2"
+    QTest::newRow("queue ends at the level's 0") << 3 << "1: 2, 00, 3" << 7 << "2"
                                                  << "Corect!";
-    QTest::newRow("queue past the level's 0") << 3 << "1:2,00,3" << 7 << "2 0 3"
+    QTest::newRow("queue past the level's 0") << 3 << "1: 2, 00, 3" << 7 << "2 0 3"
                                               << "Pozitia 2: ai scris 0, dar in coada nu mai este nimic.";
     QTest::newRow("queue bad token") << 3 << tree << 5 << "2,,3,a" << notNumber.arg("a");
     // Lab 4: 2 has joined, 5 joins next; then level 1 begins.
