@@ -56,7 +56,9 @@ public:
         std::sort(numbers.begin(), numbers.end(), [](int a, int b) { return a == 1 || (b != 1 && a < b); });
         for (int v : numbers) {
             m_index.insert(v, int(m_result.picture.vertices.size()));
-            m_result.picture.vertices << Vertex{QString::number(v)};
+            Vertex vertex;
+            vertex.name = QString::number(v);
+            m_result.picture.vertices << vertex;
         }
     }
     int index(int v) const { return m_index.value(v, -1); }

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <functional>
 
 using platform::TStringGrid;
 
@@ -81,21 +82,18 @@ PictureWindow::PictureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void PictureWindow::createPlayer()
 {
-    const struct {
-        QKeySequence key;
-        void (StepPlayer::*action)();
-    } keys[] = {
-        {Qt::Key_Home, &StepPlayer::toStart},     {Qt::Key_Left, &StepPlayer::back},
-        {Qt::Key_Right, &StepPlayer::forward},    {Qt::Key_End, &StepPlayer::toEnd},
-        {Qt::Key_Space, &StepPlayer::togglePlay},
-    };
-    for (const auto &k : keys) {
-        auto *shortcut = new QShortcut(k.key, this);
-        connect(shortcut, &QShortcut::activated, this, [this, action = k.action] {
+    auto key = [this](Qt::Key k, const std::function<void()> &action) {
+        auto *shortcut = new QShortcut(QKeySequence(k), this);
+        connect(shortcut, &QShortcut::activated, this, [this, action] {
             if (m_player->isVisible())
-                (m_player->*action)();
+                action();
         });
-    }
+    };
+    key(Qt::Key_Home, [this] { m_player->toStart(); });
+    key(Qt::Key_Left, [this] { m_player->back(); });
+    key(Qt::Key_Right, [this] { m_player->forward(); });
+    key(Qt::Key_End, [this] { m_player->toEnd(); });
+    key(Qt::Key_Space, [this] { m_player->togglePlay(); });
     connect(m_player, &StepPlayer::stepShown, this, &PictureWindow::showStep);
     m_player->hide();
 }

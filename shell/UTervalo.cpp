@@ -85,6 +85,13 @@ TfMain::TfMain(QWidget *parent) : TForm(parent)
     connectHandlers();
 }
 
+// The lab windows go with the client area after this destructor has run:
+// their last activation changes must not reach a main window that is gone.
+TfMain::~TfMain()
+{
+    disconnect(ClientArea, nullptr, this, nullptr);
+}
+
 void TfMain::createHeader()
 {
     Panel2 = addPanel(this, "Panel2", 0, 0, 527, 74, palette().color(QPalette::Button));

@@ -22,6 +22,7 @@ class TfMain : public platform::TForm {
     Q_OBJECT
 public:
     explicit TfMain(QWidget *parent = nullptr);
+    ~TfMain() override;
 
     QStatusBar *StatusBar1;
     QFrame *Panel2, *Panel3, *Panel4;
