@@ -6,7 +6,6 @@
 #include "platform/application.h"
 #include "platform/forms.h"
 #include "platform/stringgrid.h"
-#include "report/ReportDialog.h"
 #include "representations/ULab_01.h"
 #include "spanning/ULab_04.h"
 #include "traversal/Traversals.h"
@@ -316,9 +315,10 @@ void PictureWindow::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
+// The report stands above the picture (it draws one): the window only asks.
 void PictureWindow::makeReport()
 {
-    report::Reporter::instance().run(m_exercise, this);
+    emit reportRequested(m_exercise);
 }
 
 void PictureWindow::keyPressEvent(QKeyEvent *event)

@@ -46,6 +46,10 @@ public:
     // to pause.
     void refresh();
 
+signals:
+    // "Raport..." was pressed for the exercise shown.
+    void reportRequested(platform::TForm *exercise);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -273,6 +273,8 @@ void TfMain::sbDesenClick()
     if (!m_picture) {
         m_picture = new picture::PictureWindow(this);
         m_picture->move(frameGeometry().topRight() + QPoint(8, 0));
+        connect(m_picture, &picture::PictureWindow::reportRequested, this,
+                [this](TForm *exercise) { report::Reporter::instance().run(exercise, m_picture); });
     }
     if (m_picture->isVisible()) {
         m_picture->close();
