@@ -23,6 +23,19 @@ struct CellPos {
     bool operator==(const CellPos &) const = default;
 };
 
+// One step of an algorithm's trace: its kind (each algorithm has its own),
+// the vertex whose list it works on, the cell it reads or writes, and an
+// index and a value whose meaning the kind gives.
+template <class Kind> struct TraceStep {
+    Kind kind;
+    int vertex = 0;
+    int col = -1;
+    int row = -1;
+    int index = -1;
+    int value = 0;
+    bool operator==(const TraceStep &) const = default;
+};
+
 // One cell of a built-in example: column, row, text.
 struct ExampleCell {
     int col;

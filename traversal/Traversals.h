@@ -34,15 +34,7 @@ enum class StepKind : quint8 {
     Error,   // cell (col, row) holds no whole number: the handler stops there
 };
 
-struct Step {
-    StepKind kind;
-    int vertex = 0;
-    int col = -1;
-    int row = -1;
-    int index = -1;
-    int value = 0;
-    bool operator==(const Step &) const = default;
-};
+using Step = adjlist::TraceStep<StepKind>;
 
 struct Trace {
     adjlist::ListGrid input;
