@@ -51,10 +51,14 @@ soak: deps
 	  status=$$?; echo "soak: seed $(SOAK_SEED), $(SOAK_ACTIONS) actions, $$(( $$(date +%s) - start )) s, exit status $$status"; \
 	  exit $$status
 
-# libFuzzer targets (clang): `make fuzz` runs each for FUZZ_SECONDS (default
-# 600); `make fuzz-ci` for a minute each. New findings land in build-fuzz/findings.
-FUZZ_TARGETS = strtoint traversal spanning representations
+# libFuzzer targets (clang): `make fuzz` runs them side by side, each for
+# FUZZ_SECONDS (default 600); `make fuzz-ci` for a minute each. New findings
+# land in build-fuzz/findings. The two walks share their seeds. A smaller
+# quarantine than ASan's 256 MB keeps freed memory poisoned for hundreds of
+# runs, and saves the page faults of cycling through a quarter gigabyte.
+FUZZ_TARGETS = strtoint depthfirst breadthfirst spanning representations
 FUZZ_SECONDS ?= 600
+FUZZ_ENV = ASAN_OPTIONS=quarantine_size_mb=16
 fuzz-build: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVALO_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
@@ -62,15 +66,21 @@ fuzz-build: deps
 fuzz: fuzz-build
 	@mkdir -p build-fuzz/findings
 	@for t in $(FUZZ_TARGETS); do \
+	  case $$t in *first) seeds=traversal;; *) seeds=$$t;; esac; \
 	  mkdir -p build-fuzz/corpus/$$t; \
-	  echo "== fuzz_$$t ($(FUZZ_SECONDS) s)"; \
-	  if ./build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
-	      -artifact_prefix=build-fuzz/findings/ build-fuzz/corpus/$$t fuzz/corpus/$$t >build-fuzz/$$t.log 2>&1; then \
-	    grep -E '^(Done|stat::number_of_executed_units)' build-fuzz/$$t.log; \
+	  $(FUZZ_ENV) ./build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=build-fuzz/findings/ build-fuzz/corpus/$$t fuzz/corpus/$$seeds >build-fuzz/$$t.log 2>&1 & \
+	done; \
+	echo "== $(words $(FUZZ_TARGETS)) targets side by side, $(FUZZ_SECONDS) s each"; \
+	wait; status=0; \
+	for t in $(FUZZ_TARGETS); do \
+	  if grep -q '^Done' build-fuzz/$$t.log; then \
+	    echo "fuzz_$$t: $$(grep -E '^stat::number_of_executed_units' build-fuzz/$$t.log | tr -dc 0-9) executions, $$(grep -E '^Done' build-fuzz/$$t.log)"; \
 	  else \
-	    tail -40 build-fuzz/$$t.log; echo "fuzz_$$t found a fault"; exit 1; \
+	    tail -40 build-fuzz/$$t.log; echo "fuzz_$$t found a fault"; status=1; \
 	  fi; \
-	done
+	done; \
+	exit $$status
 
 fuzz-ci:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60

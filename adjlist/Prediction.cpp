@@ -2,8 +2,6 @@
 
 #include "platform/convert.h"
 
-#include <QRegularExpression>
-
 namespace adjlist {
 
 QString correctMessage()
@@ -11,11 +9,27 @@ QString correctMessage()
     return QStringLiteral("Corect!");
 }
 
+QStringList splitItems(const QString &answer)
+{
+    QStringList items;
+    items.reserve(answer.size() / 2 + 1);
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= answer.size(); ++i) {
+        const bool separator = i == answer.size() || answer[i].isSpace() || answer[i] == u',';
+        if (separator && start >= 0) {
+            items << answer.mid(start, i - start);
+            start = -1;
+        } else if (!separator && start < 0) {
+            start = i;
+        }
+    }
+    return items;
+}
+
 TypedList splitVertices(const QString &answer)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
     TypedList typed;
-    typed.items = answer.split(separators, Qt::SkipEmptyParts);
+    typed.items = splitItems(answer);
     for (const QString &item : std::as_const(typed.items)) {
         if (!platform::tryStrToInt(item)) {
             typed.problem = QStringLiteral("\"%1\" nu este un numar de virf").arg(item);

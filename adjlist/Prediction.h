@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 // What the step players of labs 2 to 4 share beneath their widgets: an arc of
 // the picture, and the checking of a student's typed prediction against the
@@ -45,6 +46,9 @@ struct TypedList {
     QString problem;
 };
 
+// The items between blanks and commas.
+QStringList splitItems(const QString &answer);
+
 // Splits on blanks and commas. Every item must be a whole number as the
 // exercises read one (StrToInt: "7", "-3", "$A"), since an order holds the
 // texts of the grid as they stand; else the problem is
@@ -63,6 +67,13 @@ struct SequenceTexts {
 // Compares item by item, as texts: "02" and "2" differ, as they do in the
 // result row. The verdict's frame is left at -1 for the caller to fill.
 Verdict compareSequence(const QStringList &typed, const QStringList &expected, const SequenceTexts &texts);
+
+// Two lists, item by item. QList<int>'s own == hands memcmp a null pointer
+// when one empty list has storage and the other has none.
+template <class T> bool sameItems(const QList<T> &a, const QList<T> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
 
 // The numbers of a list as the strips show them.
 QStringList numberTexts(const QList<int> &values);

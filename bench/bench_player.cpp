@@ -61,7 +61,7 @@ int main(int argc, char **argv)
         w->resize(1000, 900);
         w->refresh();
         picture::StepPlayer *p = w->player();
-        const int steps = int(p->steps().size());
+        const int steps = int(p->stepCount());
         auto redraw = [&] {
             w->view()->repaint();
             l.lab->StrGrid1->viewport()->repaint();

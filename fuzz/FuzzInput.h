@@ -3,6 +3,7 @@
 #include "platform/cellgrid.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -73,8 +74,14 @@ public:
     // Fills columns 1 to cols - 1 of `rows` rows; column 0 holds the labels.
     void fillAdjacencyList(platform::CellGrid &grid, int rows)
     {
+        static const QStringList labels = [] {
+            QStringList texts;
+            for (int r = 0; r < 99; ++r)
+                texts << QString::number(r + 1);
+            return texts;
+        }();
         for (int r = 0; r < rows; ++r)
-            grid.setCell(0, r, QString::number(r + 1));
+            grid.setCell(0, r, r < labels.size() ? labels[r] : QString::number(r + 1));
         while (!empty()) {
             const int row = byte() % 24 == 0 ? number(rows) : number(qMin(rows, 26));
             const int col = 1 + number(grid.colCount() - 1);

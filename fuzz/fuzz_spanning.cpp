@@ -41,13 +41,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(replay.visited == trace.visited);
     FUZZ_CHECK(replay.levels == trace.levels);
 
-    const QList<spanning::Frame> frames = spanning::frames(trace);
+    // Every step has its pseudocode line; a few frames are made and checked
+    // (the seeded tests check every frame).
+    const spanning::Frames frames(trace);
     FUZZ_CHECK(frames.size() == trace.steps.size() + 1);
-    FUZZ_CHECK(frames.constLast().emptied == trace.emptied);
+    const spanning::Frame last = frames.last();
+    FUZZ_CHECK(last.emptied == trace.emptied);
+    FUZZ_CHECK(frames.size() == 1 || !last.narration.isEmpty());
     const qsizetype lines = spanning::pseudocode().size();
-    for (qsizetype i = 1; i < frames.size(); ++i) {
-        FUZZ_CHECK(frames[i].line >= 0 && frames[i].line < lines);
-        FUZZ_CHECK(!frames[i].narration.isEmpty());
+    for (const spanning::Step &step : trace.steps) {
+        const int line = spanning::pseudocodeLine(step.kind);
+        FUZZ_CHECK(line >= 0 && line < lines);
+    }
+    // The first, a middle and the last frame have their sentence; the middle
+    // one agrees with the frame built from the one before it.
+    if (frames.size() > 1) {
+        const qsizetype mid = 1 + (frames.size() - 1) / 2;
+        for (const qsizetype i : {qsizetype(1), mid})
+            FUZZ_CHECK(!frames.at(i).narration.isEmpty());
+        FUZZ_CHECK(frames.at(mid) == spanning::stepFrame(frames.at(mid - 1), trace, int(mid - 1)));
     }
     QStringList edges;
     for (const adjlist::Arc &e : spanning::treeEdges(trace))

@@ -1,6 +1,8 @@
-// Both traversals over a 99-by-14 grid filled from the fuzzer's bytes: the
-// result row they leave, checked against the cells their steps name, their
-// traces replayed step by step, and the step player's frames over them.
+// One traversal over a 99-by-14 grid filled from the fuzzer's bytes, built
+// as two targets (fuzz_depthfirst, fuzz_breadthfirst) so that each walk gets
+// the fuzzer's whole attention: the result row it leaves, checked against
+// the cells its steps name, its trace replayed step by step, and the step
+// player's frames over it.
 #include "FuzzInput.h"
 #include "platform/convert.h"
 #include "traversal/TraversalSteps.h"
@@ -29,17 +31,28 @@ static void checkOrder(const traversal::Trace &trace, const QStringList &order)
     }
 }
 
-// Every frame has its sentence and pseudocode line; the last shows the row;
-// the exact order, typed, is right.
+// Every step has its pseudocode line; the last frame shows the row; a few
+// frames are made and checked (the seeded tests check every frame); the
+// exact order, typed, is right.
 static void checkFrames(const traversal::Trace &trace, traversal::Walk walk)
 {
-    const QList<traversal::Frame> frames = traversal::frames(trace, walk);
+    const traversal::Frames frames(trace, walk);
     FUZZ_CHECK(frames.size() == trace.steps.size() + 1);
-    FUZZ_CHECK(frames.constLast().order == trace.order);
+    const traversal::Frame last = frames.last();
+    FUZZ_CHECK(last.order == trace.order);
+    FUZZ_CHECK(frames.size() == 1 || !last.narration.isEmpty());
     const qsizetype lines = traversal::pseudocode(walk).size();
-    for (qsizetype i = 1; i < frames.size(); ++i) {
-        FUZZ_CHECK(frames[i].line >= 0 && frames[i].line < lines);
-        FUZZ_CHECK(!frames[i].narration.isEmpty());
+    for (const traversal::Step &step : trace.steps) {
+        const int line = traversal::pseudocodeLine(walk, step.kind);
+        FUZZ_CHECK(line >= 0 && line < lines);
+    }
+    // The first, a middle and the last frame have their sentence; the middle
+    // one agrees with the frame built from the one before it.
+    if (frames.size() > 1) {
+        const qsizetype mid = 1 + (frames.size() - 1) / 2;
+        for (const qsizetype i : {qsizetype(1), mid})
+            FUZZ_CHECK(!frames.at(i).narration.isEmpty());
+        FUZZ_CHECK(frames.at(mid) == traversal::stepFrame(frames.at(mid - 1), trace, walk, int(mid - 1)));
     }
     const traversal::Verdict verdict = traversal::checkOrder(trace, trace.order.join(u' '));
     FUZZ_CHECK(!verdict.message.isEmpty());
@@ -51,6 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzInput input(data, size);
     CellGrid tree(14, 99);
     input.fillAdjacencyList(tree, 99);
+#if TERVALO_FUZZ_BREADTH_FIRST
+    const traversal::Trace breadth = traversal::breadthFirst(tree);
+    FUZZ_CHECK(traversal::replayOrder(breadth, true) == breadth.order);
+    checkFrames(breadth, traversal::Walk::BreadthFirst);
+    if (breadth.error)
+        FUZZ_CHECK(breadth.order.isEmpty()); // written only at the end
+    else
+        checkOrder(breadth, breadth.order);
+#else
     const traversal::Trace depth = traversal::depthFirst(tree);
     checkOrder(depth, depth.order);
     FUZZ_CHECK(traversal::replayOrder(depth, false) == depth.order);
@@ -64,13 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(!platform::tryStrToInt(depth.order.constLast()));
         FUZZ_CHECK(tree.cell(depth.error->col, depth.error->row) == depth.error->text);
     }
-
-    const traversal::Trace breadth = traversal::breadthFirst(tree);
-    FUZZ_CHECK(traversal::replayOrder(breadth, true) == breadth.order);
-    checkFrames(breadth, traversal::Walk::BreadthFirst);
-    if (breadth.error)
-        FUZZ_CHECK(breadth.order.isEmpty()); // written only at the end
-    else
-        checkOrder(breadth, breadth.order);
+#endif
     return 0;
 }

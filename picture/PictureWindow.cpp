@@ -248,7 +248,7 @@ void PictureWindow::updatePlayer()
     m_markedGrid = grid;
     if (!grid) {
         m_playerInput.reset();
-        m_player->setSteps({});
+        m_player->setRun({});
         return;
     }
     const platform::CellGrid &cells = grid->gridModel()->cells();
@@ -258,15 +258,15 @@ void PictureWindow::updatePlayer()
     }
     const bool changed = m_playerInput.has_value();
     m_playerInput = cells;
-    QList<PlayerStep> steps;
+    PlayerRun run;
     using namespace traversal;
     if (qobject_cast<TfLab02 *>(lab))
-        steps = playerSteps(depthFirst(cells), Walk::DepthFirst);
+        run = playerRun(Frames(depthFirst(cells), Walk::DepthFirst));
     else if (qobject_cast<TfLab03 *>(lab))
-        steps = playerSteps(breadthFirst(cells), Walk::BreadthFirst);
+        run = playerRun(Frames(breadthFirst(cells), Walk::BreadthFirst));
     else
-        steps = playerSteps(spanning::extractSpanningTree(cells));
-    m_player->setSteps(steps, changed ? kRestart : QString());
+        run = playerRun(spanning::Frames(spanning::extractSpanningTree(cells)));
+    m_player->setRun(run, changed ? kRestart : QString());
 }
 
 // The marks of the step on top of the plain picture, and in the grid.

@@ -9,40 +9,40 @@
 
 namespace picture {
 
-QList<PlayerStep> playerSteps(const traversal::Trace &trace, traversal::Walk walk)
+PlayerRun playerRun(const traversal::Frames &frames)
 {
-    QList<PlayerStep> out;
-    for (const traversal::Frame &f : traversal::frames(trace, walk)) {
-        PlayerStep s;
-        s.vertex = f.vertex;
-        s.arc = f.arc;
-        s.cell = f.cell;
-        s.strip << traversal::stripLine(f, walk);
-        s.order = traversal::orderLine(f);
-        s.narration = f.narration;
-        s.closing = f.closing;
-        out << s;
-    }
-    return out;
+    return {int(frames.size()), [frames](int i) {
+                const traversal::Frame f = frames.at(i);
+                PlayerStep s;
+                s.vertex = f.vertex;
+                s.arc = f.arc;
+                s.cell = f.cell;
+                s.strip << traversal::stripLine(f, frames.walk());
+                s.order = traversal::orderLine(f);
+                s.narration = f.narration;
+                s.closing = f.closing;
+                s.line = f.line;
+                return s;
+            }};
 }
 
-QList<PlayerStep> playerSteps(const spanning::Trace &trace)
+PlayerRun playerRun(const spanning::Frames &frames)
 {
-    QList<PlayerStep> out;
-    for (const spanning::Frame &f : spanning::frames(trace)) {
-        PlayerStep s;
-        s.vertex = f.vertex;
-        s.arc = f.arc;
-        s.cell = f.cell;
-        s.strip << spanning::currentLevelLine(f) << spanning::nextLevelLine(f);
-        s.order = spanning::emptiedLine(f);
-        s.emptied = f.emptied;
-        s.removed = f.removed;
-        s.narration = f.narration;
-        s.closing = f.closing;
-        out << s;
-    }
-    return out;
+    return {int(frames.size()), [frames](int i) {
+                const spanning::Frame f = frames.at(i);
+                PlayerStep s;
+                s.vertex = f.vertex;
+                s.arc = f.arc;
+                s.cell = f.cell;
+                s.strip << spanning::currentLevelLine(f) << spanning::nextLevelLine(f);
+                s.order = spanning::emptiedLine(f);
+                s.emptied = f.emptied;
+                s.removed = f.removed;
+                s.narration = f.narration;
+                s.closing = f.closing;
+                s.line = f.line;
+                return s;
+            }};
 }
 
 namespace {
@@ -78,7 +78,7 @@ StepPlayer::StepPlayer(QWidget *parent) : QWidget(parent)
     setAccessibleName(QStringLiteral("Pas cu pas"));
     createControls();
     createTimer();
-    setSteps({});
+    setRun({});
 }
 
 void StepPlayer::createControls()
@@ -131,11 +131,11 @@ void StepPlayer::createTimer()
 {
     m_timer.setInterval(m_speed->value());
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (m_position + 1 >= m_steps.size())
+        if (m_position + 1 >= m_run.count)
             stopPlaying();
         else
             show(m_position + 1);
-        if (m_position + 1 >= m_steps.size())
+        if (m_position + 1 >= m_run.count)
             stopPlaying();
     });
 }
@@ -145,17 +145,18 @@ void StepPlayer::speedChanged(int value)
     m_timer.setInterval(value);
 }
 
-void StepPlayer::setSteps(const QList<PlayerStep> &steps, const QString &note)
+void StepPlayer::setRun(const PlayerRun &run, const QString &note)
 {
     stopPlaying();
-    m_steps = steps.isEmpty() ? QList<PlayerStep>{PlayerStep{}} : steps;
+    // No run still shows one empty step.
+    m_run = run.count > 0 && run.stepAt ? run : PlayerRun{1, [](int) { return PlayerStep{}; }};
     m_note = note;
     show(0);
 }
 
-const PlayerStep &StepPlayer::step() const
+PlayerStep StepPlayer::stepAt(int position) const
 {
-    return m_steps.at(m_position);
+    return m_run.stepAt(qBound(0, position, m_run.count - 1));
 }
 
 void StepPlayer::toStart()
@@ -173,13 +174,13 @@ void StepPlayer::back()
 void StepPlayer::forward()
 {
     stopPlaying();
-    show(qMin(int(m_steps.size()) - 1, m_position + 1));
+    show(qMin(m_run.count - 1, m_position + 1));
 }
 
 void StepPlayer::toEnd()
 {
     stopPlaying();
-    show(int(m_steps.size()) - 1);
+    show(m_run.count - 1);
 }
 
 void StepPlayer::togglePlay()
@@ -188,7 +189,7 @@ void StepPlayer::togglePlay()
         stopPlaying();
         return;
     }
-    if (m_position + 1 >= m_steps.size())
+    if (m_position + 1 >= m_run.count)
         show(0); // played to the end: play again from the start
     m_timer.start();
     m_play->setText(kPause);
@@ -205,7 +206,8 @@ void StepPlayer::stopPlaying()
 void StepPlayer::show(int position)
 {
     m_position = position;
-    const PlayerStep &s = step();
+    m_step = stepAt(position);
+    const PlayerStep &s = m_step;
     m_strip->setText(s.strip.join(u'\n'));
     m_order->setText(s.order);
     QString narration = s.narration;
@@ -215,8 +217,8 @@ void StepPlayer::show(int position)
     m_closing->setVisible(!s.closing.isEmpty());
     m_start->setEnabled(position > 0);
     m_back->setEnabled(position > 0);
-    m_forward->setEnabled(position + 1 < m_steps.size());
-    m_end->setEnabled(position + 1 < m_steps.size());
+    m_forward->setEnabled(position + 1 < m_run.count);
+    m_end->setEnabled(position + 1 < m_run.count);
     if (narration != m_narration->text()) {
         m_narration->setText(narration);
         // A screen reader says the new sentence as the step changes.

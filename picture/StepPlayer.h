@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -29,12 +30,20 @@ struct PlayerStep {
     QList<adjlist::Arc> removed;          // lab 4: the arcs of those cells
     QString narration;
     QString closing; // the last step only: how the run ended
+    int line = -1;   // the pseudocode line the step executes; -1 on step 0
     bool operator==(const PlayerStep &) const = default;
 };
 
+// A run for the player: how many steps it has, and each one made when shown,
+// so a long run costs nothing per step until the student gets there.
+struct PlayerRun {
+    int count = 0;
+    std::function<PlayerStep(int)> stepAt;
+};
+
 // One step per frame of the model, frame 0 first.
-QList<PlayerStep> playerSteps(const traversal::Trace &trace, traversal::Walk walk);
-QList<PlayerStep> playerSteps(const spanning::Trace &trace);
+PlayerRun playerRun(const traversal::Frames &frames);
+PlayerRun playerRun(const spanning::Frames &frames);
 
 // The controls and texts under the picture: steps through a precomputed run,
 // so that any move is an index move; says which step to show by `stepShown`.
@@ -45,10 +54,12 @@ public:
 
     // A new run: starts over at step 0, with `note` before its narration
     // (e.g. that the graph changed).
-    void setSteps(const QList<PlayerStep> &steps, const QString &note = {});
-    const QList<PlayerStep> &steps() const { return m_steps; }
+    void setRun(const PlayerRun &run, const QString &note = {});
+    int stepCount() const { return m_run.count; }
+    PlayerStep stepAt(int position) const;
     int position() const { return m_position; }
-    const PlayerStep &step() const;
+    // The step shown.
+    const PlayerStep &step() const { return m_step; }
     bool isPlaying() const { return m_timer.isActive(); }
 
     void toStart();
@@ -78,8 +89,9 @@ private:
     void stopPlaying();
     void speedChanged(int value);
 
-    QList<PlayerStep> m_steps;
+    PlayerRun m_run;
     int m_position = 0;
+    PlayerStep m_step;
     QString m_note; // said on step 0 of the run it came with
     QPushButton *m_start, *m_back, *m_forward, *m_end, *m_play;
     QSlider *m_speed;

@@ -117,10 +117,10 @@ void addWalk(Report &report, const CellGrid &grid, bool breadthFirst)
                                        .arg(trace.error->col)
                                        .arg(trace.error->message()));
     report.blocks << heading(QStringLiteral("Pasii algoritmului"));
-    const QList<traversal::Frame> all = traversal::frames(trace, walk);
+    const traversal::Frames all(trace, walk);
     QList<QStringList> rows;
     for (int i = 1; i < all.size(); ++i) {
-        const traversal::Frame &f = all[i];
+        const traversal::Frame f = all.at(i);
         rows << QStringList{QString::number(i), f.vertex > 0 ? QString::number(f.vertex) : QString(),
                             joined(breadthFirst ? f.queue() : f.stack), f.order.join(QStringLiteral(", "))};
     }

@@ -2,7 +2,6 @@
 
 #include "platform/convert.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <climits>
 
@@ -210,12 +209,22 @@ struct TypedEdges {
 
 TypedEdges splitEdges(const QString &answer)
 {
-    static const QRegularExpression aroundDash(QStringLiteral("\\s*-\\s*"));
-    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
-    QString joined = answer;
-    joined.replace(aroundDash, QStringLiteral("-"));
+    // "1 - 2" is one edge: the blanks around a dash go.
+    QString joined;
+    joined.reserve(answer.size());
+    for (qsizetype i = 0; i < answer.size(); ++i) {
+        if (answer[i] != u'-') {
+            joined += answer[i];
+            continue;
+        }
+        while (!joined.isEmpty() && joined.back().isSpace())
+            joined.chop(1);
+        joined += u'-';
+        while (i + 1 < answer.size() && answer[i + 1].isSpace())
+            ++i;
+    }
     TypedEdges typed;
-    for (const QString &item : joined.split(separators, Qt::SkipEmptyParts)) {
+    for (const QString &item : adjlist::splitItems(joined)) {
         const QStringList ends = item.split(u'-');
         if (ends.size() != 2 || ends[0].isEmpty() || ends[1].isEmpty()) {
             typed.problem = QStringLiteral("\"%1\" nu este o muchie; scrie-o ca 1-2").arg(item);
@@ -260,14 +269,70 @@ Frame stepFrame(const Frame &before, const Trace &trace, int stepIndex)
     return f;
 }
 
-QList<Frame> frames(const Trace &trace)
+Frames::Frames(const Trace &trace) : m_trace(trace)
 {
-    QList<Frame> all;
-    all.reserve(trace.steps.size() + 1);
-    all << firstFrame();
-    for (int i = 0; i < trace.steps.size(); ++i)
-        all << stepFrame(all.last(), trace, i);
-    return all;
+    m_marks.reserve(std::size_t(trace.steps.size()) + 1);
+    Mark m;
+    m_marks.push_back(m);
+    for (const Step &step : trace.steps) {
+        switch (step.kind) {
+        case StepKind::Level:
+            if (step.index == 0) {
+                m.currentFrom = int(m_levels.size());
+                m.currentCount = 1;
+                m_levels.push_back(1);
+            } else {
+                m.currentFrom = m.nextFrom;
+                m.currentCount = m.nextCount;
+            }
+            m.nextFrom = int(m_levels.size());
+            m.nextCount = 0;
+            break;
+        case StepKind::Join:
+            m_levels.push_back(step.value);
+            ++m.nextCount;
+            break;
+        case StepKind::EmptySibling:
+        case StepKind::EmptyParent:
+            m_emptied << CellPos{step.col, step.row};
+            m_removed << Arc{step.vertex, step.value};
+            ++m.emptiedCount;
+            break;
+        case StepKind::Refused:
+            m.emptiedCount = 0; // nothing is applied
+            break;
+        case StepKind::Read:
+        case StepKind::Error:
+            break;
+        }
+        m_marks.push_back(m);
+    }
+}
+
+Frame Frames::state(qsizetype i) const
+{
+    const Mark &m = m_marks.at(std::size_t(i));
+    const auto stretch = [this](int from, int count) {
+        return QList<int>(m_levels.begin() + from, m_levels.begin() + from + count);
+    };
+    Frame f;
+    f.current = stretch(m.currentFrom, m.currentCount);
+    f.next = stretch(m.nextFrom, m.nextCount);
+    f.emptied = m_emptied.first(m.emptiedCount);
+    f.removed = m_removed.first(m.emptiedCount);
+    return f;
+}
+
+Frame Frames::at(qsizetype i) const
+{
+    if (i <= 0)
+        return firstFrame();
+    return stepFrame(state(i - 1), m_trace, int(i - 1));
+}
+
+Frames frames(const Trace &trace)
+{
+    return Frames(trace);
 }
 
 QString currentLevelLine(const Frame &frame)
@@ -387,14 +452,14 @@ Verdict checkTree(const Trace &trace, const QString &answer)
     return {false, parts.join(u' '), -1, frame};
 }
 
-Verdict checkNextLevel(const QList<Frame> &frames, int at, const QString &answer)
+Verdict checkNextLevel(const Frames &frames, int at, const QString &answer)
 {
     if (at < 0 || at + 1 >= frames.size())
         return {false, QStringLiteral("Algoritmul s-a terminat: nu mai urmeaza niciun pas.")};
     const adjlist::TypedList typed = adjlist::splitVertices(answer);
     if (!typed.problem.isEmpty())
         return {false, typed.problem};
-    Verdict v = adjlist::compareSequence(typed.items, adjlist::numberTexts(frames[at + 1].next),
+    Verdict v = adjlist::compareSequence(typed.items, adjlist::numberTexts(frames.at(at + 1).next),
                                          {QStringLiteral("Pozitia %1: ai scris %2, dar in nivelul urmator este %3."),
                                           QStringLiteral("Pozitia %1: lipseste virful %2 din nivelul urmator."),
                                           QStringLiteral("Pozitia %1: ai scris %2, dar in nivelul urmator nu mai "

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // The step player of lab 4 beneath its widgets: the state shown at every
 // position over the extraction's trace, precomputed so that stepping back is
@@ -38,11 +39,52 @@ struct Frame {
     QString closing;
     // The pseudocode line (index into pseudocode()) of the step; -1 on frame 0.
     int line = -1;
-    bool operator==(const Frame &) const = default;
+    bool operator==(const Frame &other) const
+    {
+        using adjlist::sameItems;
+        return vertex == other.vertex && arc == other.arc && cell == other.cell && sameItems(current, other.current) &&
+               sameItems(next, other.next) && sameItems(emptied, other.emptied) && sameItems(removed, other.removed) &&
+               narration == other.narration && closing == other.closing && line == other.line;
+    }
 };
 
-// Every frame of the trace: steps.size() + 1 of them.
-QList<Frame> frames(const Trace &trace);
+// Every frame of a trace, steps.size() + 1 of them, each made when asked
+// for. A run keeps only a few numbers per step over lists shared by all its
+// frames, so the cells emptied so far are not copied at every step.
+class Frames {
+public:
+    Frames() = default;
+    explicit Frames(const Trace &trace);
+
+    qsizetype size() const { return qsizetype(m_marks.size()); }
+    Frame at(qsizetype i) const;
+    Frame operator[](qsizetype i) const { return at(i); }
+    Frame first() const { return at(0); }
+    Frame last() const { return at(size() - 1); }
+    const Trace &trace() const { return m_trace; }
+
+private:
+    // Where frame i's lists live: the stretches of m_levels that are the
+    // current and the next level (a level is gathered whole before the next
+    // begins, so they lie end to end), and how many emptied cells count.
+    struct Mark {
+        int currentFrom = 0;
+        int currentCount = 0;
+        int nextFrom = 0;
+        int nextCount = 0;
+        int emptiedCount = 0;
+    };
+    // Frame i's levels and emptied cells, without the step's own fields.
+    Frame state(qsizetype i) const;
+
+    Trace m_trace;
+    std::vector<Mark> m_marks;
+    std::vector<int> m_levels;
+    QList<adjlist::CellPos> m_emptied;
+    QList<Arc> m_removed;
+};
+
+Frames frames(const Trace &trace);
 
 // The frame before the first step.
 Frame firstFrame();
@@ -73,6 +115,6 @@ Verdict checkTree(const Trace &trace, const QString &answer);
 // "Ce urmeaza?": at frame `at`, the typed next level after the next step,
 // compared as texts. An empty answer stands for an empty level. The
 // verdict's frame is the one after that step.
-Verdict checkNextLevel(const QList<Frame> &frames, int at, const QString &answer);
+Verdict checkNextLevel(const Frames &frames, int at, const QString &answer);
 
 } // namespace spanning

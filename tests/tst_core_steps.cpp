@@ -144,7 +144,7 @@ static void compareTraversalFrame(ts::Walk walk)
     QFETCH(QString, narration);
     QFETCH(int, line);
     const ts::Trace trace = walkTrace(walk, makeGrid(QStringLiteral("example tree")));
-    const QList<ts::Frame> frames = ts::frames(trace, walk);
+    const ts::Frames frames = ts::frames(trace, walk);
     QCOMPARE(frames.size(), trace.steps.size() + 1);
     const int at = frame < 0 ? int(frames.size()) + frame : frame;
     const ts::Frame &f = frames.at(at);
@@ -337,7 +337,7 @@ void TestSteps::spanningExampleFrames()
     QFETCH(QString, narration);
     QFETCH(int, line);
     const sp::Trace trace = sp::extractSpanningTree(makeGrid(QStringLiteral("example graph")));
-    const QList<sp::Frame> frames = sp::frames(trace);
+    const sp::Frames frames = sp::frames(trace);
     const sp::Frame &f = frames.at(frame);
     QCOMPARE(f.narration, narration);
     QCOMPARE(f.vertex, vertex);
@@ -353,7 +353,7 @@ void TestSteps::spanningExampleFrames()
 void TestSteps::spanningExampleLevelsAndEmptied()
 {
     const sp::Trace trace = sp::extractSpanningTree(makeGrid(QStringLiteral("example graph")));
-    const QList<sp::Frame> frames = sp::frames(trace);
+    const sp::Frames frames = sp::frames(trace);
     QStringList emptying;
     QList<QList<int>> levels;
     for (int i = 1; i < frames.size(); ++i) {
@@ -447,7 +447,7 @@ void TestSteps::traversalNarration()
     QFETCH(QString, narration);
     QFETCH(QString, closing);
     const ts::Trace trace = walkTrace(walk, makeGrid(grid));
-    const QList<ts::Frame> frames = ts::frames(trace, walk);
+    const ts::Frames frames = ts::frames(trace, walk);
     int found = -1;
     for (int i = 0, seen = 0; i < trace.steps.size() && found < 0; ++i)
         if (trace.steps[i].kind == kind && seen++ == occurrence)
@@ -504,7 +504,7 @@ void TestSteps::spanningNarration()
     QFETCH(QString, narration);
     QFETCH(QString, closing);
     const sp::Trace trace = sp::extractSpanningTree(makeGrid(grid));
-    const QList<sp::Frame> frames = sp::frames(trace);
+    const sp::Frames frames = sp::frames(trace);
     int found = -1;
     for (int i = 0, seen = 0; i < trace.steps.size() && found < 0; ++i)
         if (trace.steps[i].kind == kind && seen++ == occurrence)
@@ -643,7 +643,7 @@ void TestSteps::randomTraversals()
         const ListGrid grid = randomGrid(rng);
         for (ts::Walk walk : {ts::Walk::DepthFirst, ts::Walk::BreadthFirst}) {
             const ts::Trace trace = walkTrace(walk, grid);
-            const QList<ts::Frame> frames = ts::frames(trace, walk);
+            const ts::Frames frames = ts::frames(trace, walk);
             const QByteArray where = QByteArray("round ") + QByteArray::number(round) +
                                      (walk == ts::Walk::DepthFirst ? " depth-first" : " breadth-first");
             QCOMPARE(frames.size(), trace.steps.size() + 1);
@@ -721,7 +721,7 @@ void TestSteps::randomSpanningTrees()
     QRandomGenerator rng(4061216);
     for (int round = 0; round < 300; ++round) {
         const sp::Trace trace = sp::extractSpanningTree(randomGrid(rng));
-        const QList<sp::Frame> frames = sp::frames(trace);
+        const sp::Frames frames = sp::frames(trace);
         const QByteArray where = QByteArray("round ") + QByteArray::number(round);
         QCOMPARE(frames.size(), trace.steps.size() + 1);
         QVERIFY2(frames.last().emptied == trace.emptied, where);
@@ -848,7 +848,7 @@ void TestSteps::checkOrder()
     QFETCH(QString, message);
     QFETCH(int, position);
     const ts::Trace trace = walkTrace(walk, makeGrid(grid));
-    const QList<ts::Frame> frames = ts::frames(trace, walk);
+    const ts::Frames frames = ts::frames(trace, walk);
     const adjlist::Verdict verdict = ts::checkOrder(trace, answer);
     QCOMPARE(verdict.message, message);
     QCOMPARE(verdict.correct, message == QLatin1String("Corect!"));
@@ -942,7 +942,7 @@ void TestSteps::checkTree()
     QFETCH(QString, message);
     QFETCH(QString, jump);
     const sp::Trace trace = sp::extractSpanningTree(makeGrid(grid));
-    const QList<sp::Frame> frames = sp::frames(trace);
+    const sp::Frames frames = sp::frames(trace);
     const adjlist::Verdict verdict = sp::checkTree(trace, answer);
     QCOMPARE(verdict.message, message);
     QCOMPARE(verdict.correct, message == QLatin1String("Corect!"));
@@ -1037,13 +1037,13 @@ void TestSteps::checkNext()
     adjlist::Verdict verdict;
     qsizetype frameCount = 0;
     if (lab == 4) {
-        const QList<sp::Frame> frames = sp::frames(sp::extractSpanningTree(cells));
+        const sp::Frames frames = sp::frames(sp::extractSpanningTree(cells));
         frameCount = frames.size();
         at = at < 0 ? int(frameCount) + at : at;
         verdict = sp::checkNextLevel(frames, at, answer);
     } else {
         const ts::Walk walk = lab == 2 ? ts::Walk::DepthFirst : ts::Walk::BreadthFirst;
-        const QList<ts::Frame> frames = ts::frames(walkTrace(walk, cells), walk);
+        const ts::Frames frames = ts::frames(walkTrace(walk, cells), walk);
         frameCount = frames.size();
         at = at < 0 ? int(frameCount) + at : at;
         verdict = ts::checkNext(frames, at, walk, answer);

@@ -179,7 +179,7 @@ void TestPlayer::shownForListLabsOnly()
         return;
     // It starts at step 0, no click on "Afisare rezultat  " needed.
     QCOMPARE(w->player()->position(), 0);
-    QVERIFY(w->player()->steps().size() > 1);
+    QVERIFY(w->player()->stepCount() > 1);
     QVERIFY(!w->player()->narrationLine()->text().isEmpty());
     QVERIFY(!w->player()->startButton()->isEnabled());
     QVERIFY(w->player()->forwardButton()->isEnabled());
@@ -205,7 +205,7 @@ void TestPlayer::endEqualsTheButton()
     TAdjListLab *l = lab(number);
     while (p->forwardButton()->isEnabled())
         click(p->forwardButton());
-    QCOMPARE(p->position(), p->steps().size() - 1);
+    QCOMPARE(p->position(), p->stepCount() - 1);
     QVERIFY(session->ui.boxes.isEmpty()); // the player opens no box
     const platform::CellGrid before = l->StrGrid1->gridModel()->cells();
     const QList<adjlist::CellPos> flagged = p->step().emptied;
@@ -245,7 +245,7 @@ void TestPlayer::forwardThenBackShowsTheSame()
     QFETCH(int, number);
     PictureWindow *w = openOn(number, randomGraph(4242 + number, number == 4));
     StepPlayer *p = w->player();
-    const int last = int(p->steps().size()) - 1;
+    const int last = int(p->stepCount()) - 1;
     QVERIFY(last >= 3);
     for (int k = 0; k < last; ++k) {
         const Shown here = shown(w, lab(number));
@@ -354,10 +354,10 @@ void TestPlayer::gridChangeStartsOver()
     StepPlayer *p = w->player();
     for (int k = 0; k < 4; ++k)
         click(p->forwardButton());
-    const QList<PlayerStep> old = p->steps();
+    const PlayerStep oldLast = p->stepAt(p->stepCount() - 1);
     typeIntoCell(traversal::fLab02->StrGrid1, 3, 0, QStringLiteral("7"));
     QTRY_COMPARE(p->position(), 0);
-    QVERIFY(p->steps() != old);
+    QVERIFY(p->stepAt(p->stepCount() - 1) != oldLast);
     QVERIFY(p->narrationLine()->text().startsWith(QStringLiteral("Graful s-a schimbat: pornim de la inceput.")));
     toEnd(p);
     QCOMPARE(p->orderLine()->text(), QStringLiteral("Ordinea: 1 2 4 5 3 6 7"));
@@ -374,7 +374,7 @@ void TestPlayer::keyboardControls()
     StepPlayer *p = w->player();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int last = int(p->steps().size()) - 1;
+    const int last = int(p->stepCount()) - 1;
     QTest::keyClick(w, Qt::Key_Right);
     QTest::keyClick(w, Qt::Key_Right);
     QCOMPARE(p->position(), 2);
@@ -425,7 +425,7 @@ void TestPlayer::playingAdvancesToTheEnd()
     p->speedSlider()->setValue(p->speedSlider()->minimum());
     click(p->playButton());
     QVERIFY(p->isPlaying());
-    QTRY_COMPARE(p->position(), p->steps().size() - 1);
+    QTRY_COMPARE(p->position(), p->stepCount() - 1);
     QTRY_VERIFY(!p->isPlaying());
     QCOMPARE(p->playButton()->text(), QStringLiteral("Porneste"));
 }

@@ -245,14 +245,105 @@ Frame stepFrame(const Frame &before, const Trace &trace, Walk walk, int stepInde
     return f;
 }
 
-QList<Frame> frames(const Trace &trace, Walk walk)
+Frames::Frames(const Trace &trace, Walk walk) : m_trace(trace), m_walk(walk)
 {
-    QList<Frame> all;
-    all.reserve(trace.steps.size() + 1);
-    all << firstFrame(walk);
-    for (int i = 0; i < trace.steps.size(); ++i)
-        all << stepFrame(all.last(), trace, walk, i);
-    return all;
+    m_marks.reserve(std::size_t(trace.steps.size()) + 1);
+    m_texts.reserve(qMax<qsizetype>(trace.order.size(), 1));
+    Mark m;
+    m_marks.push_back(m);
+    const bool depthFirst = walk == Walk::DepthFirst;
+    for (const Step &step : trace.steps) {
+        switch (step.kind) {
+        case StepKind::Visit:
+            if (depthFirst) {
+                m_texts << stepText(trace, step);
+                ++m.orderCount;
+            }
+            break;
+        case StepKind::Push:
+            if (depthFirst) {
+                m_nodes.push_back(Node{step.value, m.top});
+                m.top = int(m_nodes.size()) - 1;
+            }
+            break;
+        case StepKind::Pop:
+            if (depthFirst && m.top >= 0)
+                m.top = m_nodes[std::size_t(m.top)].below;
+            break;
+        case StepKind::Start:
+            if (!depthFirst) {
+                m.levelFrom = int(m_levels.size());
+                m.levelCount = 1;
+                m_levels.push_back(1);
+                m.nextFrom = int(m_levels.size());
+                m.nextCount = 0;
+                m.position = -1;
+                m.orderFrom = int(m_texts.size());
+                m_texts << QStringLiteral("1");
+                m.orderCount = 1;
+            }
+            break;
+        case StepKind::Expand:
+        case StepKind::LevelEnd:
+            if (!depthFirst)
+                m.position = step.index;
+            break;
+        case StepKind::Enqueue:
+            if (!depthFirst) {
+                m_levels.push_back(step.value);
+                ++m.nextCount;
+                m_texts << stepText(trace, step);
+                ++m.orderCount;
+            }
+            break;
+        case StepKind::NextLevel:
+            if (!depthFirst) {
+                m.levelFrom = m.nextFrom;
+                m.levelCount = m.nextCount;
+                m.nextFrom = int(m_levels.size());
+                m.nextCount = 0;
+                m.position = -1;
+            }
+            break;
+        case StepKind::Error:
+            if (!depthFirst)
+                m.orderCount = 0; // the handler writes the row only at the end
+            break;
+        case StepKind::ListEnd:
+        case StepKind::Skip:
+        case StepKind::Full:
+            break;
+        }
+        m_marks.push_back(m);
+    }
+}
+
+Frame Frames::state(qsizetype i) const
+{
+    const Mark &m = m_marks.at(std::size_t(i));
+    Frame f;
+    for (int node = m.top; node >= 0; node = m_nodes[std::size_t(node)].below)
+        f.stack.prepend(m_nodes[std::size_t(node)].value);
+    f.order = m_texts.mid(m.orderFrom, m.orderCount);
+    const auto stretch = [this](int from, int count) {
+        return QList<int>(m_levels.begin() + from, m_levels.begin() + from + count);
+    };
+    f.level = stretch(m.levelFrom, m.levelCount);
+    f.next = stretch(m.nextFrom, m.nextCount);
+    f.position = m.position;
+    return f;
+}
+
+Frame Frames::at(qsizetype i) const
+{
+    if (i <= 0)
+        return firstFrame(m_walk);
+    return stepFrame(state(i - 1), m_trace, m_walk, int(i - 1));
+}
+
+Frames frames(const Trace &trace, Walk walk)
+{
+    return Frames(trace, walk);
 }
 
 QString stripLine(const Frame &frame, Walk walk)
@@ -368,14 +459,14 @@ Verdict checkOrder(const Trace &trace, const QString &answer)
     return v;
 }
 
-Verdict checkNext(const QList<Frame> &frames, int at, Walk walk, const QString &answer)
+Verdict checkNext(const Frames &frames, int at, Walk walk, const QString &answer)
 {
     if (at < 0 || at + 1 >= frames.size())
         return {false, QStringLiteral("Parcurgerea s-a terminat: nu mai urmeaza niciun pas.")};
     const adjlist::TypedList typed = adjlist::splitVertices(answer);
     if (!typed.problem.isEmpty())
         return {false, typed.problem};
-    const Frame &after = frames[at + 1];
+    const Frame after = frames.at(at + 1);
     const bool stack = walk == Walk::DepthFirst;
     const QStringList expected = adjlist::numberTexts(stack ? after.stack : after.queue());
     const QString where = stack ? QStringLiteral("stiva") : QStringLiteral("coada");

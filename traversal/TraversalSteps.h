@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // The step player of labs 2 and 3 beneath its widgets: the state shown at
 // every position over a traversal's trace, precomputed so that stepping back
@@ -46,15 +47,66 @@ struct Frame {
     QString closing;
     // The pseudocode line (index into pseudocode()) of the step; -1 on frame 0.
     int line = -1;
-    bool operator==(const Frame &) const = default;
+    bool operator==(const Frame &other) const
+    {
+        using adjlist::sameItems;
+        return vertex == other.vertex && arc == other.arc && cell == other.cell && sameItems(stack, other.stack) &&
+               sameItems(level, other.level) && position == other.position && sameItems(next, other.next) &&
+               order == other.order && narration == other.narration && closing == other.closing && line == other.line;
+    }
 
     // Breadth-first: the queue, the rest of the current level from the
     // position being expanded up to its first 0, then the next level.
     QList<int> queue() const;
 };
 
-// Every frame of the trace: steps.size() + 1 of them.
-QList<Frame> frames(const Trace &trace, Walk walk);
+// Every frame of a trace, steps.size() + 1 of them, each made when asked
+// for. A run keeps only a few numbers per step over lists shared by all its
+// frames, so a long walk costs no copy of its stack and order per step.
+class Frames {
+public:
+    Frames() = default;
+    Frames(const Trace &trace, Walk walk);
+
+    qsizetype size() const { return qsizetype(m_marks.size()); }
+    Frame at(qsizetype i) const;
+    Frame operator[](qsizetype i) const { return at(i); }
+    Frame first() const { return at(0); }
+    Frame last() const { return at(size() - 1); }
+    const Trace &trace() const { return m_trace; }
+    Walk walk() const { return m_walk; }
+
+private:
+    // Where frame i's lists live: the top of the stack (a node of m_nodes),
+    // the stretch of m_texts that is the order, and the stretches of
+    // m_levels that are the current level and the next one. A level is
+    // gathered whole before the next begins, so levels lie end to end.
+    struct Mark {
+        int top = -1;
+        int orderFrom = 0;
+        int orderCount = 0;
+        int levelFrom = 0;
+        int levelCount = 0;
+        int nextFrom = 0;
+        int nextCount = 0;
+        int position = -1;
+    };
+    struct Node {
+        int value;
+        int below;
+    };
+    // Frame i's stack, levels and order, without the step's own fields.
+    Frame state(qsizetype i) const;
+
+    Trace m_trace;
+    Walk m_walk = Walk::DepthFirst;
+    std::vector<Mark> m_marks;
+    std::vector<Node> m_nodes;
+    std::vector<int> m_levels;
+    QStringList m_texts;
+};
+
+Frames frames(const Trace &trace, Walk walk);
 
 // The frame before the walk's first step.
 Frame firstFrame(Walk walk);
@@ -84,6 +136,6 @@ Verdict checkOrder(const Trace &trace, const QString &answer);
 // "Ce urmeaza?": at frame `at`, the typed stack (bottom first) or queue
 // (front first) after the next step. An empty answer stands for an empty
 // stack or queue. The verdict's frame is the one after that step.
-Verdict checkNext(const QList<Frame> &frames, int at, Walk walk, const QString &answer);
+Verdict checkNext(const Frames &frames, int at, Walk walk, const QString &answer);
 
 } // namespace traversal

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <array>
+#include <utility>
 #include <vector>
 
 using adjlist::kListCols;
@@ -36,12 +37,17 @@ Step cellStep(StepKind kind, int vertex, int col, int row)
     return Step{kind, vertex, col, row};
 }
 
+// Room for the steps of a class-sized tree, so that a walk seldom regrows
+// its list.
+constexpr qsizetype kTypicalSteps = 512;
+
 } // namespace
 
 Trace depthFirst(const ListGrid &tree)
 {
     Trace t;
     t.input = tree;
+    t.steps.reserve(kTypicalSteps);
     // The result row is the visited set: the texts written so far. A vertex
     // back on top reads its list again from column 1, so each cell also
     // remembers once its text is known to be visited: a text stays visited.
@@ -116,6 +122,7 @@ Trace breadthFirst(const ListGrid &tree)
 {
     Trace t;
     t.input = tree;
+    t.steps.reserve(kTypicalSteps);
     std::array<int, kResultCells> level{};
     std::array<int, kResultCells> next{};
     QStringList gathered{QStringLiteral("1")};
@@ -203,8 +210,7 @@ void advance(WalkState &state, const Trace &trace, const Step &step)
         state.order << stepText(trace, step);
         break;
     case StepKind::NextLevel:
-        state.level = state.next;
-        state.next.clear();
+        state.level = std::exchange(state.next, {});
         state.position = -1;
         break;
     case StepKind::Full:
