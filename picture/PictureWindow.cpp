@@ -2,6 +2,7 @@
 
 #include "picture/GraphView.h"
 #include "picture/PictureExport.h"
+#include "picture/PracticeBox.h"
 #include "picture/StepPlayer.h"
 #include "platform/application.h"
 #include "platform/forms.h"
@@ -32,17 +33,6 @@ const QString kRestart = QStringLiteral("Graful s-a schimbat: pornim de la incep
 const QColor kReadCell(255, 214, 102);    // the cell the step reads
 const QColor kEmptiedCell(214, 214, 214); // lab 4: a cell the run would empty
 
-bool sameCells(const platform::CellGrid &a, const platform::CellGrid &b)
-{
-    if (a.rowCount() != b.rowCount() || a.colCount() != b.colCount())
-        return false;
-    for (int r = 0; r < a.rowCount(); ++r)
-        for (int c = 0; c < a.colCount(); ++c)
-            if (a.cell(c, r) != b.cell(c, r))
-                return false;
-    return true;
-}
-
 int vertexIndex(const Picture &p, int vertex)
 {
     const QString name = QString::number(vertex);
@@ -70,7 +60,7 @@ PictureWindow::PictureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("fDesen"));
     setWindowTitle(QStringLiteral("Desenul grafului"));
     setAccessibleName(windowTitle());
-    resize(460, 440);
+    resize(800, 520);
     createControls();
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(kPauseMs);
@@ -94,6 +84,7 @@ void PictureWindow::createPlayer()
     key(Qt::Key_End, [this] { m_player->toEnd(); });
     key(Qt::Key_Space, [this] { m_player->togglePlay(); });
     connect(m_player, &StepPlayer::stepShown, this, &PictureWindow::showStep);
+    connect(m_player, &StepPlayer::playingChanged, this, [this] { showStep(m_player->position()); });
     m_player->hide();
 }
 
@@ -122,10 +113,28 @@ void PictureWindow::createControls()
     buttons->addWidget(m_report);
     buttons->addWidget(m_save);
     m_player = new StepPlayer(this);
+    m_pseudocode = new PseudocodePanel(this);
+    m_practice = new PracticeBox(this);
+    connect(m_practice, &PracticeBox::resultChecked, this, &PictureWindow::checkResult);
+    connect(m_practice, &PracticeBox::nextChecked, this, &PictureWindow::checkNext);
+
+    auto *drawing = new QVBoxLayout;
+    drawing->addWidget(m_view, 1);
+    drawing->addWidget(m_player);
+    drawing->addWidget(m_status);
+    // Labs 2 to 4: the pseudocode and the checks beside the picture.
+    m_practiceColumn = new QWidget(this);
+    auto *column = new QVBoxLayout(m_practiceColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_pseudocode, 1);
+    column->addWidget(m_practice);
+    m_practiceColumn->setMinimumWidth(300);
+    m_practiceColumn->hide();
+    auto *body = new QHBoxLayout;
+    body->addLayout(drawing, 1);
+    body->addWidget(m_practiceColumn);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_view, 1);
-    layout->addWidget(m_player);
-    layout->addWidget(m_status);
+    layout->addLayout(body, 1);
     layout->addLayout(buttons);
 }
 
@@ -242,38 +251,88 @@ void PictureWindow::updatePlayer()
 {
     auto *lab = qobject_cast<adjlist::TAdjListLab *>(m_exercise.data());
     m_player->setVisible(lab != nullptr);
+    m_practiceColumn->setVisible(lab != nullptr);
     TStringGrid *grid = playerGrid();
     if (m_markedGrid && m_markedGrid != grid)
         m_markedGrid->setCellMarks({});
     m_markedGrid = grid;
     if (!grid) {
         m_playerInput.reset();
+        m_run = LabRun();
         m_player->setRun({});
+        m_pseudocode->setLines({});
+        m_practice->clear();
+        m_practice->setAttempts(0);
+        m_practice->setEnabled(false);
         return;
     }
     const platform::CellGrid &cells = grid->gridModel()->cells();
-    if (m_playerInput && sameCells(*m_playerInput, cells)) {
+    if (m_playerInput && *m_playerInput == cells) {
         showStep(m_player->position());
         return;
     }
     const bool changed = m_playerInput.has_value();
     m_playerInput = cells;
-    PlayerRun run;
     using namespace traversal;
     if (qobject_cast<TfLab02 *>(lab))
-        run = playerRun(Frames(depthFirst(cells), Walk::DepthFirst));
+        m_run = LabRun(Frames(depthFirst(cells), Walk::DepthFirst));
     else if (qobject_cast<TfLab03 *>(lab))
-        run = playerRun(Frames(breadthFirst(cells), Walk::BreadthFirst));
+        m_run = LabRun(Frames(breadthFirst(cells), Walk::BreadthFirst));
     else
-        run = playerRun(spanning::Frames(spanning::extractSpanningTree(cells)));
-    m_player->setRun(run, changed ? kRestart : QString());
+        m_run = LabRun(spanning::Frames(spanning::extractSpanningTree(cells)));
+    // The attempts count for the graph they were made on.
+    PracticeLog *log = PracticeLog::of(lab);
+    if (changed)
+        log->clear();
+    m_practice->setEnabled(true);
+    m_practice->clear();
+    m_practice->setPrompts(m_run.resultPrompt(), m_run.nextPrompt());
+    m_practice->setAttempts(int(log->attempts(cells).size()));
+    m_pseudocode->setLines(m_run.pseudocode());
+    m_player->setRun(m_run.playerRun(), changed ? kRestart : QString());
+}
+
+void PictureWindow::checkResult(const QString &answer)
+{
+    if (m_run.isEmpty())
+        return;
+    const adjlist::Verdict verdict = m_run.checkResult(answer);
+    QString question = m_run.resultPrompt();
+    question.chop(1); // the colon
+    record(question, answer, verdict);
+    if (!verdict.correct && verdict.frame >= 0)
+        m_player->jumpTo(verdict.frame); // where the algorithm does otherwise
+}
+
+void PictureWindow::checkNext(const QString &answer)
+{
+    const int at = m_player->position();
+    if (m_run.isEmpty() || m_player->isPlaying() || at + 1 >= m_run.frameCount())
+        return;
+    const adjlist::Verdict verdict = m_run.checkNext(at, answer);
+    QString prompt = m_run.nextPrompt();
+    prompt.chop(1);
+    record(QStringLiteral("Ce urmeaza dupa pasul %1? %2").arg(at).arg(prompt), answer, verdict);
+    // Right or wrong, the step that was asked about comes next.
+    m_player->jumpTo(at + 1);
+}
+
+void PictureWindow::record(const QString &question, const QString &answer, const adjlist::Verdict &verdict)
+{
+    PracticeLog *log = PracticeLog::of(m_exercise);
+    if (!log || !m_playerInput)
+        return;
+    log->add(*m_playerInput, {question, answer.simplified(), verdict.message, verdict.correct});
+    m_practice->showVerdict(verdict);
+    m_practice->setAttempts(int(log->attempts(*m_playerInput).size()));
 }
 
 // The marks of the step on top of the plain picture, and in the grid.
 void PictureWindow::showStep(int position)
 {
-    Q_UNUSED(position);
     const PlayerStep &step = m_player->step();
+    m_pseudocode->setCurrentLine(step.line);
+    m_practice->setNextEnabled(!m_player->isPlaying() && position + 1 < m_player->stepCount());
     Picture marked = m_current.picture;
     for (const adjlist::Arc &arc : step.removed)
         if (Edge *e = edgeOf(marked, arc))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture/LabPictures.h"
+#include "picture/Practice.h"
 #include "platform/dialogs.h"
 
 #include <QPointer>
@@ -20,6 +21,8 @@ namespace picture {
 
 class GraphView;
 class StepPlayer;
+class PseudocodePanel;
+class PracticeBox;
 
 // "Desenul grafului": a top-level window that draws the graph of the exercise
 // window in front, live as the student types, with the result of the last
@@ -38,6 +41,10 @@ public:
     QPushButton *saveButton() const { return m_save; }
     // Labs 2 to 4: steps through the algorithm on the grid as it stands.
     StepPlayer *player() const { return m_player; }
+    // Labs 2 to 4: the pseudocode in step with the player, and the checks of
+    // the student's predictions.
+    PseudocodePanel *pseudocode() const { return m_pseudocode; }
+    PracticeBox *practice() const { return m_practice; }
     QPushButton *reportButton() const { return m_report; }
     // What is drawn now; built at once when a change is still waiting.
     const LabPicture &current();
@@ -66,6 +73,9 @@ private:
     void createPlayer();
     void updatePlayer();
     void showStep(int position);
+    void checkResult(const QString &answer);
+    void checkNext(const QString &answer);
+    void record(const QString &question, const QString &answer, const adjlist::Verdict &verdict);
     platform::TStringGrid *playerGrid() const;
     void makeReport();
 
@@ -74,6 +84,11 @@ private:
     QLabel *m_status;
     QPushButton *m_save;
     StepPlayer *m_player;
+    PseudocodePanel *m_pseudocode;
+    PracticeBox *m_practice;
+    QWidget *m_practiceColumn;
+    // The run the player steps through and the checks answer from.
+    LabRun m_run;
     // The input of the run the player shows, to tell a new input from a
     // rebuild of the same one.
     std::optional<platform::CellGrid> m_playerInput;

@@ -23,7 +23,8 @@ PlayerRun playerRun(const traversal::Frames &frames)
                 s.closing = f.closing;
                 s.line = f.line;
                 return s;
-            }};
+            },
+            traversal::pseudocode(frames.walk())};
 }
 
 PlayerRun playerRun(const spanning::Frames &frames)
@@ -42,7 +43,8 @@ PlayerRun playerRun(const spanning::Frames &frames)
                 s.closing = f.closing;
                 s.line = f.line;
                 return s;
-            }};
+            },
+            spanning::pseudocode()};
 }
 
 namespace {
@@ -149,7 +151,7 @@ void StepPlayer::setRun(const PlayerRun &run, const QString &note)
 {
     stopPlaying();
     // No run still shows one empty step.
-    m_run = run.count > 0 && run.stepAt ? run : PlayerRun{1, [](int) { return PlayerStep{}; }};
+    m_run = run.count > 0 && run.stepAt ? run : PlayerRun{1, [](int) { return PlayerStep{}; }, {}};
     m_note = note;
     show(0);
 }
@@ -157,6 +159,12 @@ void StepPlayer::setRun(const PlayerRun &run, const QString &note)
 PlayerStep StepPlayer::stepAt(int position) const
 {
     return m_run.stepAt(qBound(0, position, m_run.count - 1));
+}
+
+void StepPlayer::jumpTo(int position)
+{
+    stopPlaying();
+    show(qBound(0, position, m_run.count - 1));
 }
 
 void StepPlayer::toStart()
@@ -194,13 +202,17 @@ void StepPlayer::togglePlay()
     m_timer.start();
     m_play->setText(kPause);
     m_play->setAccessibleName(kPause);
+    emit playingChanged(true);
 }
 
 void StepPlayer::stopPlaying()
 {
+    const bool wasPlaying = m_timer.isActive();
     m_timer.stop();
     m_play->setText(kPlay);
     m_play->setAccessibleName(kPlay);
+    if (wasPlaying)
+        emit playingChanged(false);
 }
 
 void StepPlayer::show(int position)
@@ -219,11 +231,15 @@ void StepPlayer::show(int position)
     m_back->setEnabled(position > 0);
     m_forward->setEnabled(position + 1 < m_run.count);
     m_end->setEnabled(position + 1 < m_run.count);
-    if (narration != m_narration->text()) {
+    // A screen reader says the new sentence, and the pseudocode line that
+    // the step executes, as the step changes.
+    QString spoken = narration;
+    if (s.line >= 0 && s.line < m_run.pseudocode.size())
+        spoken += QStringLiteral(" Pseudocod: ") + m_run.pseudocode.at(s.line).simplified();
+    if (narration != m_narration->text() || spoken != m_narration->accessibleName()) {
         m_narration->setText(narration);
-        // A screen reader says the new sentence as the step changes.
-        m_narration->setAccessibleName(narration);
-        m_narration->setAccessibleDescription(narration);
+        m_narration->setAccessibleName(spoken);
+        m_narration->setAccessibleDescription(spoken);
         QAccessibleEvent event(m_narration, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }

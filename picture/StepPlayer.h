@@ -39,6 +39,8 @@ struct PlayerStep {
 struct PlayerRun {
     int count = 0;
     std::function<PlayerStep(int)> stepAt;
+    // The algorithm's lines that PlayerStep::line points into.
+    QStringList pseudocode;
 };
 
 // One step per frame of the model, frame 0 first.
@@ -62,6 +64,8 @@ public:
     const PlayerStep &step() const { return m_step; }
     bool isPlaying() const { return m_timer.isActive(); }
 
+    // Shows the step at `position` (kept within the run), stopping play.
+    void jumpTo(int position);
     void toStart();
     void back();
     void forward();
@@ -81,6 +85,7 @@ public:
 
 signals:
     void stepShown(int position);
+    void playingChanged(bool playing);
 
 private:
     void createControls();

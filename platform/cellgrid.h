@@ -34,6 +34,16 @@ public:
     // grids, shown or not.
     template <class F> void forEachDifference(const CellGrid &other, F f) const;
 
+    // The same size and the same text in every cell.
+    bool operator==(const CellGrid &other) const
+    {
+        if (colCount() != other.colCount() || rowCount() != other.rowCount())
+            return false;
+        bool same = true;
+        forEachDifference(other, [&same](int, int) { same = false; });
+        return same;
+    }
+
 private:
     struct Data : QSharedData {
         int cols = 1;

@@ -138,9 +138,7 @@ spanning::Trace spanningRun(spanning::TfLab04 *lab, const CellGrid &grid)
         CellGrid after = last.input;
         for (const adjlist::CellPos &cell : last.emptied)
             after.setCell(cell.col, cell.row, QString());
-        bool same = true;
-        after.forEachDifference(grid, [&](int, int) { same = false; });
-        if (same)
+        if (after == grid)
             return last;
     }
     return spanning::extractSpanningTree(grid);

@@ -410,11 +410,14 @@ void TestPlayer::accessibleNames()
         QVERIFY(a);
         QCOMPARE(a->text(QAccessible::Name), name);
     }
-    // The narration is read out as it changes.
+    // The narration is read out as it changes, with the pseudocode line
+    // that the step executes (the first step visits vertex 1).
     click(p->forwardButton());
     QAccessibleInterface *narration = QAccessible::queryAccessibleInterface(p->narrationLine());
-    QCOMPARE(narration->text(QAccessible::Name), p->narrationLine()->text());
-    QCOMPARE(narration->text(QAccessible::Description), p->narrationLine()->text());
+    const QString spoken = p->narrationLine()->text() +
+                           QStringLiteral(" Pseudocod: 2. viziteaza w: scrie-l la sfirsitul ordinii");
+    QCOMPARE(narration->text(QAccessible::Name), spoken);
+    QCOMPARE(narration->text(QAccessible::Description), spoken);
     QVERIFY(!p->narrationLine()->text().isEmpty());
 }
 

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <QUndoStack>
 #include <functional>
 #include <map>
@@ -67,13 +68,7 @@ QList<platform::CellGrid> cellsOf(QWidget *window)
 // Equal sizes and equal texts in every cell, shown or not.
 bool sameCells(const QList<platform::CellGrid> &a, const QList<platform::CellGrid> &b)
 {
-    for (qsizetype g = 0; g < a.size(); ++g) {
-        bool same = a[g].colCount() == b[g].colCount() && a[g].rowCount() == b[g].rowCount();
-        a[g].forEachDifference(b[g], [&](int, int) { same = false; });
-        if (!same)
-            return false;
-    }
-    return true;
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
 // An editor still open holds typing that is not a step yet.

@@ -1,0 +1,108 @@
+#include "picture/Practice.h"
+
+#include "adjlist/AdjListLab.h"
+#include "platform/forms.h"
+#include "platform/stringgrid.h"
+
+namespace picture {
+
+LabRun::LabRun(const traversal::Frames &walk) : m_walk(walk) {}
+
+LabRun::LabRun(const spanning::Frames &tree) : m_tree(tree) {}
+
+int LabRun::frameCount() const
+{
+    if (m_walk)
+        return int(m_walk->size());
+    return m_tree ? int(m_tree->size()) : 0;
+}
+
+PlayerRun LabRun::playerRun() const
+{
+    if (m_walk)
+        return picture::playerRun(*m_walk);
+    return m_tree ? picture::playerRun(*m_tree) : PlayerRun{};
+}
+
+QStringList LabRun::pseudocode() const
+{
+    if (m_walk)
+        return traversal::pseudocode(m_walk->walk());
+    return m_tree ? spanning::pseudocode() : QStringList{};
+}
+
+QString LabRun::resultPrompt() const
+{
+    return m_tree ? QStringLiteral("Muchiile arborelui:") : QStringLiteral("Ordinea ta:");
+}
+
+QString LabRun::nextPrompt() const
+{
+    if (m_tree)
+        return QStringLiteral("Nivelul urmator dupa pasul urmator:");
+    if (m_walk && m_walk->walk() == traversal::Walk::BreadthFirst)
+        return QStringLiteral("Coada dupa pasul urmator:");
+    return QStringLiteral("Stiva dupa pasul urmator:");
+}
+
+adjlist::Verdict LabRun::checkResult(const QString &answer) const
+{
+    if (m_walk)
+        return traversal::checkOrder(m_walk->trace(), answer);
+    if (m_tree)
+        return spanning::checkTree(m_tree->trace(), answer);
+    return {false, QStringLiteral("Graful nu este introdus inca.")};
+}
+
+adjlist::Verdict LabRun::checkNext(int at, const QString &answer) const
+{
+    if (m_walk)
+        return traversal::checkNext(*m_walk, at, m_walk->walk(), answer);
+    if (m_tree)
+        return spanning::checkNextLevel(*m_tree, at, answer);
+    return {false, QStringLiteral("Graful nu este introdus inca.")};
+}
+
+PracticeLog::PracticeLog(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("PracticeLog"));
+}
+
+PracticeLog *PracticeLog::of(platform::TForm *exercise)
+{
+    if (!exercise)
+        return nullptr;
+    if (auto *log = exercise->findChild<PracticeLog *>(QString(), Qt::FindDirectChildrenOnly))
+        return log;
+    return new PracticeLog(exercise);
+}
+
+QList<Attempt> PracticeLog::attempts(const platform::CellGrid &input) const
+{
+    return input == m_input ? m_attempts : QList<Attempt>{};
+}
+
+void PracticeLog::add(const platform::CellGrid &input, const Attempt &attempt)
+{
+    if (!(input == m_input)) {
+        m_input = input;
+        m_attempts.clear();
+    }
+    m_attempts << attempt;
+}
+
+void PracticeLog::clear()
+{
+    m_attempts.clear();
+}
+
+QList<Attempt> attemptsOnGraph(platform::TForm *exercise)
+{
+    auto *lab = qobject_cast<adjlist::TAdjListLab *>(exercise);
+    if (!lab)
+        return {};
+    const PracticeLog *log = lab->findChild<PracticeLog *>(QString(), Qt::FindDirectChildrenOnly);
+    return log ? log->attempts(lab->StrGrid1->gridModel()->cells()) : QList<Attempt>{};
+}
+
+} // namespace picture
