@@ -60,7 +60,7 @@ PictureWindow::PictureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("fDesen"));
     setWindowTitle(QStringLiteral("Desenul grafului"));
     setAccessibleName(windowTitle());
-    resize(800, 520);
+    resize(900, 580);
     createControls();
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(kPauseMs);
@@ -118,23 +118,22 @@ void PictureWindow::createControls()
     connect(m_practice, &PracticeBox::resultChecked, this, &PictureWindow::checkResult);
     connect(m_practice, &PracticeBox::nextChecked, this, &PictureWindow::checkNext);
 
-    auto *drawing = new QVBoxLayout;
-    drawing->addWidget(m_view, 1);
-    drawing->addWidget(m_player);
-    drawing->addWidget(m_status);
-    // Labs 2 to 4: the pseudocode and the checks beside the picture.
+    // Labs 2 to 4: the pseudocode and the checks beside the picture, the
+    // player's controls and lines under both.
     m_practiceColumn = new QWidget(this);
     auto *column = new QVBoxLayout(m_practiceColumn);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_pseudocode, 1);
     column->addWidget(m_practice);
-    m_practiceColumn->setMinimumWidth(300);
+    m_practiceColumn->setMinimumWidth(330);
     m_practiceColumn->hide();
     auto *body = new QHBoxLayout;
-    body->addLayout(drawing, 1);
+    body->addWidget(m_view, 1);
     body->addWidget(m_practiceColumn);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
+    layout->addWidget(m_player);
+    layout->addWidget(m_status);
     layout->addLayout(buttons);
 }
 
@@ -282,8 +281,6 @@ void PictureWindow::updatePlayer()
         m_run = LabRun(spanning::Frames(spanning::extractSpanningTree(cells)));
     // The attempts count for the graph they were made on.
     PracticeLog *log = PracticeLog::of(lab);
-    if (changed)
-        log->clear();
     m_practice->setEnabled(true);
     m_practice->clear();
     m_practice->setPrompts(m_run.resultPrompt(), m_run.nextPrompt());

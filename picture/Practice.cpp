@@ -1,8 +1,6 @@
 #include "picture/Practice.h"
 
-#include "adjlist/AdjListLab.h"
 #include "platform/forms.h"
-#include "platform/stringgrid.h"
 
 namespace picture {
 
@@ -91,18 +89,11 @@ void PracticeLog::add(const platform::CellGrid &input, const Attempt &attempt)
     m_attempts << attempt;
 }
 
-void PracticeLog::clear()
+QList<Attempt> attemptsOn(platform::TForm *exercise, const platform::CellGrid &input)
 {
-    m_attempts.clear();
-}
-
-QList<Attempt> attemptsOnGraph(platform::TForm *exercise)
-{
-    auto *lab = qobject_cast<adjlist::TAdjListLab *>(exercise);
-    if (!lab)
-        return {};
-    const PracticeLog *log = lab->findChild<PracticeLog *>(QString(), Qt::FindDirectChildrenOnly);
-    return log ? log->attempts(lab->StrGrid1->gridModel()->cells()) : QList<Attempt>{};
+    const PracticeLog *log =
+        exercise ? exercise->findChild<PracticeLog *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return log ? log->attempts(input) : QList<Attempt>{};
 }
 
 } // namespace picture

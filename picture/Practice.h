@@ -67,8 +67,8 @@ public:
 
     // The attempts made on this grid; none when the grid is another.
     QList<Attempt> attempts(const platform::CellGrid &input) const;
+    // A first attempt on another grid starts the log over.
     void add(const platform::CellGrid &input, const Attempt &attempt);
-    void clear();
 
 private:
     explicit PracticeLog(QObject *parent);
@@ -77,7 +77,7 @@ private:
     QList<Attempt> m_attempts;
 };
 
-// The attempts on the graph that the exercise window holds now (labs 2 to 4).
-QList<Attempt> attemptsOnGraph(platform::TForm *exercise);
+// The attempts made in the exercise window on this graph (labs 2 to 4).
+QList<Attempt> attemptsOn(platform::TForm *exercise, const platform::CellGrid &input);
 
 } // namespace picture

@@ -34,6 +34,10 @@ PseudocodePanel::PseudocodePanel(QWidget *parent) : QGroupBox(QStringLiteral("Ps
     // Shown only: the arrows stay with the player.
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    // Long lines wrap, their indent kept, rather than scroll sideways.
+    m_list->setWordWrap(true);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont mono(QStringLiteral("monospace"));
     mono.setStyleHint(QFont::TypeWriter);
     m_list->setFont(mono);
@@ -99,6 +103,9 @@ PracticeBox::PracticeBox(QWidget *parent) : QGroupBox(QStringLiteral("Verificare
 
     m_verdict = line(QString(), "lbVerdict", this);
     m_verdict->setAccessibleName(kVerdictName);
+    // Room for a two-line answer without the box growing under the student.
+    m_verdict->setMinimumHeight(2 * m_verdict->fontMetrics().lineSpacing());
+    m_verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_attempts = line(QString(), "lbIncercari", this);
     setAttempts(0);
 

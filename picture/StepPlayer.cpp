@@ -11,7 +11,8 @@ namespace picture {
 
 PlayerRun playerRun(const traversal::Frames &frames)
 {
-    return {int(frames.size()), [frames](int i) {
+    return {int(frames.size()),
+            [frames](int i) {
                 const traversal::Frame f = frames.at(i);
                 PlayerStep s;
                 s.vertex = f.vertex;
@@ -29,7 +30,8 @@ PlayerRun playerRun(const traversal::Frames &frames)
 
 PlayerRun playerRun(const spanning::Frames &frames)
 {
-    return {int(frames.size()), [frames](int i) {
+    return {int(frames.size()),
+            [frames](int i) {
                 const spanning::Frame f = frames.at(i);
                 PlayerStep s;
                 s.vertex = f.vertex;

@@ -3,6 +3,7 @@
 #include "adjlist/AdjListLab.h"
 #include "picture/LabPictures.h"
 #include "picture/PicturePainter.h"
+#include "picture/Practice.h"
 #include "platform/exceptions.h"
 #include "representations/Conversions.h"
 #include "representations/ULab_01.h"
@@ -177,6 +178,23 @@ void addSpanning(Report &report, const spanning::Trace &trace)
     report.blocks << table({QStringLiteral("Nivelul"), QStringLiteral("Virfurile")}, levels);
 }
 
+// The student's checks on the graph, when there were any.
+void addAttempts(Report &report, adjlist::TAdjListLab *lab, const CellGrid &input)
+{
+    const QList<picture::Attempt> attempts = picture::attemptsOn(lab, input);
+    if (attempts.isEmpty())
+        return;
+    report.blocks << heading(QStringLiteral("Verificare"));
+    QList<QStringList> rows;
+    for (int i = 0; i < attempts.size(); ++i) {
+        const picture::Attempt &a = attempts[i];
+        rows << QStringList{QString::number(i + 1), a.question, a.answer, a.verdict};
+    }
+    report.blocks << table({QStringLiteral("Nr."), QStringLiteral("Intrebarea"), QStringLiteral("Raspunsul tau"),
+                            QStringLiteral("Verdictul")},
+                           rows);
+}
+
 void addAdjListLab(Report &report, adjlist::TAdjListLab *lab)
 {
     const CellGrid &grid = lab->StrGrid1->gridModel()->cells();
@@ -186,10 +204,12 @@ void addAdjListLab(Report &report, adjlist::TAdjListLab *lab)
         const spanning::Trace trace = spanningRun(lab4, grid);
         report.blocks << listTable(trace.input);
         addSpanning(report, trace);
+        addAttempts(report, lab, trace.input);
         return;
     }
     report.blocks << listTable(grid);
     addWalk(report, grid, qobject_cast<traversal::TfLab03 *>(lab) != nullptr);
+    addAttempts(report, lab, grid);
 }
 
 void addConversion(Report &report, const QString &title, const representations::Conversion &conversion, bool list)

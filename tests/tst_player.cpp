@@ -414,8 +414,8 @@ void TestPlayer::accessibleNames()
     // that the step executes (the first step visits vertex 1).
     click(p->forwardButton());
     QAccessibleInterface *narration = QAccessible::queryAccessibleInterface(p->narrationLine());
-    const QString spoken = p->narrationLine()->text() +
-                           QStringLiteral(" Pseudocod: 2. viziteaza w: scrie-l la sfirsitul ordinii");
+    const QString spoken =
+        p->narrationLine()->text() + QStringLiteral(" Pseudocod: 2. viziteaza w: scrie-l la sfirsitul ordinii");
     QCOMPARE(narration->text(QAccessible::Name), spoken);
     QCOMPARE(narration->text(QAccessible::Description), spoken);
     QVERIFY(!p->narrationLine()->text().isEmpty());

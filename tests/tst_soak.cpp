@@ -25,8 +25,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <QUndoStack>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>

@@ -1,0 +1,518 @@
+// "Pseudocod" and "Verificare" in the picture window of labs 2, 3 and 4: the
+// highlighted line follows the player, and the student's predictions on the
+// graph in the grid are answered in place, by keys as a student would.
+#include "adjlist/ListGrid.h"
+#include "picture/PictureWindow.h"
+#include "picture/Practice.h"
+#include "picture/PracticeBox.h"
+#include "picture/StepPlayer.h"
+#include "platform/forms.h"
+#include "report/LabReport.h"
+#include "shell/UTervalo.h"
+#include "spanning/ULab_04.h"
+#include "support/GraphText.h"
+#include "support/TestSupport.h"
+#include "traversal/ULab_02.h"
+#include "traversal/ULab_03.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <memory>
+
+using namespace picture;
+using adjlist::TAdjListLab;
+
+class TestPractice : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { session = std::make_unique<TervaloSession>(); }
+    void cleanup() { session.reset(); }
+
+    void predictionByKeysAlone();
+    void orderAnswers_data();
+    void orderAnswers();
+    void treeAnswers_data();
+    void treeAnswers();
+    void randomGraphs();
+    void lineFollowsEveryStep_data();
+    void lineFollowsEveryStep();
+    void whatComesNext_data();
+    void whatComesNext();
+    void nextOnlyWhenPaused();
+    void attemptsStartOverWithTheGraph();
+    void reportListsTheAttempts();
+    void accessibleNames();
+    void screenshots();
+
+private:
+    std::unique_ptr<TervaloSession> session;
+};
+
+namespace {
+
+TAdjListLab *lab(int number)
+{
+    switch (number) {
+    case 2:
+        return traversal::fLab02;
+    case 3:
+        return traversal::fLab03;
+    default:
+        return spanning::fLab04;
+    }
+}
+
+// The lab in front with the graph in its grid (the example for ""), and the
+// picture window open on it.
+PictureWindow *openOn(int number, const QString &graph = {})
+{
+    TAdjListLab *w = lab(number);
+    platform::bringToFront(w);
+    click(w->btnData);
+    if (!graph.isEmpty())
+        setLists(*w->StrGrid1->gridModel(), graph);
+    shell::fMain->sbDesen->click();
+    PictureWindow *window = shell::fMain->pictureWindow();
+    window->refresh();
+    return window;
+}
+
+// Types the answer into the edit and presses Enter there.
+void answer(QLineEdit *edit, const QString &text)
+{
+    edit->activateWindow();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+const platform::CellGrid &cellsOf(int number)
+{
+    return lab(number)->StrGrid1->gridModel()->cells();
+}
+
+traversal::Trace walkOf(int number)
+{
+    return number == 2 ? traversal::depthFirst(cellsOf(2)) : traversal::breadthFirst(cellsOf(3));
+}
+
+// The graph in lab 4's notation: both ends list an edge.
+QString randomGraph(quint32 seed, bool undirected)
+{
+    QRandomGenerator rng(seed);
+    const int n = rng.bounded(3, 20);
+    QList<QList<int>> lists(n + 1);
+    auto add = [&](int a, int b) {
+        if (a == b || lists[a].size() >= 13 || lists[a].contains(b) || (undirected && lists[b].size() >= 13))
+            return;
+        lists[a] << b;
+        if (undirected)
+            lists[b] << a;
+    };
+    add(1, 2);
+    for (int k = rng.bounded(n, 3 * n); k > 0; --k)
+        add(rng.bounded(1, n + 1), rng.bounded(1, n + 1));
+    QStringList parts;
+    for (int v = 1; v <= n; ++v) {
+        QStringList entries;
+        for (int w : lists[v])
+            entries << QString::number(w);
+        if (!entries.isEmpty())
+            parts << QStringLiteral("%1: %2").arg(v).arg(entries.join(QStringLiteral(", ")));
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+// A student types a prediction for lab 2's example tree, sees the first
+// mistake, is taken to the step, reads its pseudocode line and steps on.
+void TestPractice::predictionByKeysAlone()
+{
+    TAdjListLab *w = lab(2);
+    platform::bringToFront(w);
+    shell::fMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shell::fMain));
+    w->btnData->setFocus();
+    QTest::keyClick(w->btnData, Qt::Key_Space); // the example tree
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    PictureWindow *window = shell::fMain->pictureWindow();
+    QVERIFY(window && window->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    PracticeBox *box = window->practice();
+    // Keys go to the active window: to its focus, or to it while it has none.
+    auto keysGoTo = [window] {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && window->isAncestorOf(focus) ? focus : static_cast<QWidget *>(window);
+    };
+    for (int tab = 0; tab < 20 && QApplication::focusWidget() != box->resultEdit(); ++tab)
+        QTest::keyClick(keysGoTo(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box->resultEdit());
+
+    // The example's order is 1 2 4 8 12 13 5 ...: 5 is predicted too early.
+    QTest::keyClicks(box->resultEdit(), QStringLiteral("1 2 4 5"));
+    QTest::keyClick(box->resultEdit(), Qt::Key_Return);
+    QCOMPARE(box->verdictLine()->text(), QStringLiteral("Pozitia 4: ai scris 5, dar algoritmul viziteaza 8."));
+    QCOMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 1"));
+
+    StepPlayer *p = window->player();
+    const traversal::Trace trace = traversal::depthFirst(cellsOf(2));
+    QCOMPARE(p->position(), traversal::frameOfPosition(trace, 3));
+    QCOMPARE(p->step().arc, (std::optional<adjlist::Arc>{adjlist::Arc{4, 8}})); // 8 read in 4's list
+    QCOMPARE(p->orderLine()->text(), QStringLiteral("Ordinea: 1 2 4 8"));
+    QCOMPARE(window->pseudocode()->currentLine(), 1);
+    QCOMPARE(window->pseudocode()->list()->item(1)->text(), QStringLiteral("2. viziteaza w: scrie-l la sfirsitul ordinii"));
+
+    // Off the edit, the arrows step the player again, and the line follows.
+    QTest::keyClick(box->resultEdit(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != box->resultEdit());
+    const int at = p->position();
+    QTest::keyClick(keysGoTo(), Qt::Key_Right);
+    QCOMPARE(p->position(), at + 1);
+    QCOMPARE(p->step().line, 2); // 8 goes on the stack
+    QCOMPARE(window->pseudocode()->currentLine(), 2);
+}
+
+void TestPractice::orderAnswers_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<int>("position"); // where the player is taken, -1: it stays at 0
+    const QString notNumber = QStringLiteral("\"%1\" nu este un numar de virf");
+    // Depth-first 1 2 4 8 12 13 5 9 14 15 10 16 3 6 17 7 11 18 19 22 20 23 21;
+    // breadth-first 1 2 3 4 5 6 7 8 9 10 17 11 12 13 14 15 16 18 19 20 21 22 23.
+    QTest::newRow("dfs right") << 2 << "1 2 4 8 12 13 5 9 14 15 10 16 3 6 17 7 11 18 19 22 20 23 21" << "Corect!"
+                               << -1;
+    QTest::newRow("dfs wrong first") << 2 << "2 1" << "Pozitia 1: ai scris 2, dar algoritmul viziteaza 1." << 0;
+    QTest::newRow("dfs wrong in the middle")
+        << 2 << "1,2,4,8,12,13,9" << "Pozitia 7: ai scris 9, dar algoritmul viziteaza 5." << 6;
+    QTest::newRow("dfs too short") << 2 << "1 2 4" << "Pozitia 4: lipseste virful 8." << 3;
+    QTest::newRow("dfs repeat") << 2 << "1 2 2" << "Pozitia 3: ai scris 2, dar algoritmul viziteaza 4." << 2;
+    QTest::newRow("dfs bad token") << 2 << "1 2 x" << notNumber.arg(QStringLiteral("x")) << -1;
+    QTest::newRow("dfs empty") << 2 << "" << "Scrie ordinea, de exemplu: 1 2 4." << -1;
+    QTest::newRow("bfs right") << 3 << "1 2 3 4 5 6 7 8 9 10 17 11 12 13 14 15 16 18 19 20 21 22 23" << "Corect!"
+                               << -1;
+    QTest::newRow("bfs given the depth-first order")
+        << 3 << "1 2 4" << "Pozitia 3: ai scris 4, dar algoritmul viziteaza 3." << 2;
+    QTest::newRow("bfs too long") << 3 << "1 2 3 4 5 6 7 8 9 10 17 11 12 13 14 15 16 18 19 20 21 22 23 24"
+                                  << "Pozitia 24: ai scris 24, dar algoritmul s-a oprit." << 99;
+    QTest::newRow("bfs decimal") << 3 << "1 2.5" << notNumber.arg(QStringLiteral("2.5")) << -1;
+}
+
+void TestPractice::orderAnswers()
+{
+    QFETCH(int, number);
+    QFETCH(QString, typed);
+    QFETCH(QString, verdict);
+    QFETCH(int, position);
+    PictureWindow *window = openOn(number);
+    answer(window->practice()->resultEdit(), typed);
+    QCOMPARE(window->practice()->verdictLine()->text(), verdict);
+    QCOMPARE(window->practice()->attemptsLine()->text(), QStringLiteral("Incercari: 1"));
+    const traversal::Trace trace = walkOf(number);
+    StepPlayer *p = window->player();
+    if (position < 0)
+        QCOMPARE(p->position(), 0);
+    else if (position == 99)
+        QCOMPARE(p->position(), p->stepCount() - 1); // where the walk stopped
+    else
+        QCOMPARE(p->position(), traversal::frameOfPosition(trace, position));
+    if (position >= 0 && position < 99) // the expected vertex is the one just written
+        QVERIFY2(p->orderLine()->text().endsWith(u' ' + trace.order.at(position)), qPrintable(p->orderLine()->text()));
+}
+
+void TestPractice::treeAnswers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<bool>("jumps");
+    // The example graph's tree: 1-2, 1-5, 1-7, 2-3, 2-4, 5-6.
+    QTest::newRow("right") << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6" << "Corect!" << false;
+    QTest::newRow("right, either way round, blanks") << "2 - 1 5-1 7-1 3-2 4-2 6-5" << "Corect!" << false;
+    QTest::newRow("one missing") << "1-2, 1-5, 1-7, 2-3, 2-4" << "Lipseste: 5-6." << true;
+    QTest::newRow("one extra") << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6, 3-4" << "In plus: 3-4." << false;
+    QTest::newRow("missing and extra") << "1-2, 1-5, 1-7, 2-3, 4-5, 5-6" << "Lipseste: 2-4. In plus: 4-5." << true;
+    QTest::newRow("twice") << "1-2, 2-1, 1-5, 1-7, 2-3, 2-4, 5-6" << "De doua ori: 2-1." << false;
+    QTest::newRow("not an edge") << "1-2, 3" << "\"3\" nu este o muchie; scrie-o ca 1-2" << false;
+    QTest::newRow("bad vertex") << "1-x" << "\"x\" nu este un numar de virf" << false;
+    QTest::newRow("empty") << "" << "Scrie muchiile arborelui, de exemplu: 1-2, 1-5." << false;
+}
+
+void TestPractice::treeAnswers()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, verdict);
+    QFETCH(bool, jumps);
+    PictureWindow *window = openOn(4);
+    QCOMPARE(window->practice()->resultPrompt()->text(), QStringLiteral("Muchiile arborelui:"));
+    answer(window->practice()->resultEdit(), typed);
+    QCOMPARE(window->practice()->verdictLine()->text(), verdict);
+    StepPlayer *p = window->player();
+    if (!jumps) {
+        QCOMPARE(p->position(), 0);
+        return;
+    }
+    // Taken to the step where the first missing edge joins the tree.
+    QVERIFY(p->step().arc.has_value());
+    QCOMPARE(p->step().line, 4);
+    QVERIFY2(p->narrationLine()->text().contains(QStringLiteral("ramine in arbore")),
+             qPrintable(p->narrationLine()->text()));
+}
+
+// On seeded random graphs the exact answer is right, and a prediction
+// spoiled at a random place is caught there, in the three labs.
+void TestPractice::randomGraphs()
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator rng(seed);
+    for (int round = 0; round < 6; ++round) {
+        const int number = 2 + round % 3;
+        const QString graph = randomGraph(rng.generate(), number == 4);
+        const QByteArray where = QStringLiteral("seed %1, lab %2, graph %3").arg(seed).arg(number).arg(graph).toUtf8();
+        PictureWindow *window = openOn(number, graph);
+        PracticeBox *box = window->practice();
+        if (number == 4) {
+            const spanning::Trace trace = spanning::extractSpanningTree(cellsOf(4));
+            QStringList edges;
+            for (const adjlist::Arc &e : spanning::treeEdges(trace))
+                edges << QStringLiteral("%1-%2").arg(e.from).arg(e.to);
+            answer(box->resultEdit(), edges.join(QStringLiteral(", ")));
+            QVERIFY2(box->verdictLine()->text() == QStringLiteral("Corect!") || edges.isEmpty(), where);
+            if (edges.size() < 2)
+                continue;
+            const QString dropped = edges.takeAt(int(rng.bounded(int(edges.size()))));
+            answer(box->resultEdit(), edges.join(u' '));
+            QVERIFY2(box->verdictLine()->text() == QStringLiteral("Lipseste: %1.").arg(dropped), where);
+            continue;
+        }
+        const traversal::Trace trace = walkOf(number);
+        answer(box->resultEdit(), trace.order.join(u' '));
+        QVERIFY2(box->verdictLine()->text() == QStringLiteral("Corect!"), where);
+        if (trace.order.size() < 2)
+            continue;
+        QStringList spoiled = trace.order;
+        const int at = int(rng.bounded(int(spoiled.size())));
+        spoiled[at] = QStringLiteral("100");
+        answer(box->resultEdit(), spoiled.join(u' '));
+        QVERIFY2(box->verdictLine()->text() ==
+                     QStringLiteral("Pozitia %1: ai scris 100, dar algoritmul viziteaza %2.")
+                         .arg(at + 1)
+                         .arg(trace.order.at(at)),
+                 where);
+        QVERIFY2(window->player()->position() == traversal::frameOfPosition(trace, at), where);
+        QVERIFY2(box->attemptsLine()->text() == QStringLiteral("Incercari: 2"), where);
+    }
+}
+
+void TestPractice::lineFollowsEveryStep_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("lab 2") << 2;
+    QTest::newRow("lab 3") << 3;
+    QTest::newRow("lab 4") << 4;
+}
+
+// Over the whole run, every step but the first highlights one line, the one
+// its kind executes, and the screen reader hears it with the narration.
+void TestPractice::lineFollowsEveryStep()
+{
+    QFETCH(int, number);
+    PictureWindow *window = openOn(number);
+    StepPlayer *p = window->player();
+    PseudocodePanel *panel = window->pseudocode();
+    QCOMPARE(panel->currentLine(), -1);
+    const QStringList lines = number == 4 ? spanning::pseudocode()
+                                          : traversal::pseudocode(number == 2 ? traversal::Walk::DepthFirst
+                                                                              : traversal::Walk::BreadthFirst);
+    QCOMPARE(panel->list()->count(), lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(panel->list()->item(i)->text(), lines[i]);
+    QAccessibleInterface *narration = QAccessible::queryAccessibleInterface(p->narrationLine());
+    while (p->position() + 1 < p->stepCount()) {
+        click(p->forwardButton());
+        const int line = panel->currentLine();
+        QVERIFY2(line >= 0 && line < lines.size(), qPrintable(QString::number(p->position())));
+        QCOMPARE(line, p->step().line);
+        QCOMPARE(panel->list()->item(line)->font().bold(), true);
+        QVERIFY(narration->text(QAccessible::Name).endsWith(lines[line].simplified()));
+    }
+    click(p->startButton());
+    QCOMPARE(panel->currentLine(), -1);
+}
+
+void TestPractice::whatComesNext_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("prompt");
+    const QString stack = QStringLiteral("Stiva dupa pasul urmator:");
+    const QString queue = QStringLiteral("Coada dupa pasul urmator:");
+    const QString level = QStringLiteral("Nivelul urmator dupa pasul urmator:");
+    // Depth-first: after frame 2 (1 on the stack) 2 is visited; after 3, pushed.
+    QTest::newRow("dfs right") << 2 << 3 << "1 2" << "Corect!" << stack;
+    QTest::newRow("dfs missing") << 2 << 3 << "1" << "Pozitia 2: lipseste virful 2 din stiva." << stack;
+    QTest::newRow("dfs wrong") << 2 << 3 << "1 3" << "Pozitia 2: ai scris 3, dar in stiva este 2." << stack;
+    QTest::newRow("dfs empty stack typed") << 2 << 3 << "" << "Pozitia 1: lipseste virful 1 din stiva." << stack;
+    QTest::newRow("dfs bad token") << 2 << 3 << "1 y" << "\"y\" nu este un numar de virf" << stack;
+    // Breadth-first: after frame 2 (1 expanded) 2 joins the queue.
+    // The vertex expanded stays at the front until its list is read.
+    QTest::newRow("bfs right") << 3 << 2 << "1 2" << "Corect!" << queue;
+    QTest::newRow("bfs too long") << 3 << 2 << "1 2 3"
+                                  << "Pozitia 3: ai scris 3, dar in coada nu mai este nimic." << queue;
+    // Lab 4: after frame 1 (level 0) 2 joins the next level.
+    QTest::newRow("tree right") << 4 << 1 << "2" << "Corect!" << level;
+    QTest::newRow("tree wrong") << 4 << 1 << "5" << "Pozitia 1: ai scris 5, dar in nivelul urmator este 2." << level;
+}
+
+void TestPractice::whatComesNext()
+{
+    QFETCH(int, number);
+    QFETCH(int, at);
+    QFETCH(QString, typed);
+    QFETCH(QString, verdict);
+    QFETCH(QString, prompt);
+    PictureWindow *window = openOn(number);
+    PracticeBox *box = window->practice();
+    QCOMPARE(box->nextPrompt()->text(), prompt);
+    StepPlayer *p = window->player();
+    for (int k = 0; k < at; ++k)
+        click(p->forwardButton());
+    QVERIFY(box->nextEdit()->isEnabled());
+    answer(box->nextEdit(), typed);
+    QCOMPARE(box->verdictLine()->text(), verdict);
+    // Right or wrong, the player shows the step asked about.
+    QCOMPARE(p->position(), at + 1);
+    QCOMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 1"));
+}
+
+void TestPractice::nextOnlyWhenPaused()
+{
+    PictureWindow *window = openOn(3, QStringLiteral("1: 2, 3"));
+    PracticeBox *box = window->practice();
+    StepPlayer *p = window->player();
+    QVERIFY(box->nextButton()->isEnabled());
+    click(p->playButton());
+    QVERIFY(p->isPlaying());
+    QVERIFY(!box->nextButton()->isEnabled());
+    QVERIFY(!box->nextEdit()->isEnabled());
+    click(p->playButton());
+    QVERIFY(!p->isPlaying());
+    QCOMPARE(box->nextButton()->isEnabled(), p->position() + 1 < p->stepCount());
+    click(p->endButton());
+    QVERIFY(!box->nextButton()->isEnabled());
+    // Enter in the disabled line checks nothing.
+    QTest::keyClick(box->nextEdit(), Qt::Key_Return);
+    QCOMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 0"));
+}
+
+void TestPractice::attemptsStartOverWithTheGraph()
+{
+    PictureWindow *window = openOn(2, QStringLiteral("1: 2, 3; 2: 4"));
+    PracticeBox *box = window->practice();
+    answer(box->resultEdit(), QStringLiteral("1 2 3"));
+    answer(box->resultEdit(), QStringLiteral("1 2 4 3"));
+    QCOMPARE(box->verdictLine()->text(), QStringLiteral("Corect!"));
+    QCOMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 2"));
+    // Another exercise and back: the same graph keeps its count.
+    platform::bringToFront(lab(3));
+    window->refresh();
+    QCOMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 0"));
+    platform::bringToFront(lab(2));
+    window->refresh();
+    QCOMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 2"));
+    // A change of the graph starts over, and clears what the box said.
+    typeIntoCell(lab(2)->StrGrid1, 2, 1, QStringLiteral("5"));
+    QTRY_COMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 0"));
+    QVERIFY(box->verdictLine()->text().isEmpty());
+    QVERIFY(picture::attemptsOn(lab(2), cellsOf(2)).isEmpty());
+    answer(box->resultEdit(), QStringLiteral("1 2 4 5 3"));
+    QCOMPARE(box->verdictLine()->text(), QStringLiteral("Corect!"));
+    QCOMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 1"));
+}
+
+void TestPractice::reportListsTheAttempts()
+{
+    PictureWindow *window = openOn(4, QStringLiteral("1: 2, 3; 2: 1, 3; 3: 1, 2"));
+    report::Report before = report::buildReport(lab(4), {}, QDate(2026, 12, 16));
+    for (const report::Block &b : before.blocks)
+        QVERIFY(b.text != QStringLiteral("Verificare"));
+    click(window->player()->forwardButton());
+    answer(window->practice()->nextEdit(), QStringLiteral("2"));
+    answer(window->practice()->resultEdit(), QStringLiteral("1-2"));
+    // After "Afisare rezultat  " the grid holds the tree; the attempts were
+    // made on the graph the report shows.
+    click(lab(4)->btnRez);
+    const report::Report after = report::buildReport(lab(4), {}, QDate(2026, 12, 16));
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < after.blocks.size(); ++i)
+        if (after.blocks[i].kind == report::Block::Kind::Heading && after.blocks[i].text == QStringLiteral("Verificare"))
+            at = i;
+    QVERIFY(at >= 0 && at + 1 < after.blocks.size());
+    const report::Block &table = after.blocks[at + 1];
+    QCOMPARE(table.header, (QStringList{QStringLiteral("Nr."), QStringLiteral("Intrebarea"),
+                                        QStringLiteral("Raspunsul tau"), QStringLiteral("Verdictul")}));
+    QCOMPARE(table.rows.size(), 2);
+    QCOMPARE(table.rows[0], (QStringList{QStringLiteral("1"),
+                                         QStringLiteral("Ce urmeaza dupa pasul 1? Nivelul urmator dupa pasul urmator"),
+                                         QStringLiteral("2"), QStringLiteral("Corect!")}));
+    QCOMPARE(table.rows[1], (QStringList{QStringLiteral("2"), QStringLiteral("Muchiile arborelui"), QStringLiteral("1-2"),
+                                         QStringLiteral("Lipseste: 1-3.")}));
+}
+
+void TestPractice::accessibleNames()
+{
+    PictureWindow *window = openOn(3);
+    PracticeBox *box = window->practice();
+    const QList<QPair<QWidget *, QString>> named = {
+        {window->pseudocode(), QStringLiteral("Pseudocod")},
+        {box, QStringLiteral("Verificare")},
+        {box->resultEdit(), QStringLiteral("Ordinea ta:")},
+        {box->resultButton(), QStringLiteral("Verifica raspunsul")},
+        {box->nextEdit(), QStringLiteral("Ce urmeaza? Coada dupa pasul urmator:")},
+        {box->nextButton(), QStringLiteral("Verifica pasul urmator")},
+        {box->attemptsLine(), QStringLiteral("Incercari: 0")},
+        {box->verdictLine(), QStringLiteral("Raspunsul verificarii")},
+    };
+    for (const auto &[widget, name] : named) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), name);
+    }
+    answer(box->resultEdit(), QStringLiteral("1 3"));
+    QAccessibleInterface *verdict = QAccessible::queryAccessibleInterface(box->verdictLine());
+    QCOMPARE(verdict->text(QAccessible::Name), QStringLiteral("Pozitia 2: ai scris 3, dar algoritmul viziteaza 2."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(box->attemptsLine())->text(QAccessible::Name),
+             QStringLiteral("Incercari: 1"));
+}
+
+// TERVALO_SCREENSHOTS=dir: each lab's window with a prediction answered,
+// to look at.
+void TestPractice::screenshots()
+{
+    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
+    if (dir.isEmpty())
+        QSKIP("TERVALO_SCREENSHOTS not set");
+    QDir().mkpath(dir);
+    for (int number : {2, 3, 4}) {
+        PictureWindow *window = openOn(number);
+        answer(window->practice()->resultEdit(), number == 4 ? QStringLiteral("1-2, 1-5, 2-3") : QStringLiteral("1 2 4 5"));
+        QTest::qWait(100); // the layout follows the new texts
+        QVERIFY(window->grab().save(QStringLiteral("%1/practice-lab%2.png").arg(dir).arg(number)));
+    }
+}
+
+QTEST_MAIN(TestPractice)
+#include "tst_practice.moc"
