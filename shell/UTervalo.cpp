@@ -272,7 +272,18 @@ void TfMain::sbDesenClick()
 {
     if (!m_picture) {
         m_picture = new picture::PictureWindow(this);
-        m_picture->move(frameGeometry().topRight() + QPoint(8, 0));
+        // Beside the main window where the screen has room; else as far
+        // right as it goes, whole on the screen.
+        const QRect screenRect = screen()->availableGeometry();
+        const QSize frame = frameGeometry().size() - geometry().size(); // as the main window's
+        const QSize size = m_picture->size().boundedTo(screenRect.size() - frame);
+        QRect place(frameGeometry().topRight() + QPoint(8, 0), size + frame);
+        if (place.right() > screenRect.right())
+            place.moveRight(screenRect.right());
+        if (place.bottom() > screenRect.bottom())
+            place.moveBottom(screenRect.bottom());
+        m_picture->resize(size);
+        m_picture->move(place.topLeft());
         connect(m_picture, &picture::PictureWindow::reportRequested, this,
                 [this](TForm *exercise) { report::Reporter::instance().run(exercise, m_picture); });
     }

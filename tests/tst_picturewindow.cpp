@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,7 +168,12 @@ void TestPictureWindow::opensAndCloses()
     QVERIFY(w->isWindow());
     QVERIFY(!w->isModal());
     QCOMPARE(w->windowTitle(), QStringLiteral("Desenul grafului"));
-    QVERIFY(w->x() >= fMain->frameGeometry().right()); // beside the main window
+    // Beside the main window where the screen has room, else whole on it.
+    const QRect screenRect = fMain->screen()->availableGeometry();
+    if (fMain->frameGeometry().right() + 8 + w->frameGeometry().width() <= screenRect.right())
+        QVERIFY(w->x() >= fMain->frameGeometry().right());
+    else
+        QVERIFY(screenRect.contains(w->frameGeometry()));
     QCOMPARE(w->saveButton()->text(), QStringLiteral("Salvare imagine..."));
     QVERIFY(!w->statusLine()->accessibleName().isEmpty());
     QVERIFY(!w->view()->accessibleName().isEmpty());

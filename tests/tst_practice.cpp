@@ -171,7 +171,8 @@ void TestPractice::predictionByKeysAlone()
     QCOMPARE(p->step().arc, (std::optional<adjlist::Arc>{adjlist::Arc{4, 8}})); // 8 read in 4's list
     QCOMPARE(p->orderLine()->text(), QStringLiteral("Ordinea: 1 2 4 8"));
     QCOMPARE(window->pseudocode()->currentLine(), 1);
-    QCOMPARE(window->pseudocode()->list()->item(1)->text(), QStringLiteral("2. viziteaza w: scrie-l la sfirsitul ordinii"));
+    QCOMPARE(window->pseudocode()->list()->item(1)->text(),
+             QStringLiteral("2. viziteaza w: scrie-l la sfirsitul ordinii"));
 
     // Off the edit, the arrows step the player again, and the line follows.
     QTest::keyClick(box->resultEdit(), Qt::Key_Tab);
@@ -192,19 +193,23 @@ void TestPractice::orderAnswers_data()
     const QString notNumber = QStringLiteral("\"%1\" nu este un numar de virf");
     // Depth-first 1 2 4 8 12 13 5 9 14 15 10 16 3 6 17 7 11 18 19 22 20 23 21;
     // breadth-first 1 2 3 4 5 6 7 8 9 10 17 11 12 13 14 15 16 18 19 20 21 22 23.
-    QTest::newRow("dfs right") << 2 << "1 2 4 8 12 13 5 9 14 15 10 16 3 6 17 7 11 18 19 22 20 23 21" << "Corect!"
-                               << -1;
-    QTest::newRow("dfs wrong first") << 2 << "2 1" << "Pozitia 1: ai scris 2, dar algoritmul viziteaza 1." << 0;
-    QTest::newRow("dfs wrong in the middle")
-        << 2 << "1,2,4,8,12,13,9" << "Pozitia 7: ai scris 9, dar algoritmul viziteaza 5." << 6;
-    QTest::newRow("dfs too short") << 2 << "1 2 4" << "Pozitia 4: lipseste virful 8." << 3;
-    QTest::newRow("dfs repeat") << 2 << "1 2 2" << "Pozitia 3: ai scris 2, dar algoritmul viziteaza 4." << 2;
+    QTest::newRow("dfs right") << 2 << "1 2 4 8 12 13 5 9 14 15 10 16 3 6 17 7 11 18 19 22 20 23 21"
+                               << "Corect!" << -1;
+    QTest::newRow("dfs wrong first") << 2 << "2 1"
+                                     << "Pozitia 1: ai scris 2, dar algoritmul viziteaza 1." << 0;
+    QTest::newRow("dfs wrong in the middle") << 2 << "1,2,4,8,12,13,9"
+                                             << "Pozitia 7: ai scris 9, dar algoritmul viziteaza 5." << 6;
+    QTest::newRow("dfs too short") << 2 << "1 2 4"
+                                   << "Pozitia 4: lipseste virful 8." << 3;
+    QTest::newRow("dfs repeat") << 2 << "1 2 2"
+                                << "Pozitia 3: ai scris 2, dar algoritmul viziteaza 4." << 2;
     QTest::newRow("dfs bad token") << 2 << "1 2 x" << notNumber.arg(QStringLiteral("x")) << -1;
-    QTest::newRow("dfs empty") << 2 << "" << "Scrie ordinea, de exemplu: 1 2 4." << -1;
-    QTest::newRow("bfs right") << 3 << "1 2 3 4 5 6 7 8 9 10 17 11 12 13 14 15 16 18 19 20 21 22 23" << "Corect!"
-                               << -1;
-    QTest::newRow("bfs given the depth-first order")
-        << 3 << "1 2 4" << "Pozitia 3: ai scris 4, dar algoritmul viziteaza 3." << 2;
+    QTest::newRow("dfs empty") << 2 << ""
+                               << "Scrie ordinea, de exemplu: 1 2 4." << -1;
+    QTest::newRow("bfs right") << 3 << "1 2 3 4 5 6 7 8 9 10 17 11 12 13 14 15 16 18 19 20 21 22 23"
+                               << "Corect!" << -1;
+    QTest::newRow("bfs given the depth-first order") << 3 << "1 2 4"
+                                                     << "Pozitia 3: ai scris 4, dar algoritmul viziteaza 3." << 2;
     QTest::newRow("bfs too long") << 3 << "1 2 3 4 5 6 7 8 9 10 17 11 12 13 14 15 16 18 19 20 21 22 23 24"
                                   << "Pozitia 24: ai scris 24, dar algoritmul s-a oprit." << 99;
     QTest::newRow("bfs decimal") << 3 << "1 2.5" << notNumber.arg(QStringLiteral("2.5")) << -1;
@@ -238,15 +243,24 @@ void TestPractice::treeAnswers_data()
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<bool>("jumps");
     // The example graph's tree: 1-2, 1-5, 1-7, 2-3, 2-4, 5-6.
-    QTest::newRow("right") << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6" << "Corect!" << false;
-    QTest::newRow("right, either way round, blanks") << "2 - 1 5-1 7-1 3-2 4-2 6-5" << "Corect!" << false;
-    QTest::newRow("one missing") << "1-2, 1-5, 1-7, 2-3, 2-4" << "Lipseste: 5-6." << true;
-    QTest::newRow("one extra") << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6, 3-4" << "In plus: 3-4." << false;
-    QTest::newRow("missing and extra") << "1-2, 1-5, 1-7, 2-3, 4-5, 5-6" << "Lipseste: 2-4. In plus: 4-5." << true;
-    QTest::newRow("twice") << "1-2, 2-1, 1-5, 1-7, 2-3, 2-4, 5-6" << "De doua ori: 2-1." << false;
-    QTest::newRow("not an edge") << "1-2, 3" << "\"3\" nu este o muchie; scrie-o ca 1-2" << false;
-    QTest::newRow("bad vertex") << "1-x" << "\"x\" nu este un numar de virf" << false;
-    QTest::newRow("empty") << "" << "Scrie muchiile arborelui, de exemplu: 1-2, 1-5." << false;
+    QTest::newRow("right") << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6"
+                           << "Corect!" << false;
+    QTest::newRow("right, either way round, blanks") << "2 - 1 5-1 7-1 3-2 4-2 6-5"
+                                                     << "Corect!" << false;
+    QTest::newRow("one missing") << "1-2, 1-5, 1-7, 2-3, 2-4"
+                                 << "Lipseste: 5-6." << true;
+    QTest::newRow("one extra") << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6, 3-4"
+                               << "In plus: 3-4." << false;
+    QTest::newRow("missing and extra") << "1-2, 1-5, 1-7, 2-3, 4-5, 5-6"
+                                       << "Lipseste: 2-4. In plus: 4-5." << true;
+    QTest::newRow("twice") << "1-2, 2-1, 1-5, 1-7, 2-3, 2-4, 5-6"
+                           << "De doua ori: 2-1." << false;
+    QTest::newRow("not an edge") << "1-2, 3"
+                                 << "\"3\" nu este o muchie; scrie-o ca 1-2" << false;
+    QTest::newRow("bad vertex") << "1-x"
+                                << "\"x\" nu este un numar de virf" << false;
+    QTest::newRow("empty") << ""
+                           << "Scrie muchiile arborelui, de exemplu: 1-2, 1-5." << false;
 }
 
 void TestPractice::treeAnswers()
@@ -305,10 +319,9 @@ void TestPractice::randomGraphs()
         const int at = int(rng.bounded(int(spoiled.size())));
         spoiled[at] = QStringLiteral("100");
         answer(box->resultEdit(), spoiled.join(u' '));
-        QVERIFY2(box->verdictLine()->text() ==
-                     QStringLiteral("Pozitia %1: ai scris 100, dar algoritmul viziteaza %2.")
-                         .arg(at + 1)
-                         .arg(trace.order.at(at)),
+        QVERIFY2(box->verdictLine()->text() == QStringLiteral("Pozitia %1: ai scris 100, dar algoritmul viziteaza %2.")
+                                                   .arg(at + 1)
+                                                   .arg(trace.order.at(at)),
                  where);
         QVERIFY2(window->player()->position() == traversal::frameOfPosition(trace, at), where);
         QVERIFY2(box->attemptsLine()->text() == QStringLiteral("Incercari: 2"), where);
@@ -332,9 +345,9 @@ void TestPractice::lineFollowsEveryStep()
     StepPlayer *p = window->player();
     PseudocodePanel *panel = window->pseudocode();
     QCOMPARE(panel->currentLine(), -1);
-    const QStringList lines = number == 4 ? spanning::pseudocode()
-                                          : traversal::pseudocode(number == 2 ? traversal::Walk::DepthFirst
-                                                                              : traversal::Walk::BreadthFirst);
+    const QStringList lines =
+        number == 4 ? spanning::pseudocode()
+                    : traversal::pseudocode(number == 2 ? traversal::Walk::DepthFirst : traversal::Walk::BreadthFirst);
     QCOMPARE(panel->list()->count(), lines.size());
     for (int i = 0; i < lines.size(); ++i)
         QCOMPARE(panel->list()->item(i)->text(), lines[i]);
@@ -362,19 +375,27 @@ void TestPractice::whatComesNext_data()
     const QString queue = QStringLiteral("Coada dupa pasul urmator:");
     const QString level = QStringLiteral("Nivelul urmator dupa pasul urmator:");
     // Depth-first: after frame 2 (1 on the stack) 2 is visited; after 3, pushed.
-    QTest::newRow("dfs right") << 2 << 3 << "1 2" << "Corect!" << stack;
-    QTest::newRow("dfs missing") << 2 << 3 << "1" << "Pozitia 2: lipseste virful 2 din stiva." << stack;
-    QTest::newRow("dfs wrong") << 2 << 3 << "1 3" << "Pozitia 2: ai scris 3, dar in stiva este 2." << stack;
-    QTest::newRow("dfs empty stack typed") << 2 << 3 << "" << "Pozitia 1: lipseste virful 1 din stiva." << stack;
-    QTest::newRow("dfs bad token") << 2 << 3 << "1 y" << "\"y\" nu este un numar de virf" << stack;
+    QTest::newRow("dfs right") << 2 << 3 << "1 2"
+                               << "Corect!" << stack;
+    QTest::newRow("dfs missing") << 2 << 3 << "1"
+                                 << "Pozitia 2: lipseste virful 2 din stiva." << stack;
+    QTest::newRow("dfs wrong") << 2 << 3 << "1 3"
+                               << "Pozitia 2: ai scris 3, dar in stiva este 2." << stack;
+    QTest::newRow("dfs empty stack typed") << 2 << 3 << ""
+                                           << "Pozitia 1: lipseste virful 1 din stiva." << stack;
+    QTest::newRow("dfs bad token") << 2 << 3 << "1 y"
+                                   << "\"y\" nu este un numar de virf" << stack;
     // Breadth-first: after frame 2 (1 expanded) 2 joins the queue.
     // The vertex expanded stays at the front until its list is read.
-    QTest::newRow("bfs right") << 3 << 2 << "1 2" << "Corect!" << queue;
+    QTest::newRow("bfs right") << 3 << 2 << "1 2"
+                               << "Corect!" << queue;
     QTest::newRow("bfs too long") << 3 << 2 << "1 2 3"
                                   << "Pozitia 3: ai scris 3, dar in coada nu mai este nimic." << queue;
     // Lab 4: after frame 1 (level 0) 2 joins the next level.
-    QTest::newRow("tree right") << 4 << 1 << "2" << "Corect!" << level;
-    QTest::newRow("tree wrong") << 4 << 1 << "5" << "Pozitia 1: ai scris 5, dar in nivelul urmator este 2." << level;
+    QTest::newRow("tree right") << 4 << 1 << "2"
+                                << "Corect!" << level;
+    QTest::newRow("tree wrong") << 4 << 1 << "5"
+                                << "Pozitia 1: ai scris 5, dar in nivelul urmator este 2." << level;
 }
 
 void TestPractice::whatComesNext()
@@ -458,7 +479,8 @@ void TestPractice::reportListsTheAttempts()
     const report::Report after = report::buildReport(lab(4), {}, QDate(2026, 12, 16));
     qsizetype at = -1;
     for (qsizetype i = 0; i < after.blocks.size(); ++i)
-        if (after.blocks[i].kind == report::Block::Kind::Heading && after.blocks[i].text == QStringLiteral("Verificare"))
+        if (after.blocks[i].kind == report::Block::Kind::Heading &&
+            after.blocks[i].text == QStringLiteral("Verificare"))
             at = i;
     QVERIFY(at >= 0 && at + 1 < after.blocks.size());
     const report::Block &table = after.blocks[at + 1];
@@ -468,8 +490,8 @@ void TestPractice::reportListsTheAttempts()
     QCOMPARE(table.rows[0], (QStringList{QStringLiteral("1"),
                                          QStringLiteral("Ce urmeaza dupa pasul 1? Nivelul urmator dupa pasul urmator"),
                                          QStringLiteral("2"), QStringLiteral("Corect!")}));
-    QCOMPARE(table.rows[1], (QStringList{QStringLiteral("2"), QStringLiteral("Muchiile arborelui"), QStringLiteral("1-2"),
-                                         QStringLiteral("Lipseste: 1-3.")}));
+    QCOMPARE(table.rows[1], (QStringList{QStringLiteral("2"), QStringLiteral("Muchiile arborelui"),
+                                         QStringLiteral("1-2"), QStringLiteral("Lipseste: 1-3.")}));
 }
 
 void TestPractice::accessibleNames()
@@ -508,7 +530,8 @@ void TestPractice::screenshots()
     QDir().mkpath(dir);
     for (int number : {2, 3, 4}) {
         PictureWindow *window = openOn(number);
-        answer(window->practice()->resultEdit(), number == 4 ? QStringLiteral("1-2, 1-5, 2-3") : QStringLiteral("1 2 4 5"));
+        answer(window->practice()->resultEdit(),
+               number == 4 ? QStringLiteral("1-2, 1-5, 2-3") : QStringLiteral("1 2 4 5"));
         QTest::qWait(100); // the layout follows the new texts
         QVERIFY(window->grab().save(QStringLiteral("%1/practice-lab%2.png").arg(dir).arg(number)));
     }

@@ -19,6 +19,7 @@ private slots:
     void cleanupTestCase();
     void titleStatesOnScreen();
     void lab2ByKeys();
+    void predictionByKeys();
     void gridKeys_data();
     void gridKeys();
     void composedText_data();
@@ -248,6 +249,40 @@ void TestXServer::lab2ByKeys()
     QVERIFY(click(QStringLiteral("fLab02rez/sbClose")));
     QCOMPARE(ask(QStringLiteral("wait-hidden fLab02rez")), QStringLiteral("ok"));
     m_openGrid.clear(); // no window manager gives the main window back the keyboard
+}
+
+// Lab 2's example, F9 for the picture, Tab to "Ordinea ta:", a prediction
+// typed and Enter: the first mistake is answered, the player shows its step,
+// and off the edit the arrows step on.
+void TestXServer::predictionByKeys()
+{
+    QVERIFY(click(QStringLiteral("fMain/sbLab02")));
+    QCOMPARE(ask(QStringLiteral("wait-visible fLab02")), QStringLiteral("ok"));
+    QVERIFY(click(QStringLiteral("fLab02/btnData")));
+    QCOMPARE(ask(QStringLiteral("wait-focus fLab02/StrGrid1")), QStringLiteral("ok"));
+    QVERIFY(typeKeys(QStringLiteral("F9")));
+    QCOMPARE(ask(QStringLiteral("wait-visible fDesen")), QStringLiteral("ok"));
+    const auto closePicture = qScopeGuard([this] {
+        if (ask(QStringLiteral("visible fDesen")) == u"ok 1")
+            typeKeys(QStringLiteral("Escape"));
+        m_openGrid.clear();
+    });
+    QCOMPARE(ask(QStringLiteral("wait-focus fDesen")), QStringLiteral("ok"));
+    for (int tab = 0; tab < 20 && !ask(QStringLiteral("focus fMain")).startsWith(QStringLiteral("ok edRaspuns "));
+         ++tab)
+        QVERIFY(typeKeys(QStringLiteral("Tab")));
+    QCOMPARE(ask(QStringLiteral("focus fMain")), QStringLiteral("ok edRaspuns QLineEdit"));
+    QVERIFY(typeKeys(QStringLiteral("1 space 2 space 4 space 5 Return")));
+    QTest::qWait(300);
+    QCOMPARE(ask(QStringLiteral("text fDesen/lbVerdict")),
+             QStringLiteral("ok Pozitia 4: ai scris 5, dar algoritmul viziteaza 8."));
+    QCOMPARE(ask(QStringLiteral("text fDesen/lbIncercari")), QStringLiteral("ok Incercari: 1"));
+    QCOMPARE(ask(QStringLiteral("text fDesen/lbOrdinea")), QStringLiteral("ok Ordinea: 1 2 4 8"));
+    QCOMPARE(ask(QStringLiteral("screenshot %1/prediction.png").arg(m_shots)), QStringLiteral("ok"));
+    // In the edit the arrows move the cursor; off it, they step the player.
+    QVERIFY(typeKeys(QStringLiteral("Tab Right")));
+    QTest::qWait(300);
+    QCOMPARE(ask(QStringLiteral("text fDesen/lbBanda")), QStringLiteral("ok Stiva: 1 2 4 8"));
 }
 
 // Brings a grid forward in its input state with real clicks, as a student.

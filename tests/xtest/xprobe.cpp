@@ -8,6 +8,7 @@
 //   geometry PATH                 the widget's rectangle on the screen
 //   cell PATH COL ROW             a grid cell's text, after "ok "
 //   row PATH ROW                  a grid row's texts up to the first empty one
+//   text PATH                     a label's, an edit's or a button's text
 //   visible PATH                  "ok 1" or "ok 0"
 //   focus PATH                    the focus widget's name and class (any PATH)
 //   prepare PATH COL ROW          makes the cell current and empty
@@ -21,9 +22,12 @@
 #include "platform/stringgrid.h"
 #include "shell/UTervalo.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -132,6 +136,15 @@ private:
             for (int c = 0; c < grid->colCount() && !grid->cell(c, col).isEmpty(); ++c)
                 cells << grid->cell(c, col);
             reply(QStringLiteral("ok ") + cells.join(u' '));
+        } else if (request == u"text") {
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                reply(QStringLiteral("ok ") + label->text());
+            else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+                reply(QStringLiteral("ok ") + edit->text());
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                reply(QStringLiteral("ok ") + button->text());
+            else
+                reply(QStringLiteral("fail no text ") + words[1]);
         } else if (request == u"visible") {
             reply(QLatin1String(widget->isVisible() ? "ok 1" : "ok 0"));
         } else if (request == u"focus") {
