@@ -310,8 +310,10 @@ void PictureWindow::checkNext(const QString &answer)
     QString prompt = m_run.nextPrompt();
     prompt.chop(1);
     record(QStringLiteral("Ce urmeaza dupa pasul %1? %2").arg(at).arg(prompt), answer, verdict);
-    // Right or wrong, the step that was asked about comes next.
-    m_player->jumpTo(at + 1);
+    // Right or wrong, the step that was asked about comes next; an answer
+    // that could not be read gives nothing away.
+    if (verdict.correct || verdict.frame >= 0)
+        m_player->jumpTo(at + 1);
 }
 
 void PictureWindow::record(const QString &question, const QString &answer, const adjlist::Verdict &verdict)

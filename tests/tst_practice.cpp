@@ -414,8 +414,10 @@ void TestPractice::whatComesNext()
     QVERIFY(box->nextEdit()->isEnabled());
     answer(box->nextEdit(), typed);
     QCOMPARE(box->verdictLine()->text(), verdict);
-    // Right or wrong, the player shows the step asked about.
-    QCOMPARE(p->position(), at + 1);
+    // Right or wrong, the player shows the step asked about; an answer that
+    // could not be read leaves it.
+    const bool read = !verdict.contains(QStringLiteral("nu este un numar"));
+    QCOMPARE(p->position(), read ? at + 1 : at);
     QCOMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 1"));
 }
 
