@@ -312,8 +312,9 @@ Frames::Frames(const Trace &trace) : m_trace(trace)
 Frame Frames::state(qsizetype i) const
 {
     const Mark &m = m_marks.at(std::size_t(i));
+    // An empty stretch is a list without storage, as a cleared one is.
     const auto stretch = [this](int from, int count) {
-        return QList<int>(m_levels.begin() + from, m_levels.begin() + from + count);
+        return count > 0 ? QList<int>(m_levels.begin() + from, m_levels.begin() + from + count) : QList<int>();
     };
     Frame f;
     f.current = stretch(m.currentFrom, m.currentCount);

@@ -661,10 +661,10 @@ void TestSteps::randomTraversals()
                 QVERIFY2(f.closing.isEmpty() == (i + 1 < trace.steps.size()), where);
                 ts::advance(state, trace, step);
                 if (walk == ts::Walk::DepthFirst) {
-                    QVERIFY2(f.stack == state.stack, where);
+                    QVERIFY2(adjlist::sameItems(f.stack, state.stack), where);
                     QVERIFY2(f.order == state.order, where);
                 } else {
-                    QVERIFY2(f.next == state.next && f.level == state.level, where);
+                    QVERIFY2(adjlist::sameItems(f.next, state.next) && adjlist::sameItems(f.level, state.level), where);
                     QVERIFY2(f.order == (trace.error && i + 1 == trace.steps.size() ? QStringList() : state.order),
                              where);
                 }

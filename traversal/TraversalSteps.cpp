@@ -325,8 +325,9 @@ Frame Frames::state(qsizetype i) const
     for (int node = m.top; node >= 0; node = m_nodes[std::size_t(node)].below)
         f.stack.prepend(m_nodes[std::size_t(node)].value);
     f.order = m_texts.mid(m.orderFrom, m.orderCount);
+    // An empty stretch is a list without storage, as a cleared one is.
     const auto stretch = [this](int from, int count) {
-        return QList<int>(m_levels.begin() + from, m_levels.begin() + from + count);
+        return count > 0 ? QList<int>(m_levels.begin() + from, m_levels.begin() + from + count) : QList<int>();
     };
     f.level = stretch(m.levelFrom, m.levelCount);
     f.next = stretch(m.nextFrom, m.nextCount);
