@@ -55,62 +55,6 @@ private:
 
 namespace {
 
-TAdjListLab *lab(int number)
-{
-    switch (number) {
-    case 2:
-        return traversal::fLab02;
-    case 3:
-        return traversal::fLab03;
-    default:
-        return spanning::fLab04;
-    }
-}
-
-// Brings the lab to the front with the graph in its grid and opens the
-// picture window on it, drawn at once.
-PictureWindow *openOn(int number, const QString &graph)
-{
-    TAdjListLab *w = lab(number);
-    platform::bringToFront(w);
-    click(w->btnData);
-    setLists(*w->StrGrid1->gridModel(), graph);
-    shell::fMain->sbDesen->click();
-    PictureWindow *window = shell::fMain->pictureWindow();
-    window->refresh();
-    return window;
-}
-
-// A random graph in the list notation: vertex 1 lists 2 first, so that no
-// lab finds it trivial. Lab 4's graphs are undirected: both ends list an edge.
-QString randomGraph(quint32 seed, bool undirected)
-{
-    QRandomGenerator rng(seed);
-    const int n = rng.bounded(3, 25);
-    QList<QList<int>> lists(n + 1);
-    auto add = [&](int a, int b) {
-        if (lists[a].size() >= 13 || lists[a].contains(b) || (undirected && (lists[b].size() >= 13 || a == b)))
-            return;
-        lists[a] << b;
-        if (undirected)
-            lists[b] << a;
-    };
-    add(1, 2);
-    const int edges = rng.bounded(n, 3 * n);
-    for (int k = 0; k < edges; ++k)
-        add(rng.bounded(1, n + 1), rng.bounded(1, n + 1));
-    QStringList parts;
-    for (int v = 1; v <= n; ++v) {
-        if (lists[v].isEmpty())
-            continue;
-        QStringList entries;
-        for (int w : lists[v])
-            entries << QString::number(w);
-        parts << QStringLiteral("%1: %2").arg(v).arg(entries.join(QStringLiteral(", ")));
-    }
-    return parts.join(QStringLiteral("; "));
-}
-
 QStringList resultOrder()
 {
     QStringList order;
@@ -170,7 +114,7 @@ void TestPlayer::shownForListLabsOnly()
         platform::bringToFront(representations::fLab01);
         shell::fMain->sbDesen->click();
     } else {
-        openOn(number, QStringLiteral("1: 2, 3; 2: 4"));
+        openPictureOn(number, QStringLiteral("1: 2, 3; 2: 4"));
     }
     PictureWindow *w = shell::fMain->pictureWindow();
     QVERIFY(w->isVisible());
@@ -191,7 +135,7 @@ void TestPlayer::endEqualsTheButton_data()
     QTest::addColumn<QString>("graph");
     for (int number : {2, 3, 4})
         for (quint32 seed = 1; seed <= 6; ++seed)
-            QTest::addRow("lab %d, seed %u", number, seed) << number << randomGraph(seed * 7919 + number, number == 4);
+            QTest::addRow("lab %d, seed %u", number, seed) << number << randomLists(seed * 7919 + number, number == 4);
 }
 
 // Stepping one step at a time to the end gives the button's outcome: the
@@ -200,9 +144,9 @@ void TestPlayer::endEqualsTheButton()
 {
     QFETCH(int, number);
     QFETCH(QString, graph);
-    PictureWindow *w = openOn(number, graph);
+    PictureWindow *w = openPictureOn(number, graph);
     StepPlayer *p = w->player();
-    TAdjListLab *l = lab(number);
+    TAdjListLab *l = listLab(number);
     while (p->forwardButton()->isEnabled())
         click(p->forwardButton());
     QCOMPARE(p->position(), p->stepCount() - 1);
@@ -243,21 +187,21 @@ void TestPlayer::forwardThenBackShowsTheSame_data()
 void TestPlayer::forwardThenBackShowsTheSame()
 {
     QFETCH(int, number);
-    PictureWindow *w = openOn(number, randomGraph(4242 + number, number == 4));
+    PictureWindow *w = openPictureOn(number, randomLists(4242 + number, number == 4));
     StepPlayer *p = w->player();
     const int last = int(p->stepCount()) - 1;
     QVERIFY(last >= 3);
     for (int k = 0; k < last; ++k) {
-        const Shown here = shown(w, lab(number));
+        const Shown here = shown(w, listLab(number));
         click(p->forwardButton());
         QCOMPARE(p->position(), k + 1);
-        const Shown next = shown(w, lab(number));
+        const Shown next = shown(w, listLab(number));
         QVERIFY2(!(next == here), "a step changes what is shown");
         click(p->backButton());
         QCOMPARE(p->position(), k);
-        QVERIFY(shown(w, lab(number)) == here);
+        QVERIFY(shown(w, listLab(number)) == here);
         click(p->forwardButton());
-        QVERIFY(shown(w, lab(number)) == next);
+        QVERIFY(shown(w, listLab(number)) == next);
     }
     // The marks are the step's own, on the current vertex, arc and cell.
     const PlayerStep &s = p->step();
@@ -267,7 +211,7 @@ void TestPlayer::forwardThenBackShowsTheSame()
         current += v.current ? 1 : 0;
     QCOMPARE(current, s.vertex > 0 ? 1 : 0);
     if (s.cell)
-        QVERIFY(lab(number)->StrGrid1->cellMark(s.cell->col, s.cell->row).isValid());
+        QVERIFY(listLab(number)->StrGrid1->cellMark(s.cell->col, s.cell->row).isValid());
 }
 
 // Every step's arc is the one highlighted edge; lab 4's cells that the run
@@ -280,9 +224,9 @@ void TestPlayer::marksFollowTheStep_data()
 void TestPlayer::marksFollowTheStep()
 {
     QFETCH(int, number);
-    PictureWindow *w = openOn(number, randomGraph(99 + number, number == 4));
+    PictureWindow *w = openPictureOn(number, randomLists(99 + number, number == 4));
     StepPlayer *p = w->player();
-    TAdjListLab *l = lab(number);
+    TAdjListLab *l = listLab(number);
     bool sawFaint = false;
     do {
         const PlayerStep &s = p->step();
@@ -335,14 +279,14 @@ void TestPlayer::errorStepShowsTheMessage()
     QFETCH(QString, graph);
     QFETCH(int, col);
     QFETCH(int, row);
-    PictureWindow *w = openOn(number, graph);
+    PictureWindow *w = openPictureOn(number, graph);
     StepPlayer *p = w->player();
     QTest::keyClick(w, Qt::Key_End);
     toEnd(p);
     QVERIFY(session->ui.boxes.isEmpty());
     QCOMPARE(p->step().cell, (std::optional<adjlist::CellPos>{adjlist::CellPos{col, row}}));
-    QVERIFY(lab(number)->StrGrid1->cellMark(col, row).isValid());
-    click(lab(number)->btnRez);
+    QVERIFY(listLab(number)->StrGrid1->cellMark(col, row).isValid());
+    click(listLab(number)->btnRez);
     QCOMPARE(session->ui.errors().size(), 1);
     QVERIFY2(p->narrationLine()->text().contains(session->ui.errors().constFirst()),
              qPrintable(p->narrationLine()->text() + QStringLiteral(" / ") + session->ui.errors().constFirst()));
@@ -350,7 +294,7 @@ void TestPlayer::errorStepShowsTheMessage()
 
 void TestPlayer::gridChangeStartsOver()
 {
-    PictureWindow *w = openOn(2, QStringLiteral("1: 2, 3; 2: 4, 5; 3: 6"));
+    PictureWindow *w = openPictureOn(2, QStringLiteral("1: 2, 3; 2: 4, 5; 3: 6"));
     StepPlayer *p = w->player();
     for (int k = 0; k < 4; ++k)
         click(p->forwardButton());
@@ -370,7 +314,7 @@ void TestPlayer::gridChangeStartsOver()
 
 void TestPlayer::keyboardControls()
 {
-    PictureWindow *w = openOn(3, QStringLiteral("1: 2, 3; 2: 4; 3: 5"));
+    PictureWindow *w = openPictureOn(3, QStringLiteral("1: 2, 3; 2: 4; 3: 5"));
     StepPlayer *p = w->player();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -398,7 +342,7 @@ void TestPlayer::keyboardControls()
 
 void TestPlayer::accessibleNames()
 {
-    PictureWindow *w = openOn(2, QStringLiteral("1: 2, 3"));
+    PictureWindow *w = openPictureOn(2, QStringLiteral("1: 2, 3"));
     StepPlayer *p = w->player();
     const QList<QPair<QWidget *, QString>> named = {
         {p->startButton(), QStringLiteral("Inceput")},       {p->backButton(), QStringLiteral("Pas inapoi")},
@@ -423,7 +367,7 @@ void TestPlayer::accessibleNames()
 
 void TestPlayer::playingAdvancesToTheEnd()
 {
-    PictureWindow *w = openOn(4, QStringLiteral("1: 2, 3; 2: 1, 3; 3: 1, 2"));
+    PictureWindow *w = openPictureOn(4, QStringLiteral("1: 2, 3; 2: 1, 3; 3: 1, 2"));
     StepPlayer *p = w->player();
     p->speedSlider()->setValue(p->speedSlider()->minimum());
     click(p->playButton());
@@ -449,13 +393,13 @@ void TestPlayer::screenshots()
         {4, "1: 2, 3, 4; 2: 1, 3, 5; 3: 1, 2, 6; 4: 1, 6; 5: 2, 6; 6: 3, 4, 5", 50},
     };
     for (const auto &shot : shots) {
-        PictureWindow *w = openOn(shot.number, QString::fromLatin1(shot.graph));
+        PictureWindow *w = openPictureOn(shot.number, QString::fromLatin1(shot.graph));
         w->resize(640, 620);
         for (int k = 0; k < shot.steps; ++k)
             click(w->player()->forwardButton());
         QCoreApplication::processEvents();
         QVERIFY(w->grab().save(dir + QStringLiteral("/player-lab%1.png").arg(shot.number)));
-        QVERIFY(lab(shot.number)->grab().save(dir + QStringLiteral("/player-lab%1-grid.png").arg(shot.number)));
+        QVERIFY(listLab(shot.number)->grab().save(dir + QStringLiteral("/player-lab%1-grid.png").arg(shot.number)));
         w->close();
     }
 }

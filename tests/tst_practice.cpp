@@ -57,33 +57,6 @@ private:
 
 namespace {
 
-TAdjListLab *lab(int number)
-{
-    switch (number) {
-    case 2:
-        return traversal::fLab02;
-    case 3:
-        return traversal::fLab03;
-    default:
-        return spanning::fLab04;
-    }
-}
-
-// The lab in front with the graph in its grid (the example for ""), and the
-// picture window open on it.
-PictureWindow *openOn(int number, const QString &graph = {})
-{
-    TAdjListLab *w = lab(number);
-    platform::bringToFront(w);
-    click(w->btnData);
-    if (!graph.isEmpty())
-        setLists(*w->StrGrid1->gridModel(), graph);
-    shell::fMain->sbDesen->click();
-    PictureWindow *window = shell::fMain->pictureWindow();
-    window->refresh();
-    return window;
-}
-
 // Types the answer into the edit and presses Enter there.
 void answer(QLineEdit *edit, const QString &text)
 {
@@ -97,39 +70,12 @@ void answer(QLineEdit *edit, const QString &text)
 
 const platform::CellGrid &cellsOf(int number)
 {
-    return lab(number)->StrGrid1->gridModel()->cells();
+    return listLab(number)->StrGrid1->gridModel()->cells();
 }
 
 traversal::Trace walkOf(int number)
 {
     return number == 2 ? traversal::depthFirst(cellsOf(2)) : traversal::breadthFirst(cellsOf(3));
-}
-
-// The graph in lab 4's notation: both ends list an edge.
-QString randomGraph(quint32 seed, bool undirected)
-{
-    QRandomGenerator rng(seed);
-    const int n = rng.bounded(3, 20);
-    QList<QList<int>> lists(n + 1);
-    auto add = [&](int a, int b) {
-        if (a == b || lists[a].size() >= 13 || lists[a].contains(b) || (undirected && lists[b].size() >= 13))
-            return;
-        lists[a] << b;
-        if (undirected)
-            lists[b] << a;
-    };
-    add(1, 2);
-    for (int k = rng.bounded(n, 3 * n); k > 0; --k)
-        add(rng.bounded(1, n + 1), rng.bounded(1, n + 1));
-    QStringList parts;
-    for (int v = 1; v <= n; ++v) {
-        QStringList entries;
-        for (int w : lists[v])
-            entries << QString::number(w);
-        if (!entries.isEmpty())
-            parts << QStringLiteral("%1: %2").arg(v).arg(entries.join(QStringLiteral(", ")));
-    }
-    return parts.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -138,7 +84,7 @@ QString randomGraph(quint32 seed, bool undirected)
 // mistake, is taken to the step, reads its pseudocode line and steps on.
 void TestPractice::predictionByKeysAlone()
 {
-    TAdjListLab *w = lab(2);
+    TAdjListLab *w = listLab(2);
     platform::bringToFront(w);
     shell::fMain->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(shell::fMain));
@@ -221,7 +167,7 @@ void TestPractice::orderAnswers()
     QFETCH(QString, typed);
     QFETCH(QString, verdict);
     QFETCH(int, position);
-    PictureWindow *window = openOn(number);
+    PictureWindow *window = openPictureOn(number);
     answer(window->practice()->resultEdit(), typed);
     QCOMPARE(window->practice()->verdictLine()->text(), verdict);
     QCOMPARE(window->practice()->attemptsLine()->text(), QStringLiteral("Incercari: 1"));
@@ -268,7 +214,7 @@ void TestPractice::treeAnswers()
     QFETCH(QString, typed);
     QFETCH(QString, verdict);
     QFETCH(bool, jumps);
-    PictureWindow *window = openOn(4);
+    PictureWindow *window = openPictureOn(4);
     QCOMPARE(window->practice()->resultPrompt()->text(), QStringLiteral("Muchiile arborelui:"));
     answer(window->practice()->resultEdit(), typed);
     QCOMPARE(window->practice()->verdictLine()->text(), verdict);
@@ -292,9 +238,9 @@ void TestPractice::randomGraphs()
     QRandomGenerator rng(seed);
     for (int round = 0; round < 6; ++round) {
         const int number = 2 + round % 3;
-        const QString graph = randomGraph(rng.generate(), number == 4);
+        const QString graph = randomLists(rng.generate(), number == 4);
         const QByteArray where = QStringLiteral("seed %1, lab %2, graph %3").arg(seed).arg(number).arg(graph).toUtf8();
-        PictureWindow *window = openOn(number, graph);
+        PictureWindow *window = openPictureOn(number, graph);
         PracticeBox *box = window->practice();
         if (number == 4) {
             const spanning::Trace trace = spanning::extractSpanningTree(cellsOf(4));
@@ -341,7 +287,7 @@ void TestPractice::lineFollowsEveryStep_data()
 void TestPractice::lineFollowsEveryStep()
 {
     QFETCH(int, number);
-    PictureWindow *window = openOn(number);
+    PictureWindow *window = openPictureOn(number);
     StepPlayer *p = window->player();
     PseudocodePanel *panel = window->pseudocode();
     QCOMPARE(panel->currentLine(), -1);
@@ -405,7 +351,7 @@ void TestPractice::whatComesNext()
     QFETCH(QString, typed);
     QFETCH(QString, verdict);
     QFETCH(QString, prompt);
-    PictureWindow *window = openOn(number);
+    PictureWindow *window = openPictureOn(number);
     PracticeBox *box = window->practice();
     QCOMPARE(box->nextPrompt()->text(), prompt);
     StepPlayer *p = window->player();
@@ -423,7 +369,7 @@ void TestPractice::whatComesNext()
 
 void TestPractice::nextOnlyWhenPaused()
 {
-    PictureWindow *window = openOn(3, QStringLiteral("1: 2, 3"));
+    PictureWindow *window = openPictureOn(3, QStringLiteral("1: 2, 3"));
     PracticeBox *box = window->practice();
     StepPlayer *p = window->player();
     QVERIFY(box->nextButton()->isEnabled());
@@ -443,24 +389,24 @@ void TestPractice::nextOnlyWhenPaused()
 
 void TestPractice::attemptsStartOverWithTheGraph()
 {
-    PictureWindow *window = openOn(2, QStringLiteral("1: 2, 3; 2: 4"));
+    PictureWindow *window = openPictureOn(2, QStringLiteral("1: 2, 3; 2: 4"));
     PracticeBox *box = window->practice();
     answer(box->resultEdit(), QStringLiteral("1 2 3"));
     answer(box->resultEdit(), QStringLiteral("1 2 4 3"));
     QCOMPARE(box->verdictLine()->text(), QStringLiteral("Corect!"));
     QCOMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 2"));
     // Another exercise and back: the same graph keeps its count.
-    platform::bringToFront(lab(3));
+    platform::bringToFront(listLab(3));
     window->refresh();
     QCOMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 0"));
-    platform::bringToFront(lab(2));
+    platform::bringToFront(listLab(2));
     window->refresh();
     QCOMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 2"));
     // A change of the graph starts over, and clears what the box said.
-    typeIntoCell(lab(2)->StrGrid1, 2, 1, QStringLiteral("5"));
+    typeIntoCell(listLab(2)->StrGrid1, 2, 1, QStringLiteral("5"));
     QTRY_COMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 0"));
     QVERIFY(box->verdictLine()->text().isEmpty());
-    QVERIFY(picture::attemptsOn(lab(2), cellsOf(2)).isEmpty());
+    QVERIFY(picture::attemptsOn(listLab(2), cellsOf(2)).isEmpty());
     answer(box->resultEdit(), QStringLiteral("1 2 4 5 3"));
     QCOMPARE(box->verdictLine()->text(), QStringLiteral("Corect!"));
     QCOMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 1"));
@@ -468,8 +414,8 @@ void TestPractice::attemptsStartOverWithTheGraph()
 
 void TestPractice::reportListsTheAttempts()
 {
-    PictureWindow *window = openOn(4, QStringLiteral("1: 2, 3; 2: 1, 3; 3: 1, 2"));
-    report::Report before = report::buildReport(lab(4), {}, QDate(2026, 12, 16));
+    PictureWindow *window = openPictureOn(4, QStringLiteral("1: 2, 3; 2: 1, 3; 3: 1, 2"));
+    report::Report before = report::buildReport(listLab(4), {}, QDate(2026, 12, 16));
     for (const report::Block &b : before.blocks)
         QVERIFY(b.text != QStringLiteral("Verificare"));
     click(window->player()->forwardButton());
@@ -477,8 +423,8 @@ void TestPractice::reportListsTheAttempts()
     answer(window->practice()->resultEdit(), QStringLiteral("1-2"));
     // After "Afisare rezultat  " the grid holds the tree; the attempts were
     // made on the graph the report shows.
-    click(lab(4)->btnRez);
-    const report::Report after = report::buildReport(lab(4), {}, QDate(2026, 12, 16));
+    click(listLab(4)->btnRez);
+    const report::Report after = report::buildReport(listLab(4), {}, QDate(2026, 12, 16));
     qsizetype at = -1;
     for (qsizetype i = 0; i < after.blocks.size(); ++i)
         if (after.blocks[i].kind == report::Block::Kind::Heading &&
@@ -498,7 +444,7 @@ void TestPractice::reportListsTheAttempts()
 
 void TestPractice::accessibleNames()
 {
-    PictureWindow *window = openOn(3);
+    PictureWindow *window = openPictureOn(3);
     PracticeBox *box = window->practice();
     const QList<QPair<QWidget *, QString>> named = {
         {window->pseudocode(), QStringLiteral("Pseudocod")},
@@ -531,7 +477,7 @@ void TestPractice::screenshots()
         QSKIP("TERVALO_SCREENSHOTS not set");
     QDir().mkpath(dir);
     for (int number : {2, 3, 4}) {
-        PictureWindow *window = openOn(number);
+        PictureWindow *window = openPictureOn(number);
         answer(window->practice()->resultEdit(),
                number == 4 ? QStringLiteral("1-2, 1-5, 2-3") : QStringLiteral("1 2 4 5"));
         QTest::qWait(100); // the layout follows the new texts

@@ -1,5 +1,6 @@
 #include "GraphText.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
 
 QList<NotatedCell> notatedCells(const QString &graph)
@@ -95,4 +96,32 @@ QString dataRows(const platform::CellGrid &grid, int firstRow)
         lines << cells.join(u' ');
     }
     return lines.join(u'/');
+}
+
+QString randomLists(quint32 seed, bool undirected)
+{
+    QRandomGenerator rng(seed);
+    const int n = rng.bounded(3, 25);
+    QList<QList<int>> lists(n + 1);
+    auto add = [&](int a, int b) {
+        if (lists[a].size() >= 13 || lists[a].contains(b) || (undirected && (lists[b].size() >= 13 || a == b)))
+            return;
+        lists[a] << b;
+        if (undirected)
+            lists[b] << a;
+    };
+    add(1, 2);
+    const int edges = rng.bounded(n, 3 * n);
+    for (int k = 0; k < edges; ++k)
+        add(rng.bounded(1, n + 1), rng.bounded(1, n + 1));
+    QStringList parts;
+    for (int v = 1; v <= n; ++v) {
+        if (lists[v].isEmpty())
+            continue;
+        QStringList entries;
+        for (int w : lists[v])
+            entries << QString::number(w);
+        parts << QStringLiteral("%1: %2").arg(v).arg(entries.join(QStringLiteral(", ")));
+    }
+    return parts.join(QStringLiteral("; "));
 }

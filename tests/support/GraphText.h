@@ -34,6 +34,9 @@ QString list(const QStringList &entries);
 QStringList repeated(const QStringList &pattern, int size);
 // 1 -> 2 -> ... -> 99, and vertex 99 lists 100 and 101: a 100th vertex.
 QString chainPast99();
+// A random graph of 3 to 24 vertices in the notation: vertex 1 lists 2 first,
+// so that no lab finds it trivial; undirected, both ends list an edge.
+QString randomLists(quint32 seed, bool undirected);
 
 // The cells the notation names, for writing them anywhere: column, row, text.
 struct NotatedCell {

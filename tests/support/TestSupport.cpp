@@ -1,9 +1,15 @@
 #include "TestSupport.h"
 
+#include "adjlist/AdjListLab.h"
+#include "picture/PictureWindow.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/stringgrid.h"
 #include "shell/UTervalo.h"
+#include "spanning/ULab_04.h"
+#include "traversal/ULab_02.h"
+#include "traversal/ULab_03.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -140,4 +146,29 @@ void whenModal(const std::function<void(QWidget *modal)> &act)
         }
     };
     QTimer::singleShot(0, *poll);
+}
+
+adjlist::TAdjListLab *listLab(int number)
+{
+    switch (number) {
+    case 2:
+        return traversal::fLab02;
+    case 3:
+        return traversal::fLab03;
+    default:
+        return spanning::fLab04;
+    }
+}
+
+picture::PictureWindow *openPictureOn(int number, const QString &graph)
+{
+    adjlist::TAdjListLab *w = listLab(number);
+    platform::bringToFront(w);
+    click(w->btnData);
+    if (!graph.isEmpty())
+        setLists(*w->StrGrid1->gridModel(), graph);
+    shell::fMain->sbDesen->click();
+    picture::PictureWindow *window = shell::fMain->pictureWindow();
+    window->refresh();
+    return window;
 }

@@ -14,6 +14,12 @@ class QWidget;
 namespace platform {
 class TStringGrid;
 }
+namespace adjlist {
+class TAdjListLab;
+}
+namespace picture {
+class PictureWindow;
+}
 
 // Answers every modal box, dialog and window in place of the student, and
 // records what was shown.
@@ -67,3 +73,10 @@ void click(QWidget *widget);
 // Answers a real modal box or dialog: runs `act` on it once the real modal
 // loop shows it. If none shows up, closes nothing and fails the test.
 void whenModal(const std::function<void(QWidget *modal)> &act);
+
+// Lab 2's, 3's or 4's window.
+adjlist::TAdjListLab *listLab(int number);
+// Brings the lab to the front with the graph in its grid (the built-in
+// example when none is given) and opens the picture window on it, drawn at
+// once.
+picture::PictureWindow *openPictureOn(int number, const QString &graph = {});
