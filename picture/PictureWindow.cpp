@@ -30,7 +30,6 @@ namespace {
 constexpr int kPauseMs = 150; // typing this long apart counts as a pause
 const QString kNoInput = QStringLiteral("Graful nu este introdus inca.");
 const QString kRestart = QStringLiteral("Graful s-a schimbat: pornim de la inceput.");
-const QColor kReadCell(255, 214, 102);    // the cell the step reads
 const QColor kEmptiedCell(214, 214, 214); // lab 4: a cell the run would empty
 
 int vertexIndex(const Picture &p, int vertex)
@@ -285,8 +284,9 @@ void PictureWindow::updatePlayer()
     m_practice->clear();
     m_practice->setPrompts(m_run.resultPrompt(), m_run.nextPrompt());
     m_practice->setAttempts(int(log->attempts(cells).size()));
-    m_pseudocode->setLines(m_run.pseudocode());
-    m_player->setRun(m_run.playerRun(), changed ? kRestart : QString());
+    const PlayerRun run = m_run.playerRun();
+    m_pseudocode->setLines(run.pseudocode);
+    m_player->setRun(run, changed ? kRestart : QString());
 }
 
 void PictureWindow::checkResult(const QString &answer)
@@ -348,7 +348,7 @@ void PictureWindow::showStep(int position)
         for (const adjlist::CellPos &cell : step.emptied)
             marks.insert(QPoint(cell.col, cell.row), kEmptiedCell);
         if (step.cell)
-            marks.insert(QPoint(step.cell->col, step.cell->row), kReadCell);
+            marks.insert(QPoint(step.cell->col, step.cell->row), kStepMark);
         m_markedGrid->setCellMarks(marks);
     }
 }

@@ -22,13 +22,6 @@ PlayerRun LabRun::playerRun() const
     return m_tree ? picture::playerRun(*m_tree) : PlayerRun{};
 }
 
-QStringList LabRun::pseudocode() const
-{
-    if (m_walk)
-        return traversal::pseudocode(m_walk->walk());
-    return m_tree ? spanning::pseudocode() : QStringList{};
-}
-
 QString LabRun::resultPrompt() const
 {
     return m_tree ? QStringLiteral("Muchiile arborelui:") : QStringLiteral("Ordinea ta:");

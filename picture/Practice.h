@@ -29,8 +29,8 @@ public:
 
     bool isEmpty() const { return !m_walk && !m_tree; }
     int frameCount() const;
+    // The player's steps, with the pseudocode their lines point into.
     PlayerRun playerRun() const;
-    QStringList pseudocode() const;
 
     // The prompt of the whole answer ("Ordinea ta:", "Muchiile arborelui:")
     // and of the next step's ("Stiva dupa pasul urmator:" and the like).

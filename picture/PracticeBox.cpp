@@ -1,5 +1,7 @@
 #include "picture/PracticeBox.h"
 
+#include "picture/StepPlayer.h"
+
 #include <QAccessible>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,7 +13,6 @@
 namespace picture {
 
 namespace {
-const QColor kCurrentLine(255, 214, 102); // as the cell the step reads
 const QString kVerdictName = QStringLiteral("Raspunsul verificarii");
 
 QLabel *line(const QString &text, const char *name, QWidget *parent)
@@ -73,7 +74,7 @@ void PseudocodePanel::setCurrentLine(int line)
     if (line < 0)
         return;
     QListWidgetItem *item = m_list->item(line);
-    item->setBackground(kCurrentLine);
+    item->setBackground(kStepMark);
     QFont font = item->font();
     font.setBold(true);
     item->setFont(font);
