@@ -8,6 +8,7 @@
 #include "picture/StepPlayer.h"
 #include "platform/forms.h"
 #include "report/LabReport.h"
+#include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"
 #include "support/GraphText.h"
@@ -469,7 +470,7 @@ void TestPractice::accessibleNames()
 }
 
 // TERVALO_SCREENSHOTS=dir: each lab's window with a prediction answered,
-// to look at.
+// and lab 1's without the column, to look at.
 void TestPractice::screenshots()
 {
     const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
@@ -483,6 +484,13 @@ void TestPractice::screenshots()
         QTest::qWait(100); // the layout follows the new texts
         QVERIFY(window->grab().save(QStringLiteral("%1/practice-lab%2.png").arg(dir).arg(number)));
     }
+    // Lab 1 has no player: the picture takes the whole width.
+    platform::bringToFront(representations::fLab01);
+    PictureWindow *window = shell::fMain->pictureWindow();
+    window->refresh();
+    QVERIFY(!window->practice()->isVisibleTo(window));
+    QTest::qWait(100);
+    QVERIFY(window->grab().save(QStringLiteral("%1/practice-lab1.png").arg(dir)));
 }
 
 QTEST_MAIN(TestPractice)
