@@ -85,14 +85,15 @@ fuzz: fuzz-build
 fuzz-ci:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 
-# Start-up time and memory against a bare Qt skeleton, every handler, and
-# laying out and painting graph pictures.
+# Start-up time and memory against a bare Qt skeleton, every handler,
+# laying out and painting graph pictures, and a whole class's codes and checks.
 bench: build
 	@./$(BUILD)/bench/bench_startup ./$(BUILD)/bench/bench_startup_app ./$(BUILD)/bench/bench_startup_skeleton
 	@if [ -x ./$(BUILD)/bench/bench_handlers ]; then QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_handlers; fi
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_picture
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_player
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_report
+	@./$(BUILD)/bench/bench_classwork
 
 # A Debian package of the program: build/tervalo_*.deb
 package: build

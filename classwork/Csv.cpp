@@ -1,0 +1,174 @@
+#include "classwork/Csv.h"
+
+namespace classwork {
+
+namespace {
+
+// Walks the text once, field by field.
+class CsvReader {
+public:
+    CsvReader(QStringView text, QChar separator) : m_text(text), m_separator(separator)
+    {
+        if (m_text.startsWith(QChar(0xFEFF)))
+            m_pos = 1;
+    }
+
+    CsvReading read()
+    {
+        while (m_pos < m_text.size())
+            readRecord();
+        return std::move(m_reading);
+    }
+
+private:
+    bool atLineEnd() const { return m_text[m_pos] == u'\n' || m_text[m_pos] == u'\r'; }
+
+    // Past a line end: CRLF, LF or a lone CR.
+    void skipLineEnd()
+    {
+        if (m_text[m_pos] == u'\r' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == u'\n')
+            ++m_pos;
+        ++m_pos;
+        ++m_line;
+    }
+
+    void readRecord()
+    {
+        const int first = m_line;
+        if (atLineEnd()) {
+            skipLineEnd(); // a blank line
+            return;
+        }
+        CsvRecord record{first, {}};
+        for (;;) {
+            QString field;
+            if (quoteAfterBlanks()) {
+                if (!readQuoted(field)) {
+                    m_reading.problems << CsvProblem{first,
+                                                     QStringLiteral("Ghilimelele deschise aici nu se mai inchid.")};
+                    m_pos = m_text.size();
+                    return;
+                }
+                skipBlanks();
+                if (m_pos < m_text.size() && m_text[m_pos] != m_separator && !atLineEnd()) {
+                    m_reading.problems << CsvProblem{
+                        first, QStringLiteral("Dupa ghilimelele care inchid un cimp urmeaza \"%1\" in loc de \"%2\".")
+                                   .arg(QString(m_text[m_pos]), QString(m_separator))};
+                    skipRestOfLine();
+                    return;
+                }
+            } else {
+                const qsizetype start = m_pos;
+                while (m_pos < m_text.size() && m_text[m_pos] != m_separator && !atLineEnd())
+                    ++m_pos;
+                field = m_text.mid(start, m_pos - start).toString();
+            }
+            record.fields << field;
+            if (m_pos >= m_text.size())
+                break;
+            if (atLineEnd()) {
+                skipLineEnd();
+                break;
+            }
+            ++m_pos; // the separator: another field follows, empty at the line's end
+            if (m_pos >= m_text.size() || atLineEnd()) {
+                record.fields << QString();
+                if (m_pos < m_text.size())
+                    skipLineEnd();
+                break;
+            }
+        }
+        m_reading.records << record;
+    }
+
+    bool isBlank(qsizetype pos) const
+    {
+        return pos < m_text.size() && (m_text[pos] == u' ' || m_text[pos] == u'\t') && m_text[pos] != m_separator;
+    }
+
+    void skipBlanks()
+    {
+        while (isBlank(m_pos))
+            ++m_pos;
+    }
+
+    // A quoted field may have blanks before its opening quote and after its
+    // closing one, as spreadsheets and people write it; moves to the quote.
+    bool quoteAfterBlanks()
+    {
+        qsizetype pos = m_pos;
+        while (isBlank(pos))
+            ++pos;
+        if (pos >= m_text.size() || m_text[pos] != u'"')
+            return false;
+        m_pos = pos;
+        return true;
+    }
+
+    // From the opening quote past the closing one; false when none closes.
+    bool readQuoted(QString &field)
+    {
+        ++m_pos;
+        while (m_pos < m_text.size()) {
+            const QChar ch = m_text[m_pos];
+            if (ch == u'"') {
+                if (m_pos + 1 < m_text.size() && m_text[m_pos + 1] == u'"') {
+                    field += u'"';
+                    m_pos += 2;
+                    continue;
+                }
+                ++m_pos;
+                return true;
+            }
+            if (ch == u'\n' || (ch == u'\r' && !(m_pos + 1 < m_text.size() && m_text[m_pos + 1] == u'\n')))
+                ++m_line;
+            field += ch;
+            ++m_pos;
+        }
+        return false;
+    }
+
+    void skipRestOfLine()
+    {
+        while (m_pos < m_text.size() && !atLineEnd())
+            ++m_pos;
+        if (m_pos < m_text.size())
+            skipLineEnd();
+    }
+
+    QStringView m_text;
+    QChar m_separator;
+    qsizetype m_pos = 0;
+    int m_line = 1;
+    CsvReading m_reading;
+};
+
+} // namespace
+
+CsvReading readCsv(QStringView text, QChar separator)
+{
+    return CsvReader(text, separator).read();
+}
+
+QString csvField(const QString &field, QChar separator)
+{
+    const bool quoted = field.contains(separator) || field.contains(u'"') || field.contains(u'\n') ||
+                        field.contains(u'\r') ||
+                        (!field.isEmpty() && (field.front().isSpace() || field.back().isSpace()));
+    if (!quoted)
+        return field;
+    QString text = field;
+    text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + text + u'"';
+}
+
+QString csvLine(const QStringList &fields, QChar separator)
+{
+    QStringList quoted;
+    quoted.reserve(fields.size());
+    for (const QString &field : fields)
+        quoted << csvField(field, separator);
+    return quoted.join(separator) + QStringLiteral("\r\n");
+}
+
+} // namespace classwork

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Comma-separated values as RFC 4180 has them: fields between separators, a
+// field in double quotes may hold separators, line breaks and doubled quotes
+// (""), records end at CRLF or LF. QtCore only.
+namespace classwork {
+
+// A record and the line it begins on (from 1).
+struct CsvRecord {
+    int line = 0;
+    QStringList fields;
+};
+
+// A line that cannot be read, with the reason.
+struct CsvProblem {
+    int line = 0;
+    QString problem;
+    bool operator==(const CsvProblem &) const = default;
+};
+
+struct CsvReading {
+    QList<CsvRecord> records;
+    QList<CsvProblem> problems;
+};
+
+// Reads every record of the text; blank lines are no records. A byte order
+// mark at the start is skipped. Blanks before an opening quote and after a
+// closing one are dropped; a quote inside an unquoted field is kept as text. A record whose quoted field is followed by
+// anything but a separator or the line's end is a problem, and reading goes on at the next line; a quote left open runs
+// to the end of the text and is a problem at the line it opened on.
+CsvReading readCsv(QStringView text, QChar separator = u',');
+
+// The field as a record holds it: in quotes, with its quotes doubled, when it
+// holds a separator, a quote, a line break or blanks at either end.
+QString csvField(const QString &field, QChar separator = u',');
+// The fields joined by the separator, ended by CRLF.
+QString csvLine(const QStringList &fields, QChar separator = u',');
+
+} // namespace classwork

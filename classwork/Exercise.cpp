@@ -1,0 +1,209 @@
+#include "classwork/Exercise.h"
+
+#include "platform/convert.h"
+#include "representations/Conversions.h"
+#include "spanning/SpanningSteps.h"
+#include "traversal/TraversalSteps.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace classwork {
+
+using adjlist::Verdict;
+using platform::CellGrid;
+
+Exercise makeExercise(const Code &code)
+{
+    Exercise exercise;
+    exercise.code = code;
+    exercise.grid = listExercise(code);
+    if (!codeProblem(code).isEmpty())
+        return exercise;
+    switch (code.lab) {
+    case 1:
+        exercise.graph = directedExercise(code);
+        exercise.incidence = incidenceGrid(exercise.graph);
+        exercise.adjacency = representations::incidenceToAdjacency(exercise.incidence, CellGrid()).target;
+        exercise.list = representations::incidenceToList(exercise.incidence, CellGrid()).target;
+        break;
+    case 2:
+        exercise.walk = traversal::depthFirst(exercise.grid);
+        break;
+    case 3:
+        exercise.walk = traversal::breadthFirst(exercise.grid);
+        break;
+    case 4:
+        exercise.tree = spanning::extractSpanningTree(exercise.grid);
+        break;
+    }
+    return exercise;
+}
+
+adjlist::ListGrid reducedGrid(const Exercise &exercise)
+{
+    adjlist::ListGrid grid = exercise.grid;
+    for (const adjlist::CellPos &cell : exercise.tree.emptied)
+        grid.setCell(cell.col, cell.row, QString());
+    return grid;
+}
+
+namespace {
+
+// The successors in lab 1's list grid of vertex v, as the conversions read a
+// list: up to the first value of 0 or less, or the n-th cell.
+QList<int> listedSuccessors(const CellGrid &list, int v)
+{
+    QList<int> successors;
+    const int n = representations::ListVertexCount(list);
+    for (int c = 1; c <= n; ++c) {
+        const std::optional<int> value = platform::tryStrToInt(list.cell(c, v - 1));
+        if (!value || *value <= 0)
+            break;
+        successors << *value;
+    }
+    return successors;
+}
+
+QString setText(QList<int> values)
+{
+    QStringList texts;
+    for (int v : values)
+        texts << QString::number(v);
+    return texts.join(QStringLiteral(", "));
+}
+
+QString countOfLists(qsizetype count)
+{
+    if (count == 1)
+        return QStringLiteral("o lista");
+    return count % 100 >= 1 && count % 100 <= 19 ? QStringLiteral("%1 liste").arg(count)
+                                                 : QStringLiteral("%1 de liste").arg(count);
+}
+
+// The typed lists of lab 1, one a vertex in order; or the problem.
+struct TypedLists {
+    QList<QList<int>> lists;
+    QString problem;
+};
+
+// The lists are separated by ";" or line breaks; a ";" after the n-th list
+// adds none.
+TypedLists splitLists(const QString &answer, int n)
+{
+    static const QRegularExpression separator(QStringLiteral("[;\\n]"));
+    static const QRegularExpression label(QStringLiteral("^\\s*(\\d+)\\s*(:|-(?=\\s|$))"));
+    QString text = answer;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList pieces = text.trimmed().split(separator);
+    if (pieces.size() == n + 1 && pieces.constLast().trimmed().isEmpty())
+        pieces.removeLast();
+    TypedLists typed;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        QString piece = pieces[i];
+        const QRegularExpressionMatch match = label.match(piece);
+        if (match.hasMatch()) {
+            if (match.captured(1).toLongLong() != i + 1) {
+                typed.problem = QStringLiteral("Lista de pe locul %1 incepe cu \"%2\": scrie listele in ordine, de "
+                                               "la 1.")
+                                    .arg(i + 1)
+                                    .arg(match.captured(0).trimmed());
+                return typed;
+            }
+            piece = piece.mid(match.capturedEnd());
+        }
+        const adjlist::TypedList items = adjlist::splitVertices(piece);
+        if (!items.problem.isEmpty()) {
+            typed.problem = items.problem;
+            return typed;
+        }
+        QList<int> successors;
+        for (const QString &item : items.items) {
+            const int value = *platform::tryStrToInt(item);
+            if (value <= 0)
+                break;
+            successors << value;
+        }
+        typed.lists << successors;
+    }
+    return typed;
+}
+
+Verdict checkLists(const Exercise &exercise, const QString &answer)
+{
+    const int n = exercise.graph.n;
+    if (answer.trimmed().isEmpty())
+        return {false, QStringLiteral("Scrie lista de adiacenta, o lista de fiecare virf: 1: 2 3; 2: 0; 3: 1.")};
+    const TypedLists typed = splitLists(answer, n);
+    if (!typed.problem.isEmpty())
+        return {false, typed.problem};
+    if (typed.lists.size() != n)
+        return {false,
+                QStringLiteral("Ai scris %1, dar graful are %2 virfuri.").arg(countOfLists(typed.lists.size())).arg(n)};
+    for (int v = 1; v <= n; ++v) {
+        QList<int> expected = listedSuccessors(exercise.list, v);
+        QList<int> given = typed.lists[v - 1];
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        std::sort(given.begin(), given.end());
+        given.erase(std::unique(given.begin(), given.end()), given.end());
+        QList<int> missing, extra;
+        std::set_difference(expected.begin(), expected.end(), given.begin(), given.end(), std::back_inserter(missing));
+        std::set_difference(given.begin(), given.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+        if (missing.isEmpty() && extra.isEmpty())
+            continue;
+        QStringList parts;
+        if (!missing.isEmpty())
+            parts << (missing.size() == 1 ? QStringLiteral("lipseste %1") : QStringLiteral("lipsesc %1"))
+                         .arg(setText(missing));
+        if (!extra.isEmpty())
+            parts << (extra.size() == 1 ? QStringLiteral("%1 este in plus") : QStringLiteral("%1 sint in plus"))
+                         .arg(setText(extra));
+        return {false, QStringLiteral("Lista lui %1: %2.").arg(v).arg(parts.join(QStringLiteral("; "))), v - 1};
+    }
+    return {true, adjlist::correctMessage()};
+}
+
+} // namespace
+
+QString expectedAnswer(const Exercise &exercise)
+{
+    switch (exercise.code.lab) {
+    case 1: {
+        QStringList lists;
+        for (int v = 1; v <= exercise.graph.n; ++v) {
+            const QList<int> successors = listedSuccessors(exercise.list, v);
+            lists << QStringLiteral("%1: %2").arg(v).arg(
+                successors.isEmpty() ? QStringLiteral("0") : adjlist::numberTexts(successors).join(u' '));
+        }
+        return lists.join(QStringLiteral("; "));
+    }
+    case 2:
+    case 3:
+        return exercise.walk.order.join(u' ');
+    case 4: {
+        QStringList edges;
+        for (const adjlist::Arc &edge : spanning::treeEdges(exercise.tree))
+            edges << QStringLiteral("%1-%2").arg(edge.from).arg(edge.to);
+        return edges.join(QStringLiteral(", "));
+    }
+    }
+    return {};
+}
+
+Verdict checkAnswer(const Exercise &exercise, const QString &answer)
+{
+    if (!codeProblem(exercise.code).isEmpty())
+        return {false, codeProblem(exercise.code)};
+    switch (exercise.code.lab) {
+    case 1:
+        return checkLists(exercise, answer);
+    case 2:
+    case 3:
+        return traversal::checkOrder(exercise.walk, answer);
+    default:
+        return spanning::checkTree(exercise.tree, answer);
+    }
+}
+
+} // namespace classwork
