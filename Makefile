@@ -56,7 +56,7 @@ soak: deps
 # land in build-fuzz/findings. The two walks share their seeds. A smaller
 # quarantine than ASan's 256 MB keeps freed memory poisoned for hundreds of
 # runs, and saves the page faults of cycling through a quarter gigabyte.
-FUZZ_TARGETS = strtoint depthfirst breadthfirst spanning representations
+FUZZ_TARGETS = strtoint depthfirst breadthfirst spanning representations exercisefile
 FUZZ_SECONDS ?= 600
 FUZZ_ENV = ASAN_OPTIONS=quarantine_size_mb=16
 fuzz-build: deps

@@ -1,0 +1,670 @@
+#include "exercise/ExerciseFile.h"
+
+#include "platform/convert.h"
+
+#include <QSize>
+#include <QStringDecoder>
+
+using platform::CellGrid;
+
+namespace exercise {
+
+Input initialInput(Lab lab)
+{
+    Input input;
+    input.lab = lab;
+    return input;
+}
+
+namespace {
+
+// Labs 2 to 4: the grid's size and its list columns.
+constexpr int kListRows = 99;
+constexpr int kListCols = 13;
+// Lab 1's grids are at most 11 by 11 in use; a grid grown past that by an
+// edited count still fits, but nothing larger is read.
+constexpr int kMaxGridSize = 1000;
+
+const QLatin1String kMagic("tervalo");
+const QLatin1String kEnd("sfirsit");
+
+QString methodName(Method m)
+{
+    switch (m) {
+    case Method::Incidence:
+        return QStringLiteral("incidenta");
+    case Method::Adjacency:
+        return QStringLiteral("adiacenta");
+    case Method::List:
+        return QStringLiteral("lista");
+    }
+    return {};
+}
+
+std::optional<Method> methodOf(const QString &name)
+{
+    for (Method m : {Method::Incidence, Method::Adjacency, Method::List})
+        if (methodName(m) == name)
+            return m;
+    return std::nullopt;
+}
+
+// A text that reads back as itself when written bare: no blank, no control
+// character, no quote or backslash, not a comment and not empty.
+bool isBare(const QString &text)
+{
+    if (text.isEmpty() || text.startsWith(u'#'))
+        return false;
+    for (QChar c : text) {
+        if (c.isSpace() || c == u'"' || c == u'\\' || c.category() == QChar::Other_Control ||
+            c.category() == QChar::Other_Format || c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+// A text as one word of a line: bare, or in quotes with backslash escapes
+// for what would break the line.
+QString quoted(const QString &text)
+{
+    if (isBare(text))
+        return text;
+    QString out;
+    out.reserve(text.size() + 2);
+    out += u'"';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'"' || c == u'\\') {
+            out += u'\\';
+            out += c;
+        } else if (c == u'\n') {
+            out += QLatin1String("\\n");
+        } else if (c == u'\r') {
+            out += QLatin1String("\\r");
+        } else if (c == u'\t') {
+            out += QLatin1String("\\t");
+        } else if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+                   (c.isHighSurrogate() && !(i + 1 < text.size() && text[i + 1].isLowSurrogate())) ||
+                   (c.isLowSurrogate() && !(i > 0 && text[i - 1].isHighSurrogate()))) {
+            // Invisible characters and halves of a character that UTF-8
+            // cannot carry go as their code.
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        } else {
+            out += c;
+        }
+    }
+    out += u'"';
+    return out;
+}
+
+// The cells of one row from column `first` up to its last text, each as a
+// word; empty cells before a text as "".
+QString rowWords(const CellGrid &grid, int row, int first, int last)
+{
+    int end = last;
+    while (end >= first && grid.cell(end, row).isEmpty())
+        --end;
+    QStringList words;
+    for (int c = first; c <= end; ++c)
+        words << quoted(grid.cell(c, row));
+    return words.join(u' ');
+}
+
+// The extent of the texts a grid holds, shown or not.
+QSize writtenExtent(const CellGrid &grid)
+{
+    int cols = 0, rows = 0;
+    grid.forEachDifference(CellGrid(), [&](int c, int r) {
+        cols = qMax(cols, c + 1);
+        rows = qMax(rows, r + 1);
+    });
+    return {cols, rows};
+}
+
+void writeGrid(QStringList &lines, Method m, const CellGrid &grid)
+{
+    lines << QStringLiteral("grila %1 %2 %3").arg(methodName(m)).arg(grid.colCount()).arg(grid.rowCount());
+    const QSize extent = writtenExtent(grid);
+    for (int r = 0; r < extent.height(); ++r) {
+        const QString words = rowWords(grid, r, 0, extent.width() - 1);
+        if (!words.isEmpty())
+            lines << QStringLiteral("%1: %2").arg(r).arg(words);
+    }
+}
+
+} // namespace
+
+QByteArray writeExercise(const Input &input)
+{
+    QStringList lines;
+    lines << QStringLiteral("%1 %2").arg(kMagic).arg(kFormatVersion);
+    lines << QStringLiteral("lucrarea %1").arg(labNumber(input.lab));
+    if (!input.code.isEmpty())
+        lines << QStringLiteral("cod ") + quoted(input.code);
+    lines << QStringLiteral("introdus ") + (input.entered ? QStringLiteral("da") : QStringLiteral("nu"));
+    if (input.lab == Lab::Representations) {
+        const Representations &r = input.representations;
+        lines << QStringLiteral("virfuri ") + quoted(r.vertices);
+        lines << QStringLiteral("arcuri ") + quoted(r.arcs);
+        lines << QStringLiteral("metoda ") + methodName(r.method);
+        lines << QStringLiteral("vizibila ") + methodName(r.shown);
+        for (Method m : {Method::Incidence, Method::Adjacency, Method::List})
+            writeGrid(lines, m, r.grid(m));
+    } else {
+        // Column 0 holds the row numbers, which "introdus" stands for.
+        for (int r = 0; r < kListRows; ++r) {
+            const QString words = rowWords(input.lists, r, 1, kListCols);
+            if (!words.isEmpty())
+                lines << QStringLiteral("%1: %2").arg(r + 1).arg(words);
+        }
+    }
+    lines << kEnd;
+    return (lines.join(u'\n') + u'\n').toUtf8();
+}
+
+namespace {
+
+struct Fault {
+    int line;
+    QString message;
+};
+
+ReadResult failed(const Fault &f)
+{
+    ReadResult r;
+    r.line = f.line;
+    r.error = f.line > 0 ? QStringLiteral("Linia %1: %2").arg(f.line).arg(f.message) : f.message;
+    return r;
+}
+
+// The whole file as lines of text, or what keeps it from being one.
+std::optional<Fault> decodeLines(const QByteArray &bytes, QStringList &lines)
+{
+    if (bytes.size() > kMaxFileBytes)
+        return Fault{0, QStringLiteral("Fisierul are %1 de octeti; se deschid doar fisiere de cel mult %2 KB.")
+                            .arg(bytes.size())
+                            .arg(kMaxFileBytes / 1024)};
+    if (bytes.contains('\0'))
+        return Fault{0, QStringLiteral("Fisierul nu este un text (contine octeti nuli).")};
+    // Line by line, so that a byte that is not UTF-8 is named by its line.
+    const QList<QByteArray> raw = bytes.split('\n');
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        QByteArray line = raw[i];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (i == 0 && line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3); // a byte-order mark some editors add
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(line);
+        if (decoder.hasError())
+            return Fault{int(i + 1), QStringLiteral("textul nu este scris in UTF-8.")};
+        lines << text;
+    }
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the line end of the last line
+    return std::nullopt;
+}
+
+bool isBlankOrComment(const QString &line)
+{
+    const QString t = line.trimmed();
+    return t.isEmpty() || t.startsWith(u'#');
+}
+
+// The words of a line: bare runs of characters between blanks, or quoted
+// texts with their escapes undone.
+std::optional<QString> splitWords(const QString &line, QStringList &words)
+{
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (i < n) {
+        if (line[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        if (line[i] != u'"') {
+            const qsizetype start = i;
+            while (i < n && !line[i].isSpace()) {
+                if (line[i] == u'"' || line[i] == u'\\')
+                    return QStringLiteral("in \"%1\" ghilimelele si \\ se scriu doar intr-un text intre ghilimele.")
+                        .arg(line.mid(start, i - start + 1));
+                ++i;
+            }
+            words << line.mid(start, i - start);
+            continue;
+        }
+        QString text;
+        ++i;
+        bool closed = false;
+        while (i < n) {
+            const QChar c = line[i++];
+            if (c == u'"') {
+                closed = true;
+                break;
+            }
+            if (c != u'\\') {
+                text += c;
+                continue;
+            }
+            if (i >= n)
+                break;
+            const QChar e = line[i++];
+            if (e == u'"' || e == u'\\') {
+                text += e;
+            } else if (e == u'n') {
+                text += u'\n';
+            } else if (e == u'r') {
+                text += u'\r';
+            } else if (e == u't') {
+                text += u'\t';
+            } else if (e == u'u') {
+                bool ok = false;
+                const uint code = line.mid(i, 4).toUInt(&ok, 16);
+                if (!ok || i + 4 > n)
+                    return QStringLiteral("dupa \\u urmeaza patru cifre hexazecimale.");
+                text += QChar(char16_t(code));
+                i += 4;
+            } else {
+                return QStringLiteral("secventa \\%1 nu este cunoscuta (se folosesc \\\", \\\\, \\n, \\r, \\t, \\u).")
+                    .arg(e);
+            }
+        }
+        if (!closed)
+            return QStringLiteral("ghilimelele nu sint inchise.");
+        if (i < n && !line[i].isSpace())
+            return QStringLiteral("dupa ghilimelele de inchidere trebuie un spatiu.");
+        words << text;
+    }
+    return std::nullopt;
+}
+
+// A whole number of at most `digits` digits, nothing else.
+std::optional<int> smallNumber(const QString &word, int digits = 4)
+{
+    if (word.isEmpty() || word.size() > digits)
+        return std::nullopt;
+    int v = 0;
+    for (QChar c : word) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
+}
+
+// Reads the program's own format, line by line.
+class Reader {
+public:
+    explicit Reader(const QStringList &lines) : m_lines(lines) {}
+
+    ReadResult run()
+    {
+        if (const std::optional<Fault> f = readAll())
+            return failed(*f);
+        ReadResult r;
+        r.input = m_input;
+        return r;
+    }
+
+private:
+    std::optional<Fault> readAll()
+    {
+        int i = 0;
+        while (i < m_lines.size() && isBlankOrComment(m_lines[i]))
+            ++i;
+        if (i == m_lines.size())
+            return Fault{0, QStringLiteral("Fisierul este gol.")};
+        if (const std::optional<Fault> f = header(i))
+            return f;
+        for (++i; i < m_lines.size(); ++i) {
+            if (isBlankOrComment(m_lines[i]))
+                continue;
+            m_at = i + 1;
+            QStringList words;
+            if (const std::optional<QString> problem = splitWords(m_lines[i], words))
+                return fault(*problem);
+            if (words.first() == kEnd) {
+                if (words.size() > 1)
+                    return fault(QStringLiteral("dupa \"sfirsit\" nu mai urmeaza nimic pe linie."));
+                return finish(i);
+            }
+            if (const std::optional<Fault> f = line(words))
+                return f;
+        }
+        return Fault{0, QStringLiteral("Fisierul se termina la linia %1 fara linia \"sfirsit\": pare trunchiat.")
+                            .arg(m_lines.size())};
+    }
+
+    std::optional<Fault> header(int i)
+    {
+        m_at = i + 1;
+        QStringList words;
+        const std::optional<QString> problem = splitWords(m_lines[i], words);
+        if (problem || words.size() != 2 || words[0] != kMagic)
+            return fault(QStringLiteral("fisierul nu este un exercitiu Tervalo (prima linie trebuie sa fie "
+                                        "\"tervalo %1\").")
+                             .arg(kFormatVersion));
+        const std::optional<int> version = smallNumber(words[1], 6);
+        if (!version)
+            return fault(QStringLiteral("\"%1\" nu este un numar de versiune.").arg(words[1]));
+        if (*version != kFormatVersion)
+            return fault(QStringLiteral("versiunea %1 a formatului nu este cunoscuta; programul citeste "
+                                        "versiunea %2.")
+                             .arg(*version)
+                             .arg(kFormatVersion));
+        return std::nullopt;
+    }
+
+    std::optional<Fault> finish(int i)
+    {
+        for (int k = i + 1; k < m_lines.size(); ++k) {
+            if (!isBlankOrComment(m_lines[k])) {
+                m_at = k + 1;
+                return fault(QStringLiteral("dupa \"sfirsit\" nu mai poate urma nimic."));
+            }
+        }
+        if (!m_lab)
+            return Fault{0, QStringLiteral("Fisierul nu spune a carei lucrari este (lipseste linia \"lucrarea\").")};
+        if (m_lab == Lab::Representations)
+            m_input.representations = m_lab1;
+        else if (m_input.entered)
+            for (int r = 0; r < kListRows; ++r)
+                m_input.lists.setCell(0, r, QString::number(r + 1));
+        return std::nullopt;
+    }
+
+    Fault fault(const QString &message) const { return Fault{m_at, message}; }
+
+    std::optional<Fault> line(const QStringList &words)
+    {
+        const QString &key = words.first();
+        if (key.endsWith(u':'))
+            return row(words);
+        if (key == u"lucrarea")
+            return lab(words);
+        if (!m_lab)
+            return fault(QStringLiteral("linia \"lucrarea\" trebuie sa vina inaintea lui \"%1\".").arg(key));
+        if (m_rowsBegun && key != u"grila")
+            return fault(QStringLiteral("\"%1\" trebuie sa vina inaintea rindurilor tabelului.").arg(key));
+        if (key != u"grila" && m_seen.contains(key))
+            return fault(QStringLiteral("\"%1\" apare a doua oara.").arg(key));
+        m_seen << key;
+        if (key == u"cod")
+            return value(words, [this](const QString &v) { m_input.code = v; });
+        if (key == u"introdus")
+            return yesNo(words);
+        const bool lab1Key =
+            key == u"virfuri" || key == u"arcuri" || key == u"metoda" || key == u"vizibila" || key == u"grila";
+        if (!lab1Key)
+            return fault(QStringLiteral("cuvintul \"%1\" nu este cunoscut.").arg(key));
+        if (m_lab != Lab::Representations)
+            return fault(QStringLiteral("\"%1\" se foloseste doar in lucrarea 1.").arg(key));
+        if (key == u"virfuri")
+            return value(words, [this](const QString &v) { m_lab1.vertices = v; });
+        if (key == u"arcuri")
+            return value(words, [this](const QString &v) { m_lab1.arcs = v; });
+        if (key == u"grila")
+            return grid(words);
+        if (words.size() != 2 || !methodOf(words[1]))
+            return fault(QStringLiteral("dupa \"%1\" urmeaza incidenta, adiacenta sau lista.").arg(key));
+        (key == u"metoda" ? m_lab1.method : m_lab1.shown) = *methodOf(words[1]);
+        return std::nullopt;
+    }
+
+    std::optional<Fault> lab(const QStringList &words)
+    {
+        if (m_lab)
+            return fault(QStringLiteral("\"lucrarea\" apare a doua oara."));
+        const std::optional<int> n = words.size() == 2 ? smallNumber(words[1], 1) : std::nullopt;
+        if (!n || *n < 1 || *n > 4)
+            return fault(QStringLiteral("dupa \"lucrarea\" urmeaza numarul lucrarii, de la 1 la 4."));
+        m_lab = Lab(*n);
+        m_input = initialInput(*m_lab);
+        // A file that does not say otherwise shows what it holds.
+        m_input.entered = true;
+        return std::nullopt;
+    }
+
+    template <class Set> std::optional<Fault> value(const QStringList &words, Set set)
+    {
+        if (words.size() != 2)
+            return fault(QStringLiteral("dupa \"%1\" urmeaza un singur text (intre ghilimele daca are spatii).")
+                             .arg(words.first()));
+        set(words[1]);
+        return std::nullopt;
+    }
+
+    std::optional<Fault> yesNo(const QStringList &words)
+    {
+        if (words.size() != 2 || (words[1] != u"da" && words[1] != u"nu"))
+            return fault(QStringLiteral("dupa \"introdus\" urmeaza da sau nu."));
+        m_input.entered = words[1] == u"da";
+        return std::nullopt;
+    }
+
+    std::optional<Fault> grid(const QStringList &words)
+    {
+        const std::optional<Method> m = words.size() == 4 ? methodOf(words[1]) : std::nullopt;
+        const std::optional<int> cols = words.size() == 4 ? smallNumber(words[2]) : std::nullopt;
+        const std::optional<int> rows = words.size() == 4 ? smallNumber(words[3]) : std::nullopt;
+        if (!m || !cols || !rows)
+            return fault(QStringLiteral("se scrie \"grila\", numele ei (incidenta, adiacenta sau lista), "
+                                        "coloanele si rindurile."));
+        if (*cols < 1 || *rows < 1 || *cols > kMaxGridSize || *rows > kMaxGridSize)
+            return fault(QStringLiteral("o grila are intre 1 si %1 de coloane si de rinduri.").arg(kMaxGridSize));
+        if (m_grids.contains(int(*m)))
+            return fault(QStringLiteral("grila %1 apare a doua oara.").arg(words[1]));
+        m_grids << int(*m);
+        m_grid = *m;
+        m_lab1.grid(*m) = CellGrid(*cols, *rows);
+        m_lastRow = -1;
+        m_rowsBegun = true;
+        return std::nullopt;
+    }
+
+    std::optional<Fault> row(const QStringList &words)
+    {
+        if (!m_lab)
+            return fault(QStringLiteral("linia \"lucrarea\" trebuie sa vina inaintea rindurilor."));
+        QString key = words.first();
+        key.chop(1);
+        const bool lab1 = m_lab == Lab::Representations;
+        if (lab1 && !m_grid)
+            return fault(QStringLiteral("rindurile lucrarii 1 vin dupa o linie \"grila\"."));
+        const std::optional<int> number = smallNumber(key);
+        const int first = lab1 ? 0 : 1;
+        const int limit = lab1 ? kMaxGridSize - 1 : kListRows;
+        if (!number || *number < first || *number > limit) {
+            if (lab1)
+                return fault(QStringLiteral("\"%1\" nu este un numar de rind de la 0 la %2.").arg(key).arg(limit));
+            return fault(QStringLiteral("\"%1\" nu este un virf al tabelului (virfurile sint de la 1 la %2).")
+                             .arg(key)
+                             .arg(kListRows));
+        }
+        if (*number <= m_lastRow)
+            return fault(lab1 ? QStringLiteral("rindul %1 vine dupa rindul %2; rindurile se scriu in ordine, "
+                                               "fiecare o singura data.")
+                                    .arg(*number)
+                                    .arg(m_lastRow)
+                              : QStringLiteral("virful %1 vine dupa virful %2; virfurile se scriu in ordine "
+                                               "crescatoare, fiecare o singura data.")
+                                    .arg(*number)
+                                    .arg(m_lastRow));
+        m_lastRow = *number;
+        m_rowsBegun = true;
+        const qsizetype cells = words.size() - 1;
+        const int maxCells = lab1 ? kMaxGridSize : kListCols;
+        if (cells > maxCells)
+            return fault(lab1 ? QStringLiteral("rindul %1 are %2 de celule; o grila are cel mult %3 de coloane.")
+                                    .arg(*number)
+                                    .arg(cells)
+                                    .arg(maxCells)
+                              : QStringLiteral("lista virfului %1 are %2 celule; sint cel mult %3.")
+                                    .arg(*number)
+                                    .arg(cells)
+                                    .arg(maxCells));
+        CellGrid &target = lab1 ? m_lab1.grid(*m_grid) : m_input.lists;
+        const int r = lab1 ? *number : *number - 1;
+        for (qsizetype k = 1; k < words.size(); ++k)
+            if (!words[k].isEmpty())
+                target.setCell(first + int(k) - 1, r, words[k]);
+        return std::nullopt;
+    }
+
+    const QStringList &m_lines;
+    int m_at = 0;
+    std::optional<Lab> m_lab;
+    Input m_input;
+    Representations m_lab1;
+    std::optional<Method> m_grid;
+    QList<int> m_grids;
+    QStringList m_seen;
+    int m_lastRow = 0;
+    bool m_rowsBegun = false;
+};
+
+} // namespace
+
+ReadResult readExercise(const QByteArray &bytes)
+{
+    QStringList lines;
+    if (const std::optional<Fault> f = decodeLines(bytes, lines))
+        return failed(*f);
+    return Reader(lines).run();
+}
+
+ListTextResult readListText(const QByteArray &bytes)
+{
+    ListTextResult result;
+    QStringList lines;
+    if (const std::optional<Fault> f = decodeLines(bytes, lines)) {
+        result.error = failed(*f).error;
+        result.line = f->line;
+        return result;
+    }
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    auto fail = [&result](int line, const QString &message) {
+        result.line = line;
+        result.error = QStringLiteral("Linia %1: %2").arg(line).arg(message);
+        return result;
+    };
+    if (lines.isEmpty()) {
+        result.error = QStringLiteral("Fisierul este gol.");
+        return result;
+    }
+    if (lines.size() > kListRows)
+        return fail(kListRows + 1,
+                    QStringLiteral("lista are %1 de virfuri; se citesc cel mult %2.").arg(lines.size()).arg(kListRows));
+    ListText list;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        const int n = int(i + 1);
+        // "i - " and then each cell followed by one blank.
+        const QString start = QString::number(n) + QStringLiteral(" -");
+        if (!line.startsWith(start) || (line.size() > start.size() && line[start.size()] != u' '))
+            return fail(n, QStringLiteral("trebuie sa inceapa cu \"%1 - \" (virful %1, o liniuta, apoi "
+                                          "succesorii).")
+                               .arg(n));
+        QStringList cells = line.mid(start.size() + 1).split(u' ');
+        if (line.size() <= start.size())
+            cells.clear();
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        list.rows << cells;
+    }
+    result.list = list;
+    return result;
+}
+
+ReadResult listTextInput(const ListText &list, Lab lab)
+{
+    const qsizetype n = list.rows.size();
+    auto fail = [](int line, const QString &message) {
+        ReadResult r;
+        r.line = line;
+        r.error = line > 0 ? QStringLiteral("Linia %1: %2").arg(line).arg(message) : message;
+        return r;
+    };
+    Input input = initialInput(lab);
+    input.entered = true;
+    if (lab == Lab::Representations) {
+        constexpr int kMaxVertices = 10;
+        if (n > kMaxVertices)
+            return fail(
+                0,
+                QStringLiteral("Lista are %1 de virfuri; lucrarea 1 primeste cel mult %2.").arg(n).arg(kMaxVertices));
+        Representations &r = input.representations;
+        r.method = r.shown = Method::List;
+        r.vertices = QString::number(n);
+        r.list = CellGrid(int(n) + 1, int(n));
+        int arcs = 0;
+        for (int i = 0; i < n; ++i) {
+            const QStringList &cells = list.rows[i];
+            if (cells.size() > n)
+                return fail(i + 1, QStringLiteral("virful %1 are %2 celule, mai multe decit virfuri (%3).")
+                                       .arg(i + 1)
+                                       .arg(cells.size())
+                                       .arg(n));
+            r.list.setCell(0, i, QString::number(i + 1));
+            bool ended = false;
+            for (int k = 0; k < cells.size(); ++k) {
+                r.list.setCell(k + 1, i, cells[k]);
+                // The arcs as the conversions count them: up to the list's end.
+                const std::optional<int> v = platform::tryStrToInt(cells[k]);
+                if (!ended && v && *v >= 1)
+                    ++arcs;
+                else
+                    ended = true;
+            }
+        }
+        r.arcs = QString::number(qMin(arcs, 10));
+        return ReadResult{input, {}, 0};
+    }
+    for (int i = 0; i < n; ++i) {
+        const QStringList &cells = list.rows[i];
+        if (cells.size() > kListCols)
+            return fail(i + 1, QStringLiteral("lista virfului %1 are %2 celule; sint cel mult %3.")
+                                   .arg(i + 1)
+                                   .arg(cells.size())
+                                   .arg(kListCols));
+        for (int k = 0; k < cells.size(); ++k)
+            input.lists.setCell(k + 1, i, cells[k]);
+    }
+    for (int r = 0; r < kListRows; ++r)
+        input.lists.setCell(0, r, QString::number(r + 1));
+    return ReadResult{input, {}, 0};
+}
+
+bool isExerciseFile(const QByteArray &bytes)
+{
+    for (const QByteArray &raw : bytes.left(4096).split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        return line == kMagic.latin1() || line.startsWith(QByteArray(kMagic.latin1()) + ' ') ||
+               line.startsWith(QByteArray(kMagic.latin1()) + '\t');
+    }
+    return false;
+}
+
+ReadResult readAnyFile(const QByteArray &bytes, Lab front)
+{
+    if (isExerciseFile(bytes) || bytes.size() > kMaxFileBytes)
+        return readExercise(bytes);
+    const ListTextResult list = readListText(bytes);
+    if (!list.list) {
+        ReadResult r;
+        r.error = list.error;
+        r.line = list.line;
+        return r;
+    }
+    return listTextInput(*list.list, front);
+}
+
+QString fileFilter()
+{
+    return QStringLiteral("Exercitiu Tervalo (*.tervalo)|*.tervalo");
+}
+
+} // namespace exercise
