@@ -1,5 +1,6 @@
 #include "adjlist/AdjListLab.h"
 
+#include "adjlist/AdjListExercise.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
@@ -23,6 +24,7 @@ TAdjListLab::TAdjListLab(const AdjListLabTexts &texts, const DigitSet &digitKeys
     createHistory();
     setTabOrder();
     connectHandlers();
+    m_exercise = new AdjListExercise(exercise::Lab(texts.number), this);
 }
 
 void TAdjListLab::createLeftColumn()
@@ -81,8 +83,8 @@ void TAdjListLab::createTitlePanel()
 void TAdjListLab::createHistory()
 {
     History = new GridHistory(this, {StrGrid1});
-    History->setViewHooks([this] { return int(Panel3->isVisibleTo(this)); },
-                          [this](int titleShown) { Panel3->setVisible(titleShown != 0); });
+    History->setViewHooks([this] { return QVariant(Panel3->isVisibleTo(this)); },
+                          [this](const QVariant &titleShown) { Panel3->setVisible(titleShown.toBool()); });
 }
 
 void TAdjListLab::setTabOrder()
@@ -117,6 +119,12 @@ void TAdjListLab::btnClearClick()
     const GridHistory::Change change(*History);
     StrGrid1->gridModel()->fillCells(1, 0, StrGrid1->colCount() - 1, StrGrid1->rowCount() - 1, QString());
     StrGrid1->setFocus();
+}
+
+void TAdjListLab::applied(const exercise::Run &run)
+{
+    m_exercise->setRun(run);
+    emit algorithmApplied();
 }
 
 bool TAdjListLab::IsTrivialInput()

@@ -49,7 +49,7 @@ void TfLab04::RunAlgorithm()
     if (trace.error)
         throw EConvertError(trace.error->message());
     m_lastRun = trace;
-    emit algorithmApplied();
+    applied({{}, trace});
     StrGrid1->setFocus();
 }
 

@@ -25,7 +25,7 @@ void TfLab02::RunAlgorithm()
 {
     const Trace trace = depthFirst(StrGrid1->gridModel()->cells());
     fLab02rez->writeOrder(trace);
-    emit algorithmApplied();
+    applied({trace, {}});
     fLab02rez->showFor(StrGrid1, QStringLiteral("Rezultatul parcurgerii in adancime"));
 }
 

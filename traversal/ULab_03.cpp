@@ -25,7 +25,7 @@ void TfLab03::RunAlgorithm()
 {
     const Trace trace = breadthFirst(StrGrid1->gridModel()->cells());
     fLab02rez->writeOrder(trace);
-    emit algorithmApplied();
+    applied({trace, {}});
     fLab02rez->showFor(StrGrid1, QStringLiteral("Rezultatul parcurgerii in largime"));
 }
 
