@@ -136,21 +136,28 @@ void GraphView::setScale(double scale)
     viewport()->update();
 }
 
-// A scroll bar that comes or goes resizes the viewport, and with it the
-// other bar's range: again until the viewport keeps its size.
+// The bars a picture needs: one where it is larger than the view, and then
+// the other too where the first one's room makes it so. The ranges are
+// reckoned from the view that the bars leave, so a picture that fits whole
+// shows none, whatever showed before.
 void GraphView::updateScrollBars()
 {
     const QSizeF content = contentSize(m_scale);
-    for (int pass = 0; pass < 3; ++pass) {
-        const QSize view = viewport()->size();
-        // Rounded, so that a fitted picture a hair over the view shows no bar.
-        horizontalScrollBar()->setRange(0, std::max(0, int(std::lround(content.width())) - view.width()));
-        horizontalScrollBar()->setPageStep(std::max(1, view.width()));
-        verticalScrollBar()->setRange(0, std::max(0, int(std::lround(content.height())) - view.height()));
-        verticalScrollBar()->setPageStep(std::max(1, view.height()));
-        if (viewport()->size() == view)
-            break;
+    const int wide = int(std::lround(content.width()));
+    const int tall = int(std::lround(content.height()));
+    const QSize full = maximumViewportSize();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    bool across = false, down = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        across = wide > full.width() - (down ? barWidth : 0);
+        down = tall > full.height() - (across ? barHeight : 0);
     }
+    const QSize view(full.width() - (down ? barWidth : 0), full.height() - (across ? barHeight : 0));
+    horizontalScrollBar()->setRange(0, across ? wide - view.width() : 0);
+    horizontalScrollBar()->setPageStep(std::max(1, view.width()));
+    verticalScrollBar()->setRange(0, down ? tall - view.height() : 0);
+    verticalScrollBar()->setPageStep(std::max(1, view.height()));
 }
 
 void GraphView::updateCursor()

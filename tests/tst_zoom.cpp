@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -32,6 +33,7 @@ private slots:
     void dragPans();
     void marksKeepTheZoomNewGraphFits();
     void zoomStopsAtItsLimits();
+    void screenshots();
 
 private:
     std::unique_ptr<TervaloSession> session;
@@ -314,6 +316,35 @@ void TestZoom::zoomStopsAtItsLimits()
         press(Qt::CTRL | Qt::Key_Plus);
     QCOMPARE(view->scale(), 8.0);
     QVERIFY(!view->viewport()->grab().isNull());
+}
+
+// TERVALO_SCREENSHOTS=DIR: the picture window on large graphs, as it opens
+// and zoomed.
+void TestZoom::screenshots()
+{
+    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
+    if (dir.isEmpty())
+        QSKIP("TERVALO_SCREENSHOTS not set");
+    QDir().mkpath(dir);
+    const struct {
+        const char *name;
+        QString graph;
+        int zoomIn;
+    } shots[] = {{"zoom-chain", chain(99), 0},
+                 {"zoom-wide-tree", wideTree(), 0},
+                 {"zoom-example", QString(), 0},
+                 {"zoom-example-in", QString(), 3},
+                 {"zoom-chain-out", chain(99), -12}};
+    for (const auto &shot : shots) {
+        session.reset(); // each on a fresh grid
+        session = std::make_unique<TervaloSession>();
+        GraphView *view = openView(shot.graph);
+        QVERIFY(view);
+        for (int i = 0; i < std::abs(shot.zoomIn); ++i)
+            press(shot.zoomIn > 0 ? Qt::CTRL | Qt::Key_Plus : Qt::CTRL | Qt::Key_Minus);
+        QCoreApplication::processEvents(); // the scroll bars come and go a moment later
+        QVERIFY(view->window()->grab().save(dir + u'/' + QLatin1String(shot.name) + QStringLiteral(".png")));
+    }
 }
 
 QTEST_MAIN(TestZoom)
