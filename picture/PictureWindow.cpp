@@ -349,7 +349,7 @@ void PictureWindow::showStep(int position)
             marks.insert(QPoint(cell.col, cell.row), kEmptiedCell);
         if (step.cell)
             marks.insert(QPoint(step.cell->col, step.cell->row), kStepMark);
-        m_markedGrid->setCellMarks(marks);
+        m_markedGrid->setCellMarks(marks, step.cell ? QPoint(step.cell->col, step.cell->row) : QPoint(-1, -1));
     }
 }
 
