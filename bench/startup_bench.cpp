@@ -43,9 +43,39 @@ long long monotonicNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+void removeFolder(const std::string &dir)
+{
+    if (DIR *d = opendir(dir.c_str())) {
+        while (dirent *entry = readdir(d)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                unlink((dir + "/" + name).c_str());
+        }
+        closedir(d);
+    }
+    rmdir(dir.c_str());
+}
+
+// The Xvfb and the runtime folder that the bench made, ended on every way
+// out.
+pid_t xvfbPid = 0;
+std::string runtimeFolder;
+
+void stopXvfb()
+{
+    if (xvfbPid > 0) {
+        kill(xvfbPid, SIGTERM);
+        waitpid(xvfbPid, nullptr, 0);
+        xvfbPid = 0;
+    }
+}
+
 [[noreturn]] void fail(const std::string &message)
 {
     std::fprintf(stderr, "bench_startup: %s\n", message.c_str());
+    stopXvfb();
+    if (!runtimeFolder.empty())
+        removeFolder(runtimeFolder);
     std::exit(1);
 }
 
@@ -140,8 +170,8 @@ public:
         int fds[2];
         if (pipe(fds) != 0)
             fail("pipe failed");
-        m_pid = fork();
-        if (m_pid == 0) {
+        xvfbPid = fork();
+        if (xvfbPid == 0) {
             close(fds[0]);
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, STDERR_FILENO);
@@ -160,17 +190,10 @@ public:
             fail("Xvfb did not start (is it installed? scripts/install-deps.sh installs it)");
         m_display = ":" + number;
     }
-    ~Xvfb()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
+    ~Xvfb() { stopXvfb(); }
     const std::string &display() const { return m_display; }
 
 private:
-    pid_t m_pid = 0;
     std::string m_display;
 };
 
@@ -190,19 +213,6 @@ std::optional<long long> callgrindInstructions(const std::string &program, const
             return std::atoll(line.c_str() + line.find(' ') + 1);
     }
     return std::nullopt;
-}
-
-void removeFolder(const std::string &dir)
-{
-    if (DIR *d = opendir(dir.c_str())) {
-        while (dirent *entry = readdir(d)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                unlink((dir + "/" + name).c_str());
-        }
-        closedir(d);
-    }
-    rmdir(dir.c_str());
 }
 
 } // namespace
@@ -232,10 +242,9 @@ int main(int argc, char **argv)
 
     // Qt wants a private runtime folder and says so on every start without one.
     char runtimeTemplate[] = "/tmp/bench_startup_runtime.XXXXXX";
-    std::string runtime;
     if (!std::getenv("XDG_RUNTIME_DIR")) {
         if (const char *dir = mkdtemp(runtimeTemplate)) {
-            runtime = dir;
+            runtimeFolder = dir;
             setenv("XDG_RUNTIME_DIR", dir, 1);
         }
     }
@@ -309,7 +318,7 @@ int main(int argc, char **argv)
                             double(counts[2]) / 1e6, "", double(counts[2]) / double(counts[1]));
         }
     }
-    if (!runtime.empty())
-        removeFolder(runtime);
+    if (!runtimeFolder.empty())
+        removeFolder(runtimeFolder);
     return status;
 }
