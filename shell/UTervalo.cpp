@@ -69,7 +69,9 @@ TfMain::TfMain(QWidget *parent) : TForm(parent)
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral(" Tervalo"));
-    setWindowIcon(glyphs::greenBall());
+    // The application's icon, which CreateTervaloWindows paints once, unless
+    // the main window is built alone.
+    setWindowIcon(QApplication::windowIcon().isNull() ? glyphs::greenBall() : QApplication::windowIcon());
     // A dialog-style frame: no resizing, no minimise or maximise, only close.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
