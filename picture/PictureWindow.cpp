@@ -39,7 +39,7 @@ constexpr int kPauseMs = 150; // typing this long apart counts as a pause
 const QString kNoInput = QStringLiteral("Graful nu este introdus inca.");
 const QString kRestart = QStringLiteral("Graful s-a schimbat: pornim de la inceput.");
 const QColor kEmptiedCell(214, 214, 214); // lab 4: a cell the run would empty
-const QSize kWideSize(900, 580);
+const QSize kWideSize(900, 680);
 constexpr int kNarrowHeight = 720; // the picture, the tabs and the player one above the other
 constexpr int kMinimumHeight = 520;
 const QString kPlaceKey = QStringLiteral("DesenulGrafului/loc");
