@@ -40,8 +40,8 @@ const QString kNoInput = QStringLiteral("Graful nu este introdus inca.");
 const QString kRestart = QStringLiteral("Graful s-a schimbat: pornim de la inceput.");
 const QColor kEmptiedCell(214, 214, 214); // lab 4: a cell the run would empty
 const QSize kWideSize(900, 680);
-constexpr int kNarrowHeight = 720; // the picture, the tabs and the player one above the other
-constexpr int kMinimumHeight = 520;
+constexpr int kNarrowHeight = 720;  // the picture, the tabs and the player one above the other
+constexpr int kSmallestPlace = 200; // a saved height below this is no place to open in
 const QString kPlaceKey = QStringLiteral("DesenulGrafului/loc");
 
 QSettings settings()
@@ -86,9 +86,9 @@ PictureWindow::PictureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("fDesen"));
     setWindowTitle(QStringLiteral("Desenul grafului"));
     setAccessibleName(windowTitle());
-    // Set here, not by the layout: no text may widen the window, nor a
-    // change of layout resize it under the student.
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    // The width's minimum is set here, not by the layout, so that no text
+    // widens the window; the height's follows the layout.
+    setMinimumWidth(kMinimumWidth);
     resize(kWideSize);
     createControls();
     createUndoKeys();
@@ -114,7 +114,7 @@ QSize PictureWindow::preferredSize(int width)
 std::optional<QRect> PictureWindow::savedPlace()
 {
     const QRect place = settings().value(kPlaceKey).toRect();
-    if (!place.isValid() || place.width() < kMinimumWidth || place.height() < kMinimumHeight)
+    if (!place.isValid() || place.width() < kMinimumWidth || place.height() < kSmallestPlace)
         return std::nullopt;
     for (const QScreen *screen : QGuiApplication::screens())
         if (screen->geometry().contains(place))
@@ -537,6 +537,9 @@ void PictureWindow::setNarrow(bool narrow)
     m_player->setNarrow(narrow);
     if (hadFocus && focus && focus->isVisibleTo(this))
         focus->setFocus();
+    // Now, not at the next pass of the event loop: the resize that brought
+    // this laid the window out the other way.
+    layout()->activate();
 }
 
 // The report stands above the picture (it draws one): the window only asks.

@@ -37,7 +37,7 @@ public:
     // the picture.
     static constexpr int kNarrowBelow = 720;
     // The narrowest the window goes: the player's buttons in one row.
-    static constexpr int kMinimumWidth = 430;
+    static constexpr int kMinimumWidth = 460;
 
     explicit PictureWindow(QWidget *parent = nullptr);
     ~PictureWindow() override;

@@ -143,6 +143,7 @@ void StepPlayer::setNarrow(bool narrow)
         m_buttons->addWidget(m_speedBox, 1);
     }
     m_closing->setRows(narrow ? 2 : 1);
+    m_layout->activate();
 }
 
 void StepPlayer::createTimer()

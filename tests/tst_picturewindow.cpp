@@ -633,6 +633,9 @@ void TestPictureWindow::narrowLayoutShowsTabs()
     QVERIFY(inWindow(tabs).top() >= inWindow(w->view()).bottom()); // under the picture
     QVERIFY(w->view()->height() >= 150);
     QVERIFY(w->layout()->totalMinimumSize().width() <= w->width());
+    QVERIFY(w->layout()->totalMinimumSize().height() <= 720); // it fits a 768 px screen
+    // As narrow as it goes, nothing is squeezed below what it needs.
+    QVERIFY(w->layout()->totalMinimumSize().width() <= PictureWindow::kMinimumWidth);
     checkUnclipped(playerControls(w) << tabs);
     tabs->setCurrentWidget(box);
     QVERIFY(box->resultEdit()->isVisible());
@@ -945,6 +948,18 @@ void TestPictureWindow::screenshots()
         pw->resize(placed);
         pw->close();
     }
+    // A long chain near its end, narrow: the stack and the order cut short
+    // at their start, the closing line in its kept room.
+    QStringList chain;
+    for (int v = 1; v < 60; ++v)
+        chain << QStringLiteral("%1: %2").arg(v).arg(v + 1);
+    pw = openPictureOn(2, chain.join(QStringLiteral("; ")));
+    pw->resize(489, 720);
+    click(pw->player()->endButton());
+    shoot(QStringLiteral("desen-lant-ingust-sfirsit"));
+    for (int k = 0; k < 40; ++k)
+        click(pw->player()->backButton());
+    shoot(QStringLiteral("desen-lant-ingust"));
 }
 
 // Offscreen only: a display of the machine's own is left as it is.
