@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize soak fuzz-build fuzz fuzz-ci package bench format format-check clean
+.PHONY: deps configure build run test test-sanitize soak fuzz-build fuzz fuzz-ci package bench bench-startup-x format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -85,10 +85,19 @@ fuzz: fuzz-build
 fuzz-ci:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 
-# Start-up time and memory against a bare Qt skeleton, every handler,
-# laying out and painting graph pictures, and a whole class's codes and checks.
+# Start-up against a bare Qt skeleton on an Xvfb of its own (xcb): time to
+# the first frame and memory over 21 starts each, and the instructions of
+# one start each under valgrind's callgrind (skipped without valgrind).
+STARTUP_RUNS ?= 21
+BENCH_STARTUP_X = ./$(BUILD)/bench/bench_startup --x11 --callgrind --texts ./$(BUILD)/bench/bench_startup_texts \
+  ./$(BUILD)/bench/bench_startup_app ./$(BUILD)/bench/bench_startup_skeleton $(STARTUP_RUNS)
+bench-startup-x: build
+	@$(BENCH_STARTUP_X)
+
+# Start-up, every handler, laying out and painting graph pictures, the step
+# player, the lab report, and a whole class's codes and checks.
 bench: build
-	@./$(BUILD)/bench/bench_startup ./$(BUILD)/bench/bench_startup_app ./$(BUILD)/bench/bench_startup_skeleton
+	@$(BENCH_STARTUP_X)
 	@if [ -x ./$(BUILD)/bench/bench_handlers ]; then QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_handlers; fi
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_picture
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_player

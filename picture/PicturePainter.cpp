@@ -275,4 +275,21 @@ void paintPicture(QPainter &painter, const QRectF &target, const Picture &pictur
     painter.restore();
 }
 
+// paintPicture in a frame where its target is just the drawing's size at
+// scale 1, so that its fit is exactly the caller's scale.
+void paintPictureScaled(QPainter &painter, const QRectF &target, double scale, const Picture &picture,
+                        const Layout &layout)
+{
+    if (!(scale > 0) || !std::isfinite(scale))
+        return;
+    painter.save();
+    painter.fillRect(target, Qt::white);
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.center());
+    painter.scale(scale, scale);
+    const QSizeF size = layout.bounds.size() + QSizeF(2 * (kRoom + kMargin), 2 * (kRoom + kMargin));
+    paintPicture(painter, QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), picture, layout);
+    painter.restore();
+}
+
 } // namespace picture

@@ -20,6 +20,13 @@ void paintPicture(QPainter &painter, const QRectF &target, const Picture &pictur
 // Where paintPicture puts layout coordinates inside target.
 QTransform pictureTransform(const QRectF &target, const Layout &layout);
 
+// The same drawing at a caller-given scale (target units a layout point, no
+// cap), centred in target and cut off where it is larger: a view that zooms
+// and scrolls. It takes the layout's bounds and 20 points on each side, times
+// the scale.
+void paintPictureScaled(QPainter &painter, const QRectF &target, double scale, const Picture &picture,
+                        const Layout &layout);
+
 // The colours, for callers and tests that look for them.
 namespace colours {
 inline constexpr unsigned kInk = 0xff000000;       // outlines, names, normal edges

@@ -4,8 +4,10 @@
 #include "picture/PictureExport.h"
 #include "picture/PracticeBox.h"
 #include "picture/StepPlayer.h"
+#include "picture/TextLine.h"
 #include "platform/application.h"
 #include "platform/forms.h"
+#include "platform/gridhistory.h"
 #include "platform/stringgrid.h"
 #include "representations/ULab_01.h"
 #include "spanning/ULab_04.h"
@@ -13,12 +15,18 @@
 #include "traversal/ULab_02.h"
 #include "traversal/ULab_03.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -31,6 +39,25 @@ constexpr int kPauseMs = 150; // typing this long apart counts as a pause
 const QString kNoInput = QStringLiteral("Graful nu este introdus inca.");
 const QString kRestart = QStringLiteral("Graful s-a schimbat: pornim de la inceput.");
 const QColor kEmptiedCell(214, 214, 214); // lab 4: a cell the run would empty
+const QSize kWideSize(900, 680);
+constexpr int kNarrowHeight = 720;  // the picture, the tabs and the player one above the other
+constexpr int kSmallestPlace = 200; // a saved height below this is no place to open in
+const QString kPlaceKey = QStringLiteral("DesenulGrafului/loc");
+
+QSettings settings()
+{
+    return QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"));
+}
+
+// The lab's undo history, for the keys pressed in the picture window.
+platform::GridHistory *historyOf(platform::TForm *exercise)
+{
+    if (auto *lab = qobject_cast<adjlist::TAdjListLab *>(exercise))
+        return lab->History;
+    if (auto *lab1 = qobject_cast<representations::TfLab01 *>(exercise))
+        return lab1->History;
+    return nullptr;
+}
 
 int vertexIndex(const Picture &p, int vertex)
 {
@@ -59,13 +86,78 @@ PictureWindow::PictureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("fDesen"));
     setWindowTitle(QStringLiteral("Desenul grafului"));
     setAccessibleName(windowTitle());
-    resize(900, 580);
+    // The width's minimum is set here, not by the layout, so that no text
+    // widens the window; the height's follows the layout.
+    setMinimumWidth(kMinimumWidth);
+    resize(kWideSize);
     createControls();
+    createUndoKeys();
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(kPauseMs);
     connect(&m_debounce, &QTimer::timeout, this, &PictureWindow::rebuild);
     m_saveDialog = PictureSaveDialog();
     createPlayer();
+}
+
+PictureWindow::~PictureWindow()
+{
+    savePlace();
+}
+
+QSize PictureWindow::preferredSize(int width)
+{
+    if (width >= kWideSize.width())
+        return kWideSize;
+    return {qMax(width, kMinimumWidth), kNarrowHeight};
+}
+
+std::optional<QRect> PictureWindow::savedPlace()
+{
+    const QRect place = settings().value(kPlaceKey).toRect();
+    if (!place.isValid() || place.width() < kMinimumWidth || place.height() < kSmallestPlace)
+        return std::nullopt;
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen->geometry().contains(place))
+            return place;
+    return std::nullopt;
+}
+
+void PictureWindow::placeAt(const QPoint &frameTopLeft, const QSize &size)
+{
+    move(frameTopLeft);
+    resize(size);
+    m_placed = QRect(pos(), this->size());
+}
+
+// Remembered for the next run only where the student put it: the program's
+// own choice is made again each time.
+void PictureWindow::savePlace()
+{
+    const QRect place(pos(), size());
+    if (m_placed.isValid() && place != m_placed)
+        settings().setValue(kPlaceKey, place);
+}
+
+// Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z) undo and redo the exercise's last
+// change, as in its own window. A line edit with the focus keeps them for its
+// own text (its shortcut override comes first).
+void PictureWindow::createUndoKeys()
+{
+    auto *undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    connect(undo, &QShortcut::activated, this, [this] {
+        platform::Application::instance().guard([this] {
+            if (platform::GridHistory *history = historyOf(m_exercise))
+                history->undo();
+        });
+    });
+    auto *redo = new QShortcut(this);
+    redo->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(redo, &QShortcut::activated, this, [this] {
+        platform::Application::instance().guard([this] {
+            if (platform::GridHistory *history = historyOf(m_exercise))
+                history->redo();
+        });
+    });
 }
 
 void PictureWindow::createPlayer()
@@ -77,9 +169,22 @@ void PictureWindow::createPlayer()
                 action();
         });
     };
+    // On the tabs' bar the arrows choose a tab, as they do on any tab bar.
+    auto onTabBar = [this](int step) {
+        if (QApplication::focusWidget() != m_tabs->tabBar())
+            return false;
+        m_tabs->setCurrentIndex(qBound(0, m_tabs->currentIndex() + step, m_tabs->count() - 1));
+        return true;
+    };
     key(Qt::Key_Home, [this] { m_player->toStart(); });
-    key(Qt::Key_Left, [this] { m_player->back(); });
-    key(Qt::Key_Right, [this] { m_player->forward(); });
+    key(Qt::Key_Left, [this, onTabBar] {
+        if (!onTabBar(-1))
+            m_player->back();
+    });
+    key(Qt::Key_Right, [this, onTabBar] {
+        if (!onTabBar(1))
+            m_player->forward();
+    });
     key(Qt::Key_End, [this] { m_player->toEnd(); });
     key(Qt::Key_Space, [this] { m_player->togglePlay(); });
     connect(m_player, &StepPlayer::stepShown, this, &PictureWindow::showStep);
@@ -92,11 +197,10 @@ void PictureWindow::createControls()
     m_view = new GraphView(this);
     m_view->setObjectName(QStringLiteral("Desen"));
     m_view->setAccessibleName(QStringLiteral("Desenul grafului"));
-    m_status = new QLabel(this);
+    // A cell's whole text is in the tooltip and for a screen reader; the
+    // line shows its start and end.
+    m_status = new TextLine(QStringLiteral("Starea desenului"), TextLine::Fit::Middle, 1, this);
     m_status->setObjectName(QStringLiteral("lbStare"));
-    m_status->setAccessibleName(QStringLiteral("Starea desenului"));
-    m_status->setWordWrap(true);
-    m_status->setTextFormat(Qt::PlainText);
     m_save = new QPushButton(QStringLiteral("Salvare imagine..."), this);
     m_save->setObjectName(QStringLiteral("btnSalvare"));
     m_save->setAutoDefault(false);
@@ -118,19 +222,25 @@ void PictureWindow::createControls()
     connect(m_practice, &PracticeBox::nextChecked, this, &PictureWindow::checkNext);
 
     // Labs 2 to 4: the pseudocode and the checks beside the picture, the
-    // player's controls and lines under both.
+    // player's controls and lines under both; in a narrow window the two
+    // are tabs under the picture.
     m_practiceColumn = new QWidget(this);
-    auto *column = new QVBoxLayout(m_practiceColumn);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_pseudocode, 1);
-    column->addWidget(m_practice);
+    m_column = new QVBoxLayout(m_practiceColumn);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->addWidget(m_pseudocode, 1);
+    m_column->addWidget(m_practice);
     m_practiceColumn->setMinimumWidth(330);
     m_practiceColumn->hide();
-    auto *body = new QHBoxLayout;
-    body->addWidget(m_view, 1);
-    body->addWidget(m_practiceColumn);
+    m_tabs = new QTabWidget(m_practiceColumn);
+    m_tabs->setObjectName(QStringLiteral("tabLucru"));
+    m_tabs->setAccessibleName(QStringLiteral("Pseudocod si verificare"));
+    m_tabs->setDocumentMode(true);
+    m_tabs->hide();
+    m_body = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_body->addWidget(m_view, 1);
+    m_body->addWidget(m_practiceColumn);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(body, 1);
+    layout->addLayout(m_body, 1);
     layout->addWidget(m_player);
     layout->addWidget(m_status);
     layout->addLayout(buttons);
@@ -349,7 +459,7 @@ void PictureWindow::showStep(int position)
             marks.insert(QPoint(cell.col, cell.row), kEmptiedCell);
         if (step.cell)
             marks.insert(QPoint(step.cell->col, step.cell->row), kStepMark);
-        m_markedGrid->setCellMarks(marks);
+        m_markedGrid->setCellMarks(marks, step.cell ? QPoint(step.cell->col, step.cell->row) : QPoint(-1, -1));
     }
 }
 
@@ -358,7 +468,8 @@ void PictureWindow::savePicture()
     SavePictureAs(*m_view, m_saveDialog, this);
 }
 
-// The grid's marks belong to the window: they go with it and come back.
+// The grid's marks belong to the window: they go with it and come back. The
+// step stays where it was while the grid does not change.
 void PictureWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -367,10 +478,68 @@ void PictureWindow::showEvent(QShowEvent *event)
 
 void PictureWindow::hideEvent(QHideEvent *event)
 {
-    m_player->toStart();
+    m_player->pause();
     if (m_markedGrid)
         m_markedGrid->setCellMarks({});
+    savePlace();
     QWidget::hideEvent(event);
+}
+
+void PictureWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    setNarrow(width() < kNarrowBelow);
+}
+
+// The same widgets in either arrangement, so what the student typed and the
+// step shown stay as they are.
+void PictureWindow::setNarrow(bool narrow)
+{
+    if (narrow == m_narrow)
+        return;
+    m_narrow = narrow;
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    QWidget *focus = QApplication::focusWidget();
+    if (narrow) {
+        m_column->removeWidget(m_pseudocode);
+        m_column->removeWidget(m_practice);
+        // The tab names the box and frames it: no title or frame again.
+        for (QGroupBox *box : {static_cast<QGroupBox *>(m_pseudocode), static_cast<QGroupBox *>(m_practice)}) {
+            box->setTitle(QString());
+            box->setFlat(true);
+        }
+        m_tabs->addTab(m_pseudocode, QStringLiteral("&Pseudocod"));
+        m_tabs->addTab(m_practice, QStringLiteral("&Verificare"));
+        m_column->addWidget(m_tabs);
+        m_tabs->show();
+        m_practiceColumn->setMinimumWidth(0);
+        m_body->setDirection(QBoxLayout::TopToBottom);
+        // The picture keeps the larger share of the height.
+        m_body->setStretchFactor(m_practiceColumn, 2);
+        m_body->setStretchFactor(m_view, 3);
+    } else {
+        m_tabs->clear();
+        m_column->removeWidget(m_tabs);
+        m_tabs->hide();
+        m_pseudocode->setTitle(QStringLiteral("Pseudocod"));
+        m_practice->setTitle(QStringLiteral("Verificare"));
+        m_pseudocode->setFlat(false);
+        m_practice->setFlat(false);
+        m_column->addWidget(m_pseudocode, 1);
+        m_column->addWidget(m_practice);
+        m_pseudocode->show();
+        m_practice->show();
+        m_practiceColumn->setMinimumWidth(330);
+        m_body->setDirection(QBoxLayout::LeftToRight);
+        m_body->setStretchFactor(m_practiceColumn, 0);
+        m_body->setStretchFactor(m_view, 1);
+    }
+    m_player->setNarrow(narrow);
+    if (hadFocus && focus && focus->isVisibleTo(this))
+        focus->setFocus();
+    // Now, not at the next pass of the event loop: the resize that brought
+    // this laid the window out the other way.
+    layout()->activate();
 }
 
 // The report stands above the picture (it draws one): the window only asks.

@@ -9,8 +9,10 @@
 #include <QWidget>
 #include <optional>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 
 namespace platform {
 class TForm;
@@ -19,6 +21,7 @@ class TStringGrid;
 
 namespace picture {
 
+class TextLine;
 class GraphView;
 class StepPlayer;
 class PseudocodePanel;
@@ -30,14 +33,21 @@ class PracticeBox;
 class PictureWindow : public QWidget {
     Q_OBJECT
 public:
+    // Below this width the pseudocode and the checks fold into tabs under
+    // the picture.
+    static constexpr int kNarrowBelow = 720;
+    // The narrowest the window goes: the player's buttons in one row.
+    static constexpr int kMinimumWidth = 460;
+
     explicit PictureWindow(QWidget *parent = nullptr);
+    ~PictureWindow() override;
 
     // The exercise window whose graph to draw (lab 1 to 4), or none.
     void setExercise(platform::TForm *exercise);
     platform::TForm *exercise() const { return m_exercise; }
 
     GraphView *view() const { return m_view; }
-    QLabel *statusLine() const { return m_status; }
+    TextLine *statusLine() const { return m_status; }
     QPushButton *saveButton() const { return m_save; }
     // Labs 2 to 4: steps through the algorithm on the grid as it stands.
     StepPlayer *player() const { return m_player; }
@@ -46,6 +56,21 @@ public:
     PseudocodePanel *pseudocode() const { return m_pseudocode; }
     PracticeBox *practice() const { return m_practice; }
     QPushButton *reportButton() const { return m_report; }
+    // The tabs that hold the pseudocode and the checks in a narrow window;
+    // hidden in a wide one, where they stand beside the picture.
+    QTabWidget *practiceTabs() const { return m_tabs; }
+    bool isNarrow() const { return m_narrow; }
+
+    // The client size the window would like when given `width` or less on
+    // a screen: taller when narrow, for the tabs under the picture.
+    static QSize preferredSize(int width);
+    // Where the student last moved or resized the window (its frame's
+    // top-left corner and its size), in this run or an earlier one, when
+    // that place lies on a screen now.
+    static std::optional<QRect> savedPlace();
+    // Puts the window where the program chooses: a place that the student
+    // gives it afterwards is the one remembered.
+    void placeAt(const QPoint &frameTopLeft, const QSize &size);
     // What is drawn now; built at once when a change is still waiting.
     const LabPicture &current();
 
@@ -61,10 +86,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
+    void createUndoKeys();
+    void setNarrow(bool narrow);
+    void savePlace();
     void watch(platform::TStringGrid *grid);
     void gridChanged();
     void resultShown();
@@ -81,12 +110,18 @@ private:
 
     QPointer<platform::TForm> m_exercise;
     GraphView *m_view;
-    QLabel *m_status;
+    TextLine *m_status;
     QPushButton *m_save;
     StepPlayer *m_player;
     PseudocodePanel *m_pseudocode;
     PracticeBox *m_practice;
     QWidget *m_practiceColumn;
+    QBoxLayout *m_body;
+    QBoxLayout *m_column;
+    QTabWidget *m_tabs;
+    bool m_narrow = false;
+    // Where the program last put the window, frame corner and size.
+    QRect m_placed;
     // The run the player steps through and the checks answer from.
     LabRun m_run;
     // The input of the run the player shows, to tell a new input from a

@@ -3,17 +3,93 @@
 #include "picture/StepPlayer.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace picture {
 
 namespace {
 const QString kVerdictName = QStringLiteral("Raspunsul verificarii");
+constexpr int kPadding = 2; // around a pseudocode line, as the list pads its items
+
+// Paints each pseudocode line wrapped with a hanging indent: the rows after
+// the first start where the text after the line's number and indent starts.
+class HangingIndentDelegate : public QStyledItemDelegate {
+public:
+    explicit HangingIndentDelegate(QListView *list) : QStyledItemDelegate(list), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const int width = m_list->viewport()->width();
+        return {width, rowsOf(opt.text, opt.font, width).height + 2 * kPadding};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+        const Rows rows = rowsOf(opt.text, opt.font, opt.rect.width());
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(QPalette::Text));
+        rows.layout->draw(painter, QPointF(opt.rect.left(), opt.rect.top() + kPadding));
+        painter->restore();
+    }
+
+private:
+    struct Rows {
+        std::shared_ptr<QTextLayout> layout;
+        int height;
+    };
+
+    // The width of "5.   " in "5.   v <- ...": the number, its dot and the
+    // blanks after it, or a line's leading blanks.
+    static int hangOf(const QString &line, const QFontMetrics &metrics)
+    {
+        static const QRegularExpression prefix(QStringLiteral("^\\s*(\\d+\\.)?\\s*"));
+        return metrics.horizontalAdvance(line.left(prefix.match(line).capturedLength()));
+    }
+
+    static Rows rowsOf(const QString &text, const QFont &font, int width)
+    {
+        auto layout = std::make_shared<QTextLayout>(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout->setTextOption(option);
+        const QFontMetrics metrics(font);
+        const int room = qMax(1, width - 2 * kPadding);
+        // A hang that leaves no room for the text is no hang.
+        const int hang = qMin(hangOf(text, metrics), room / 2);
+        qreal y = 0;
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            const int indent = line.lineNumber() == 0 ? 0 : hang;
+            line.setLineWidth(room - indent);
+            line.setPosition(QPointF(kPadding + indent, y));
+            y += metrics.lineSpacing();
+        }
+        layout->endLayout();
+        return {layout, qMax(int(y), metrics.lineSpacing())};
+    }
+
+    QListView *m_list;
+};
 
 QLabel *line(const QString &text, const char *name, QWidget *parent)
 {
@@ -35,8 +111,9 @@ PseudocodePanel::PseudocodePanel(QWidget *parent) : QGroupBox(QStringLiteral("Ps
     // Shown only: the arrows stay with the player.
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    // Long lines wrap, their indent kept, rather than scroll sideways.
+    // Long lines wrap under their own text rather than scroll sideways.
     m_list->setWordWrap(true);
+    m_list->setItemDelegate(new HangingIndentDelegate(m_list));
     m_list->setResizeMode(QListView::Adjust);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont mono(QStringLiteral("monospace"));
@@ -44,6 +121,21 @@ PseudocodePanel::PseudocodePanel(QWidget *parent) : QGroupBox(QStringLiteral("Ps
     m_list->setFont(mono);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
+    // Shown again, or resized with the window, the list still shows the line.
+    m_list->installEventFilter(this);
+}
+
+bool PseudocodePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        keepCurrentInView();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void PseudocodePanel::keepCurrentInView()
+{
+    if (m_line >= 0 && m_line < m_list->count() && m_list->isVisible())
+        m_list->scrollToItem(m_list->item(m_line));
 }
 
 void PseudocodePanel::setLines(const QStringList &lines)
@@ -78,7 +170,7 @@ void PseudocodePanel::setCurrentLine(int line)
     QFont font = item->font();
     font.setBold(true);
     item->setFont(font);
-    m_list->scrollToItem(item);
+    keepCurrentInView();
 }
 
 PracticeBox::PracticeBox(QWidget *parent) : QGroupBox(QStringLiteral("Verificare"), parent)
@@ -102,11 +194,10 @@ PracticeBox::PracticeBox(QWidget *parent) : QGroupBox(QStringLiteral("Verificare
     m_nextButton->setObjectName(QStringLiteral("btnVerificaPasul"));
     m_nextButton->setAutoDefault(false);
 
-    m_verdict = line(QString(), "lbVerdict", this);
-    m_verdict->setAccessibleName(kVerdictName);
-    // Room for a two-line answer without the box growing under the student.
-    m_verdict->setMinimumHeight(2 * m_verdict->fontMetrics().lineSpacing());
-    m_verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Two rows for the answer, whatever its length: the box never grows
+    // under the student, nor the window with a long number typed.
+    m_verdict = new TextLine(kVerdictName, TextLine::Fit::Wrap, 2, this);
+    m_verdict->setObjectName(QStringLiteral("lbVerdict"));
     m_attempts = line(QString(), "lbIncercari", this);
     setAttempts(0);
 
@@ -149,12 +240,13 @@ void PracticeBox::setNextEnabled(bool enabled)
 
 void PracticeBox::showVerdict(const adjlist::Verdict &verdict)
 {
+    // Said out at once, as the player's narration is, the same answer again
+    // too.
+    if (m_verdict->text() == verdict.message) {
+        QAccessibleEvent event(m_verdict, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     m_verdict->setText(verdict.message);
-    // Said out at once, as the player's narration is.
-    m_verdict->setAccessibleName(verdict.message);
-    m_verdict->setAccessibleDescription(verdict.message);
-    QAccessibleEvent event(m_verdict, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 void PracticeBox::setAttempts(int count)
@@ -168,8 +260,6 @@ void PracticeBox::clear()
     m_resultEdit->clear();
     m_nextEdit->clear();
     m_verdict->clear();
-    m_verdict->setAccessibleName(kVerdictName);
-    m_verdict->setAccessibleDescription(QString());
 }
 
 } // namespace picture

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adjlist/Prediction.h"
+#include "picture/TextLine.h"
 
 #include <QGroupBox>
 #include <QStringList>
@@ -14,7 +15,8 @@ namespace picture {
 
 // "Pseudocod": the algorithm's numbered lines, the one that the player's
 // step executes highlighted. Only shown; the player's narration reads the
-// line out.
+// line out. A line too long for the panel wraps under its own text, past its
+// number and indent.
 class PseudocodePanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -26,7 +28,12 @@ public:
     int currentLine() const { return m_line; }
     QListWidget *list() const { return m_list; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void keepCurrentInView();
+
     QListWidget *m_list;
     int m_line = -1;
 };
@@ -53,7 +60,7 @@ public:
     QPushButton *nextButton() const { return m_nextButton; }
     QLabel *resultPrompt() const { return m_resultPrompt; }
     QLabel *nextPrompt() const { return m_nextPrompt; }
-    QLabel *verdictLine() const { return m_verdict; }
+    TextLine *verdictLine() const { return m_verdict; }
     QLabel *attemptsLine() const { return m_attempts; }
 
 signals:
@@ -61,7 +68,8 @@ signals:
     void nextChecked(const QString &answer);
 
 private:
-    QLabel *m_resultPrompt, *m_nextPrompt, *m_verdict, *m_attempts;
+    QLabel *m_resultPrompt, *m_nextPrompt, *m_attempts;
+    TextLine *m_verdict;
     QLineEdit *m_resultEdit, *m_nextEdit;
     QPushButton *m_resultButton, *m_nextButton;
 };

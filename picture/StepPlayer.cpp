@@ -65,15 +65,6 @@ QPushButton *playerButton(const QString &text, const char *name, QWidget *parent
     return button;
 }
 
-QLabel *playerLine(const char *name, const QString &accessibleName, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAccessibleName(accessibleName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 } // namespace
 
 StepPlayer::StepPlayer(QWidget *parent) : QWidget(parent)
@@ -98,8 +89,9 @@ void StepPlayer::createControls()
     connect(m_end, &QPushButton::clicked, this, &StepPlayer::toEnd);
     connect(m_play, &QPushButton::clicked, this, &StepPlayer::togglePlay);
 
-    auto *speedLabel = new QLabel(QStringLiteral("Viteza"), this);
-    m_speed = new QSlider(Qt::Horizontal, this);
+    m_speedBox = new QWidget(this);
+    auto *speedLabel = new QLabel(QStringLiteral("Viteza"), m_speedBox);
+    m_speed = new QSlider(Qt::Horizontal, m_speedBox);
     m_speed->setObjectName(QStringLiteral("slViteza"));
     m_speed->setAccessibleName(QStringLiteral("Viteza"));
     speedLabel->setBuddy(m_speed);
@@ -112,23 +104,46 @@ void StepPlayer::createControls()
     m_speed->setValue(kDefaultMs);
     connect(m_speed, &QSlider::valueChanged, this, &StepPlayer::speedChanged);
 
-    m_strip = playerLine("lbBanda", QStringLiteral("Banda"), this);
-    m_order = playerLine("lbOrdinea", QStringLiteral("Ordinea"), this);
-    m_narration = playerLine("lbExplicatie", QString(), this);
-    m_closing = playerLine("lbIncheiere", QStringLiteral("Incheiere"), this);
+    auto *speedRow = new QHBoxLayout(m_speedBox);
+    speedRow->setContentsMargins(0, 0, 0, 0);
+    speedRow->addWidget(speedLabel);
+    speedRow->addWidget(m_speed, 1);
 
-    auto *buttons = new QHBoxLayout;
+    using Fit = TextLine::Fit;
+    m_strip = new TextLine(QStringLiteral("Banda"), Fit::KeepCaption, 1, this);
+    m_strip->setObjectName(QStringLiteral("lbBanda"));
+    m_order = new TextLine(QStringLiteral("Ordinea"), Fit::KeepCaption, 1, this);
+    m_order->setObjectName(QStringLiteral("lbOrdinea"));
+    m_narration = new TextLine(QStringLiteral("Explicatia pasului"), Fit::Wrap, 2, this);
+    m_narration->setObjectName(QStringLiteral("lbExplicatie"));
+    m_closing = new TextLine(QStringLiteral("Incheiere"), Fit::Wrap, 1, this);
+    m_closing->setObjectName(QStringLiteral("lbIncheiere"));
+
+    m_buttons = new QHBoxLayout;
     for (QPushButton *b : {m_start, m_back, m_forward, m_end, m_play})
-        buttons->addWidget(b);
-    buttons->addWidget(speedLabel);
-    buttons->addWidget(m_speed, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(buttons);
-    layout->addWidget(m_strip);
-    layout->addWidget(m_order);
-    layout->addWidget(m_narration);
-    layout->addWidget(m_closing);
+        m_buttons->addWidget(b);
+    m_buttons->addWidget(m_speedBox, 1);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addLayout(m_buttons);
+    for (TextLine *line : {m_strip, m_order, m_narration, m_closing})
+        m_layout->addWidget(line);
+}
+
+void StepPlayer::setNarrow(bool narrow)
+{
+    if (narrow == m_narrow)
+        return;
+    m_narrow = narrow;
+    if (narrow) {
+        m_buttons->removeWidget(m_speedBox);
+        m_layout->insertWidget(1, m_speedBox);
+    } else {
+        m_layout->removeWidget(m_speedBox);
+        m_buttons->addWidget(m_speedBox, 1);
+    }
+    m_closing->setRows(narrow ? 2 : 1);
+    m_layout->activate();
 }
 
 void StepPlayer::createTimer()
@@ -155,6 +170,9 @@ void StepPlayer::setRun(const PlayerRun &run, const QString &note)
     // No run still shows one empty step.
     m_run = run.count > 0 && run.stepAt ? run : PlayerRun{1, [](int) { return PlayerStep{}; }, {}};
     m_note = note;
+    // The strip keeps one row for each of its lines from the first step to
+    // the last.
+    m_strip->setRows(qMax(m_run.stepAt(0).strip.size(), m_run.stepAt(m_run.count - 1).strip.size()));
     show(0);
 }
 
@@ -222,29 +240,25 @@ void StepPlayer::show(int position)
     m_position = position;
     m_step = stepAt(position);
     const PlayerStep &s = m_step;
+    if (s.strip.size() > m_strip->rows())
+        m_strip->setRows(int(s.strip.size()));
     m_strip->setText(s.strip.join(u'\n'));
     m_order->setText(s.order);
     QString narration = s.narration;
     if (position == 0 && !m_note.isEmpty())
         narration = m_note + u' ' + narration;
     m_closing->setText(s.closing);
-    m_closing->setVisible(!s.closing.isEmpty());
     m_start->setEnabled(position > 0);
     m_back->setEnabled(position > 0);
     m_forward->setEnabled(position + 1 < m_run.count);
     m_end->setEnabled(position + 1 < m_run.count);
     // A screen reader says the new sentence, and the pseudocode line that
-    // the step executes, as the step changes.
+    // the step executes, as the step changes; the description is the
+    // sentence as shown.
     QString spoken = narration;
     if (s.line >= 0 && s.line < m_run.pseudocode.size())
         spoken += QStringLiteral(" Pseudocod: ") + m_run.pseudocode.at(s.line).simplified();
-    if (narration != m_narration->text() || spoken != m_narration->accessibleName()) {
-        m_narration->setText(narration);
-        m_narration->setAccessibleName(spoken);
-        m_narration->setAccessibleDescription(spoken);
-        QAccessibleEvent event(m_narration, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    m_narration->setText(narration, spoken);
     emit stepShown(position);
 }
 

@@ -2,6 +2,7 @@
 
 #include "adjlist/ListGrid.h"
 #include "adjlist/Prediction.h"
+#include "picture/TextLine.h"
 #include "spanning/SpanningSteps.h"
 #include "traversal/TraversalSteps.h"
 
@@ -13,7 +14,8 @@
 #include <functional>
 #include <optional>
 
-class QLabel;
+class QBoxLayout;
+class QHBoxLayout;
 class QPushButton;
 class QSlider;
 
@@ -54,6 +56,8 @@ PlayerRun playerRun(const spanning::Frames &frames);
 
 // The controls and texts under the picture: steps through a precomputed run,
 // so that any move is an index move; says which step to show by `stepShown`.
+// Its lines keep their height from step to step (they elide what does not
+// fit), so the buttons stay where the student clicks while it plays.
 class StepPlayer : public QWidget {
     Q_OBJECT
 public:
@@ -76,6 +80,8 @@ public:
     void forward();
     void toEnd();
     void togglePlay();
+    // Stops playing, on the step shown.
+    void pause() { stopPlaying(); }
 
     QPushButton *startButton() const { return m_start; }
     QPushButton *backButton() const { return m_back; }
@@ -83,10 +89,17 @@ public:
     QPushButton *endButton() const { return m_end; }
     QPushButton *playButton() const { return m_play; }
     QSlider *speedSlider() const { return m_speed; }
-    QLabel *stripLine() const { return m_strip; }
-    QLabel *orderLine() const { return m_order; }
-    QLabel *narrationLine() const { return m_narration; }
-    QLabel *closingLine() const { return m_closing; }
+    // The strip's lines ("Stiva: ..." or the levels), one row each.
+    TextLine *stripLine() const { return m_strip; }
+    TextLine *orderLine() const { return m_order; }
+    TextLine *narrationLine() const { return m_narration; }
+    // Empty but for the last step; its room is kept on every step.
+    TextLine *closingLine() const { return m_closing; }
+
+    // A narrow window: the speed goes under the buttons, the closing line
+    // wraps into two rows.
+    void setNarrow(bool narrow);
+    bool isNarrow() const { return m_narrow; }
 
 signals:
     void stepShown(int position);
@@ -105,8 +118,12 @@ private:
     QString m_note; // said on step 0 of the run it came with
     QPushButton *m_start, *m_back, *m_forward, *m_end, *m_play;
     QSlider *m_speed;
-    QLabel *m_strip, *m_order, *m_narration, *m_closing;
+    QWidget *m_speedBox;
+    QHBoxLayout *m_buttons;
+    QBoxLayout *m_layout;
+    TextLine *m_strip, *m_order, *m_narration, *m_closing;
     QTimer m_timer;
+    bool m_narrow = false;
 };
 
 } // namespace picture

@@ -45,8 +45,7 @@ MdiChild::MdiChild(TForm *form) : m_form(form)
     auto *style = new MdiChildStyle;
     style->setParent(this);
     setStyle(style);
-    setWidget(form);
-    setWindowTitle(form->windowTitle());
+    setWidget(form); // takes the form's title, if it has one yet
     setWindowIcon(form->windowIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto *close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
@@ -62,10 +61,21 @@ void MdiChild::closeEvent(QCloseEvent *event)
 
 MdiChild *addMdiChild(QMdiArea *area, TForm *form)
 {
+    // The frame takes its title once it is in place and the polish and
+    // layout requests that building it posted are settled (a push button
+    // asks its parent for a new layout when it is polished). Qt elides a
+    // sub-window's title, shaping its text anew, on nearly every move,
+    // resize, activation and layout request: some 150 times for each lab
+    // window before the first frame, the largest single cost of start-up.
+    const QString title = form->windowTitle();
+    form->setWindowTitle(QString());
     auto *child = new MdiChild(form);
     area->addSubWindow(child);
     child->showMaximized();
     area->setActiveSubWindow(child);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    form->setWindowTitle(title); // the frame follows its form's title
     return child;
 }
 

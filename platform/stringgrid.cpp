@@ -15,13 +15,35 @@ namespace platform {
 
 namespace {
 
+// A cell's editor, with the text that Escape puts back: the cell's when the
+// editor opened, or when something other than the editor last wrote it.
+class CellEditor : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QString original;
+};
+
+// A frame in the mark's colour, edged in a darker shade so that it stands out
+// on the selection's colour and in grey print alike.
+void paintMarkFrame(QPainter *painter, const QRect &cell, const QColor &mark)
+{
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(mark, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->drawRect(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5));
+    painter->setPen(QPen(mark.darker(220), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->drawRect(QRectF(cell).adjusted(3.5, 3.5, -3.5, -3.5));
+    painter->restore();
+}
+
 class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(TStringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        auto *editor = new QLineEdit(parent);
+        auto *editor = new CellEditor(parent);
+        editor->original = index.data(Qt::EditRole).toString();
         editor->setFrame(false);
         // Handlers read what is on the screen: commit every keystroke.
         connect(editor, &QLineEdit::textEdited, this,
@@ -41,12 +63,23 @@ public:
 
     // The view refreshes an open editor whenever its cell changes, which the
     // editor's own commits do at every keystroke: keep the caret where it is.
+    // Any other change (a handler, undo) is the text Escape comes back to.
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
-        auto *line = static_cast<QLineEdit *>(editor);
+        auto *line = static_cast<CellEditor *>(editor);
         const QString text = index.data(Qt::EditRole).toString();
-        if (line->text() != text)
+        if (line->text() != text) {
             line->setText(text);
+            line->original = text;
+        }
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QColor mark = m_grid->cellMark(index.column(), index.row());
+        if (mark.isValid() && (option.state & QStyle::State_Selected))
+            paintMarkFrame(painter, option.rect, mark);
     }
 
 protected:
@@ -67,6 +100,11 @@ protected:
     // or the text an input method commits.
     bool eventFilter(QObject *object, QEvent *event) override
     {
+        auto *editor = dynamic_cast<CellEditor *>(object);
+        if (editor && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            cancel(editor);
+            return true;
+        }
         if (event->type() == QEvent::KeyPress && m_grid->discardsKey(static_cast<QKeyEvent *>(event)))
             return true;
         if (event->type() == QEvent::InputMethod)
@@ -75,6 +113,17 @@ protected:
     }
 
 private:
+    // The cell gets its text back before the editor goes, so an undo history
+    // sees an editing that changed nothing.
+    void cancel(CellEditor *editor)
+    {
+        if (editor->text() != editor->original) {
+            editor->setText(editor->original);
+            emit commitData(editor);
+        }
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
     TStringGrid *m_grid;
 };
 
@@ -82,8 +131,10 @@ private:
 
 // ---- view ----------------------------------------------------------------
 
-void TStringGrid::setCellMarks(const QHash<QPoint, QColor> &marks)
+void TStringGrid::setCellMarks(const QHash<QPoint, QColor> &marks, QPoint shown)
 {
+    if (shown.x() >= 0 && shown.y() >= 0 && shown.x() < colCount() && shown.y() < rowCount())
+        scrollTo(m_model->index(shown.y(), shown.x()));
     if (marks == m_marks)
         return;
     m_marks = marks;

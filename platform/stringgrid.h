@@ -14,7 +14,9 @@ namespace platform {
 // key-press hook first, which may discard it by setting it to the null
 // character; the text being typed is in the cell while it is typed. Text an
 // input method commits passes the hook too; a character typed with Alt or
-// Meta is discarded. Fixed cells are drawn as grey labels.
+// Meta is discarded. Escape in a cell's editor puts back the text the cell
+// had when the editor opened and closes it. Fixed cells are drawn as grey
+// labels.
 class TStringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -37,9 +39,12 @@ public:
     void setDefaultRowHeight(int height);
     void setColor(const QColor &color);
 
-    // Cells drawn on a background of their own colour, their text and the
-    // current cell untouched: the step player's marks. None by default.
-    void setCellMarks(const QHash<QPoint, QColor> &marks);
+    // Cells drawn on a background of their own colour, their text untouched:
+    // the step player's marks. A marked cell that is selected gets a frame of
+    // its colour over the selection, so the mark still shows. `shown`, a cell
+    // of the grid, is scrolled into view; (-1, -1) scrolls nothing. None by
+    // default.
+    void setCellMarks(const QHash<QPoint, QColor> &marks, QPoint shown = QPoint(-1, -1));
     QColor cellMark(int col, int row) const { return m_marks.value(QPoint(col, row)); }
 
     void setOnKeyPress(KeyPressHook hook) { m_keyPress = std::move(hook); }

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 using platform::CellGrid;
 
@@ -220,18 +222,29 @@ void addConversion(Report &report, const QString &title, const representations::
         report.blocks << paragraph(conversion.error->message());
 }
 
+// The graph as the picture window draws it: from the grid that shows, which
+// after a conversion is the conversion's result, not the method's input.
+picture::Picture lab1Picture(representations::TfLab01 *lab)
+{
+    using picture::Representation;
+    if (lab->StrGrid1->isVisibleTo(lab))
+        return picture::digraphPicture(Representation::Incidence, lab->StrGrid1->gridModel()->cells()).picture;
+    if (lab->StrGrid2->isVisibleTo(lab))
+        return picture::digraphPicture(Representation::Adjacency, lab->StrGrid2->gridModel()->cells()).picture;
+    return picture::digraphPicture(Representation::List, lab->StrGrid3->gridModel()->cells()).picture;
+}
+
 void addLab1(Report &report, representations::TfLab01 *lab)
 {
     using namespace representations;
-    using picture::Representation;
     const QString arcs = lab->eArc->text();
+    report.picture = lab1Picture(lab);
     if (lab->rbMatInc->isChecked()) {
         const CellGrid &inc = lab->StrGrid1->gridModel()->cells();
         const int n = MatrixVertexCount(inc);
         CellGrid adj, list;
         SetUpAdjacencyGrid(adj, n);
         SetUpListGrid(list, n);
-        report.picture = picture::digraphPicture(Representation::Incidence, inc).picture;
         report.blocks << heading(QStringLiteral("Datele de intrare: matricea de incidenta")) << matrixTable(inc);
         addConversion(report, QStringLiteral("Matricea de adiacenta"), incidenceToAdjacency(inc, adj), false);
         addConversion(report, QStringLiteral("Lista de adiacenta"), incidenceToList(inc, list), true);
@@ -241,7 +254,6 @@ void addLab1(Report &report, representations::TfLab01 *lab)
         CellGrid inc, list;
         SetUpIncidenceGrid(inc, n, qMax(0, arcs.toInt()));
         SetUpListGrid(list, n);
-        report.picture = picture::digraphPicture(Representation::Adjacency, adj).picture;
         report.blocks << heading(QStringLiteral("Datele de intrare: matricea de adiacenta")) << matrixTable(adj);
         addConversion(report, QStringLiteral("Matricea de incidenta"), adjacencyToIncidence(adj, inc, arcs), false);
         addConversion(report, QStringLiteral("Lista de adiacenta"), adjacencyToList(adj, list), true);
@@ -251,7 +263,6 @@ void addLab1(Report &report, representations::TfLab01 *lab)
         CellGrid inc, adj;
         SetUpIncidenceGrid(inc, n, qMax(0, arcs.toInt()));
         SetUpAdjacencyGrid(adj, n);
-        report.picture = picture::digraphPicture(Representation::List, list).picture;
         report.blocks << heading(QStringLiteral("Datele de intrare: lista de adiacenta")) << lab1ListTable(list);
         addConversion(report, QStringLiteral("Matricea de incidenta"), listToIncidence(list, inc, arcs), false);
         addConversion(report, QStringLiteral("Matricea de adiacenta"), listToAdjacency(list, adj), false);
@@ -297,11 +308,11 @@ namespace {
 // Lays blocks out down the pages of a device, in its own units.
 class Pager {
 public:
-    Pager(QPagedPaintDevice &device, QPainter &painter) : m_device(device), m_painter(painter)
+    Pager(QPagedPaintDevice &device, QPainter &painter)
+        : m_device(device), m_painter(painter), m_orientation(device.pageLayout().orientation())
     {
         m_pt = device.logicalDpiY() / 72.0;
-        m_width = device.width();
-        m_bottom = device.height() - 18 * m_pt; // room for the page number
+        measurePage();
     }
 
     double pt() const { return m_pt; }
@@ -323,6 +334,26 @@ public:
         m_device.newPage();
         ++m_page;
         m_y = 0;
+    }
+    // A page turned the given way; the report's own pages keep the way the
+    // device started with.
+    void newPage(QPageLayout::Orientation orientation)
+    {
+        footer();
+        m_device.setPageOrientation(orientation);
+        m_device.newPage();
+        measurePage();
+        ++m_page;
+        m_y = 0;
+    }
+    QPageLayout::Orientation orientation() const { return m_orientation; }
+    // The room under the page's top for a page turned the given way, in
+    // points, the page number's room left out.
+    QSizeF pageRoom(QPageLayout::Orientation orientation) const
+    {
+        QPageLayout layout = m_device.pageLayout();
+        layout.setOrientation(orientation);
+        return layout.paintRect(QPageLayout::Point).size() - QSizeF(0, kFooterRoom);
     }
     void footer()
     {
@@ -403,6 +434,14 @@ public:
     }
 
 private:
+    static constexpr double kFooterRoom = 18; // points under the text for the page number
+
+    void measurePage()
+    {
+        m_width = m_device.width();
+        m_bottom = m_device.height() - kFooterRoom * m_pt;
+    }
+
     void fitWidths(QList<double> &widths) const
     {
         double total = 0;
@@ -424,12 +463,237 @@ private:
 
     QPagedPaintDevice &m_device;
     QPainter &m_painter;
+    QPageLayout::Orientation m_orientation;
     double m_pt = 1;
     double m_width = 0;
     double m_bottom = 0;
     double m_y = 0;
     int m_page = 1;
 };
+
+// Printed, no text of the picture is smaller than 6 points: its smallest is
+// a badge, drawn kLabelFontSize points high at scale 1.
+constexpr double kSmallestTextPt = 6.0;
+constexpr double kLegibleScale = kSmallestTextPt / picture::GraphvizLayout::kLabelFontSize;
+constexpr double kMostScale = 2.0;    // a small graph is not blown up past twice its size
+constexpr double kPicturePad = 20.0;  // layout points that paintPictureScaled leaves around the bounds
+constexpr double kPieceGap = 10.0;    // points between the pieces of a cut picture
+constexpr double kCaptionRoom = 24.0; // points for the caption over a picture page
+constexpr double kAboveFooter = 8.0;  // points kept free between a picture page and its number
+const QString kPictureCaption = QStringLiteral("Desenul grafului");
+
+QSizeF pictureSize(const picture::Layout &layout, double scale)
+{
+    return (layout.bounds.size() + QSizeF(2 * kPicturePad, 2 * kPicturePad)) * scale;
+}
+
+// The picture under the header, as wide as the page: true when it fits there
+// with its text legible, in a box no taller than 330 points or, failing
+// that, in one as tall as a page.
+bool paintPictureInFlow(Pager &pager, QPainter &painter, const Report &report)
+{
+    const double pt = pager.pt();
+    const double width = pager.width() / pt;
+    const QRectF bounds = report.layout.bounds;
+    const double ratio = bounds.width() > 0 ? bounds.height() / bounds.width() : 1.0;
+    // The painter never blows a picture up past twice its size: a small
+    // graph gets a box no taller than that, not a page of white.
+    const double natural = 2 * bounds.height() + 24;
+    const double height = qBound(60.0, qMin(width * ratio, natural), 330.0);
+    const double scale = picture::pictureTransform(QRectF(0, 0, width, height), report.layout).m11();
+    const QSizeF page = pager.pageRoom(pager.orientation()) - QSizeF(0, kCaptionRoom);
+    const QSizeF whole = pictureSize(report.layout, 1.0);
+    const double tallScale = std::min({width / whole.width(), page.height() / whole.height(), kMostScale});
+    if (scale < kLegibleScale && tallScale < kLegibleScale) {
+        pager.need(60 * pt);
+        pager.text(kPictureCaption, pager.font(12, true), 4);
+        pager.text(QStringLiteral("Desenul este prea mare pentru aceasta pagina: il gasiti la sfirsitul raportului."),
+                   pager.font(10), 10);
+        return false;
+    }
+    const QFont caption = pager.font(12, true);
+    const double captionHeight = pager.metrics(caption).height() + 4 * pt;
+    // Painted in points, as on a screen, so that lines, names and the size
+    // cap come out as the picture window draws them.
+    if (scale >= kLegibleScale) {
+        pager.need(captionHeight + height * pt);
+        pager.text(kPictureCaption, caption, 4);
+        painter.save();
+        painter.translate(0, pager.y());
+        painter.scale(pt, pt);
+        picture::paintPicture(painter, QRectF(0, 0, width, height), report.picture, report.layout);
+        painter.restore();
+        pager.advance(height * pt + 10 * pt);
+        return true;
+    }
+    const QSizeF size = pictureSize(report.layout, tallScale);
+    pager.need(captionHeight + size.height() * pt);
+    pager.text(kPictureCaption, caption, 4);
+    painter.save();
+    painter.translate(0, pager.y());
+    painter.scale(pt, pt);
+    picture::paintPictureScaled(painter, QRectF(QPointF((width - size.width()) / 2, 0), size), tallScale,
+                                report.picture, report.layout);
+    painter.restore();
+    pager.advance(size.height() * pt + 10 * pt);
+    return true;
+}
+
+// How a picture too large for the flow goes on pages of its own: turned the
+// way it takes fewer pages, whole where it fits legibly, else cut in pieces
+// at the legible scale. Narrow pieces of a tall picture stand side by side,
+// flat pieces of a wide one one under the other.
+struct PiecePlan {
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    double scale = 1;
+    QSizeF whole;       // the picture at the scale, in points
+    QSizeF piece;       // one piece, in points
+    double overlap = 0; // points that neighbouring pieces share
+    int across = 1;     // pieces from left to right
+    int down = 1;       // and from top to bottom
+    int columns = 1;    // pieces on a page
+    int rows = 1;
+
+    int pieces() const { return across * down; }
+    int perPage() const { return columns * rows; }
+    int pages() const { return (pieces() + perPage() - 1) / perPage(); }
+};
+
+int piecesAlong(double whole, double piece, double overlap)
+{
+    if (whole <= piece)
+        return 1;
+    return 1 + int(std::ceil((whole - piece) / (piece - overlap) - 1e-9));
+}
+
+PiecePlan planPieces(const QSizeF &room, QPageLayout::Orientation orientation, const picture::Layout &layout)
+{
+    PiecePlan plan;
+    plan.orientation = orientation;
+    const QSizeF whole = pictureSize(layout, 1.0);
+    const double fit = std::min({room.width() / whole.width(), room.height() / whole.height(), kMostScale});
+    plan.scale = std::max(fit, kLegibleScale);
+    plan.whole = whole * plan.scale;
+    plan.piece = QSizeF(std::min(plan.whole.width(), room.width()), std::min(plan.whole.height(), room.height()));
+    if (fit >= kLegibleScale)
+        return plan;
+    // Pieces share the widest circle, so that each vertex shows whole in one.
+    double widest = 0;
+    for (const picture::Layout::Node &node : layout.nodes)
+        widest = std::max({widest, node.size.width(), node.size.height()});
+    plan.overlap = std::min((widest + 8) * plan.scale, std::min(plan.piece.width(), plan.piece.height()) / 2);
+    plan.across = piecesAlong(plan.whole.width(), plan.piece.width(), plan.overlap);
+    plan.down = piecesAlong(plan.whole.height(), plan.piece.height(), plan.overlap);
+    plan.columns = std::max(1, int((room.width() + kPieceGap) / (plan.piece.width() + kPieceGap)));
+    plan.rows = std::max(1, int((room.height() + kPieceGap) / (plan.piece.height() + kPieceGap)));
+    return plan;
+}
+
+// The part of the picture that a piece shows (in layout points): its
+// vertices and edges that reach into it, so that a page holds no hidden copy
+// of the rest.
+void cropTo(const QRectF &area, const picture::Picture &picture, const picture::Layout &layout,
+            picture::Picture &partPicture, picture::Layout &partLayout)
+{
+    const qsizetype vertexCount = std::min(picture.vertices.size(), layout.nodes.size());
+    QList<int> index(vertexCount, -1);
+    auto keep = [&](int v) {
+        if (v < 0 || v >= vertexCount)
+            return -1;
+        if (index[v] < 0) {
+            index[v] = int(partPicture.vertices.size());
+            partPicture.vertices << picture.vertices[v];
+            partLayout.nodes << layout.nodes[v];
+        }
+        return index[v];
+    };
+    partLayout.bounds = layout.bounds;
+    partLayout.ok = layout.ok;
+    partLayout.engine = layout.engine;
+    for (int v = 0; v < vertexCount; ++v) {
+        const picture::Layout::Node &node = layout.nodes[v];
+        const QRectF box(node.centre - QPointF(node.size.width(), node.size.height()), node.size * 2);
+        if (box.intersects(area)) // the badge beside the circle too
+            keep(v);
+    }
+    const qsizetype edgeCount = std::min(picture.edges.size(), layout.edges.size());
+    for (qsizetype i = 0; i < edgeCount; ++i) {
+        const picture::Layout::Spline &spline = layout.edges[i];
+        QRectF reach = spline.points.isEmpty() ? QRectF() : QRectF(spline.points.first(), QSizeF(0, 0));
+        for (const QPointF &p : spline.points)
+            reach = reach.united(QRectF(p, QSizeF(0, 0)));
+        if (spline.hasLabel)
+            reach = reach.united(QRectF(spline.labelCentre, QSizeF(0, 0)));
+        if (spline.points.isEmpty() || !reach.adjusted(-12, -12, 12, 12).intersects(area))
+            continue;
+        picture::Edge edge = picture.edges[i];
+        edge.from = keep(edge.from);
+        edge.to = keep(edge.to);
+        if (edge.from < 0 || edge.to < 0)
+            continue;
+        partPicture.edges << edge;
+        partLayout.edges << spline;
+    }
+}
+
+// The picture on pages of its own at the end of the report.
+void paintPicturePages(Pager &pager, QPainter &painter, const Report &report)
+{
+    const double pt = pager.pt();
+    const QFont caption = pager.font(12, true);
+    const double captionHeight = pager.metrics(caption).height() / pt + 4;
+    PiecePlan plan;
+    bool first = true;
+    for (QPageLayout::Orientation orientation :
+         {pager.orientation(),
+          pager.orientation() == QPageLayout::Portrait ? QPageLayout::Landscape : QPageLayout::Portrait}) {
+        const QSizeF room = pager.pageRoom(orientation) - QSizeF(0, captionHeight + kAboveFooter);
+        const PiecePlan candidate = planPieces(room, orientation, report.layout);
+        // Fewer pages, else fewer cuts, else larger, else as the report stands.
+        const auto rank = [](const PiecePlan &p) { return std::make_tuple(p.pages(), p.pieces(), -p.scale); };
+        if (first || rank(candidate) < rank(plan))
+            plan = candidate;
+        first = false;
+    }
+    const QSizeF room = pager.pageRoom(plan.orientation) - QSizeF(0, captionHeight + kAboveFooter);
+    const bool cut = plan.pieces() > 1;
+    for (int k = 0; k < plan.pieces(); ++k) {
+        const int slot = k % plan.perPage();
+        if (slot == 0) {
+            pager.newPage(plan.orientation);
+            painter.setPen(Qt::black);
+            pager.text(k == 0 ? kPictureCaption : kPictureCaption + QStringLiteral(" (continuare)"), caption, 4);
+        }
+        // Pieces row by row of the picture; on the page, side by side.
+        const int i = k % plan.across, j = k / plan.across;
+        const QPointF at(std::min(i * (plan.piece.width() - plan.overlap), plan.whole.width() - plan.piece.width()),
+                         std::min(j * (plan.piece.height() - plan.overlap), plan.whole.height() - plan.piece.height()));
+        const int used = std::min(plan.perPage(), plan.pieces() - (k - slot));
+        const int usedColumns = std::min(plan.columns, used);
+        const double left = (room.width() - usedColumns * plan.piece.width() - (usedColumns - 1) * kPieceGap) / 2;
+        const QPointF place(left + (slot % plan.columns) * (plan.piece.width() + kPieceGap),
+                            (slot / plan.columns) * (plan.piece.height() + kPieceGap));
+        picture::Picture partPicture;
+        picture::Layout partLayout;
+        const QRectF area(report.layout.bounds.topLeft() - QPointF(kPicturePad, kPicturePad) + at / plan.scale,
+                          plan.piece / plan.scale);
+        cropTo(area, report.picture, report.layout, partPicture, partLayout);
+        painter.save();
+        painter.translate(0, pager.y());
+        painter.scale(pt, pt);
+        painter.translate(place);
+        const QRectF frame(QPointF(0, 0), plan.piece);
+        painter.setClipRect(frame);
+        picture::paintPictureScaled(painter, QRectF(-at, plan.whole), plan.scale, partPicture, partLayout);
+        painter.setClipping(false);
+        if (cut) {
+            painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.6));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(frame);
+        }
+        painter.restore();
+    }
+}
 
 } // namespace
 
@@ -450,24 +714,8 @@ int paintReport(QPagedPaintDevice &device, const Report &report)
     painter.drawLine(QPointF(0, pager.y()), QPointF(pager.width(), pager.y()));
     pager.advance(10 * pt);
 
-    if (report.hasInput && !report.picture.vertices.isEmpty()) {
-        const QRectF bounds = report.layout.bounds;
-        const double ratio = bounds.width() > 0 ? bounds.height() / bounds.width() : 1.0;
-        // The painter never blows a picture up past twice its size: a small
-        // graph gets a box no taller than that, not a page of white.
-        const double natural = 2 * bounds.height() * pt + 24 * pt;
-        const double height = qBound(60 * pt, qMin(pager.width() * ratio, natural), 330 * pt);
-        pager.text(QStringLiteral("Desenul grafului"), pager.font(12, true), 4);
-        pager.need(height);
-        // Painted in points, as on a screen, so that lines, names and the size
-        // cap come out as the picture window draws them.
-        painter.save();
-        painter.translate(0, pager.y());
-        painter.scale(pt, pt);
-        picture::paintPicture(painter, QRectF(0, 0, pager.width() / pt, height / pt), report.picture, report.layout);
-        painter.restore();
-        pager.advance(height + 10 * pt);
-    }
+    const bool hasPicture = report.hasInput && !report.picture.vertices.isEmpty();
+    const bool pictureAtEnd = hasPicture && !paintPictureInFlow(pager, painter, report);
 
     for (const Block &block : report.blocks) {
         painter.setPen(Qt::black);
@@ -485,6 +733,8 @@ int paintReport(QPagedPaintDevice &device, const Report &report)
             break;
         }
     }
+    if (pictureAtEnd)
+        paintPicturePages(pager, painter, report);
     pager.footer();
     return pager.pages();
 }

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/modalui.h"
 
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -110,12 +111,24 @@ void Reporter::run(platform::TForm *exercise, QWidget *parent)
     writePdf(report, saveDialog.fileName);
 }
 
+// The print dialog makes a file name of the document's name by cutting what
+// follows its last dot: "Nr.2" would lose its number. Offered whole instead.
+QString printFileName(const Report &report)
+{
+    const QString title = report.title.isEmpty() ? QStringLiteral("Raport") : report.title;
+    return QDir::home().filePath(title + QStringLiteral(".pdf"));
+}
+
 void Reporter::print(const Report &report, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(18, 18, 18, 14), QPageLayout::Millimeter);
     printer.setDocName(report.title);
+    printer.setOutputFileName(printFileName(report));
+    // The file name only fills in "Print to file": a printer stays the
+    // default choice where there is one.
+    printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, parent);
     platform::Application::instance().modal().execModal(&dialog);
     if (dialog.result() != QDialog::Accepted)

@@ -44,6 +44,10 @@ private:
     Choice m_choice = Choice::None;
 };
 
+// The file that printing to a file offers: the report's title, whole, in the
+// home folder.
+QString printFileName(const Report &report);
+
 // Makes the report of the exercise in front, from "Raport..." and Ctrl+P.
 // Keeps the name, the group and the file name for the rest of the run.
 class Reporter {

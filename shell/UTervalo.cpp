@@ -12,6 +12,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
 #include <QShortcut>
@@ -69,7 +70,9 @@ TfMain::TfMain(QWidget *parent) : TForm(parent)
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral(" Tervalo"));
-    setWindowIcon(glyphs::greenBall());
+    // The application's icon, which CreateTervaloWindows paints once, unless
+    // the main window is built alone.
+    setWindowIcon(QApplication::windowIcon().isNull() ? glyphs::greenBall() : QApplication::windowIcon());
     // A dialog-style frame: no resizing, no minimise or maximise, only close.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -266,24 +269,73 @@ void TfMain::spLab04Click()
     bringToFront(fLab04);
 }
 
+SideBySide placeSideBySide(const QRect &screen, const QRect &main, const std::function<QSize(int room)> &preferred,
+                           int gap)
+{
+    SideBySide place{main, {}};
+    const int wide = preferred(screen.width()).width();
+    if (screen.right() - main.right() - gap < wide) {
+        const int left = qMax(screen.left(), screen.right() + 1 - gap - wide - main.width());
+        if (left < main.left())
+            place.main.moveLeft(left);
+    }
+    const int room = screen.right() - place.main.right() - gap;
+    const QSize size = preferred(room).boundedTo(screen.size());
+    place.picture = QRect(QPoint(place.main.right() + 1 + gap, screen.top()), size);
+    if (place.picture.right() > screen.right())
+        place.picture.moveRight(screen.right());
+    place.picture.moveTop(qBound(screen.top(), place.main.top(), screen.bottom() + 1 - size.height()));
+    return place;
+}
+
+namespace {
+constexpr int kGap = 8; // between the main window and the picture
+}
+
+// The first time in a run the picture goes where the student left it in an
+// earlier run, when that is on a screen; else beside the main window. Then
+// Qt keeps it where it was.
+void TfMain::placePicture()
+{
+    // The picture's frame is taken to be as the main window's.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (const std::optional<QRect> saved = picture::PictureWindow::savedPlace()) {
+        m_picture->placeAt(saved->topLeft(), saved->size());
+        stepAside(QRect(saved->topLeft(), saved->size() + frame));
+        return;
+    }
+    const QRect screenRect = screen()->availableGeometry();
+    const SideBySide place = placeSideBySide(
+        screenRect, frameGeometry(),
+        [&](int room) { return picture::PictureWindow::preferredSize(room - frame.width()) + frame; }, kGap);
+    move(place.main.topLeft());
+    m_picture->placeAt(place.picture.topLeft(), place.picture.size() - frame);
+}
+
+// The main window moves off a picture that the student placed over it, to
+// its left or its right where the screen has room.
+void TfMain::stepAside(const QRect &picture)
+{
+    QRect main = frameGeometry();
+    if (!main.intersects(picture))
+        return;
+    const QScreen *onScreen = QGuiApplication::screenAt(picture.center());
+    const QRect screenRect = (onScreen ? onScreen : screen())->availableGeometry();
+    main.moveRight(picture.left() - 1 - kGap);
+    if (main.left() < screenRect.left())
+        main.moveLeft(picture.right() + 1 + kGap);
+    if (!screenRect.contains(main))
+        return;
+    move(main.topLeft());
+}
+
 // The first time it opens beside the main window; then where the student
 // left it.
 void TfMain::sbDesenClick()
 {
     if (!m_picture) {
         m_picture = new picture::PictureWindow(this);
-        // Beside the main window where the screen has room; else as far
-        // right as it goes, whole on the screen.
-        const QRect screenRect = screen()->availableGeometry();
-        const QSize frame = frameGeometry().size() - geometry().size(); // as the main window's
-        const QSize size = m_picture->size().boundedTo(screenRect.size() - frame);
-        QRect place(frameGeometry().topRight() + QPoint(8, 0), size + frame);
-        if (place.right() > screenRect.right())
-            place.moveRight(screenRect.right());
-        if (place.bottom() > screenRect.bottom())
-            place.moveBottom(screenRect.bottom());
-        m_picture->resize(size);
-        m_picture->move(place.topLeft());
+        placePicture();
         connect(m_picture, &picture::PictureWindow::reportRequested, this,
                 [this](TForm *exercise) { report::Reporter::instance().run(exercise, m_picture); });
     }

@@ -3,6 +3,7 @@
 #include "platform/digitkeys.h"
 #include "platform/forms.h"
 
+#include <QRect>
 #include <functional>
 
 class QMdiArea;
@@ -14,6 +15,22 @@ class PictureWindow;
 }
 
 namespace shell {
+
+// Where the main window and the picture window go (frames, in screen
+// coordinates) the first time the picture opens.
+struct SideBySide {
+    QRect main;
+    QRect picture;
+};
+
+// The picture to the right of the main window, the two with no pixel in
+// common and both whole on `screen`: where they do not fit side by side, the
+// main window moves toward the left edge, as far as the picture's preferred
+// width needs, and the picture takes the room left. `preferred` gives the
+// picture's frame size for the room it gets (no narrower than it can be).
+// Only a screen too narrow for both leaves the picture over the main window.
+SideBySide placeSideBySide(const QRect &screen, const QRect &main, const std::function<QSize(int room)> &preferred,
+                           int gap);
 
 // The main window: a fixed-size MDI frame with a header of credits, the
 // course title and four launch buttons, the lab windows' client area and a
@@ -58,6 +75,8 @@ private:
     void createClientArea();
     void connectHandlers();
     void showPictureOf(QMdiSubWindow *child);
+    void placePicture();
+    void stepAside(const QRect &picture);
 
     bool m_centred = false;
     picture::PictureWindow *m_picture = nullptr;

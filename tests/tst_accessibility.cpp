@@ -2,6 +2,10 @@
 // and roles of every window's controls, the grids' cells through the table
 // interface, switching lab windows from the keyboard, and two exercises done
 // with keys alone.
+#include "picture/PictureWindow.h"
+#include "picture/PracticeBox.h"
+#include "picture/StepPlayer.h"
+#include "picture/TextLine.h"
 #include "platform/application.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
@@ -15,8 +19,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -45,6 +52,9 @@ private slots:
     void lab2ByKeysOnly();
     void lab2ResultByKeysRealModal();
     void lab1ByKeysOnly();
+    void pictureLinesReadAsShown_data();
+    void pictureLinesReadAsShown();
+    void pictureControlsNamed();
 
 private:
     std::unique_ptr<TervaloSession> session;
@@ -523,6 +533,111 @@ void TestAccessibility::lab1ByKeysOnly()
     QVERIFY(fLab01->Panel3->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), fLab01->eVirf);
     QCOMPARE(session->ui.boxes.size(), 0);
+}
+
+// ---- the picture window --------------------------------------------------
+
+void TestAccessibility::pictureLinesReadAsShown_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("graph"); // none: the lab's example
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("cut"); // some line is too long for the width
+    for (int number : {2, 3, 4})
+        for (int width : {489, 900})
+            QTest::addRow("lab %d, %d px", number, width) << number << QString() << width << false;
+    QStringList chain;
+    for (int v = 1; v < 40; ++v)
+        chain << QStringLiteral("%1: %2").arg(v).arg(v + 1);
+    QTest::newRow("lab 2, a long chain") << 2 << chain.join(QStringLiteral("; ")) << 489 << true;
+    QTest::newRow("lab 3, a long chain") << 3 << chain.join(QStringLiteral("; ")) << 489 << true;
+}
+
+// At every step of each lab's example, every line under the picture is read
+// as it stands, whole, however much of it the width shows: the strip's lines,
+// the order, the narration, the closing line and the status line; then the
+// answer line of "Verificare".
+void TestAccessibility::pictureLinesReadAsShown()
+{
+    using picture::TextLine;
+    QFETCH(int, number);
+    QFETCH(QString, graph);
+    QFETCH(int, width);
+    QFETCH(bool, cut);
+    picture::PictureWindow *w = openPictureOn(number, graph);
+    w->resize(width, 720);
+    picture::StepPlayer *p = w->player();
+    // A line's text as a reader gets it: its name, or for the narration
+    // (whose name adds the pseudocode line) its description.
+    auto read = [](TextLine *line) {
+        QAccessibleInterface *iface = accessible(line);
+        return iface && iface->role() == QAccessible::StaticText ? iface->text(QAccessible::Description)
+                                                                 : QStringLiteral("<no text>");
+    };
+    const QList<TextLine *> named = {p->stripLine(), p->orderLine(), p->closingLine(), w->statusLine()};
+    int elided = 0;
+    for (int step = 0;; ++step) {
+        const picture::PlayerStep shown = p->stepAt(step);
+        QCOMPARE(p->stripLine()->text(), shown.strip.join(u'\n'));
+        QCOMPARE(p->orderLine()->text(), shown.order);
+        QCOMPARE(p->closingLine()->text(), shown.closing);
+        for (TextLine *line : named) {
+            QCOMPARE(read(line), line->text());
+            if (!line->text().isEmpty())
+                QCOMPARE(accessible(line)->text(QAccessible::Name), line->text());
+            elided += line->isElided() ? 1 : 0;
+        }
+        QCOMPARE(read(p->narrationLine()), p->narrationLine()->text());
+        QVERIFY(accessible(p->narrationLine())->text(QAccessible::Name).startsWith(p->narrationLine()->text()));
+        QVERIFY(p->narrationLine()->text().endsWith(shown.narration));
+        if (!p->forwardButton()->isEnabled())
+            break;
+        click(p->forwardButton());
+        QCOMPARE(p->position(), step + 1);
+    }
+    if (cut)
+        QVERIFY(elided > 0);
+    QVERIFY(!p->closingLine()->text().isEmpty());
+    QCOMPARE(accessible(p->closingLine())->text(QAccessible::Name), p->closingLine()->text());
+
+    picture::PracticeBox *box = w->practice();
+    TextLine *verdict = box->verdictLine();
+    QCOMPARE(accessible(verdict)->text(QAccessible::Name), QStringLiteral("Raspunsul verificarii"));
+    QVERIFY(read(verdict).isEmpty());
+    box->resultEdit()->setText(QStringLiteral("1 99"));
+    click(box->resultButton());
+    QVERIFY(!verdict->text().isEmpty());
+    QCOMPARE(accessible(verdict)->text(QAccessible::Name), verdict->text());
+    QCOMPARE(read(verdict), verdict->text());
+}
+
+// Every control of the picture window that a student can see has a name,
+// in a narrow window on either tab.
+void TestAccessibility::pictureControlsNamed()
+{
+    for (int width : {489, 489, 900}) {
+        picture::PictureWindow *w = openPictureOn(3);
+        w->resize(width, 720);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        if (w->isNarrow())
+            w->practiceTabs()->setCurrentIndex(1 - w->practiceTabs()->currentIndex());
+        QStringList seen;
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            const bool control = qobject_cast<QAbstractButton *>(c) || qobject_cast<QLabel *>(c) ||
+                                 qobject_cast<QLineEdit *>(c) || qobject_cast<QAbstractItemView *>(c);
+            if (!control || !c->isVisibleTo(w))
+                continue;
+            seen << c->objectName();
+            QAccessibleInterface *iface = accessible(c);
+            QVERIFY2(iface && iface->role() != QAccessible::NoRole, qPrintable(c->objectName()));
+            QVERIFY2(!iface->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(QString::fromLatin1(c->metaObject()->className()) + u' ' + c->objectName()));
+        }
+        QVERIFY2(seen.contains(QStringLiteral("lbBanda")) && seen.contains(QStringLiteral("btnInainte")),
+                 qPrintable(seen.join(u' ')));
+        QVERIFY(seen.contains(QStringLiteral("lstPseudocod")) || seen.contains(QStringLiteral("edRaspuns")));
+        w->close();
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

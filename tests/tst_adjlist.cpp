@@ -174,7 +174,7 @@ void TestAdjList::introducereDateTwiceKeepsStudentCells()
             QTest::keyClick(target, *k);
             target = QApplication::focusWidget();
         }
-        QTest::keyClick(target, Qt::Key_Escape); // swallowed: still the typed text
+        QTest::keyClick(target, Qt::Key_Down); // closes the editor, the typed text kept
     }
     QCOMPARE(grid->cell(1, 0), QStringLiteral("9"));
     QCOMPARE(grid->cell(3, 0), QStringLiteral("44"));

@@ -215,6 +215,14 @@ void TestGridKeys::keysOnAFilledCell_data()
                                                      << "25" << false;
     QTest::newRow("digit types over") << "7"
                                       << "7" << true;
+    QTest::newRow("escape after typing over") << "7 Escape"
+                                              << "25" << false;
+    QTest::newRow("escape after editing") << "F2 End 3 Home Delete Escape"
+                                          << "25" << false;
+    QTest::newRow("escape, not editing") << "Escape"
+                                         << "25" << false;
+    QTest::newRow("escape then typing") << "7 Escape 8"
+                                        << "8" << true;
 }
 
 // A cell that holds text: keys that type no character leave it and do not

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -385,10 +386,16 @@ void TestPicture::viewScalesWithoutClipping()
     Picture p = samples::Tree(15, 7, 15);
     GraphView view;
     view.setPicture(p);
+    // Too small for its names to stay legible: it keeps them so and scrolls.
+    view.resize(160, 120);
+    QVERIFY(!view.grab().isNull()); // a hidden widget hears of its size when drawn
+    QCOMPARE(view.scale(), GraphView::kLegibleScale);
+    QVERIFY(view.horizontalScrollBar()->maximum() > 0);
     QRect previous;
-    for (const QSize size : {QSize(160, 120), QSize(400, 300), QSize(900, 700)}) {
+    for (const QSize size : {QSize(400, 300), QSize(600, 450), QSize(900, 700)}) {
         view.resize(size);
         const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(view.scale() > GraphView::kLegibleScale);
         QCOMPARE(image.size(), size);
         const QRect ink = inked(image);
         QVERIFY2(!ink.isEmpty(), "nothing painted");

@@ -1,10 +1,18 @@
 // "Desenul grafului": each lab's picture built from its grids, the window that
-// follows the front exercise live, the result drawn on it, its export, and
-// how it opens and closes.
+// follows the front exercise live, the result drawn on it, its export, how it
+// opens and closes, where it goes on the screen and how it lays itself out.
+//
+// Offscreen, the test's screens are a 1366 x 768 one with a 1024 x 768 one to
+// its right (initMain), so that the main window and the picture are placed
+// as on a student's screen.
 #include "picture/GraphView.h"
 #include "picture/LabPictures.h"
 #include "picture/PictureWindow.h"
+#include "picture/PracticeBox.h"
+#include "picture/StepPlayer.h"
+#include "picture/TextLine.h"
 #include "platform/glyphs.h"
+#include "platform/gridhistory.h"
 #include "representations/Conversions.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
@@ -14,14 +22,26 @@
 #include "traversal/ULab_02.h"
 #include "traversal/ULab_03.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QSlider>
+#include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -32,6 +52,9 @@ using namespace adjlist;
 
 class TestPictureWindow : public QObject {
     Q_OBJECT
+public:
+    static void initMain();
+
 private slots:
     void init() { session = std::make_unique<TervaloSession>(); }
     void cleanup() { session.reset(); }
@@ -46,6 +69,20 @@ private slots:
     void spanningMarksEqualTheEmptiedCells();
     void exportThroughTheWindow_data();
     void exportThroughTheWindow();
+    void sideBySide_data();
+    void sideBySide();
+    void opensBesideTheMainWindow();
+    void studentsPlaceKept();
+    void studentsPlaceOffTheScreens();
+    void narrowLayoutShowsTabs();
+    void longCellKeepsTheWidth_data();
+    void longCellKeepsTheWidth();
+    void controlsStayWhilePlaying_data();
+    void controlsStayWhilePlaying();
+    void stepKeptAcrossCloseAndOpen();
+    void undoKeysFromThePicture_data();
+    void undoKeysFromThePicture();
+    void pseudocodeWrapsUnderItsText();
     void screenshots();
 
 private:
@@ -338,6 +375,536 @@ void TestPictureWindow::exportThroughTheWindow()
     }
 }
 
+// ---- placement -------------------------------------------------------------
+
+namespace {
+
+// The picture window, a window of the main one's, counts as active with it:
+// wait for the main window itself before typing into a lab's cell.
+void typeIntoLabCell(platform::TStringGrid *grid, int col, int row, const QString &keys)
+{
+    fMain->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(fMain));
+    typeIntoCell(grid, col, row, keys);
+}
+
+} // namespace
+
+void TestPictureWindow::sideBySide_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<int>("side");  // the frame's width at each side
+    QTest::addColumn<int>("title"); // and its height above the client area
+    QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << 0 << 0;
+    QTest::newRow("1366x768") << QRect(0, 0, 1366, 768) << 0 << 0;
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << 0 << 0;
+    QTest::newRow("2560x1440: room beside") << QRect(0, 0, 2560, 1440) << 0 << 0;
+    QTest::newRow("1024x768 framed") << QRect(0, 0, 1024, 768) << 4 << 24;
+    QTest::newRow("1366x768 framed") << QRect(0, 0, 1366, 768) << 4 << 24;
+    QTest::newRow("1920x1080 framed") << QRect(0, 0, 1920, 1080) << 4 << 24;
+    QTest::newRow("1280x1024 under a panel") << QRect(0, 32, 1280, 992) << 2 << 20;
+    QTest::newRow("1366x768 right of another") << QRect(1920, 0, 1366, 768) << 2 << 20;
+}
+
+// The main window, centred as at start, and the picture: no pixel in
+// common, both whole on the screen, the main window moved only to the left
+// and only as far as the picture's width needs.
+void TestPictureWindow::sideBySide()
+{
+    QFETCH(QRect, screen);
+    QFETCH(int, side);
+    QFETCH(int, title);
+    const QSize frame(2 * side, side + title);
+    QRect main(QPoint(), QSize(527, 401) + frame);
+    main.moveCenter(screen.center());
+    const auto preferred = [&](int room) { return PictureWindow::preferredSize(room - frame.width()) + frame; };
+    const SideBySide place = placeSideBySide(screen, main, preferred, 8);
+    QVERIFY(!place.main.intersects(place.picture));
+    QVERIFY(screen.contains(place.main));
+    QVERIFY(screen.contains(place.picture));
+    QCOMPARE(place.main.size(), main.size());
+    QCOMPARE(place.main.top(), main.top());
+    QVERIFY(place.main.left() <= main.left());
+    QVERIFY(place.picture.left() > place.main.right());
+    const int wide = preferred(screen.width()).width();
+    const int roomAtStart = screen.right() - main.right() - 8;
+    if (roomAtStart >= wide) {
+        QCOMPARE(place.main, main);
+        QCOMPARE(place.picture.width(), wide);
+    } else if (place.main.left() > screen.left()) {
+        // Moved just far enough for the picture's width.
+        QCOMPARE(place.picture.width(), wide);
+        QCOMPARE(place.picture.right(), screen.right());
+    } else {
+        // To the edge, the picture taking the room left.
+        QCOMPARE(place.picture.width(), qMin(wide, screen.right() - place.main.right() - 8));
+    }
+    QVERIFY(place.picture.width() - frame.width() >= PictureWindow::kMinimumWidth);
+    if (screen.width() == 1024 && side == 0)
+        QCOMPARE(place.picture.width(), 1024 - 527 - 8); // "about 490 px"
+}
+
+namespace {
+
+// Every launch button of the main window, and the front lab's buttons and
+// grid: each visible, and the widget that a click at its centre reaches.
+void checkReachable(const QList<QWidget *> &widgets, PictureWindow *picture)
+{
+    for (QWidget *w : widgets) {
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+        const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
+        QVERIFY2(!onScreen.intersects(picture->frameGeometry()), qPrintable(w->objectName()));
+        QVERIFY2(w->screen()->geometry().contains(onScreen), qPrintable(w->objectName()));
+        QWidget *hit = QApplication::widgetAt(onScreen.center());
+        QVERIFY2(hit && (hit == w || w->isAncestorOf(hit)),
+                 qPrintable(w->objectName() + QStringLiteral(" is under ") + (hit ? hit->objectName() : QString())));
+    }
+}
+
+} // namespace
+
+void TestPictureWindow::opensBesideTheMainWindow()
+{
+    platform::bringToFront(traversal::fLab02);
+    click(traversal::fLab02->btnData);
+    const QRect before = fMain->frameGeometry();
+    PictureWindow *w = openPicture();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect screen = fMain->screen()->availableGeometry();
+    QCOMPARE(screen.size(), QSize(1366, 768));
+    QVERIFY(!fMain->frameGeometry().intersects(w->frameGeometry()));
+    QVERIFY(screen.contains(w->frameGeometry()));
+    QVERIFY(screen.contains(fMain->frameGeometry()));
+    QCOMPARE(fMain->frameGeometry().top(), before.top());
+    QCOMPARE(fMain->frameGeometry().left(), screen.left()); // 1366 holds no 900 px beside it
+    QVERIFY(!w->isNarrow());
+    const QList<QWidget *> buttons = {fMain->sbLab01, fMain->sbLab02, fMain->sbLab03, fMain->spLab04, fMain->sbDesen};
+    checkReachable(buttons, w);
+    checkReachable({traversal::fLab02->btnData, traversal::fLab02->btnRez, traversal::fLab02->btnClear,
+                    traversal::fLab02->StrGrid1},
+                   w);
+    // "Lucrare Nr.4" and its "Introducere date", clicked where they are.
+    QTest::mouseClick(QApplication::widgetAt(fMain->spLab04->mapToGlobal(fMain->spLab04->rect().center())),
+                      Qt::LeftButton);
+    QCOMPARE(fMain->ClientArea->activeSubWindow()->widget(), static_cast<QWidget *>(spanning::fLab04));
+    QTRY_COMPARE(w->exercise(), static_cast<platform::TForm *>(spanning::fLab04));
+    checkReachable({spanning::fLab04->btnData}, w);
+    QTest::mouseClick(
+        QApplication::widgetAt(spanning::fLab04->btnData->mapToGlobal(spanning::fLab04->btnData->rect().center())),
+        Qt::LeftButton);
+    QCOMPARE(spanning::fLab04->StrGrid1->cell(0, 0), QStringLiteral("1"));
+    QVERIFY(!spanning::fLab04->Panel3->isVisible());
+    checkReachable({spanning::fLab04->StrGrid1}, w);
+    // Opened again, it is where it was; the main window stays where it is.
+    const QRect placed = w->frameGeometry();
+    click(fMain->sbDesen);
+    QVERIFY(!w->isVisible());
+    fMain->move(fMain->pos() + QPoint(40, 0));
+    const QRect moved = fMain->frameGeometry();
+    click(fMain->sbDesen);
+    QCOMPARE(w->frameGeometry(), placed);
+    QCOMPARE(fMain->frameGeometry(), moved);
+}
+
+namespace {
+
+QSettings tervaloSettings()
+{
+    return QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"));
+}
+
+// The program ends and starts again, its settings kept.
+void nextRun()
+{
+    DestroyTervaloWindows();
+    CreateTervaloWindows();
+}
+
+} // namespace
+
+// Where the student moves or resizes it, it opens again, in this run and the
+// next; the main window steps aside if the place covers it.
+void TestPictureWindow::studentsPlaceKept()
+{
+    // Never the student's own settings.
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QVERIFY(!tervaloSettings().fileName().startsWith(home));
+
+    PictureWindow *w = openPicture();
+    const QRect placed(w->pos(), w->size());
+    click(fMain->sbDesen);
+    QVERIFY(!tervaloSettings().contains(QStringLiteral("DesenulGrafului/loc"))); // not moved: nothing kept
+    click(fMain->sbDesen);
+    QCOMPARE(QRect(w->pos(), w->size()), placed);
+
+    const QRect student(QPoint(600, 30), QSize(700, 640));
+    w->move(student.topLeft());
+    w->resize(student.size());
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    click(fMain->sbDesen);
+    QCOMPARE(QRect(w->pos(), w->size()), student);
+
+    nextRun();
+    QVERIFY(fMain->frameGeometry().intersects(QRect(student.topLeft(), student.size())));
+    w = openPicture();
+    QVERIFY(w);
+    QCOMPARE(QRect(w->pos(), w->size()), student);
+    QVERIFY(!fMain->frameGeometry().intersects(w->frameGeometry()));
+    QVERIFY(fMain->screen()->availableGeometry().contains(fMain->frameGeometry()));
+
+    // On the second screen: kept there, the main window left where it is.
+    const QRect second(QPoint(1400, 60), QSize(900, 600));
+    w->move(second.topLeft());
+    w->resize(second.size());
+    w->close();
+    nextRun();
+    const QRect centred = fMain->frameGeometry();
+    w = openPicture();
+    QCOMPARE(QRect(w->pos(), w->size()), second);
+    QCOMPARE(fMain->frameGeometry(), centred);
+}
+
+// A place on no screen now, or smaller than the window can be, is not used.
+void TestPictureWindow::studentsPlaceOffTheScreens()
+{
+    for (const QRect &place : {QRect(3000, 100, 700, 600), QRect(-900, 100, 700, 600), QRect(100, 100, 120, 80)}) {
+        tervaloSettings().setValue(QStringLiteral("DesenulGrafului/loc"), place);
+        nextRun();
+        QVERIFY(!PictureWindow::savedPlace());
+        PictureWindow *w = openPicture();
+        QVERIFY(w);
+        QVERIFY(!fMain->frameGeometry().intersects(w->frameGeometry()));
+        QVERIFY(fMain->screen()->availableGeometry().contains(w->frameGeometry()));
+    }
+}
+
+// ---- layout ------------------------------------------------------------------
+
+namespace {
+
+QRect inWindow(QWidget *w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// Each widget whole in the window, no narrower than its text needs, none
+// over another.
+void checkUnclipped(const QList<QWidget *> &widgets)
+{
+    for (QWidget *w : widgets) {
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+        QVERIFY2(w->window()->rect().contains(inWindow(w)), qPrintable(w->objectName()));
+        QVERIFY2(w->width() >= w->minimumSizeHint().width(), qPrintable(w->objectName()));
+        for (QWidget *other : widgets)
+            QVERIFY2(other == w || !inWindow(other).intersects(inWindow(w)),
+                     qPrintable(w->objectName() + u'/' + other->objectName()));
+    }
+}
+
+QList<QWidget *> playerControls(PictureWindow *w)
+{
+    StepPlayer *p = w->player();
+    return {p->startButton(), p->backButton(),   p->forwardButton(), p->endButton(),     p->playButton(),
+            p->speedSlider(), p->stripLine(),    p->orderLine(),     p->narrationLine(), p->closingLine(),
+            w->statusLine(),  w->reportButton(), w->saveButton()};
+}
+
+} // namespace
+
+// At about 490 px (a 1024 x 768 screen) the pseudocode and the checks are
+// tabs under the picture; wider, a column beside it. What was typed stays.
+void TestPictureWindow::narrowLayoutShowsTabs()
+{
+    PictureWindow *w = openPictureOn(3);
+    PracticeBox *box = w->practice();
+    w->resize(489, 720);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(w->isNarrow());
+    QTabWidget *tabs = w->practiceTabs();
+    QVERIFY(tabs->isVisible());
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabBar()->tabText(0).remove(u'&'), QStringLiteral("Pseudocod"));
+    QCOMPARE(tabs->tabBar()->tabText(1).remove(u'&'), QStringLiteral("Verificare"));
+    QCOMPARE(tabs->widget(0), static_cast<QWidget *>(w->pseudocode()));
+    QCOMPARE(tabs->widget(1), static_cast<QWidget *>(box));
+    QVERIFY(inWindow(tabs).top() >= inWindow(w->view()).bottom()); // under the picture
+    QVERIFY(w->view()->height() >= 150);
+    QVERIFY(w->layout()->totalMinimumSize().width() <= w->width());
+    QVERIFY(w->layout()->totalMinimumSize().height() <= 720); // it fits a 768 px screen
+    // As narrow as it goes, nothing is squeezed below what it needs.
+    QVERIFY(w->layout()->totalMinimumSize().width() <= PictureWindow::kMinimumWidth);
+    checkUnclipped(playerControls(w) << tabs);
+    tabs->setCurrentWidget(box);
+    QVERIFY(box->resultEdit()->isVisible());
+    checkUnclipped({box->resultEdit(), box->resultButton(), box->nextEdit(), box->nextButton(), box->verdictLine()});
+    QTest::keyClicks(box->resultEdit(), QStringLiteral("1 2"));
+
+    w->resize(900, 580);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(!w->isNarrow());
+    QVERIFY(!tabs->isVisible());
+    QVERIFY(w->pseudocode()->isVisible() && box->isVisible());
+    QCOMPARE(w->pseudocode()->title(), QStringLiteral("Pseudocod"));
+    QVERIFY(inWindow(w->pseudocode()).left() > inWindow(w->view()).right()); // beside it
+    QCOMPARE(box->resultEdit()->text(), QStringLiteral("1 2"));
+    checkUnclipped(playerControls(w) << w->pseudocode() << box);
+}
+
+void TestPictureWindow::longCellKeepsTheWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("as placed") << 0;
+    QTest::newRow("narrow") << 489;
+}
+
+// A 150-digit cell, its step, a 150-digit answer and the undo: the window
+// keeps its width, and nothing in it asks for more. What a line cannot show
+// is in its tooltip.
+void TestPictureWindow::longCellKeepsTheWidth()
+{
+    QFETCH(int, width);
+    PictureWindow *w = openPictureOn(2, QStringLiteral("1: 2, 3; 2: 4"));
+    if (width > 0)
+        w->resize(width, w->height());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    width = w->width();
+    auto check = [&](const char *when) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY2(w->width() == width, when);
+        QVERIFY2(w->layout()->totalMinimumSize().width() <= width, when);
+        QVERIFY2(w->frameGeometry().right() <= w->screen()->availableGeometry().right(), when);
+        for (TextLine *line : w->findChildren<TextLine *>())
+            QVERIFY2(line->toolTip() == (line->isElided() ? line->text() : QString()),
+                     qPrintable(QString::fromLatin1(when) + u' ' + line->objectName()));
+    };
+    const QString digits = QString(QStringLiteral("1234567890")).repeated(15);
+    typeIntoLabCell(traversal::fLab02->StrGrid1, 2, 0, digits);
+    w->refresh();
+    QCOMPARE(w->statusLine()->text(), badCellMessage(1, 2, digits));
+    check("the status line");
+    QVERIFY(w->statusLine()->isElided());
+    QCOMPARE(QAccessible::queryAccessibleInterface(w->statusLine())->text(QAccessible::Name), w->statusLine()->text());
+
+    StepPlayer *p = w->player();
+    click(p->endButton());
+    QVERIFY(p->narrationLine()->text().contains(digits));
+    check("the error step");
+    QCOMPARE(p->narrationLine()->isElided(), w->isNarrow());
+
+    w->practice()->resultEdit()->setFocus();
+    QTest::keyClicks(w->practice()->resultEdit(), QStringLiteral("1 ") + digits);
+    QTest::keyClick(w->practice()->resultEdit(), Qt::Key_Return);
+    QVERIFY(w->practice()->verdictLine()->text().contains(digits));
+    check("the answer");
+
+    platform::GridHistory *history = traversal::fLab02->History;
+    history->undo();
+    QCOMPARE(traversal::fLab02->StrGrid1->cell(2, 0), QStringLiteral("3"));
+    w->refresh();
+    QVERIFY(w->statusLine()->text().isEmpty());
+    QVERIFY(w->statusLine()->toolTip().isEmpty());
+    check("after undo");
+}
+
+void TestPictureWindow::controlsStayWhilePlaying_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("graph");
+    QTest::addColumn<int>("width");
+    // Lab 2: a 99-vertex chain, its stack and order as long as they get.
+    QStringList chain;
+    for (int v = 1; v < 99; ++v)
+        chain << QStringLiteral("%1: %2").arg(v).arg(v + 1);
+    // Lab 3: a bushy tree, most of it waiting in the queue at once.
+    QStringList bush;
+    for (int v = 1, next = 2; next <= 99; ++v) {
+        QStringList children;
+        for (; children.size() < 13 && next <= 99; ++next)
+            children << QString::number(next);
+        bush << QStringLiteral("%1: %2").arg(v).arg(children.join(QStringLiteral(", ")));
+    }
+    // Lab 4: seven vertices all joined, every sibling pair emptied.
+    QStringList complete;
+    for (int v = 1; v <= 7; ++v) {
+        QStringList others;
+        for (int u = 1; u <= 7; ++u)
+            if (u != v)
+                others << QString::number(u);
+        complete << QStringLiteral("%1: %2").arg(v).arg(others.join(QStringLiteral(", ")));
+    }
+    const QString lab2 = chain.join(QStringLiteral("; "));
+    QTest::newRow("lab 2, 489 px") << 2 << lab2 << 489;
+    QTest::newRow("lab 2, 900 px") << 2 << lab2 << 900;
+    QTest::newRow("lab 3, 489 px") << 3 << bush.join(QStringLiteral("; ")) << 489;
+    QTest::newRow("lab 4, 489 px") << 4 << complete.join(QStringLiteral("; ")) << 489;
+}
+
+// Played through, step by step: no control moves from the first step to the
+// last, closing line included, however long the lines grow.
+void TestPictureWindow::controlsStayWhilePlaying()
+{
+    QFETCH(int, number);
+    QFETCH(QString, graph);
+    QFETCH(int, width);
+    PictureWindow *w = openPictureOn(number, graph);
+    w->resize(width, 720);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    StepPlayer *p = w->player();
+    QList<QWidget *> controls = playerControls(w);
+    controls << w->practice()->resultButton() << w->practice()->nextButton();
+    auto places = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QList<QRect> rects;
+        for (QWidget *c : controls)
+            rects << inWindow(c);
+        return rects;
+    };
+    const QList<QRect> first = places();
+    int longest = 0;
+    while (p->forwardButton()->isEnabled()) {
+        click(p->forwardButton());
+        longest = qMax(longest, int(qMax(p->stripLine()->text().size(), p->orderLine()->text().size())));
+        const QList<QRect> now = places();
+        for (int i = 0; i < controls.size(); ++i)
+            QVERIFY2(now[i] == first[i],
+                     qPrintable(QStringLiteral("step %1: %2").arg(p->position()).arg(controls[i]->objectName())));
+    }
+    QVERIFY(!p->closingLine()->text().isEmpty());
+    QVERIFY(longest > 0);
+    QCOMPARE(w->width(), width);
+}
+
+// Closed and opened again, the picture shows the step it showed, marks and
+// all, while the grid is the same; a changed grid starts over.
+void TestPictureWindow::stepKeptAcrossCloseAndOpen()
+{
+    PictureWindow *w = openPictureOn(3, QStringLiteral("1: 2, 3; 2: 4; 3: 5"));
+    StepPlayer *p = w->player();
+    platform::TStringGrid *grid = traversal::fLab03->StrGrid1;
+    for (int k = 0; k < 5; ++k)
+        click(p->forwardButton());
+    const PlayerStep step = p->step();
+    const QString narration = p->narrationLine()->text();
+    QVERIFY(step.cell);
+    QVERIFY(grid->cellMark(step.cell->col, step.cell->row).isValid());
+    click(p->playButton());
+    QVERIFY(p->isPlaying());
+    p->pause();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    QVERIFY(!p->isPlaying());
+    QVERIFY(!grid->cellMark(step.cell->col, step.cell->row).isValid()); // the marks go with the window
+    click(fMain->sbDesen);
+    QVERIFY(w->isVisible());
+    QCOMPARE(p->position(), 5);
+    QCOMPARE(p->narrationLine()->text(), narration);
+    QVERIFY(grid->cellMark(step.cell->col, step.cell->row).isValid());
+
+    // Playing stops when it closes, on the step it reached.
+    click(p->playButton());
+    click(fMain->sbDesen);
+    QVERIFY(!p->isPlaying());
+    const int reached = p->position();
+    click(fMain->sbDesen);
+    QCOMPARE(p->position(), reached);
+
+    click(fMain->sbDesen);
+    grid->setCell(1, 2, QStringLiteral("6"));
+    click(fMain->sbDesen);
+    QTRY_COMPARE(p->position(), 0);
+    QVERIFY(p->narrationLine()->text().startsWith(QStringLiteral("Graful s-a schimbat")));
+}
+
+void TestPictureWindow::undoKeysFromThePicture_data()
+{
+    QTest::addColumn<int>("number");
+    for (int number : {1, 2, 3, 4})
+        QTest::addRow("lab %d", number) << number;
+}
+
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in the picture window undo and redo the
+// front exercise's last change; in an answer edit they are the edit's.
+void TestPictureWindow::undoKeysFromThePicture()
+{
+    QFETCH(int, number);
+    platform::TStringGrid *grid;
+    PictureWindow *w;
+    if (number == 1) {
+        representations::TfLab01 *lab1 = representations::fLab01;
+        platform::bringToFront(lab1);
+        lab1->eVirf->setText(QStringLiteral("3"));
+        lab1->eArc->setText(QStringLiteral("2"));
+        click(lab1->BitBtn1);
+        grid = lab1->StrGrid1;
+        w = openPicture();
+    } else {
+        w = openPictureOn(number, QStringLiteral("1: 2, 3; 2: 1; 3: 1"));
+        grid = listLab(number)->StrGrid1;
+    }
+    const QString before = grid->cell(1, 1);
+    typeIntoLabCell(grid, 1, 1, QStringLiteral("9"));
+    const QString after = grid->cell(1, 1);
+    QVERIFY(after != before);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QWidget *focus = number == 1 ? static_cast<QWidget *>(w->saveButton()) : w->player()->forwardButton();
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(grid->cell(1, 1), before);
+    QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(grid->cell(1, 1), after);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(grid->cell(1, 1), after);
+    if (number == 1)
+        return;
+    QLineEdit *edit = w->practice()->resultEdit();
+    if (w->isNarrow())
+        w->practiceTabs()->setCurrentWidget(w->practice());
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("1 2"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(edit->text() != QStringLiteral("1 2"));
+    QCOMPARE(grid->cell(1, 1), after);
+}
+
+// A pseudocode line too long for the panel goes on under its own text, past
+// its number and indent, as the pixels show.
+void TestPictureWindow::pseudocodeWrapsUnderItsText()
+{
+    PictureWindow *w = openPictureOn(2);
+    w->resize(489, 720);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QListWidget *list = w->pseudocode()->list();
+    QTRY_VERIFY(list->viewport()->width() < 480);
+    QTest::qWait(150); // the list lays its items out again a moment after a resize
+    const int row = 4; // "5.   v <- virful din capul stivei; citeste lista lui v de la inceput"
+    const QString text = list->item(row)->text();
+    QVERIFY(text.startsWith(QStringLiteral("5.   v")));
+    const QFontMetrics metrics(list->font());
+    const QRect item = list->visualItemRect(list->item(row));
+    QVERIFY2(item.height() >= 2 * metrics.lineSpacing(), "the line wraps");
+    const QImage shot = list->viewport()->grab().toImage();
+    // The leftmost ink of each text row of the item.
+    auto leftInk = [&](int top) {
+        for (int x = item.left(); x < item.right(); ++x)
+            for (int y = top; y < top + metrics.lineSpacing() && y < item.bottom(); ++y)
+                if (qGray(shot.pixel(x, y)) < 128)
+                    return x - item.left();
+        return -1;
+    };
+    const int hang = metrics.horizontalAdvance(QStringLiteral("5.   "));
+    const int first = leftInk(item.top() + 2), second = leftInk(item.top() + 2 + metrics.lineSpacing());
+    QVERIFY2(first >= 0 && first < hang / 2, qPrintable(QString::number(first)));
+    QVERIFY2(second >= hang && second < hang + metrics.averageCharWidth() + 4,
+             qPrintable(QStringLiteral("%1, hang %2").arg(second).arg(hang)));
+}
+
 void TestPictureWindow::screenshots()
 {
     const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
@@ -365,6 +932,50 @@ void TestPictureWindow::screenshots()
         click(lab->btnRez);
         shoot(lab->objectName() + QStringLiteral("-rezultat"));
     }
+    // A step of each lab in the window as placed on this 1366 px screen and
+    // as narrow as on a 1024 px one, with the checks' tab in front.
+    for (int number : {2, 3, 4}) {
+        pw = openPictureOn(number);
+        for (int k = 0; k < 12; ++k)
+            click(pw->player()->forwardButton());
+        shoot(QStringLiteral("desen-pas-lab%1").arg(number));
+        const QSize placed = pw->size();
+        pw->resize(489, 720);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        shoot(QStringLiteral("desen-pas-lab%1-ingust").arg(number));
+        pw->practiceTabs()->setCurrentWidget(pw->practice());
+        shoot(QStringLiteral("desen-pas-lab%1-ingust-verificare").arg(number));
+        pw->resize(placed);
+        pw->close();
+    }
+    // A long chain near its end, narrow: the stack and the order cut short
+    // at their start, the closing line in its kept room.
+    QStringList chain;
+    for (int v = 1; v < 60; ++v)
+        chain << QStringLiteral("%1: %2").arg(v).arg(v + 1);
+    pw = openPictureOn(2, chain.join(QStringLiteral("; ")));
+    pw->resize(489, 720);
+    click(pw->player()->endButton());
+    shoot(QStringLiteral("desen-lant-ingust-sfirsit"));
+    for (int k = 0; k < 40; ++k)
+        click(pw->player()->backButton());
+    shoot(QStringLiteral("desen-lant-ingust"));
+}
+
+// Offscreen only: a display of the machine's own is left as it is.
+void TestPictureWindow::initMain()
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
+        return;
+    static QTemporaryFile config(QDir::temp().filePath(QStringLiteral("tervalo-screens-XXXXXX.json")));
+    if (!config.open())
+        return;
+    config.write(R"({"screens": [
+        {"name": "lab", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96},
+        {"name": "second", "x": 1366, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96}
+    ]})");
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
 }
 
 QTEST_MAIN(TestPictureWindow)

@@ -1,16 +1,22 @@
 // The platform layer: conversions, the error box's full stop, the string
 // grid's cells kept apart from its size, and writing a list of lines.
+#include "picture/PictureWindow.h"
+#include "picture/StepPlayer.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/stringgrid.h"
 #include "support/TestSupport.h"
+#include "traversal/ULab_02.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace platform;
 
@@ -35,6 +41,10 @@ private slots:
     void saveLinesCannotCreate();
     void saveLinesWriteFails();
     void saveDialogExtension();
+    void gridMarkScrolledIntoView_data();
+    void gridMarkScrolledIntoView();
+    void gridMarkShowsOnTheCurrentCell();
+    void playerStepScrollsLabGridToItsCell();
 };
 
 void TestPlatform::strToInt_data()
@@ -345,6 +355,131 @@ void TestPlatform::saveDialogExtension()
     QCOMPARE(d.nameFilter(), QStringLiteral("Text file (*.txt)"));
     QCOMPARE(d.withDefaultExtension(QStringLiteral("/tmp/graf")), QStringLiteral("/tmp/graf.txt"));
     QCOMPARE(d.withDefaultExtension(QStringLiteral("/tmp/graf.lst")), QStringLiteral("/tmp/graf.lst"));
+}
+
+namespace {
+
+// A lab-sized grid: 14 columns, 99 rows, a fixed first column.
+std::unique_ptr<TStringGrid> bigGrid()
+{
+    auto grid = std::make_unique<TStringGrid>();
+    grid->setColCount(14);
+    grid->setRowCount(99);
+    grid->setFixedRows(0);
+    grid->setFixedCols(1);
+    for (int r = 0; r < 99; ++r)
+        grid->setCell(0, r, QString::number(r + 1));
+    grid->resize(420, 300);
+    grid->show();
+    return grid;
+}
+
+bool cellInView(const TStringGrid &grid, int col, int row)
+{
+    const QRect cell = grid.visualRect(grid.gridModel()->index(row, col));
+    return !cell.isEmpty() && grid.viewport()->rect().contains(cell);
+}
+
+const QColor kMark(255, 214, 102);
+
+} // namespace
+
+void TestPlatform::gridMarkScrolledIntoView_data()
+{
+    QTest::addColumn<QPoint>("scrolledTo"); // the scroll bars' place, as fractions of 100
+    QTest::addColumn<QPoint>("marked");
+    QTest::addColumn<QPoint>("shown");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("row 8 while at the bottom") << QPoint(0, 100) << QPoint(1, 8) << QPoint(1, 8) << true;
+    QTest::newRow("last column while at the left") << QPoint(0, 0) << QPoint(13, 40) << QPoint(13, 40) << true;
+    QTest::newRow("first cell while at the far corner") << QPoint(100, 100) << QPoint(1, 0) << QPoint(1, 0) << true;
+    QTest::newRow("nothing to show: no scrolling") << QPoint(0, 100) << QPoint(1, 8) << QPoint(-1, -1) << false;
+    QTest::newRow("a cell off the grid: no scrolling") << QPoint(0, 100) << QPoint(1, 8) << QPoint(14, 8) << false;
+    QTest::newRow("far off the grid") << QPoint(0, 100) << QPoint(1, 8) << QPoint(INT_MAX, INT_MIN) << false;
+}
+
+void TestPlatform::gridMarkScrolledIntoView()
+{
+    QFETCH(QPoint, scrolledTo);
+    QFETCH(QPoint, marked);
+    QFETCH(QPoint, shown);
+    QFETCH(bool, visible);
+    auto grid = bigGrid();
+    QScrollBar *h = grid->horizontalScrollBar();
+    QScrollBar *v = grid->verticalScrollBar();
+    h->setValue(h->maximum() * scrolledTo.x() / 100);
+    v->setValue(v->maximum() * scrolledTo.y() / 100);
+    QVERIFY(!cellInView(*grid, marked.x(), marked.y()));
+    const QPoint before(h->value(), v->value());
+    grid->setCellMarks({{marked, kMark}}, shown);
+    QCOMPARE(grid->cellMark(marked.x(), marked.y()), kMark);
+    QCOMPARE(cellInView(*grid, marked.x(), marked.y()), visible);
+    if (!visible)
+        QCOMPARE(QPoint(h->value(), v->value()), before);
+}
+
+// The current cell is painted in the selection's colour; a mark on it is a
+// frame of the mark's colour over that, the selection still showing inside.
+void TestPlatform::gridMarkShowsOnTheCurrentCell()
+{
+    auto grid = bigGrid();
+    QApplication::setActiveWindow(grid.get());
+    QVERIFY(QTest::qWaitForWindowActive(grid.get()));
+    grid->setFocus();
+    const QModelIndex current = grid->gridModel()->index(3, 2);
+    grid->setCurrentIndex(current);
+    QVERIFY(grid->selectionModel()->isSelected(current));
+    const QRect cell = grid->visualRect(current);
+    auto pixel = [&](const QPoint &at) { return grid->viewport()->grab().toImage().pixelColor(at); };
+    // The frame's band lies a pixel or two inside the cell's edges.
+    const QPoint band[] = {QPoint(cell.center().x(), cell.top() + 1), QPoint(cell.left() + 1, cell.center().y()),
+                           QPoint(cell.center().x(), cell.bottom() - 1), QPoint(cell.right() - 1, cell.center().y())};
+    // Unmarked: the selection alone, in its colour.
+    const QColor highlight = pixel(cell.center() + QPoint(cell.width() / 4, 0));
+    QVERIFY(highlight != QColor(Qt::white) && highlight != kMark);
+    for (const QPoint &at : band)
+        QVERIFY(pixel(at) != kMark);
+
+    grid->setCellMarks({{QPoint(2, 3), kMark}});
+    if (!qEnvironmentVariableIsEmpty("TERVALO_SCREENSHOTS"))
+        grid->viewport()->grab().save(qEnvironmentVariable("TERVALO_SCREENSHOTS") + QStringLiteral("/grid-mark.png"));
+    for (const QPoint &at : band)
+        QVERIFY2(pixel(at) == kMark,
+                 qPrintable(QStringLiteral("(%1, %2): %3").arg(at.x()).arg(at.y()).arg(pixel(at).name())));
+    QCOMPARE(pixel(cell.center() + QPoint(cell.width() / 4, 0)), highlight);
+
+    // Marked but not current: the whole cell in the mark's colour.
+    grid->setCellMarks({{QPoint(2, 6), kMark}});
+    const QRect other = grid->visualRect(grid->gridModel()->index(6, 2));
+    QCOMPARE(pixel(other.center() + QPoint(other.width() / 4, 0)), kMark);
+    for (const QPoint &at : band)
+        QVERIFY(pixel(at) != kMark);
+    QCOMPARE(pixel(cell.center() + QPoint(cell.width() / 4, 0)), highlight);
+}
+
+// Lab 2 on a chain through 99 vertices, its grid scrolled to the bottom:
+// the player's step on row 8 brings row 8 into view, marked.
+void TestPlatform::playerStepScrollsLabGridToItsCell()
+{
+    TervaloSession session;
+    QStringList chain;
+    for (int v = 1; v < 99; ++v)
+        chain << QStringLiteral("%1: %2").arg(v).arg(v + 1);
+    picture::PictureWindow *w = openPictureOn(2, chain.join(QStringLiteral("; ")));
+    TStringGrid *grid = traversal::fLab02->StrGrid1;
+    QVERIFY(w->isVisible());
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    QVERIFY(!cellInView(*grid, 1, 8));
+    picture::StepPlayer *player = w->player();
+    int position = 0;
+    while (position < player->stepCount() &&
+           !(player->stepAt(position).cell && player->stepAt(position).cell->row == 8))
+        ++position;
+    QVERIFY(position < player->stepCount());
+    player->jumpTo(position);
+    const adjlist::CellPos cell = *player->step().cell;
+    QVERIFY(grid->cellMark(cell.col, cell.row).isValid());
+    QVERIFY(cellInView(*grid, cell.col, cell.row));
 }
 
 QTEST_MAIN(TestPlatform)

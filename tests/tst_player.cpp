@@ -355,13 +355,14 @@ void TestPlayer::accessibleNames()
         QCOMPARE(a->text(QAccessible::Name), name);
     }
     // The narration is read out as it changes, with the pseudocode line
-    // that the step executes (the first step visits vertex 1).
+    // that the step executes (the first step visits vertex 1); its
+    // description is the sentence as shown.
     click(p->forwardButton());
     QAccessibleInterface *narration = QAccessible::queryAccessibleInterface(p->narrationLine());
     const QString spoken =
         p->narrationLine()->text() + QStringLiteral(" Pseudocod: 2. viziteaza w: scrie-l la sfirsitul ordinii");
     QCOMPARE(narration->text(QAccessible::Name), spoken);
-    QCOMPARE(narration->text(QAccessible::Description), spoken);
+    QCOMPARE(narration->text(QAccessible::Description), p->narrationLine()->text());
     QVERIFY(!p->narrationLine()->text().isEmpty());
 }
 

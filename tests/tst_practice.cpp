@@ -24,6 +24,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
@@ -102,8 +104,14 @@ void TestPractice::predictionByKeysAlone()
         QWidget *focus = QApplication::focusWidget();
         return focus && window->isAncestorOf(focus) ? focus : static_cast<QWidget *>(window);
     };
-    for (int tab = 0; tab < 20 && QApplication::focusWidget() != box->resultEdit(); ++tab)
+    // In a narrow window the checks are a tab under the picture: on the
+    // tabs' bar the arrows choose it.
+    for (int tab = 0; tab < 20 && QApplication::focusWidget() != box->resultEdit(); ++tab) {
+        if (window->isNarrow() && QApplication::focusWidget() == window->practiceTabs()->tabBar() &&
+            window->practiceTabs()->currentWidget() != box)
+            QTest::keyClick(keysGoTo(), Qt::Key_Right);
         QTest::keyClick(keysGoTo(), Qt::Key_Tab);
+    }
     QCOMPARE(QApplication::focusWidget(), box->resultEdit());
 
     // The example's order is 1 2 4 8 12 13 5 ...: 5 is predicted too early.

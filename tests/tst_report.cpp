@@ -2,6 +2,7 @@
 // pdftotext and compared with what the exercise windows show; its pages; a
 // failed save; the print dialog through the modal seam.
 #include "adjlist/AdjListLab.h"
+#include "picture/GraphvizLayout.h"
 #include "picture/PictureWindow.h"
 #include "platform/application.h"
 #include "report/LabReport.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -49,6 +51,11 @@ private slots:
     void dialogWorksByKeys();
     void printGoesThroughTheSeam();
     void realPrintDialogCancels();
+    void printOffersWholeFileName();
+    void largestPicturesKeepTextLegible_data();
+    void largestPicturesKeepTextLegible();
+    void reportDrawsTheWindowsGraph_data();
+    void reportDrawsTheWindowsGraph();
 
 private:
     std::unique_ptr<TervaloSession> session;
@@ -405,6 +412,301 @@ void TestReport::realPrintDialogCancels()
     QCOMPARE(shown, QStringLiteral("QPrintDialog"));
     QCOMPARE(ui.printResult, int(QDialog::Rejected));
     QVERIFY(ui.errors().isEmpty());
+}
+
+// "Imprimare...", and in the real print dialog the file to print to is the
+// report's title whole, its number kept.
+void TestReport::printOffersWholeFileName()
+{
+    RealPrintUi ui;
+    platform::Application::instance().setModalUi(&ui);
+    platform::bringToFront(fLab02);
+    click(fLab02->btnData);
+    answerReport(ui, QStringLiteral("Ana"), QStringLiteral("A-1"), true);
+    QString offered, printerFile;
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        if (dialog) {
+            printerFile = dialog->printer()->outputFileName();
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+                offered = name->text();
+        }
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    reportFrom(fLab02);
+    platform::Application::instance().setModalUi(&session->ui);
+    const QString whole = QDir::home().filePath(fLab02->Label7->text() + QStringLiteral(".pdf"));
+    QCOMPARE(fLab02->Label7->text(), QStringLiteral("Lucrarea de laborator Nr.2"));
+    QCOMPARE(printerFile, whole);
+    QCOMPARE(offered, whole);
+    QVERIFY(ui.errors().isEmpty());
+}
+
+namespace {
+
+// A word of a PDF page and its box, in points.
+struct PdfWord {
+    int page;
+    QString text;
+    QRectF box;
+};
+
+QList<PdfWord> pdfWords(const QString &fileName)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    QList<PdfWord> words;
+    int page = -1;
+    static const QRegularExpression tag(QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                                       "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        words << PdfWord{page, m.captured(5),
+                         QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
+    }
+    return words;
+}
+
+// Each page's size in points, as pdfinfo reads it.
+QList<QSizeF> pdfPageSizes(const QString &fileName)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"),
+            {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("999"), fileName});
+    p.waitForFinished(30000);
+    QList<QSizeF> sizes;
+    static const QRegularExpression line(QStringLiteral("^Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts"),
+                                         QRegularExpression::MultilineOption);
+    for (auto it = line.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return sizes;
+}
+
+QString chainLists(int n)
+{
+    QStringList lists;
+    for (int v = 1; v < n; ++v)
+        lists << QStringLiteral("%1: %2").arg(v).arg(v + 1);
+    return lists.join(QStringLiteral("; "));
+}
+
+// Vertex 1 with 13 children, each with up to 13 of its own: 99 vertices.
+QString wideTreeLists()
+{
+    QStringList lists, children;
+    for (int c = 2; c <= 14; ++c)
+        children << QString::number(c);
+    lists << QStringLiteral("1: ") + children.join(QStringLiteral(", "));
+    int next = 15;
+    for (int parent = 2; parent <= 14 && next <= 99; ++parent) {
+        QStringList own;
+        for (int k = 0; k < 13 && next <= 99; ++k)
+            own << QString::number(next++);
+        lists << QStringLiteral("%1: %2").arg(parent).arg(own.join(QStringLiteral(", ")));
+    }
+    return lists.join(QStringLiteral("; "));
+}
+
+// Every vertex lists 13 others: the fullest grid.
+QString denseLists()
+{
+    QStringList lists;
+    for (int v = 1; v <= 99; ++v) {
+        QStringList entries;
+        for (int k = 1; k <= 13; ++k)
+            entries << QString::number((v - 1 + k * 7) % 99 + 1);
+        lists << QStringLiteral("%1: %2").arg(v).arg(entries.join(QStringLiteral(", ")));
+    }
+    return lists.join(QStringLiteral("; "));
+}
+
+TAdjListLab *adjLab(int number)
+{
+    return number == 2   ? static_cast<TAdjListLab *>(fLab02)
+           : number == 3 ? static_cast<TAdjListLab *>(fLab03)
+                         : static_cast<TAdjListLab *>(fLab04);
+}
+
+} // namespace
+
+void TestReport::largestPicturesKeepTextLegible_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<QString>("graph");
+    QTest::addColumn<bool>("result"); // "Afisare rezultat  " pressed first
+    QTest::newRow("lab 2, example") << 2 << QString() << false;
+    QTest::newRow("lab 2, chain of 99") << 2 << chainLists(99) << false;
+    QTest::newRow("lab 3, wide tree of 99") << 3 << wideTreeLists() << true;
+    QTest::newRow("lab 4, 99 x 13 entries") << 4 << denseLists() << false;
+    QTest::newRow("lab 4, 99 x 13 entries, its tree") << 4 << denseLists() << true;
+}
+
+// No text of the report is smaller than 6 points, the picture's names and
+// badges included, and every vertex is named on the picture's pages. The
+// sizes are read back from the PDF: a word's box measured against the page
+// number's, which is set in 8 points.
+void TestReport::largestPicturesKeepTextLegible()
+{
+    QFETCH(int, lab);
+    QFETCH(QString, graph);
+    QFETCH(bool, result);
+    TAdjListLab *w = adjLab(lab);
+    platform::bringToFront(w);
+    click(w->btnData);
+    if (!graph.isEmpty())
+        setLists(*w->StrGrid1->gridModel(), graph);
+    if (result) {
+        click(w->btnRez);
+        fLab02rez->hide();
+    }
+    session->ui.clear();
+    answerReport(session->ui, QStringLiteral("Ana"), QStringLiteral("A-1"));
+    const QString path = tmp->filePath(QStringLiteral("mare.pdf"));
+    session->ui.saveAnswers << path;
+    reportFrom(w);
+    QCOMPARE(session->ui.errors(), QStringList());
+    const picture::Picture drawn = fMain->pictureWindow()->current().picture;
+
+    const QList<PdfWord> words = pdfWords(path);
+    const QList<QSizeF> sizes = pdfPageSizes(path);
+    QVERIFY(!words.isEmpty());
+    QVERIFY(!sizes.isEmpty());
+    double pageNumberHeight = 0;
+    for (const PdfWord &word : words)
+        if (word.text == u"Pagina")
+            pageNumberHeight = word.box.height();
+    QVERIFY(pageNumberHeight > 0);
+    const double pointsPerHeight = 8.0 / pageNumberHeight;
+    double smallest = 1e9;
+    QString smallestWord;
+    for (const PdfWord &word : words) {
+        const double size = word.box.height() * pointsPerHeight;
+        if (size < smallest) {
+            smallest = size;
+            smallestWord = QStringLiteral("\"%1\" on page %2").arg(word.text).arg(word.page + 1);
+        }
+    }
+    // The picture's serif names stand about 1% lower in their boxes than the
+    // page number's sans letters: 2% to spare.
+    QVERIFY2(smallest >= 6.0 * 0.98, qPrintable(QStringLiteral("%1 pt: %2").arg(smallest).arg(smallestWord)));
+
+    // The pages that hold the picture: from its caption to the next page that
+    // does not go on with it.
+    QSet<int> picturePages;
+    for (const PdfWord &word : words)
+        if (word.text == u"Desenul")
+            picturePages << word.page;
+    QVERIFY(!picturePages.isEmpty());
+    QSet<QString> named;
+    for (const PdfWord &word : words)
+        if (picturePages.contains(word.page))
+            named << word.text;
+    for (const picture::Vertex &v : drawn.vertices)
+        QVERIFY2(named.contains(v.name), qPrintable(v.name));
+    // Pages of a picture too large for the first page come last, each one
+    // A4 either way round.
+    for (int page : std::as_const(picturePages)) {
+        const QSizeF size = sizes.value(page);
+        QVERIFY2(qAbs(qMin(size.width(), size.height()) - 595.3) < 1 &&
+                     qAbs(qMax(size.width(), size.height()) - 841.9) < 1,
+                 qPrintable(QStringLiteral("page %1: %2 x %3").arg(page + 1).arg(size.width()).arg(size.height())));
+        QVERIFY(page == 0 || page >= sizes.size() - picturePages.size());
+    }
+    QCOMPARE(sizes.first().width() < sizes.first().height(), true); // the report itself stands upright
+}
+
+void TestReport::reportDrawsTheWindowsGraph_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<int>("method"); // lab 1: incidence, adjacency, list
+    QTest::addColumn<int>("target"); // lab 1: the conversion pressed, or -1; labs 2 to 4: 1 after the result
+    const char *names[] = {"incidence", "adjacency", "list"};
+    for (int method = 0; method < 3; ++method)
+        for (int target = -1; target < 3; ++target)
+            if (target != method)
+                QTest::addRow("lab 1, %s%s%s", names[method], target < 0 ? "" : " to ", target < 0 ? "" : names[target])
+                    << 1 << method << target;
+    for (int lab = 2; lab <= 4; ++lab) {
+        QTest::addRow("lab %d", lab) << lab << 0 << -1;
+        QTest::addRow("lab %d, result", lab) << lab << 0 << 1;
+    }
+}
+
+// The report draws the graph that the picture window draws: lab 1's from
+// the grid that shows, after a conversion its result.
+void TestReport::reportDrawsTheWindowsGraph()
+{
+    QFETCH(int, lab);
+    QFETCH(int, method);
+    QFETCH(int, target);
+    platform::TForm *front = nullptr;
+    bool exact = true;
+    if (lab == 1) {
+        front = fLab01;
+        platform::bringToFront(fLab01);
+        QRadioButton *radios[] = {fLab01->rbMatInc, fLab01->rbMatAd, fLab01->rbListAd};
+        QPushButton *conversions[] = {fLab01->btnMatInc, fLab01->btnMatAd, fLab01->btnListAd};
+        fLab01->eVirf->setText(QStringLiteral("3"));
+        fLab01->eArc->setText(QStringLiteral("3"));
+        click(radios[method]);
+        click(fLab01->BitBtn1);
+        if (method == 0)
+            setDataRows(*fLab01->StrGrid1->gridModel(), 1, QStringLiteral("-1 1 0/0 -1 1/1 0 -1"));
+        else if (method == 1)
+            setDataRows(*fLab01->StrGrid2->gridModel(), 1, QStringLiteral("0 1 0/0 0 1/1 0 0"));
+        else
+            setLists(*fLab01->StrGrid3->gridModel(), QStringLiteral("1: 2, 0; 2: 3, 0; 3: 1, 0"));
+        if (target >= 0)
+            click(conversions[target]);
+        fMain->sbDesen->click();
+    } else {
+        TAdjListLab *w = adjLab(lab);
+        front = w;
+        platform::bringToFront(w);
+        fMain->sbDesen->click(); // open as the result comes, so it draws it
+        click(w->btnData);
+        if (target == 1) {
+            click(w->btnRez);
+            fLab02rez->hide();
+        }
+        // Without the result the report still draws its run on the graph.
+        exact = target == 1;
+    }
+    picture::PictureWindow *pw = fMain->pictureWindow();
+    QVERIFY(pw && pw->isVisible());
+    QCOMPARE(pw->exercise(), front);
+    const picture::Picture shown = pw->current().picture;
+    QVERIFY(!shown.vertices.isEmpty());
+    const report::Report r = report::buildReport(front, {}, QDate::currentDate());
+    QVERIFY(r.hasInput);
+    if (exact) {
+        QCOMPARE(r.picture, shown);
+        return;
+    }
+    // The same graph: its vertices, and its edges between the same ends.
+    auto graphOf = [](const picture::Picture &p) {
+        QStringList parts;
+        for (const picture::Vertex &v : p.vertices)
+            parts << v.name;
+        for (const picture::Edge &e : p.edges) {
+            QString a = p.vertices.value(e.from).name, b = p.vertices.value(e.to).name;
+            if (!e.directed && b < a)
+                std::swap(a, b);
+            parts << a + (e.directed ? u'>' : u'-') + b;
+        }
+        parts.sort();
+        return parts;
+    };
+    QCOMPARE(graphOf(r.picture), graphOf(shown));
 }
 
 QTEST_MAIN(TestReport)

@@ -60,8 +60,11 @@ void TestShell::startUpCreatesEveryWindowOnce()
     const QList<QWidget *> expected{fLab01, fLab04, fLab03, fLab02};
     QCOMPARE(stackingFrontToBack(), expected);
     QCOMPARE(fMain->ClientArea->activeSubWindow()->widget(), fLab01);
-    for (QWidget *lab : expected)
+    for (QWidget *lab : expected) {
         QVERIFY2(lab->parentWidget()->isMaximized(), qPrintable(lab->windowTitle()));
+        // The frame shows its lab's title when it is restored or minimised.
+        QCOMPARE(lab->parentWidget()->windowTitle(), lab->windowTitle());
+    }
     QVERIFY(!fLab02rez->isVisible());
     QVERIFY(fLab02rez->isWindow());
     QCOMPARE(fLab01->windowTitle(), QStringLiteral("Lucrarea Nr.1"));
@@ -130,6 +133,7 @@ void TestShell::closingLabWindowMinimisesAndKeepsGrid()
     QCOMPARE(frame->widget(), fLab02);
     frame->close();
     QVERIFY(frame->isMinimized());
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Lucrarea Nr.2"));
     QVERIFY(fLab02); // not destroyed
     QCOMPARE(fLab02->StrGrid1->cell(3, 29), QStringLiteral("31"));
     click(fMain->sbLab02); // the launch button shows it again

@@ -41,6 +41,8 @@ private slots:
     void hundredStepsUndone();
     void undoSignalsOneChange();
     void shortcutsNamedOnEveryExerciseGrid();
+    void escapePutsTheTextBack_data();
+    void escapePutsTheTextBack();
 
 private:
     std::unique_ptr<TervaloSession> session;
@@ -515,6 +517,87 @@ void TestUndo::shortcutsNamedOnEveryExerciseGrid()
          {fLab01->StrGrid1, fLab01->StrGrid2, fLab01->StrGrid3, fLab02->StrGrid1, fLab03->StrGrid1, fLab04->StrGrid1})
         QCOMPARE(grid->toolTip(), hint);
     QVERIFY(fLab02rez->StrGrid1->toolTip().isEmpty());
+}
+
+void TestUndo::escapePutsTheTextBack_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<int>("method"); // lab 1: the grid of incidence, adjacency or list
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("f2"); // F2 opens the editor on the text; else the first key types over it
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed"); // the cell while the editor is open
+    const struct {
+        const char *name;
+        int lab;
+        int method;
+    } grids[] = {{"lab 1 incidence", 1, 0}, {"lab 1 adjacency", 1, 1}, {"lab 1 list", 1, 2},
+                 {"lab 2", 2, 0},           {"lab 3", 3, 0},           {"lab 4", 4, 0}};
+    for (const auto &g : grids) {
+        QTest::addRow("%s: typed over a number", g.name) << g.lab << g.method << "25" << false << "73"
+                                                         << "73";
+        QTest::addRow("%s: edited after F2", g.name) << g.lab << g.method << "25" << true << "4\b\b\b9"
+                                                     << "9";
+        QTest::addRow("%s: typed into an empty cell", g.name) << g.lab << g.method << "" << false << "12"
+                                                              << "12";
+        QTest::addRow("%s: F2, nothing typed", g.name) << g.lab << g.method << "25" << true << ""
+                                                       << "25";
+    }
+}
+
+// Escape in a cell's editor: the cell reads what it did when the editor
+// opened, the editor is gone, and the history holds no step for it; Ctrl+Z
+// then undoes the step before.
+void TestUndo::escapePutsTheTextBack()
+{
+    QFETCH(int, lab);
+    QFETCH(int, method);
+    QFETCH(QString, before);
+    QFETCH(bool, f2);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QWidget *window = openLab(lab);
+    if (lab == 1)
+        startLab1(method, 4, 4);
+    else
+        click(adjLab(lab)->btnData);
+    TStringGrid *grid = gridsOf(window)[lab == 1 ? method : 0];
+    const int col = lab == 1 ? 1 : 3, row = 1;
+    const WindowState original = stateOf(window);
+    if (before.isEmpty())
+        grid->setCell(col, row, QString());
+    else
+        typeInCell(grid, col, row, before);
+    QCOMPARE(grid->cell(col, row), before);
+    const WindowState opened = stateOf(window);
+    QUndoStack *stack = historyOf(window)->stack();
+    const int steps = stack->count();
+
+    clickCell(grid, col, row);
+    if (f2)
+        QTest::keyClick(grid, Qt::Key_F2);
+    if (!keys.isEmpty())
+        typeKeys(QApplication::focusWidget(), keys);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor && grid->isAncestorOf(editor));
+    QCOMPARE(grid->cell(col, row), typed); // the grid shows the typing as it goes
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(grid->cell(col, row), before);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QVERIFY(grid->isVisible());
+    QCOMPARE(difference(stateOf(window), opened), QString());
+    QCOMPARE(stack->count(), steps);
+    QCOMPARE(stack->index(), steps);
+    QVERIFY(session->ui.boxes.isEmpty());
+
+    // The last step is still the one before the editing.
+    undoKey(window);
+    const WindowState undone = stateOf(window);
+    if (before.isEmpty())
+        QCOMPARE(difference(undone, opened).isEmpty(), steps == 0);
+    else
+        QCOMPARE(difference(undone, original), QString());
 }
 
 QTEST_MAIN(TestUndo)

@@ -26,4 +26,5 @@ inline constexpr GridKeyCase kGridKeyCases[] = {
     {"enter types nothing", "1 Return 2", "12"},
     {"select all shortcut", "1 2 ctrl+a 3", "3"},
     {"shift letter", "4 shift+x 5", "45"},
+    {"escape puts the text back", "1 2 Escape", ""},
 };

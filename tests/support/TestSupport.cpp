@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -79,8 +81,23 @@ void ScriptedModalUi::clear()
     saveDialogs = 0;
 }
 
+// The settings a test run writes (the picture window's place) go to a folder
+// of the test's own, never to the student's, and each session starts
+// without them.
+static void isolateSettings()
+{
+    static QTemporaryDir folder;
+    static const bool set = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        return true;
+    }();
+    Q_UNUSED(set);
+    QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo")).clear();
+}
+
 TervaloSession::TervaloSession()
 {
+    isolateSettings();
     platform::Application::instance().setModalUi(&ui);
     CreateTervaloWindows();
 }

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestXServer : public QObject {
@@ -24,18 +25,35 @@ private slots:
     void gridKeys();
     void composedText_data();
     void composedText();
+    void pictureBesideTheExercise_data();
+    void pictureBesideTheExercise();
+    void picturePlaceKeptForTheNextRun();
 
 private:
+    // An X server of its own and the program on it, its settings in a
+    // folder of the test's.
+    struct Server {
+        QProcess xvfb;
+        QProcess probe;
+        QString display;
+    };
+
+    QString startServer(Server &server, const QString &size);
+    QString startProbe(Server &server);
+    static void stopProbe(Server &server);
+    static void stopServer(Server &server);
     QString ask(const QString &request);
     bool xdotool(const QStringList &args);
     bool typeKeys(const QString &keys);
     bool click(const QString &path, QPoint at = QPoint(-1, -1));
-    QRect geometry(const QString &path);
+    QRect geometry(const QString &path, const char *request = "geometry");
     bool openGrid(const QString &grid);
 
-    QProcess m_xvfb;
-    QProcess m_probe;
-    QString m_display;
+    Server m_main;
+    // The server that requests and keys go to: the main one but while a test
+    // runs on a screen of another size.
+    Server *m_on = &m_main;
+    QTemporaryDir m_settings;
     QString m_openGrid;
     QString m_shots;
 };
@@ -52,39 +70,87 @@ QString tool(const char *name, const char *package)
 
 } // namespace
 
-void TestXServer::initTestCase()
+// Starts Xvfb with one screen of the size given ("1024x768") on a display
+// that it picks; returns what went wrong, or nothing.
+QString TestXServer::startServer(Server &server, const QString &size)
 {
     const QString xvfb = tool("Xvfb", "xvfb");
-    QVERIFY2(!xvfb.isEmpty(), "Xvfb is missing");
-    QVERIFY2(!tool("xdotool", "xdotool").isEmpty(), "xdotool is missing");
-
+    if (xvfb.isEmpty())
+        return QStringLiteral("Xvfb is missing");
     // Xvfb picks a free display and writes its number to the descriptor
     // given, here its standard output.
-    m_xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    QVERIFY2(m_xvfb.waitForStarted(10000), qPrintable(QStringLiteral("Xvfb cannot start: ") + m_xvfb.errorString()));
-    while (!m_xvfb.canReadLine() && m_xvfb.state() == QProcess::Running)
-        m_xvfb.waitForReadyRead(10000);
-    const QByteArray number = m_xvfb.readLine().trimmed();
-    QVERIFY2(!number.isEmpty(),
-             qPrintable(QStringLiteral("Xvfb cannot start: ") + QString::fromLocal8Bit(m_xvfb.readAllStandardError())));
-    m_display = u':' + QString::fromLatin1(number);
-    qInfo("Xvfb on display %s", qPrintable(m_display));
+    server.xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                             QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
+                             QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    if (!server.xvfb.waitForStarted(10000))
+        return QStringLiteral("Xvfb cannot start: ") + server.xvfb.errorString();
+    while (!server.xvfb.canReadLine() && server.xvfb.state() == QProcess::Running)
+        server.xvfb.waitForReadyRead(10000);
+    const QByteArray number = server.xvfb.readLine().trimmed();
+    if (number.isEmpty())
+        return QStringLiteral("Xvfb cannot start: ") + QString::fromLocal8Bit(server.xvfb.readAllStandardError());
+    server.display = u':' + QString::fromLatin1(number);
+    qInfo("Xvfb %s on display %s", qPrintable(size), qPrintable(server.display));
+    return {};
+}
 
+// Runs the probe on the server's display; returns what went wrong, or nothing.
+QString TestXServer::startProbe(Server &server)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("DISPLAY"), server.display);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // The compose table of a UTF-8 locale turns dead keys and the compose
     // key into text, as on a student's desktop.
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("compose"));
-    m_probe.setProcessEnvironment(env);
-    m_probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_probe.start(QStringLiteral(TERVALO_XPROBE), {});
-    QVERIFY2(m_probe.waitForStarted(10000), qPrintable(m_probe.errorString()));
-    QCOMPARE(ask(QString()), QStringLiteral("ok ready"));
-    QCOMPARE(ask(QStringLiteral("wait-visible fMain")), QStringLiteral("ok"));
+    // The picture window's place goes to the test's folder, never to the
+    // settings of whoever runs the test.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_settings.path());
+    server.probe.setProcessEnvironment(env);
+    server.probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.probe.start(QStringLiteral(TERVALO_XPROBE), {});
+    if (!server.probe.waitForStarted(10000))
+        return server.probe.errorString();
+    Server *was = m_on;
+    m_on = &server;
+    const QString greeting = ask(QString());
+    const QString shown = ask(QStringLiteral("wait-visible fMain"));
+    m_on = was;
+    if (greeting != u"ok ready" || shown != u"ok")
+        return QStringLiteral("the probe did not start: ") + greeting + u' ' + shown;
+    return {};
+}
+
+void TestXServer::stopProbe(Server &server)
+{
+    if (server.probe.state() != QProcess::NotRunning) {
+        server.probe.closeWriteChannel(); // the probe ends when its input does
+        if (!server.probe.waitForFinished(10000))
+            server.probe.kill();
+        server.probe.waitForFinished(5000);
+    }
+}
+
+void TestXServer::stopServer(Server &server)
+{
+    stopProbe(server);
+    if (server.xvfb.state() != QProcess::NotRunning) {
+        server.xvfb.terminate();
+        if (!server.xvfb.waitForFinished(10000))
+            server.xvfb.kill();
+        server.xvfb.waitForFinished(5000);
+    }
+}
+
+void TestXServer::initTestCase()
+{
+    QVERIFY2(!tool("xdotool", "xdotool").isEmpty(), "xdotool is missing");
+    QVERIFY(m_settings.isValid());
+    const QString failed = startServer(m_main, QStringLiteral("1024x768"));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const QString probeFailed = startProbe(m_main);
+    QVERIFY2(probeFailed.isEmpty(), qPrintable(probeFailed));
 
     // xdotool types a keysym the layout lacks (dead keys, Multi_key) by
     // binding it to a spare keycode for a moment. The program's first
@@ -102,41 +168,31 @@ void TestXServer::initTestCase()
 
 void TestXServer::cleanupTestCase()
 {
-    if (m_probe.state() != QProcess::NotRunning) {
-        m_probe.closeWriteChannel(); // the probe ends when its input does
-        if (!m_probe.waitForFinished(10000))
-            m_probe.kill();
-        m_probe.waitForFinished(5000);
-    }
-    if (m_xvfb.state() != QProcess::NotRunning) {
-        m_xvfb.terminate();
-        if (!m_xvfb.waitForFinished(10000))
-            m_xvfb.kill();
-        m_xvfb.waitForFinished(5000);
-    }
+    stopServer(m_main);
 }
 
 // Sends one request (none for the greeting) and returns the answer line.
 QString TestXServer::ask(const QString &request)
 {
+    QProcess &probe = m_on->probe;
     if (!request.isEmpty()) {
-        m_probe.write(request.toUtf8() + '\n');
-        m_probe.waitForBytesWritten(5000);
+        probe.write(request.toUtf8() + '\n');
+        probe.waitForBytesWritten(5000);
     }
-    while (!m_probe.canReadLine()) {
-        if (m_probe.state() != QProcess::Running)
+    while (!probe.canReadLine()) {
+        if (probe.state() != QProcess::Running)
             return QStringLiteral("fail the probe ended");
-        if (!m_probe.waitForReadyRead(30000) && !m_probe.canReadLine())
+        if (!probe.waitForReadyRead(30000) && !probe.canReadLine())
             return QStringLiteral("fail no answer to ") + request;
     }
-    return QString::fromUtf8(m_probe.readLine()).chopped(1);
+    return QString::fromUtf8(probe.readLine()).chopped(1);
 }
 
 bool TestXServer::xdotool(const QStringList &args)
 {
     QProcess xdo;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("DISPLAY"), m_on->display);
     xdo.setProcessEnvironment(env);
     xdo.start(QStringLiteral("xdotool"), args);
     const bool done = xdo.waitForFinished(30000) && xdo.exitStatus() == QProcess::NormalExit && xdo.exitCode() == 0;
@@ -151,9 +207,9 @@ bool TestXServer::typeKeys(const QString &keys)
                    keys.split(u' ', Qt::SkipEmptyParts));
 }
 
-QRect TestXServer::geometry(const QString &path)
+QRect TestXServer::geometry(const QString &path, const char *request)
 {
-    const QStringList words = ask(QStringLiteral("geometry ") + path).split(u' ');
+    const QStringList words = ask(QString::fromLatin1(request) + u' ' + path).split(u' ');
     if (words.size() != 5 || words[0] != u"ok")
         return {};
     return QRect(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt());
@@ -268,9 +324,15 @@ void TestXServer::predictionByKeys()
         m_openGrid.clear();
     });
     QCOMPARE(ask(QStringLiteral("wait-focus fDesen")), QStringLiteral("ok"));
+    // At 1024 px the checks are a tab under the picture: on the tabs' bar
+    // the arrows choose it.
+    QCOMPARE(ask(QStringLiteral("visible fDesen/tabLucru")), QStringLiteral("ok 1"));
     for (int tab = 0; tab < 20 && !ask(QStringLiteral("focus fMain")).startsWith(QStringLiteral("ok edRaspuns "));
-         ++tab)
+         ++tab) {
+        if (ask(QStringLiteral("focus fMain")).endsWith(QStringLiteral(" QTabBar")))
+            QVERIFY(typeKeys(QStringLiteral("Right")));
         QVERIFY(typeKeys(QStringLiteral("Tab")));
+    }
     QCOMPARE(ask(QStringLiteral("focus fMain")), QStringLiteral("ok edRaspuns QLineEdit"));
     QVERIFY(typeKeys(QStringLiteral("1 space 2 space 4 space 5 Return")));
     QTest::qWait(300);
@@ -385,6 +447,131 @@ void TestXServer::composedText()
     QCOMPARE(ask(QStringLiteral("last-commit any")).left(2), QStringLiteral("ok"));
     gridKeys();
     QCOMPARE(ask(QStringLiteral("last-commit any")), QStringLiteral("ok ") + committed);
+}
+
+void TestXServer::pictureBesideTheExercise_data()
+{
+    QTest::addColumn<QString>("size");
+    for (const char *size : {"1024x768", "1366x768", "1920x1080"})
+        QTest::newRow(size) << QString::fromLatin1(size);
+}
+
+// On each screen size: lab 2, F9, then "Lucrare Nr.4" and lab 4's
+// "Introducere date" clicked where they are on the screen. The picture and
+// the main window have no pixel in common, and each click reaches its
+// button: the X server finds the button under the pointer, and the lab
+// comes to the front with its grid filled in.
+void TestXServer::pictureBesideTheExercise()
+{
+    QFETCH(QString, size);
+    Server server;
+    const auto back = qScopeGuard([&] {
+        m_on = &m_main;
+        stopServer(server);
+    });
+    QString failed = startServer(server, size);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    failed = startProbe(server);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    m_on = &server;
+    const QStringList wh = size.split(u'x');
+    const QRect screen(0, 0, wh[0].toInt(), wh[1].toInt());
+
+    QVERIFY(click(QStringLiteral("fMain/sbLab02")));
+    QCOMPARE(ask(QStringLiteral("wait-visible fLab02")), QStringLiteral("ok"));
+    QVERIFY(click(QStringLiteral("fLab02/btnData")));
+    QCOMPARE(ask(QStringLiteral("wait-focus fLab02/StrGrid1")), QStringLiteral("ok"));
+    const QRect centred = geometry(QStringLiteral("fMain"), "frame");
+    QVERIFY(typeKeys(QStringLiteral("F9")));
+    QCOMPARE(ask(QStringLiteral("wait-visible fDesen")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("wait-focus fDesen")), QStringLiteral("ok"));
+    QTest::qWait(300);
+    auto apart = [&](const char *when) {
+        const QRect main = geometry(QStringLiteral("fMain"), "frame");
+        const QRect picture = geometry(QStringLiteral("fDesen"), "frame");
+        QVERIFY2(!main.isEmpty() && !picture.isEmpty(), when);
+        QVERIFY2(!main.intersects(picture), qPrintable(QStringLiteral("%1: %2,%3 %4x%5 and %6,%7 %8x%9")
+                                                           .arg(QString::fromLatin1(when))
+                                                           .arg(main.x())
+                                                           .arg(main.y())
+                                                           .arg(main.width())
+                                                           .arg(main.height())
+                                                           .arg(picture.x())
+                                                           .arg(picture.y())
+                                                           .arg(picture.width())
+                                                           .arg(picture.height())));
+        QVERIFY2(screen.contains(main) && screen.contains(picture), when);
+        QCOMPARE(main.top(), centred.top());
+    };
+    apart("opened");
+    // A few steps, so that the screenshot shows the player's state.
+    for (int k = 0; k < 6; ++k)
+        QVERIFY(click(QStringLiteral("fDesen/btnInainte")));
+    QTest::qWait(300);
+    QCOMPARE(ask(QStringLiteral("screenshot %1/beside-%2-lab2.png").arg(m_shots, size)), QStringLiteral("ok"));
+
+    // Each button the X server has under the pointer at its centre, clicked.
+    auto clickThrough = [&](const QString &path) {
+        const QRect r = geometry(path);
+        QVERIFY2(!r.isEmpty(), qPrintable(path));
+        const QString name = path.section(u'/', -1);
+        const QString form = path.section(u'/', 0, 0);
+        const QString at = ask(QStringLiteral("at %1 %2").arg(r.center().x()).arg(r.center().y()));
+        QVERIFY2(at.startsWith(QStringLiteral("ok ") + name + u' ') && at.contains(u' ' + form),
+                 qPrintable(path + QStringLiteral(": ") + at));
+        QVERIFY(click(path));
+    };
+    clickThrough(QStringLiteral("fMain/spLab04"));
+    QCOMPARE(ask(QStringLiteral("wait-visible fLab04")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("front any")), QStringLiteral("ok fLab04"));
+    clickThrough(QStringLiteral("fLab04/btnData"));
+    QCOMPARE(ask(QStringLiteral("wait-hidden fLab04/Panel3")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("cell fLab04/StrGrid1 0 0")), QStringLiteral("ok 1")); // numbered
+    QCOMPARE(ask(QStringLiteral("cell fLab04/StrGrid1 1 0")), QStringLiteral("ok 2"));
+    apart("lab 4 in front");
+    QTest::qWait(500); // the picture follows the grid when typing pauses
+    QCOMPARE(ask(QStringLiteral("screenshot %1/beside-%2-lab4.png").arg(m_shots, size)), QStringLiteral("ok"));
+}
+
+// The picture moved by the student, on the real X server, opens there again
+// when the program is started again; the main window keeps clear of it.
+void TestXServer::picturePlaceKeptForTheNextRun()
+{
+    Server server;
+    const auto back = qScopeGuard([&] {
+        m_on = &m_main;
+        stopServer(server);
+    });
+    QString failed = startServer(server, QStringLiteral("1366x768"));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    failed = startProbe(server);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    m_on = &server;
+    QVERIFY(click(QStringLiteral("fMain/Panel5")));
+    QVERIFY(typeKeys(QStringLiteral("F9")));
+    QCOMPARE(ask(QStringLiteral("wait-visible fDesen")), QStringLiteral("ok"));
+    // No window manager here: the window is moved as one would move it.
+    QVERIFY(xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Desenul grafului$"),
+                     QStringLiteral("windowmove"), QStringLiteral("560"), QStringLiteral("60"),
+                     QStringLiteral("windowsize"), QStringLiteral("760"), QStringLiteral("650")}));
+    QTest::qWait(500);
+    const QRect moved = geometry(QStringLiteral("fDesen"), "frame");
+    QCOMPARE(moved, QRect(560, 60, 760, 650));
+    QVERIFY(typeKeys(QStringLiteral("F9")));
+    QCOMPARE(ask(QStringLiteral("wait-hidden fDesen")), QStringLiteral("ok"));
+
+    stopProbe(server);
+    failed = startProbe(server);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QVERIFY(click(QStringLiteral("fMain/Panel5")));
+    QVERIFY(typeKeys(QStringLiteral("F9")));
+    QCOMPARE(ask(QStringLiteral("wait-visible fDesen")), QStringLiteral("ok"));
+    QTest::qWait(300);
+    QCOMPARE(geometry(QStringLiteral("fDesen"), "frame"), moved);
+    // Centred at start, over the picture's place: it steps to its left.
+    const QRect main = geometry(QStringLiteral("fMain"), "frame");
+    QVERIFY(!main.intersects(moved));
+    QVERIFY(QRect(0, 0, 1366, 768).contains(main));
 }
 
 QTEST_GUILESS_MAIN(TestXServer)

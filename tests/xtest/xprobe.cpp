@@ -6,6 +6,10 @@
 // names from a window or form: "fLab02/StrGrid1".
 //
 //   geometry PATH                 the widget's rectangle on the screen
+//   frame PATH                    its window's rectangle with the frame
+//   at X Y                        the widget at that point of the screen and
+//                                 its parents' names, "ok btnData fLab04 ..."
+//   front any                     the name of the lab window in front
 //   cell PATH COL ROW             a grid cell's text, after "ok "
 //   row PATH ROW                  a grid row's texts up to the first empty one
 //   text PATH                     a label's, an edit's or a button's text
@@ -28,6 +32,8 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -118,6 +124,19 @@ private:
             m_lastCommit.clear();
             return;
         }
+        if (request == u"at") {
+            QStringList names;
+            for (QWidget *w = QApplication::widgetAt(QPoint(words[1].toInt(), words.value(2).toInt())); w;
+                 w = w->parentWidget())
+                names << (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName());
+            reply(QStringLiteral("ok ") + names.join(u' '));
+            return;
+        }
+        if (request == u"front") {
+            QMdiSubWindow *front = shell::fMain->ClientArea->activeSubWindow();
+            reply(QStringLiteral("ok ") + (front ? front->widget()->objectName() : QStringLiteral("none")));
+            return;
+        }
         QWidget *widget = request == u"screenshot" ? nullptr : findWidget(words[1]);
         if (request != u"screenshot" && !widget) {
             reply(QStringLiteral("fail no widget ") + words[1]);
@@ -126,8 +145,9 @@ private:
         auto *grid = qobject_cast<platform::TStringGrid *>(widget);
         const int col = words.value(2).toInt();
         const int row = words.value(3).toInt();
-        if (request == u"geometry") {
-            const QRect r(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        if (request == u"geometry" || request == u"frame") {
+            const QRect r = request == u"frame" ? widget->window()->frameGeometry()
+                                                : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
             reply(QStringLiteral("ok %1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
         } else if (request == u"cell" && grid) {
             reply(QStringLiteral("ok ") + grid->cell(col, row));
