@@ -36,16 +36,6 @@ AdjListExercise::AdjListExercise(exercise::Lab lab, TAdjListLab *window) : Exerc
     new PanelWatcher(m_lab->Panel3, this);
 }
 
-QString AdjListExercise::title() const
-{
-    return m_lab->Label7->text();
-}
-
-QString AdjListExercise::theme() const
-{
-    return m_lab->Label6->text() + u' ' + m_lab->Label13->text();
-}
-
 Input AdjListExercise::input() const
 {
     Input in;
@@ -94,8 +84,7 @@ platform::GridHistory *AdjListExercise::history() const
 
 void AdjListExercise::markCells(const QHash<QPoint, QColor> &marks, std::optional<QPoint> focus)
 {
-    Q_UNUSED(focus);
-    m_lab->StrGrid1->setCellMarks(marks);
+    m_lab->StrGrid1->setCellMarks(marks, focus.value_or(QPoint(-1, -1)));
 }
 
 } // namespace adjlist

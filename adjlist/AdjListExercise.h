@@ -13,8 +13,6 @@ class AdjListExercise : public exercise::Exercise {
 public:
     AdjListExercise(exercise::Lab lab, TAdjListLab *window);
 
-    QString title() const override;
-    QString theme() const override;
     exercise::Input input() const override;
     exercise::Run lastRun() const override;
     void setInput(const exercise::Input &input) override;

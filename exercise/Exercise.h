@@ -32,8 +32,8 @@ public:
     platform::TForm *window() const;
 
     // "Lucrarea de laborator Nr.2" and "Algoritmul de cautare in adancime".
-    virtual QString title() const = 0;
-    virtual QString theme() const = 0;
+    QString title() const { return headingOf(m_lab).title; }
+    QString theme() const { return headingOf(m_lab).theme(); }
 
     virtual Input input() const = 0;
     // The title panel is gone: there is an input to look at.

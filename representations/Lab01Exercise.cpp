@@ -52,16 +52,6 @@ void Lab01Exercise::watch()
         connect(edit, &QLineEdit::textChanged, this, &Exercise::inputChanged);
 }
 
-QString Lab01Exercise::title() const
-{
-    return m_lab->Label7->text();
-}
-
-QString Lab01Exercise::theme() const
-{
-    return m_lab->Label6->text() + u' ' + m_lab->Label13->text();
-}
-
 Input Lab01Exercise::input() const
 {
     Input in;

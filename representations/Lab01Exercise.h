@@ -13,8 +13,6 @@ class Lab01Exercise : public exercise::Exercise {
 public:
     explicit Lab01Exercise(TfLab01 *window);
 
-    QString title() const override;
-    QString theme() const override;
     exercise::Input input() const override;
     exercise::Run lastRun() const override { return {}; }
     void setInput(const exercise::Input &input) override;

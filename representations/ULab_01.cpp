@@ -154,17 +154,15 @@ void TfLab01::createTitlePanel()
     Panel3 = addPanel(this, "Panel3", 226, 12, 286, 286, kTitlePanelBlue);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setLineWidth(1);
-    Label7 = addLabel(Panel3, "Label7", 47, 83, QStringLiteral("Lucrarea de laborator Nr.1"),
-                      makeFont(kArial, 16, true), kDarkNavy);
+    const exercise::Heading heading = exercise::headingOf(exercise::Lab::Representations);
+    Label7 = addLabel(Panel3, "Label7", 47, 83, heading.title, makeFont(kArial, 16, true), kDarkNavy);
     Label8 = addLabel(Panel3, "Label8", 48, 122, QStringLiteral("Tema:"), makeFont(kArial, 13, true), kDarkNavy);
     Label9 = addLabel(Panel3, "Label9", 95, 186, QStringLiteral("tervalo@example.org"),
                       makeFont(kArial, 12, true, true), Qt::blue);
     Label12 =
         addLabel(Panel3, "Label12", 51, 168, QStringLiteral("Echipa Tervalo"), makeFont(kArial, 12, true), kDarkNavy);
-    Label6 =
-        addLabel(Panel3, "Label6", 96, 122, QStringLiteral("Pastrarea grafurilor in"), makeFont(kArial, 13), kDarkNavy);
-    Label13 =
-        addLabel(Panel3, "Label13", 96, 136, QStringLiteral("memoria calculatorului"), makeFont(kArial, 13), kDarkNavy);
+    Label6 = addLabel(Panel3, "Label6", 96, 122, heading.theme1, makeFont(kArial, 13), kDarkNavy);
+    Label13 = addLabel(Panel3, "Label13", 96, 136, heading.theme2, makeFont(kArial, 13), kDarkNavy);
 }
 
 // Undoing a conversion shows again the grid that was showing.
