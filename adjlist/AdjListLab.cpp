@@ -1,5 +1,6 @@
 #include "adjlist/AdjListLab.h"
 
+#include "adjlist/AdjListExercise.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
@@ -23,12 +24,13 @@ TAdjListLab::TAdjListLab(const AdjListLabTexts &texts, const DigitSet &digitKeys
     createHistory();
     setTabOrder();
     connectHandlers();
+    m_exercise = new AdjListExercise(exercise::Lab(texts.number), this);
 }
 
 void TAdjListLab::createLeftColumn()
 {
     const QFont plain = makeFont(QStringLiteral("MS Sans Serif"), 11);
-    const QString heading = QStringLiteral("Lucrarea de laborator Nr.%1").arg(m_texts.number);
+    const QString heading = exercise::headingOf(exercise::Lab(m_texts.number)).title;
     Label3 = addLabel(this, "Label3", 30, 12, heading, makeFont(QStringLiteral("Arial"), 12, true), kDarkNavy);
     Bevel1 = addBevel(this, "Bevel1", 8, 38, 197, 2, BevelShape::TopLine);
     Label1 = addLabel(this, "Label1", 10, 46, m_texts.note, plain);
@@ -64,7 +66,7 @@ void TAdjListLab::createTitlePanel()
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setLineWidth(1);
     const QString arial = QStringLiteral("Arial");
-    Label7 = addLabel(Panel3, "Label7", 51, 82, QStringLiteral("Lucrarea de laborator Nr.%1").arg(m_texts.number),
+    Label7 = addLabel(Panel3, "Label7", 51, 82, exercise::headingOf(exercise::Lab(m_texts.number)).title,
                       makeFont(arial, 16, true), kDarkNavy);
     Label8 = addLabel(Panel3, "Label8", 56, 121, QStringLiteral("Tema:"), makeFont(arial, 13, true), kDarkNavy);
     Label6 = addLabel(Panel3, "Label6", 100, 121, m_texts.theme1, makeFont(arial, 13), kDarkNavy);
@@ -81,8 +83,8 @@ void TAdjListLab::createTitlePanel()
 void TAdjListLab::createHistory()
 {
     History = new GridHistory(this, {StrGrid1});
-    History->setViewHooks([this] { return int(Panel3->isVisibleTo(this)); },
-                          [this](int titleShown) { Panel3->setVisible(titleShown != 0); });
+    History->setViewHooks([this] { return QVariant(Panel3->isVisibleTo(this)); },
+                          [this](const QVariant &titleShown) { Panel3->setVisible(titleShown.toBool()); });
 }
 
 void TAdjListLab::setTabOrder()
@@ -117,6 +119,12 @@ void TAdjListLab::btnClearClick()
     const GridHistory::Change change(*History);
     StrGrid1->gridModel()->fillCells(1, 0, StrGrid1->colCount() - 1, StrGrid1->rowCount() - 1, QString());
     StrGrid1->setFocus();
+}
+
+void TAdjListLab::applied(const exercise::Run &run)
+{
+    m_exercise->setRun(run);
+    emit algorithmApplied();
 }
 
 bool TAdjListLab::IsTrivialInput()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adjlist/ListGrid.h"
+#include "exercise/ExerciseRun.h"
 #include "platform/digitkeys.h"
 #include "platform/forms.h"
 #include "platform/gridhistory.h"
@@ -9,6 +10,8 @@
 #include <QList>
 
 namespace adjlist {
+
+class AdjListExercise;
 
 // What tells the three adjacency-list lab windows apart.
 struct AdjListLabTexts {
@@ -51,6 +54,9 @@ signals:
     void algorithmApplied();
 
 protected:
+    // The lab's button has applied the run's outcome to the windows.
+    void applied(const exercise::Run &run);
+
     // True, after showing the lab's message, when vertex 1 has no first
     // successor of at least 2. Lets a conversion error fly.
     bool IsTrivialInput();
@@ -67,6 +73,7 @@ private:
 
     AdjListLabTexts m_texts;
     const platform::DigitSet &m_digitKeys;
+    AdjListExercise *m_exercise;
 };
 
 } // namespace adjlist

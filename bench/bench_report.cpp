@@ -3,6 +3,7 @@
 // layout) and painting every page into the file.
 //
 // TERVALO_BENCH_REPS=N   timed runs per row (default 7)
+#include "exercise/Exercise.h"
 #include "report/LabReport.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"
@@ -29,9 +30,9 @@ double medianMs(int runs, platform::TForm *exercise, const QString &fileName)
     for (int i = 0; i < runs; ++i) {
         QFile::remove(fileName);
         timer.start();
-        report::writePdf(
-            report::buildReport(exercise, {QStringLiteral("Ana"), QStringLiteral("A-1")}, QDate::currentDate()),
-            fileName);
+        report::writePdf(report::buildReport(exercise::Exercise::of(exercise),
+                                             {QStringLiteral("Ana"), QStringLiteral("A-1")}, QDate::currentDate()),
+                         fileName);
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());

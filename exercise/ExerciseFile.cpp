@@ -16,6 +16,22 @@ Input initialInput(Lab lab)
     return input;
 }
 
+Heading headingOf(Lab lab)
+{
+    const QString title = QStringLiteral("Lucrarea de laborator Nr.%1").arg(labNumber(lab));
+    switch (lab) {
+    case Lab::Representations:
+        return {title, QStringLiteral("Pastrarea grafurilor in"), QStringLiteral("memoria calculatorului")};
+    case Lab::DepthFirst:
+        return {title, QStringLiteral("Algoritmul de cautare"), QStringLiteral("in adancime")};
+    case Lab::BreadthFirst:
+        return {title, QStringLiteral("Algoritmul de cautare"), QStringLiteral("in largime")};
+    case Lab::SpanningTree:
+        return {title, QStringLiteral("Algoritmul determinarii"), QStringLiteral("grafului de acoperire")};
+    }
+    return {title, {}, {}};
+}
+
 namespace {
 
 // Labs 2 to 4: the grid's size and its list columns.

@@ -69,4 +69,14 @@ struct Input {
 // The input of a lab as the program starts: nothing typed, the title shown.
 Input initialInput(Lab lab);
 
+// What a lab is called: "Lucrarea de laborator Nr.2", and its theme in the
+// two lines the title panel shows ("Algoritmul de cautare", "in adancime").
+struct Heading {
+    QString title;
+    QString theme1;
+    QString theme2;
+    QString theme() const { return theme1 + u' ' + theme2; }
+};
+Heading headingOf(Lab lab);
+
 } // namespace exercise

@@ -345,4 +345,23 @@ LabPicture digraphPicture(Representation kind, const CellGrid &grid)
     return b.finish();
 }
 
+LabPicture exercisePicture(const exercise::Input &input, const exercise::Run &shown)
+{
+    if (!input.entered)
+        return {};
+    switch (input.lab) {
+    case exercise::Lab::Representations: {
+        const exercise::Representations &r = input.representations;
+        return digraphPicture(r.shown, r.grid(r.shown));
+    }
+    case exercise::Lab::DepthFirst:
+    case exercise::Lab::BreadthFirst:
+        return shown.walk ? walkPicture(*shown.walk, input.lab == exercise::Lab::BreadthFirst)
+                          : treePicture(input.lists);
+    case exercise::Lab::SpanningTree:
+        return shown.tree ? spanningPicture(*shown.tree) : graphPicture(input.lists);
+    }
+    return {};
+}
+
 } // namespace picture

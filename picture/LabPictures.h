@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adjlist/ListGrid.h"
+#include "exercise/ExerciseRun.h"
 #include "picture/Picture.h"
 #include "spanning/SpanningTree.h"
 #include "traversal/Traversals.h"
@@ -36,8 +37,13 @@ LabPicture graphPicture(const adjlist::ListGrid &grid);
 LabPicture spanningPicture(const spanning::Trace &trace);
 
 // Lab 1: the directed graph in the grid that is showing.
-enum class Representation { Incidence, Adjacency, List };
+using Representation = exercise::Method;
 LabPicture digraphPicture(Representation kind, const platform::CellGrid &grid);
+
+// The picture of an exercise's input: with the result of the run it shows,
+// when it shows one; lab 1's graph from the grid on view. Empty, with no
+// status, for an input not entered yet.
+LabPicture exercisePicture(const exercise::Input &input, const exercise::Run &shown);
 
 // The status line's text for a cell (rows and columns as the student counts
 // them from 1, columns from the first of the list).

@@ -1,19 +1,13 @@
 #include "picture/PictureWindow.h"
 
+#include "exercise/Exercise.h"
 #include "picture/GraphView.h"
 #include "picture/PictureExport.h"
 #include "picture/PracticeBox.h"
 #include "picture/StepPlayer.h"
 #include "picture/TextLine.h"
 #include "platform/application.h"
-#include "platform/forms.h"
 #include "platform/gridhistory.h"
-#include "platform/stringgrid.h"
-#include "representations/ULab_01.h"
-#include "spanning/ULab_04.h"
-#include "traversal/Traversals.h"
-#include "traversal/ULab_02.h"
-#include "traversal/ULab_03.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -30,8 +24,6 @@
 #include <QVBoxLayout>
 #include <functional>
 
-using platform::TStringGrid;
-
 namespace picture {
 
 namespace {
@@ -47,16 +39,6 @@ const QString kPlaceKey = QStringLiteral("DesenulGrafului/loc");
 QSettings settings()
 {
     return QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"));
-}
-
-// The lab's undo history, for the keys pressed in the picture window.
-platform::GridHistory *historyOf(platform::TForm *exercise)
-{
-    if (auto *lab = qobject_cast<adjlist::TAdjListLab *>(exercise))
-        return lab->History;
-    if (auto *lab1 = qobject_cast<representations::TfLab01 *>(exercise))
-        return lab1->History;
-    return nullptr;
 }
 
 int vertexIndex(const Picture &p, int vertex)
@@ -146,16 +128,16 @@ void PictureWindow::createUndoKeys()
     auto *undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
     connect(undo, &QShortcut::activated, this, [this] {
         platform::Application::instance().guard([this] {
-            if (platform::GridHistory *history = historyOf(m_exercise))
-                history->undo();
+            if (m_exercise)
+                m_exercise->history()->undo();
         });
     });
     auto *redo = new QShortcut(this);
     redo->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(redo, &QShortcut::activated, this, [this] {
         platform::Application::instance().guard([this] {
-            if (platform::GridHistory *history = historyOf(m_exercise))
-                history->redo();
+            if (m_exercise)
+                m_exercise->history()->redo();
         });
     });
 }
@@ -246,59 +228,30 @@ void PictureWindow::createControls()
     layout->addLayout(buttons);
 }
 
-void PictureWindow::watch(TStringGrid *grid)
-{
-    platform::StringGridModel *model = grid->gridModel();
-    m_connections << connect(model, &QAbstractItemModel::dataChanged, this, &PictureWindow::gridChanged)
-                  << connect(model, &QAbstractItemModel::rowsInserted, this, &PictureWindow::gridChanged)
-                  << connect(model, &QAbstractItemModel::rowsRemoved, this, &PictureWindow::gridChanged)
-                  << connect(model, &QAbstractItemModel::columnsInserted, this, &PictureWindow::gridChanged)
-                  << connect(model, &QAbstractItemModel::columnsRemoved, this, &PictureWindow::gridChanged);
-    grid->installEventFilter(this); // lab 1 shows one grid of three
-}
-
-void PictureWindow::setExercise(platform::TForm *exercise)
+void PictureWindow::setExercise(exercise::Exercise *exercise)
 {
     if (exercise == m_exercise)
         return;
     for (const QMetaObject::Connection &c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
-    if (m_exercise)
-        for (QObject *child : m_exercise->findChildren<QWidget *>())
-            child->removeEventFilter(this);
+    unmarkGrid();
     m_exercise = exercise;
-    m_showResult = false;
     m_playerInput.reset(); // another exercise is no change of the graph
-    if (auto *lab = qobject_cast<adjlist::TAdjListLab *>(exercise)) {
-        watch(lab->StrGrid1);
-        lab->Panel3->installEventFilter(this);
-        m_connections << connect(lab, &adjlist::TAdjListLab::algorithmApplied, this, &PictureWindow::resultShown);
-    } else if (auto *lab1 = qobject_cast<representations::TfLab01 *>(exercise)) {
-        for (TStringGrid *grid : {lab1->StrGrid1, lab1->StrGrid2, lab1->StrGrid3})
-            watch(grid);
-        lab1->Panel3->installEventFilter(this);
-    }
+    if (exercise)
+        m_connections << connect(exercise, &exercise::Exercise::inputChanged, this, &PictureWindow::gridChanged)
+                      << connect(exercise, &exercise::Exercise::runApplied, this, &PictureWindow::resultShown);
     rebuild();
-}
-
-bool PictureWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-        gridChanged(); // a title panel or one of lab 1's grids came or went
-    return QWidget::eventFilter(watched, event);
 }
 
 void PictureWindow::gridChanged()
 {
-    m_showResult = false;
     m_debounce.start();
 }
 
 void PictureWindow::resultShown()
 {
     m_debounce.stop();
-    m_showResult = true;
     rebuild();
 }
 
@@ -318,53 +271,35 @@ const LabPicture &PictureWindow::current()
 void PictureWindow::rebuild()
 {
     LabPicture built;
-    using namespace traversal;
-    if (auto *lab = qobject_cast<adjlist::TAdjListLab *>(m_exercise.data())) {
-        const adjlist::ListGrid &grid = lab->StrGrid1->gridModel()->cells();
-        if (lab->Panel3->isVisibleTo(lab))
-            built.status = kNoInput;
-        else if (qobject_cast<TfLab02 *>(lab))
-            built = m_showResult ? walkPicture(depthFirst(grid), false) : treePicture(grid);
-        else if (qobject_cast<TfLab03 *>(lab))
-            built = m_showResult ? walkPicture(breadthFirst(grid), true) : treePicture(grid);
-        else if (auto *lab4 = qobject_cast<spanning::TfLab04 *>(lab))
-            built = m_showResult ? spanningPicture(lab4->lastRun()) : graphPicture(grid);
-    } else if (auto *lab1 = qobject_cast<representations::TfLab01 *>(m_exercise.data())) {
-        if (lab1->Panel3->isVisibleTo(lab1))
-            built.status = kNoInput;
-        else if (lab1->StrGrid1->isVisibleTo(lab1))
-            built = digraphPicture(Representation::Incidence, lab1->StrGrid1->gridModel()->cells());
-        else if (lab1->StrGrid2->isVisibleTo(lab1))
-            built = digraphPicture(Representation::Adjacency, lab1->StrGrid2->gridModel()->cells());
-        else
-            built = digraphPicture(Representation::List, lab1->StrGrid3->gridModel()->cells());
+    exercise::Input input;
+    if (m_exercise) {
+        input = m_exercise->input();
+        built = input.entered ? exercisePicture(input, m_exercise->lastRun()) : LabPicture{{}, kNoInput, {}};
     }
     m_current = built;
     m_view->setPicture(built.picture);
     m_status->setText(built.status);
     m_view->setAccessibleDescription(built.description);
     setAccessibleDescription(built.description);
-    updatePlayer();
+    updatePlayer(input);
 }
 
-platform::TStringGrid *PictureWindow::playerGrid() const
+void PictureWindow::unmarkGrid()
 {
-    auto *lab = qobject_cast<adjlist::TAdjListLab *>(m_exercise.data());
-    return lab && !lab->Panel3->isVisibleTo(lab) ? lab->StrGrid1 : nullptr;
+    if (m_marking && m_exercise)
+        m_exercise->markCells({}, std::nullopt);
+    m_marking = false;
 }
 
 // A new input starts the player over; the same one (a rebuild for the
 // result) leaves it where it is.
-void PictureWindow::updatePlayer()
+void PictureWindow::updatePlayer(const exercise::Input &input)
 {
-    auto *lab = qobject_cast<adjlist::TAdjListLab *>(m_exercise.data());
-    m_player->setVisible(lab != nullptr);
-    m_practiceColumn->setVisible(lab != nullptr);
-    TStringGrid *grid = playerGrid();
-    if (m_markedGrid && m_markedGrid != grid)
-        m_markedGrid->setCellMarks({});
-    m_markedGrid = grid;
-    if (!grid) {
+    const bool listLab = m_exercise && m_exercise->lab() != exercise::Lab::Representations;
+    m_player->setVisible(listLab);
+    m_practiceColumn->setVisible(listLab);
+    if (!listLab || !input.entered) {
+        unmarkGrid();
         m_playerInput.reset();
         m_run = LabRun();
         m_player->setRun({});
@@ -374,22 +309,16 @@ void PictureWindow::updatePlayer()
         m_practice->setEnabled(false);
         return;
     }
-    const platform::CellGrid &cells = grid->gridModel()->cells();
+    const platform::CellGrid &cells = input.lists;
     if (m_playerInput && *m_playerInput == cells) {
         showStep(m_player->position());
         return;
     }
     const bool changed = m_playerInput.has_value();
     m_playerInput = cells;
-    using namespace traversal;
-    if (qobject_cast<TfLab02 *>(lab))
-        m_run = LabRun(Frames(depthFirst(cells), Walk::DepthFirst));
-    else if (qobject_cast<TfLab03 *>(lab))
-        m_run = LabRun(Frames(breadthFirst(cells), Walk::BreadthFirst));
-    else
-        m_run = LabRun(spanning::Frames(spanning::extractSpanningTree(cells)));
+    m_run = LabRun(exercise::runOf(input), input.lab);
     // The attempts count for the graph they were made on.
-    PracticeLog *log = PracticeLog::of(lab);
+    PracticeLog *log = PracticeLog::of(m_exercise->window());
     m_practice->setEnabled(true);
     m_practice->clear();
     m_practice->setPrompts(m_run.resultPrompt(), m_run.nextPrompt());
@@ -428,7 +357,7 @@ void PictureWindow::checkNext(const QString &answer)
 
 void PictureWindow::record(const QString &question, const QString &answer, const adjlist::Verdict &verdict)
 {
-    PracticeLog *log = PracticeLog::of(m_exercise);
+    PracticeLog *log = m_exercise ? PracticeLog::of(m_exercise->window()) : nullptr;
     if (!log || !m_playerInput)
         return;
     log->add(*m_playerInput, {question, answer.simplified(), verdict.message, verdict.correct});
@@ -453,13 +382,14 @@ void PictureWindow::showStep(int position)
     if (v >= 0)
         marked.vertices[v].current = true;
     m_view->setPicture(marked);
-    if (m_markedGrid && isVisible()) {
+    if (m_playerInput && m_exercise && isVisible()) {
         QHash<QPoint, QColor> marks;
         for (const adjlist::CellPos &cell : step.emptied)
             marks.insert(QPoint(cell.col, cell.row), kEmptiedCell);
         if (step.cell)
             marks.insert(QPoint(step.cell->col, step.cell->row), kStepMark);
-        m_markedGrid->setCellMarks(marks, step.cell ? QPoint(step.cell->col, step.cell->row) : QPoint(-1, -1));
+        m_exercise->markCells(marks, step.cell ? std::optional(QPoint(step.cell->col, step.cell->row)) : std::nullopt);
+        m_marking = true;
     }
 }
 
@@ -479,8 +409,7 @@ void PictureWindow::showEvent(QShowEvent *event)
 void PictureWindow::hideEvent(QHideEvent *event)
 {
     m_player->pause();
-    if (m_markedGrid)
-        m_markedGrid->setCellMarks({});
+    unmarkGrid();
     savePlace();
     QWidget::hideEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercise/Exercise.h"
 #include "picture/LabPictures.h"
 #include "picture/Practice.h"
 #include "platform/dialogs.h"
@@ -13,11 +14,6 @@ class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-
-namespace platform {
-class TForm;
-class TStringGrid;
-} // namespace platform
 
 namespace picture {
 
@@ -42,9 +38,9 @@ public:
     explicit PictureWindow(QWidget *parent = nullptr);
     ~PictureWindow() override;
 
-    // The exercise window whose graph to draw (lab 1 to 4), or none.
-    void setExercise(platform::TForm *exercise);
-    platform::TForm *exercise() const { return m_exercise; }
+    // The exercise whose graph to draw (lab 1 to 4), or none.
+    void setExercise(exercise::Exercise *exercise);
+    exercise::Exercise *exercise() const { return m_exercise; }
 
     GraphView *view() const { return m_view; }
     TextLine *statusLine() const { return m_status; }
@@ -80,35 +76,33 @@ public:
 
 signals:
     // "Raport..." was pressed for the exercise shown.
-    void reportRequested(platform::TForm *exercise);
+    void reportRequested(exercise::Exercise *exercise);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     void createUndoKeys();
     void setNarrow(bool narrow);
     void savePlace();
-    void watch(platform::TStringGrid *grid);
     void gridChanged();
     void resultShown();
     void rebuild();
     void savePicture();
     void createPlayer();
-    void updatePlayer();
+    void updatePlayer(const exercise::Input &input);
+    void unmarkGrid();
     void showStep(int position);
     void checkResult(const QString &answer);
     void checkNext(const QString &answer);
     void record(const QString &question, const QString &answer, const adjlist::Verdict &verdict);
-    platform::TStringGrid *playerGrid() const;
     void makeReport();
 
-    QPointer<platform::TForm> m_exercise;
+    QPointer<exercise::Exercise> m_exercise;
     GraphView *m_view;
     TextLine *m_status;
     QPushButton *m_save;
@@ -127,14 +121,12 @@ private:
     // The input of the run the player shows, to tell a new input from a
     // rebuild of the same one.
     std::optional<platform::CellGrid> m_playerInput;
-    // The grid whose cells the player marks.
-    QPointer<platform::TStringGrid> m_markedGrid;
+    // The player's marks stand in the exercise's grid.
+    bool m_marking = false;
     QPushButton *m_report;
     // Typing never waits for a layout: the picture follows when it pauses.
     QTimer m_debounce;
     LabPicture m_current;
-    // The result drawn on the picture, until the grid changes.
-    bool m_showResult = false;
     platform::SaveDialog m_saveDialog;
     QList<QMetaObject::Connection> m_connections;
 };

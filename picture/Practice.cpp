@@ -8,6 +8,15 @@ LabRun::LabRun(const traversal::Frames &walk) : m_walk(walk) {}
 
 LabRun::LabRun(const spanning::Frames &tree) : m_tree(tree) {}
 
+LabRun::LabRun(const exercise::Run &run, exercise::Lab lab)
+{
+    if (run.walk)
+        m_walk = traversal::Frames(*run.walk, lab == exercise::Lab::BreadthFirst ? traversal::Walk::BreadthFirst
+                                                                                 : traversal::Walk::DepthFirst);
+    else if (run.tree)
+        m_tree = spanning::Frames(*run.tree);
+}
+
 int LabRun::frameCount() const
 {
     if (m_walk)

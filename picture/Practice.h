@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adjlist/Prediction.h"
+#include "exercise/ExerciseRun.h"
 #include "picture/StepPlayer.h"
 #include "platform/cellgrid.h"
 #include "spanning/SpanningSteps.h"
@@ -26,6 +27,8 @@ public:
     LabRun() = default;
     explicit LabRun(const traversal::Frames &walk);
     explicit LabRun(const spanning::Frames &tree);
+    // The run of a lab 2, 3 or 4 exercise; empty for lab 1's.
+    LabRun(const exercise::Run &run, exercise::Lab lab);
 
     bool isEmpty() const { return !m_walk && !m_tree; }
     int frameCount() const;

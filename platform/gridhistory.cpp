@@ -59,8 +59,8 @@ void GridDelta::swapWith(StringGridModel &model)
 // redo each swap the grids with the step's other side.
 class GridCommand : public QUndoCommand {
 public:
-    GridCommand(GridHistory *history, std::vector<GridDelta> deltas, int otherView)
-        : m_history(history), m_deltas(std::move(deltas)), m_otherView(otherView)
+    GridCommand(GridHistory *history, std::vector<GridDelta> deltas, QVariant otherView)
+        : m_history(history), m_deltas(std::move(deltas)), m_otherView(std::move(otherView))
     {
     }
 
@@ -77,7 +77,7 @@ public:
 private:
     GridHistory *m_history;
     std::vector<GridDelta> m_deltas;
-    int m_otherView;
+    QVariant m_otherView;
     bool m_done = true;
 };
 
@@ -96,7 +96,7 @@ GridHistory::GridHistory(QWidget *window, const QList<TStringGrid *> &grids)
     listenToEditors();
 }
 
-void GridHistory::setViewHooks(std::function<int()> save, std::function<void(int)> restore)
+void GridHistory::setViewHooks(std::function<QVariant()> save, std::function<void(const QVariant &)> restore)
 {
     m_saveView = std::move(save);
     m_restoreView = std::move(restore);
@@ -200,7 +200,7 @@ void GridHistory::editorClosing(QWidget *editor)
     deltas[0].cols = cells.colCount();
     deltas[0].rows = cells.rowCount();
     deltas[0].cells.push_back({session.col, session.row, session.before});
-    push(std::move(deltas), m_saveView ? m_saveView() : 0);
+    push(std::move(deltas), savedView());
 }
 
 void GridHistory::recordOpenEdits()
@@ -218,7 +218,7 @@ void GridHistory::recordOpenEdits()
         deltas[0].rows = cells.rowCount();
         deltas[0].cells.push_back({s.col, s.row, s.before});
         s.before = now;
-        push(std::move(deltas), m_saveView ? m_saveView() : 0);
+        push(std::move(deltas), savedView());
     }
 }
 
@@ -230,10 +230,14 @@ void GridHistory::rebaseOpenEdits()
 
 // ---- changes by handlers -----------------------------------------------------
 
-GridHistory::Change::Change(GridHistory &history) : m_history(history)
+GridHistory::Change::Change(GridHistory &history, ViewChange view) : m_history(history)
 {
-    if (m_history.m_changeDepth++ == 0)
+    if (m_history.m_changeDepth++ == 0) {
         m_history.beginChange();
+        m_history.m_viewIsStep = false;
+    }
+    if (view == ViewChange::IsStep)
+        m_history.m_viewIsStep = true;
 }
 
 GridHistory::Change::~Change()
@@ -250,7 +254,7 @@ void GridHistory::beginChange()
     m_before.clear();
     for (TStringGrid *grid : std::as_const(m_grids))
         m_before.push_back(grid->gridModel()->cells());
-    m_viewBefore = m_saveView ? m_saveView() : 0;
+    m_viewBefore = savedView();
 }
 
 void GridHistory::endChange()
@@ -264,26 +268,31 @@ void GridHistory::endChange()
     }
     m_before.clear();
     rebaseOpenEdits();
-    if (!deltas.empty())
+    if (!deltas.empty() || (m_viewIsStep && savedView() != m_viewBefore))
         push(std::move(deltas), m_viewBefore);
 }
 
-void GridHistory::push(std::vector<GridDelta> deltas, int viewBefore)
+QVariant GridHistory::savedView() const
 {
-    m_stack->push(new GridCommand(this, std::move(deltas), viewBefore));
+    return m_saveView ? m_saveView() : QVariant();
+}
+
+void GridHistory::push(std::vector<GridDelta> deltas, QVariant viewBefore)
+{
+    m_stack->push(new GridCommand(this, std::move(deltas), std::move(viewBefore)));
 }
 
 // ---- undo and redo -------------------------------------------------------------
 
-void GridHistory::swap(std::vector<GridDelta> &deltas, int &view)
+void GridHistory::swap(std::vector<GridDelta> &deltas, QVariant &view)
 {
     m_applying = true;
     for (GridDelta &delta : deltas)
         delta.swapWith(*m_grids[delta.grid]->gridModel());
     if (m_saveView && m_restoreView) {
-        const int current = m_saveView();
+        QVariant current = m_saveView();
         m_restoreView(view);
-        view = current;
+        view = std::move(current);
     }
     showChangedCell(deltas);
     m_applying = false;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <vector>
 
@@ -58,9 +59,10 @@ public:
     GridHistory(QWidget *window, const QList<TStringGrid *> &grids);
 
     // A window whose changes also alter what it shows (which grid, a title
-    // panel) says so as a number: saved before and after each change,
-    // restored by undo and redo with the cells.
-    void setViewHooks(std::function<int()> save, std::function<void(int)> restore);
+    // panel, the choices beside the grids) says so as a value: saved before
+    // and after each change, restored by undo and redo with the cells. A
+    // change of that value alone is a step of its own.
+    void setViewHooks(std::function<QVariant()> save, std::function<void(const QVariant &)> restore);
 
     QUndoStack *stack() const { return m_stack; }
     void undo();
@@ -70,9 +72,12 @@ public:
 
     // While one lives a handler changes the grids; when the outermost one goes
     // (also when an exception ends the handler) what changed becomes one step.
+    // A change that alters only the view makes a step only when it says so
+    // (putting a whole input back does; showing another grid does not).
+    enum class ViewChange { NoStep, IsStep };
     class Change {
     public:
-        explicit Change(GridHistory &history);
+        explicit Change(GridHistory &history, ViewChange view = ViewChange::NoStep);
         ~Change();
         Change(const Change &) = delete;
         Change &operator=(const Change &) = delete;
@@ -120,22 +125,24 @@ private:
 
     void beginChange();
     void endChange();
-    void push(std::vector<GridDelta> deltas, int viewBefore);
+    QVariant savedView() const;
+    void push(std::vector<GridDelta> deltas, QVariant viewBefore);
     // Takes the grids and the view to the other side of a step (the step then
     // holds this side), then makes a changed cell current.
-    void swap(std::vector<GridDelta> &deltas, int &view);
+    void swap(std::vector<GridDelta> &deltas, QVariant &view);
     void showChangedCell(const std::vector<GridDelta> &deltas);
 
     QWidget *m_window;
     QList<TStringGrid *> m_grids;
     QUndoStack *m_stack;
-    std::function<int()> m_saveView;
-    std::function<void(int)> m_restoreView;
+    std::function<QVariant()> m_saveView;
+    std::function<void(const QVariant &)> m_restoreView;
     std::vector<EditSession> m_sessions;
     int m_changeDepth = 0;
     bool m_applying = false;
     std::vector<CellGrid> m_before;
-    int m_viewBefore = 0;
+    QVariant m_viewBefore;
+    bool m_viewIsStep = false;
 };
 
 } // namespace platform

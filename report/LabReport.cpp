@@ -1,26 +1,20 @@
 #include "report/LabReport.h"
 
-#include "adjlist/AdjListLab.h"
+#include "exercise/Exercise.h"
 #include "picture/LabPictures.h"
 #include "picture/PicturePainter.h"
 #include "picture/Practice.h"
+#include "platform/convert.h"
 #include "platform/exceptions.h"
 #include "representations/Conversions.h"
-#include "representations/ULab_01.h"
 #include "spanning/SpanningTree.h"
-#include "spanning/ULab_04.h"
 #include "traversal/TraversalSteps.h"
 #include "traversal/Traversals.h"
-#include "traversal/ULab_02.h"
-#include "traversal/ULab_03.h"
 
 #include <QFontMetricsF>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRadioButton>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -107,9 +101,8 @@ Block lab1ListTable(const CellGrid &grid)
     return table({QStringLiteral("Virful"), QStringLiteral("Succesorii")}, rows);
 }
 
-void addWalk(Report &report, const CellGrid &grid, bool breadthFirst)
+void addWalk(Report &report, const traversal::Trace &trace, bool breadthFirst)
 {
-    const traversal::Trace trace = breadthFirst ? traversal::breadthFirst(grid) : traversal::depthFirst(grid);
     const traversal::Walk walk = breadthFirst ? traversal::Walk::BreadthFirst : traversal::Walk::DepthFirst;
     report.picture = picture::walkPicture(trace, breadthFirst).picture;
     report.blocks << heading(QStringLiteral("Rezultatul"));
@@ -133,20 +126,6 @@ void addWalk(Report &report, const CellGrid &grid, bool breadthFirst)
                            rows);
 }
 
-// The run that lab 4's grid shows the outcome of, or a fresh one over it.
-spanning::Trace spanningRun(spanning::TfLab04 *lab, const CellGrid &grid)
-{
-    const spanning::Trace &last = lab->lastRun();
-    if (!last.steps.isEmpty()) {
-        CellGrid after = last.input;
-        for (const adjlist::CellPos &cell : last.emptied)
-            after.setCell(cell.col, cell.row, QString());
-        if (after == grid)
-            return last;
-    }
-    return spanning::extractSpanningTree(grid);
-}
-
 void addSpanning(Report &report, const spanning::Trace &trace)
 {
     report.picture = picture::spanningPicture(trace).picture;
@@ -158,11 +137,8 @@ void addSpanning(Report &report, const spanning::Trace &trace)
                                        .arg(trace.error->row + 1)
                                        .arg(trace.error->col)
                                        .arg(trace.error->message()));
-    CellGrid kept = trace.input;
-    for (const adjlist::CellPos &cell : trace.emptied)
-        kept.setCell(cell.col, cell.row, QString());
     report.blocks << heading(QStringLiteral("Arborele pastrat"));
-    report.blocks << listTable(kept);
+    report.blocks << listTable(spanning::gridAfter(trace));
     report.blocks << heading(QStringLiteral("Celulele golite"));
     QList<QStringList> emptied;
     for (const adjlist::CellPos &cell : trace.emptied)
@@ -181,9 +157,8 @@ void addSpanning(Report &report, const spanning::Trace &trace)
 }
 
 // The student's checks on the graph, when there were any.
-void addAttempts(Report &report, adjlist::TAdjListLab *lab, const CellGrid &input)
+void addAttempts(Report &report, const QList<picture::Attempt> &attempts)
 {
-    const QList<picture::Attempt> attempts = picture::attemptsOn(lab, input);
     if (attempts.isEmpty())
         return;
     report.blocks << heading(QStringLiteral("Verificare"));
@@ -197,21 +172,21 @@ void addAttempts(Report &report, adjlist::TAdjListLab *lab, const CellGrid &inpu
                            rows);
 }
 
-void addAdjListLab(Report &report, adjlist::TAdjListLab *lab)
+// Labs 2 to 4: the run the windows show, or a fresh one over the grid. After
+// lab 4's "Afisare rezultat  " the grid holds the tree: the input is the run's.
+void addListLab(Report &report, const exercise::Input &input, const exercise::Run &lastRun,
+                const QList<picture::Attempt> &attempts)
 {
-    const CellGrid &grid = lab->StrGrid1->gridModel()->cells();
+    const exercise::Run run = lastRun.isEmpty() ? exercise::runOf(input) : lastRun;
     report.blocks << heading(QStringLiteral("Datele de intrare: listele de adiacenta"));
-    if (auto *lab4 = qobject_cast<spanning::TfLab04 *>(lab)) {
-        // After "Afisare rezultat  " the grid holds the tree: the input is the run's.
-        const spanning::Trace trace = spanningRun(lab4, grid);
-        report.blocks << listTable(trace.input);
-        addSpanning(report, trace);
-        addAttempts(report, lab, trace.input);
-        return;
+    if (run.tree) {
+        report.blocks << listTable(run.tree->input);
+        addSpanning(report, *run.tree);
+    } else if (run.walk) {
+        report.blocks << listTable(run.walk->input);
+        addWalk(report, *run.walk, input.lab == exercise::Lab::BreadthFirst);
     }
-    report.blocks << listTable(grid);
-    addWalk(report, grid, qobject_cast<traversal::TfLab03 *>(lab) != nullptr);
-    addAttempts(report, lab, grid);
+    addAttempts(report, attempts);
 }
 
 void addConversion(Report &report, const QString &title, const representations::Conversion &conversion, bool list)
@@ -222,85 +197,90 @@ void addConversion(Report &report, const QString &title, const representations::
         report.blocks << paragraph(conversion.error->message());
 }
 
-// The graph as the picture window draws it: from the grid that shows, which
-// after a conversion is the conversion's result, not the method's input.
-picture::Picture lab1Picture(representations::TfLab01 *lab)
-{
-    using picture::Representation;
-    if (lab->StrGrid1->isVisibleTo(lab))
-        return picture::digraphPicture(Representation::Incidence, lab->StrGrid1->gridModel()->cells()).picture;
-    if (lab->StrGrid2->isVisibleTo(lab))
-        return picture::digraphPicture(Representation::Adjacency, lab->StrGrid2->gridModel()->cells()).picture;
-    return picture::digraphPicture(Representation::List, lab->StrGrid3->gridModel()->cells()).picture;
-}
-
-void addLab1(Report &report, representations::TfLab01 *lab)
+void addLab1(Report &report, const exercise::Representations &r)
 {
     using namespace representations;
-    const QString arcs = lab->eArc->text();
-    report.picture = lab1Picture(lab);
-    if (lab->rbMatInc->isChecked()) {
-        const CellGrid &inc = lab->StrGrid1->gridModel()->cells();
-        const int n = MatrixVertexCount(inc);
+    using exercise::Method;
+    const QString &arcs = r.arcs;
+    const int m = qMax(0, platform::tryStrToInt(arcs).value_or(0));
+    // The graph as the picture window draws it: from the grid that shows,
+    // which after a conversion is the conversion's result, not the input.
+    report.picture = picture::digraphPicture(r.shown, r.grid(r.shown)).picture;
+    switch (r.method) {
+    case Method::Incidence: {
+        const int n = MatrixVertexCount(r.incidence);
         CellGrid adj, list;
         SetUpAdjacencyGrid(adj, n);
         SetUpListGrid(list, n);
-        report.blocks << heading(QStringLiteral("Datele de intrare: matricea de incidenta")) << matrixTable(inc);
-        addConversion(report, QStringLiteral("Matricea de adiacenta"), incidenceToAdjacency(inc, adj), false);
-        addConversion(report, QStringLiteral("Lista de adiacenta"), incidenceToList(inc, list), true);
-    } else if (lab->rbMatAd->isChecked()) {
-        const CellGrid &adj = lab->StrGrid2->gridModel()->cells();
-        const int n = MatrixVertexCount(adj);
-        CellGrid inc, list;
-        SetUpIncidenceGrid(inc, n, qMax(0, arcs.toInt()));
-        SetUpListGrid(list, n);
-        report.blocks << heading(QStringLiteral("Datele de intrare: matricea de adiacenta")) << matrixTable(adj);
-        addConversion(report, QStringLiteral("Matricea de incidenta"), adjacencyToIncidence(adj, inc, arcs), false);
-        addConversion(report, QStringLiteral("Lista de adiacenta"), adjacencyToList(adj, list), true);
-    } else {
-        const CellGrid &list = lab->StrGrid3->gridModel()->cells();
-        const int n = ListVertexCount(list);
-        CellGrid inc, adj;
-        SetUpIncidenceGrid(inc, n, qMax(0, arcs.toInt()));
-        SetUpAdjacencyGrid(adj, n);
-        report.blocks << heading(QStringLiteral("Datele de intrare: lista de adiacenta")) << lab1ListTable(list);
-        addConversion(report, QStringLiteral("Matricea de incidenta"), listToIncidence(list, inc, arcs), false);
-        addConversion(report, QStringLiteral("Matricea de adiacenta"), listToAdjacency(list, adj), false);
+        report.blocks << heading(QStringLiteral("Datele de intrare: matricea de incidenta"))
+                      << matrixTable(r.incidence);
+        addConversion(report, QStringLiteral("Matricea de adiacenta"), incidenceToAdjacency(r.incidence, adj), false);
+        addConversion(report, QStringLiteral("Lista de adiacenta"), incidenceToList(r.incidence, list), true);
+        break;
     }
-}
-
-QString themeOf(const QLabel *first, const QLabel *second)
-{
-    return QStringLiteral("Tema: ") + first->text() + u' ' + second->text();
+    case Method::Adjacency: {
+        const int n = MatrixVertexCount(r.adjacency);
+        CellGrid inc, list;
+        SetUpIncidenceGrid(inc, n, m);
+        SetUpListGrid(list, n);
+        report.blocks << heading(QStringLiteral("Datele de intrare: matricea de adiacenta"))
+                      << matrixTable(r.adjacency);
+        addConversion(report, QStringLiteral("Matricea de incidenta"), adjacencyToIncidence(r.adjacency, inc, arcs),
+                      false);
+        addConversion(report, QStringLiteral("Lista de adiacenta"), adjacencyToList(r.adjacency, list), true);
+        break;
+    }
+    case Method::List: {
+        const int n = ListVertexCount(r.list);
+        CellGrid inc, adj;
+        SetUpIncidenceGrid(inc, n, m);
+        SetUpAdjacencyGrid(adj, n);
+        report.blocks << heading(QStringLiteral("Datele de intrare: lista de adiacenta")) << lab1ListTable(r.list);
+        addConversion(report, QStringLiteral("Matricea de incidenta"), listToIncidence(r.list, inc, arcs), false);
+        addConversion(report, QStringLiteral("Matricea de adiacenta"), listToAdjacency(r.list, adj), false);
+        break;
+    }
+    }
 }
 
 } // namespace
 
-Report buildReport(platform::TForm *exercise, const Student &student, const QDate &date)
+Report buildReport(const exercise::Input &input, const exercise::Run &lastRun, const QList<picture::Attempt> &attempts,
+                   const Student &student, const QDate &date)
 {
     Report report;
     report.student = student;
     report.date = date;
-    QWidget *panel = nullptr;
-    if (auto *lab = qobject_cast<adjlist::TAdjListLab *>(exercise)) {
-        report.title = lab->Label7->text();
-        report.theme = themeOf(lab->Label6, lab->Label13);
-        panel = lab->Panel3;
-        if (!panel->isVisibleTo(lab))
-            addAdjListLab(report, lab);
-    } else if (auto *lab1 = qobject_cast<representations::TfLab01 *>(exercise)) {
-        report.title = lab1->Label7->text();
-        report.theme = themeOf(lab1->Label6, lab1->Label13);
-        panel = lab1->Panel3;
-        if (!panel->isVisibleTo(lab1))
-            addLab1(report, lab1);
-    }
-    report.hasInput = panel && !panel->isVisibleTo(exercise);
-    if (!report.hasInput)
+    const exercise::Heading heading = exercise::headingOf(input.lab);
+    report.title = heading.title;
+    report.theme = QStringLiteral("Tema: ") + heading.theme();
+    report.code = input.code;
+    report.hasInput = input.entered;
+    if (!report.hasInput) {
         report.blocks = {paragraph(kNoInput)};
-    if (report.hasInput)
-        report.layout = picture::GraphvizLayout::layout(report.picture);
+        return report;
+    }
+    if (input.lab == exercise::Lab::Representations)
+        addLab1(report, input.representations);
+    else
+        addListLab(report, input, lastRun, attempts);
+    report.layout = picture::GraphvizLayout::layout(report.picture);
     return report;
+}
+
+Report buildReport(const exercise::Exercise *exercise, const Student &student, const QDate &date)
+{
+    if (!exercise) {
+        Report report;
+        report.student = student;
+        report.date = date;
+        report.blocks = {paragraph(kNoInput)};
+        return report;
+    }
+    const exercise::Input input = exercise->input();
+    const exercise::Run run = exercise->lastRun();
+    const platform::CellGrid &graph = run.tree ? run.tree->input : input.lists;
+    return buildReport(input, run, picture::attemptsOn(exercise->window(), graph), student, date);
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "exercise/ExerciseRun.h"
 #include "picture/GraphvizLayout.h"
 #include "picture/Picture.h"
+#include "picture/Practice.h"
 
 #include <QDate>
 #include <QList>
@@ -10,8 +12,8 @@
 
 class QPagedPaintDevice;
 
-namespace platform {
-class TForm;
+namespace exercise {
+class Exercise;
 }
 
 // The lab report: what the exercise in front holds, gathered as a value from
@@ -37,6 +39,7 @@ struct Block {
 struct Report {
     QString title; // "Lucrarea de laborator Nr.2"
     QString theme; // "Tema: Algoritmul de cautare in adancime"
+    QString code;  // the exercise code the graph came from, if any
     Student student;
     QDate date;
     bool hasInput = false;
@@ -45,9 +48,12 @@ struct Report {
     QList<Block> blocks;
 };
 
-// The report of an exercise window (lab 1 to 4); an empty one for anything
-// else.
-Report buildReport(platform::TForm *exercise, const Student &student, const QDate &date);
+// The report of an exercise's input: its last run where one is shown (else
+// a fresh one over the input), and the student's checks on the graph.
+Report buildReport(const exercise::Input &input, const exercise::Run &lastRun, const QList<picture::Attempt> &attempts,
+                   const Student &student, const QDate &date);
+// The report of the exercise as it stands; an empty one for none.
+Report buildReport(const exercise::Exercise *exercise, const Student &student, const QDate &date);
 
 // Paints the report page by page on the device (its first page already
 // begun); returns the number of pages.

@@ -93,7 +93,7 @@ Reporter::Reporter()
     saveDialog.defaultExt = QStringLiteral("pdf");
 }
 
-void Reporter::run(platform::TForm *exercise, QWidget *parent)
+void Reporter::run(const exercise::Exercise *exercise, QWidget *parent)
 {
     ReportDialog dialog(student, parent);
     platform::Application::instance().modal().execModal(&dialog);

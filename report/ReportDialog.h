@@ -8,8 +8,8 @@
 class QLineEdit;
 class QPushButton;
 
-namespace platform {
-class TForm;
+namespace exercise {
+class Exercise;
 }
 
 namespace report {
@@ -56,7 +56,7 @@ public:
 
     // Asks through the modal seam, then saves or prints. Errors are thrown
     // for the handler guard to show.
-    void run(platform::TForm *exercise, QWidget *parent);
+    void run(const exercise::Exercise *exercise, QWidget *parent);
 
     Student student;
     platform::SaveDialog saveDialog;

@@ -5,6 +5,7 @@
 #include "platform/exceptions.h"
 #include "platform/glyphs.h"
 #include "representations/Conversions.h"
+#include "representations/Lab01Exercise.h"
 
 #include <QKeyEvent>
 #include <QProxyStyle>
@@ -39,6 +40,7 @@ TfLab01::TfLab01(const DigitSet &digitKeys, QWidget *parent) : TForm(parent), m_
     createHistory();
     setTabOrder();
     connectHandlers();
+    m_exercise = new Lab01Exercise(this);
 
     SaveDlg.fileName = QStringLiteral("Kovisto.txt");
     SaveDlg.filter = QStringLiteral("Text file (*.txt)|*.txt");
@@ -152,24 +154,22 @@ void TfLab01::createTitlePanel()
     Panel3 = addPanel(this, "Panel3", 226, 12, 286, 286, kTitlePanelBlue);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setLineWidth(1);
-    Label7 = addLabel(Panel3, "Label7", 47, 83, QStringLiteral("Lucrarea de laborator Nr.1"),
-                      makeFont(kArial, 16, true), kDarkNavy);
+    const exercise::Heading heading = exercise::headingOf(exercise::Lab::Representations);
+    Label7 = addLabel(Panel3, "Label7", 47, 83, heading.title, makeFont(kArial, 16, true), kDarkNavy);
     Label8 = addLabel(Panel3, "Label8", 48, 122, QStringLiteral("Tema:"), makeFont(kArial, 13, true), kDarkNavy);
     Label9 = addLabel(Panel3, "Label9", 95, 186, QStringLiteral("tervalo@example.org"),
                       makeFont(kArial, 12, true, true), Qt::blue);
     Label12 =
         addLabel(Panel3, "Label12", 51, 168, QStringLiteral("Echipa Tervalo"), makeFont(kArial, 12, true), kDarkNavy);
-    Label6 =
-        addLabel(Panel3, "Label6", 96, 122, QStringLiteral("Pastrarea grafurilor in"), makeFont(kArial, 13), kDarkNavy);
-    Label13 =
-        addLabel(Panel3, "Label13", 96, 136, QStringLiteral("memoria calculatorului"), makeFont(kArial, 13), kDarkNavy);
+    Label6 = addLabel(Panel3, "Label6", 96, 122, heading.theme1, makeFont(kArial, 13), kDarkNavy);
+    Label13 = addLabel(Panel3, "Label13", 96, 136, heading.theme2, makeFont(kArial, 13), kDarkNavy);
 }
 
 // Undoing a conversion shows again the grid that was showing.
 void TfLab01::createHistory()
 {
     History = new GridHistory(this, {StrGrid1, StrGrid2, StrGrid3});
-    History->setViewHooks([this] { return shownGrid(); }, [this](int index) { showGridAgain(index); });
+    History->setViewHooks([this] { return savedView(); }, [this](const QVariant &view) { restoreView(view); });
 }
 
 void TfLab01::setTabOrder()
@@ -317,6 +317,47 @@ void TfLab01::showGridAgain(int index)
     showOnlyGrid(grid);
     if (gridFocused)
         grid->setFocus();
+}
+
+exercise::Method TfLab01::chosenMethod() const
+{
+    if (rbMatAd->isChecked())
+        return exercise::Method::Adjacency;
+    if (rbListAd->isChecked())
+        return exercise::Method::List;
+    return exercise::Method::Incidence;
+}
+
+QVariant TfLab01::savedView() const
+{
+    return QVariantList{shownGrid(), !Panel3->isVisibleTo(this), int(chosenMethod()), eVirf->text(), eArc->text()};
+}
+
+// Only what differs is set, so that a step that changed the grids alone
+// shows its grid again and touches nothing else.
+void TfLab01::restoreView(const QVariant &view)
+{
+    const QVariantList v = view.toList();
+    if (v.size() != 5)
+        return;
+    const bool work = v[1].toBool();
+    if (work != !Panel3->isVisibleTo(this))
+        showWorkView(work);
+    const int method = qBound(0, v[2].toInt(), 2);
+    if (exercise::Method(method) != chosenMethod()) {
+        QRadioButton *buttons[] = {rbMatInc, rbMatAd, rbListAd};
+        buttons[method]->setChecked(true);
+    }
+    // The work view names the method its grids were set up for, as "OK" does.
+    const QString names[] = {QStringLiteral("Matricia de incidenta"), QStringLiteral("Matricia de adiacenta"),
+                             QStringLiteral("Lista de adiacenta")};
+    if (work && lbMetoda->text() != names[method])
+        setLabelCaption(lbMetoda, names[method]);
+    if (eVirf->text() != v[3].toString())
+        eVirf->setText(v[3].toString());
+    if (eArc->text() != v[4].toString())
+        eArc->setText(v[4].toString());
+    showGridAgain(v[0].toInt());
 }
 
 // ---- conversions ---------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercise/ExerciseInput.h"
 #include "platform/dialogs.h"
 #include "platform/digitkeys.h"
 #include "platform/forms.h"
@@ -9,6 +10,8 @@
 #include <QStringList>
 
 namespace representations {
+
+class Lab01Exercise;
 
 // Lab 1: storing a directed graph as an incidence matrix, an adjacency matrix
 // or an adjacency list. The student gives the counts, chooses the method, types
@@ -57,6 +60,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    friend class Lab01Exercise;
+
     void createGrids();
     void createInputControls();
     void createWorkPanel();
@@ -83,8 +88,13 @@ private:
     int shownGrid() const;
     void showGridAgain(int index);
     void showWorkView(bool work);
+    exercise::Method chosenMethod() const;
+    // Beside the grids: the grid on view, the view, the method and the counts.
+    QVariant savedView() const;
+    void restoreView(const QVariant &view);
 
     const platform::DigitSet &m_digitKeys;
+    Lab01Exercise *m_exercise;
 };
 
 extern TfLab01 *fLab01;

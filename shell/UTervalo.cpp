@@ -1,5 +1,6 @@
 #include "shell/UTervalo.h"
 
+#include "exercise/Exercise.h"
 #include "picture/PictureWindow.h"
 #include "platform/application.h"
 #include "platform/glyphs.h"
@@ -224,7 +225,7 @@ void TfMain::connectHandlers()
     connect(report, &QShortcut::activated, this, [this] {
         Application::instance().guard([this] {
             QMdiSubWindow *front = ClientArea->activeSubWindow();
-            report::Reporter::instance().run(front ? qobject_cast<TForm *>(front->widget()) : nullptr, this);
+            report::Reporter::instance().run(front ? exercise::Exercise::of(front->widget()) : nullptr, this);
         });
     });
     connect(ClientArea, &QMdiArea::subWindowActivated, this, &TfMain::showPictureOf);
@@ -337,7 +338,7 @@ void TfMain::sbDesenClick()
         m_picture = new picture::PictureWindow(this);
         placePicture();
         connect(m_picture, &picture::PictureWindow::reportRequested, this,
-                [this](TForm *exercise) { report::Reporter::instance().run(exercise, m_picture); });
+                [this](exercise::Exercise *exercise) { report::Reporter::instance().run(exercise, m_picture); });
     }
     if (m_picture->isVisible()) {
         m_picture->close();
@@ -352,7 +353,7 @@ void TfMain::sbDesenClick()
 void TfMain::showPictureOf(QMdiSubWindow *child)
 {
     if (m_picture && child)
-        m_picture->setExercise(qobject_cast<TForm *>(child->widget()));
+        m_picture->setExercise(exercise::Exercise::of(child->widget()));
 }
 
 // A lab window as a maximised MDI child of the main window, whose client

@@ -370,6 +370,14 @@ Trace extractSpanningTree(const ListGrid &grid)
     return Extraction(grid).run();
 }
 
+ListGrid gridAfter(const Trace &trace)
+{
+    ListGrid after = trace.input;
+    for (const CellPos &cell : trace.emptied)
+        after.setCell(cell.col, cell.row, QString());
+    return after;
+}
+
 bool notVisited(const QList<int> &visitedList, const QString &text)
 {
     for (int v : visitedList)

@@ -52,6 +52,9 @@ struct Trace {
 // have been reduced.
 Trace extractSpanningTree(const adjlist::ListGrid &grid);
 
+// The grid as the window leaves it: the input with the run's cells emptied.
+adjlist::ListGrid gridAfter(const Trace &trace);
+
 // True when no entry of the list (the vertices reached, 0 where unused), as
 // decimal text, equals the text.
 bool notVisited(const QList<int> &visitedList, const QString &text);

@@ -14,9 +14,10 @@ TfLab04 *fLab04 = nullptr;
 
 static adjlist::AdjListLabTexts lab4Texts()
 {
+    const exercise::Heading heading = exercise::headingOf(exercise::Lab::SpanningTree);
     return {4,
-            QStringLiteral("Algoritmul determinarii"),
-            QStringLiteral("grafului de acoperire"),
+            heading.theme1,
+            heading.theme2,
             QStringLiteral("Nota: Graful se va introduce in forma"),
             QStringLiteral("EROARE: Graful este trivial (vid)!"),
             adjlist::ExampleGraph()};
@@ -49,7 +50,7 @@ void TfLab04::RunAlgorithm()
     if (trace.error)
         throw EConvertError(trace.error->message());
     m_lastRun = trace;
-    emit algorithmApplied();
+    applied({{}, trace});
     StrGrid1->setFocus();
 }
 

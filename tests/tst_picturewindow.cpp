@@ -232,15 +232,15 @@ void TestPictureWindow::opensAndCloses()
 void TestPictureWindow::followsTheFrontExercise()
 {
     PictureWindow *w = openPicture();
-    QCOMPARE(w->exercise(), static_cast<platform::TForm *>(representations::fLab01));
+    QCOMPARE(w->exercise(), exercise::Exercise::of(representations::fLab01));
     QCOMPARE(w->current().status, QStringLiteral("Graful nu este introdus inca."));
     platform::bringToFront(traversal::fLab02);
-    QCOMPARE(w->exercise(), static_cast<platform::TForm *>(traversal::fLab02));
+    QCOMPARE(w->exercise(), exercise::Exercise::of(traversal::fLab02));
     click(traversal::fLab02->btnData);
     QCOMPARE(w->current().picture.vertices.size(), 23); // the example tree
     QVERIFY(w->current().status.isEmpty());
     platform::bringToFront(spanning::fLab04);
-    QCOMPARE(w->exercise(), static_cast<platform::TForm *>(spanning::fLab04));
+    QCOMPARE(w->exercise(), exercise::Exercise::of(spanning::fLab04));
     QCOMPARE(w->current().status, QStringLiteral("Graful nu este introdus inca."));
 }
 
@@ -488,7 +488,7 @@ void TestPictureWindow::opensBesideTheMainWindow()
     QTest::mouseClick(QApplication::widgetAt(fMain->spLab04->mapToGlobal(fMain->spLab04->rect().center())),
                       Qt::LeftButton);
     QCOMPARE(fMain->ClientArea->activeSubWindow()->widget(), static_cast<QWidget *>(spanning::fLab04));
-    QTRY_COMPARE(w->exercise(), static_cast<platform::TForm *>(spanning::fLab04));
+    QTRY_COMPARE(w->exercise(), exercise::Exercise::of(spanning::fLab04));
     checkReachable({spanning::fLab04->btnData}, w);
     QTest::mouseClick(
         QApplication::widgetAt(spanning::fLab04->btnData->mapToGlobal(spanning::fLab04->btnData->rect().center())),

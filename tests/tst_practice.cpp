@@ -424,7 +424,7 @@ void TestPractice::attemptsStartOverWithTheGraph()
 void TestPractice::reportListsTheAttempts()
 {
     PictureWindow *window = openPictureOn(4, QStringLiteral("1: 2, 3; 2: 1, 3; 3: 1, 2"));
-    report::Report before = report::buildReport(listLab(4), {}, QDate(2026, 12, 16));
+    report::Report before = report::buildReport(exercise::Exercise::of(listLab(4)), {}, QDate(2026, 12, 16));
     for (const report::Block &b : before.blocks)
         QVERIFY(b.text != QStringLiteral("Verificare"));
     click(window->player()->forwardButton());
@@ -433,7 +433,7 @@ void TestPractice::reportListsTheAttempts()
     // After "Afisare rezultat  " the grid holds the tree; the attempts were
     // made on the graph the report shows.
     click(listLab(4)->btnRez);
-    const report::Report after = report::buildReport(listLab(4), {}, QDate(2026, 12, 16));
+    const report::Report after = report::buildReport(exercise::Exercise::of(listLab(4)), {}, QDate(2026, 12, 16));
     qsizetype at = -1;
     for (qsizetype i = 0; i < after.blocks.size(); ++i)
         if (after.blocks[i].kind == report::Block::Kind::Heading &&

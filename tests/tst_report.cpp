@@ -125,7 +125,7 @@ void reportFrom(platform::TForm *exercise)
     if (!fMain->pictureWindow() || !fMain->pictureWindow()->isVisible())
         fMain->sbDesenClick();
     QVERIFY(fMain->pictureWindow());
-    fMain->pictureWindow()->setExercise(exercise);
+    fMain->pictureWindow()->setExercise(exercise::Exercise::of(exercise));
     click(fMain->pictureWindow()->reportButton());
 }
 
@@ -683,10 +683,10 @@ void TestReport::reportDrawsTheWindowsGraph()
     }
     picture::PictureWindow *pw = fMain->pictureWindow();
     QVERIFY(pw && pw->isVisible());
-    QCOMPARE(pw->exercise(), front);
+    QCOMPARE(pw->exercise(), exercise::Exercise::of(front));
     const picture::Picture shown = pw->current().picture;
     QVERIFY(!shown.vertices.isEmpty());
-    const report::Report r = report::buildReport(front, {}, QDate::currentDate());
+    const report::Report r = report::buildReport(exercise::Exercise::of(front), {}, QDate::currentDate());
     QVERIFY(r.hasInput);
     if (exact) {
         QCOMPARE(r.picture, shown);

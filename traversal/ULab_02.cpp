@@ -9,9 +9,10 @@ TfLab02 *fLab02 = nullptr;
 
 static adjlist::AdjListLabTexts lab2Texts()
 {
+    const exercise::Heading heading = exercise::headingOf(exercise::Lab::DepthFirst);
     return {2,
-            QStringLiteral("Algoritmul de cautare"),
-            QStringLiteral("in adancime"),
+            heading.theme1,
+            heading.theme2,
             QStringLiteral("Nota: Arborele se va introduce in forma"),
             QStringLiteral("EROARE: Arborele este trivial (vid)!"),
             adjlist::ExampleTree()};
@@ -25,7 +26,7 @@ void TfLab02::RunAlgorithm()
 {
     const Trace trace = depthFirst(StrGrid1->gridModel()->cells());
     fLab02rez->writeOrder(trace);
-    emit algorithmApplied();
+    applied({trace, {}});
     fLab02rez->showFor(StrGrid1, QStringLiteral("Rezultatul parcurgerii in adancime"));
 }
 

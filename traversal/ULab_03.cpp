@@ -9,9 +9,10 @@ TfLab03 *fLab03 = nullptr;
 
 static adjlist::AdjListLabTexts lab3Texts()
 {
+    const exercise::Heading heading = exercise::headingOf(exercise::Lab::BreadthFirst);
     return {3,
-            QStringLiteral("Algoritmul de cautare"),
-            QStringLiteral("in largime"),
+            heading.theme1,
+            heading.theme2,
             QStringLiteral("Nota: Arborele se va introduce in forma"),
             QStringLiteral("EROARE: Arborele este trivial (vid)!"),
             adjlist::ExampleTree()};
@@ -25,7 +26,7 @@ void TfLab03::RunAlgorithm()
 {
     const Trace trace = breadthFirst(StrGrid1->gridModel()->cells());
     fLab02rez->writeOrder(trace);
-    emit algorithmApplied();
+    applied({trace, {}});
     fLab02rez->showFor(StrGrid1, QStringLiteral("Rezultatul parcurgerii in largime"));
 }
 
