@@ -61,8 +61,23 @@ QString cellCount(qsizetype n)
     return QStringLiteral("%1 celule").arg(n);
 }
 
+// A run of empty cells to the end of the list, read as one step.
+QString emptyRunSentence(const Frame &before, const Step &step)
+{
+    bool emptied = false;
+    for (int col = step.col; col <= step.value && !emptied; ++col)
+        emptied = before.emptied.contains(CellPos{col, step.row});
+    return QStringLiteral("Virful %1, coloanele %2-%3: celulele sint %4, nici un vecin nou.")
+        .arg(step.vertex)
+        .arg(step.col)
+        .arg(step.value)
+        .arg(emptied ? QStringLiteral("goale sau golite") : QStringLiteral("goale"));
+}
+
 QString readSentence(const Trace &trace, const Frame &before, const Step &step)
 {
+    if (step.value > step.col)
+        return emptyRunSentence(before, step);
     if (emptiedBefore(before, step))
         return QStringLiteral("Virful %1, coloana %2: celula a fost golita, nu este vecin nou.")
             .arg(step.vertex)

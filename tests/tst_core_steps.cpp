@@ -35,6 +35,7 @@ private slots:
     void spanningExampleFrames_data();
     void spanningExampleFrames();
     void spanningExampleLevelsAndEmptied();
+    void spanningEmptyListEndsAreOneStep();
 
     void traversalNarration_data();
     void traversalNarration();
@@ -297,27 +298,29 @@ void TestSteps::spanningExampleFrames_data()
                              << "Virful 1: vecinul 5 nu este atins, intra in nivelul urmator; muchia 1-5 ramine in "
                                 "arbore."
                              << 4;
-    QTest::newRow("empty cell read") << 5 << 1 << ""
-                                     << "4,0"
-                                     << "Nivelul curent: 1"
-                                     << "Nivelul urmator: 2 5 7"
-                                     << "Celule golite:"
-                                     << "Virful 1, coloana 4: celula este goala, nu este vecin nou." << 3;
-    QTest::newRow("level 1") << 15 << -1 << ""
+    QTest::newRow("the empty cells to the list's end") << 5 << 1 << ""
+                                                       << "4,0"
+                                                       << "Nivelul curent: 1"
+                                                       << "Nivelul urmator: 2 5 7"
+                                                       << "Celule golite:"
+                                                       << "Virful 1, coloanele 4-13: celulele sint goale, nici un "
+                                                          "vecin nou."
+                                                       << 3;
+    QTest::newRow("level 1") << 6 << -1 << ""
                              << ""
                              << "Nivelul curent: 2 5 7"
                              << "Nivelul urmator:"
                              << "Celule golite:"
                              << "Nivelul 1 devine nivelul curent: 2 5 7." << 1;
-    QTest::newRow("a cell emptied by the level before")
-        << 63 << 3 << ""
+    QTest::newRow("cells emptied by the level before, to the list's end")
+        << 26 << 3 << ""
         << "2,2"
         << "Nivelul curent: 3 4 6"
         << "Nivelul urmator:"
         << "Celule golite: 3 din lista lui 4, 4 din lista lui 3, 4 din lista lui 5, 5 din lista lui 4, 6 din lista "
            "lui 7, 7 din lista lui 6"
-        << "Virful 3, coloana 2: celula a fost golita, nu este vecin nou." << 3;
-    QTest::newRow("1 already reached") << 16 << 2 << "2-1"
+        << "Virful 3, coloanele 2-13: celulele sint goale sau golite, nici un vecin nou." << 3;
+    QTest::newRow("1 already reached") << 7 << 2 << "2-1"
                                        << "1,1"
                                        << "Nivelul curent: 2 5 7"
                                        << "Nivelul urmator:"
@@ -382,6 +385,38 @@ void TestSteps::spanningExampleLevelsAndEmptied()
     QCOMPARE(sp::treeEdges(trace), QList<Arc>({{1, 2}, {1, 5}, {1, 7}, {2, 3}, {2, 4}, {5, 6}}));
     for (int i = 0; i + 1 < frames.size(); ++i)
         QVERIFY2(frames[i].closing.isEmpty(), qPrintable(QString::number(i)));
+}
+
+// On a 4-vertex cycle each list holds two entries and eleven empty cells:
+// each list's empty end is one step that names its columns, and the cells
+// emptied are those the column-by-column reading empties.
+void TestSteps::spanningEmptyListEndsAreOneStep()
+{
+    const sp::Trace trace = sp::extractSpanningTree(makeGrid(QStringLiteral("1: 2, 4; 2: 1, 3; 3: 2, 4; 4: 1, 3")));
+    const sp::Frames frames = sp::frames(trace);
+    QCOMPARE(trace.steps.size(), 16);
+    QCOMPARE(frames.size(), 17);
+    QStringList runs;
+    QList<CellPos> runCells;
+    for (int i = 1; i < frames.size(); ++i) {
+        QVERIFY2(!frames[i].narration.contains(QStringLiteral("celula este goala")), qPrintable(frames[i].narration));
+        const sp::Step &step = trace.steps[i - 1];
+        if (step.kind == sp::StepKind::Read && step.value > step.col) {
+            runs << frames[i].narration;
+            runCells << *frames[i].cell;
+            QVERIFY(!frames[i].arc);
+        }
+    }
+    QCOMPARE(runs, QStringList({
+                       "Virful 1, coloanele 3-13: celulele sint goale, nici un vecin nou.",
+                       "Virful 2, coloanele 3-13: celulele sint goale, nici un vecin nou.",
+                       "Virful 4, coloanele 3-13: celulele sint goale, nici un vecin nou.",
+                       "Virful 3, coloanele 2-13: celulele sint goale sau golite, nici un vecin nou.",
+                   }));
+    // The grid marks the first cell of the run.
+    QCOMPARE(runCells, QList<CellPos>({{3, 0}, {3, 1}, {3, 3}, {2, 2}}));
+    QCOMPARE(trace.emptied, QList<CellPos>({{2, 3}, {2, 2}}));
+    QCOMPARE(sp::treeEdges(trace), QList<Arc>({{1, 2}, {1, 4}, {2, 3}}));
 }
 
 // The first frame after a step of the kind, or the last frame for Full and
@@ -477,6 +512,22 @@ void TestSteps::spanningNarration_data()
                                         << "Arborele de acoperire este gata: nu se goleste nicio celula.";
     QTest::newRow("level 2") << "1: 2; 2: 3" << sp::StepKind::Level << 2 << "Nivelul 2 devine nivelul curent: 3."
                              << "Arborele de acoperire este gata: nu se goleste nicio celula.";
+    // 2 and 3 are siblings: each loses the other before their lists are read.
+    const QString siblings = QStringLiteral("1: 2, 3; 2: 1, 3; 3: 1, 2, 5");
+    const QString twoEmptied = QStringLiteral("Arborele de acoperire este gata: se golesc 2 celule.");
+    QTest::newRow("an emptied cell before an entry")
+        << siblings << sp::StepKind::Read << 4 << "Virful 3, coloana 2: celula a fost golita, nu este vecin nou."
+        << twoEmptied;
+    QTest::newRow("emptied and empty cells to the end")
+        << siblings << sp::StepKind::Read << 2
+        << "Virful 2, coloanele 2-13: celulele sint goale sau golite, nici un vecin nou." << twoEmptied;
+    QTest::newRow("an empty cell before an entry") << "1: 2, _, 3; 2: 1; 3: 1" << sp::StepKind::Read << 0
+                                                   << "Virful 1, coloana 2: celula este goala, nu este vecin nou."
+                                                   << "Arborele de acoperire este gata: nu se goleste nicio celula.";
+    QTest::newRow("the last column alone is empty")
+        << "1: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13" << sp::StepKind::Read << 0
+        << "Virful 1, coloana 13: celula este goala, nu este vecin nou."
+        << "Arborele de acoperire este gata: nu se goleste nicio celula.";
     QTest::newRow("refused sign") << "1: 2, -3" << sp::StepKind::Refused << 0
                                   << "EROARE: Lista virfului 1, coloana 2: \"-3\" nu este un numar de virf (1, 2, "
                                      "3, ...)!"
@@ -714,6 +765,46 @@ void TestSteps::randomTraversals()
     }
 }
 
+// Discovery reads each list of a level from column 1 to the last, every
+// cell once, in order; a step over several cells takes the empty ones after
+// the list's last entry (in the grid as the passes before left it), all of
+// them and only those.
+static void checkReadRuns(const sp::Trace &trace, const sp::Frames &frames, const QByteArray &where)
+{
+    const int lastCol = trace.input.colCount() - 1;
+    int vertex = -1, nextCol = 1;
+    for (int i = 0; i < trace.steps.size(); ++i) {
+        const sp::Step &step = trace.steps[i];
+        const bool reads = step.kind == sp::StepKind::Read || step.kind == sp::StepKind::Join ||
+                           step.kind == sp::StepKind::Error || step.kind == sp::StepKind::Refused;
+        if (!reads) {
+            QVERIFY2(vertex < 0 || nextCol == lastCol + 1, where);
+            vertex = -1;
+            continue;
+        }
+        if (step.vertex != vertex) {
+            QVERIFY2(vertex < 0 || nextCol == lastCol + 1, where);
+            vertex = step.vertex;
+            nextCol = 1;
+        }
+        QVERIFY2(step.col == nextCol, where);
+        const QList<CellPos> emptied = frames[i].emptied;
+        const auto empty = [&](int col) {
+            return trace.input.cell(col, step.row).isEmpty() || emptied.contains(CellPos{col, step.row});
+        };
+        const int last = step.kind == sp::StepKind::Read && step.value > step.col ? step.value : step.col;
+        if (last > step.col || (step.kind == sp::StepKind::Read && step.col == lastCol && empty(step.col))) {
+            QVERIFY2(last == lastCol, where);
+            for (int col = step.col; col <= last; ++col)
+                QVERIFY2(empty(col), where);
+            QVERIFY2(step.col == 1 || !empty(step.col - 1), where); // the whole run, in one step
+        }
+        nextCol = last + 1;
+        if (step.kind == sp::StepKind::Error || step.kind == sp::StepKind::Refused)
+            vertex = -1;
+    }
+}
+
 // The same for lab 4: the cells emptied so far are those of a replay of the
 // steps so far, and the last frame's are the trace's.
 void TestSteps::randomSpanningTrees()
@@ -746,6 +837,9 @@ void TestSteps::randomSpanningTrees()
                 QVERIFY2(f.narration == platform::withFullStop(trace.error->message()), where);
         }
         QVERIFY2(levels == trace.levels, where);
+        checkReadRuns(trace, frames, where);
+        if (QTest::currentTestFailed())
+            return;
 
         // The tree's edges are right either way round and in any order.
         QStringList edges;
@@ -1017,11 +1111,11 @@ void TestSteps::checkNext_data()
                                     << "Pozitia 3: ai scris 7, dar in nivelul urmator nu mai este nimic.";
     QTest::newRow("level repeat") << 4 << graph << 2 << "2 2"
                                   << "Pozitia 2: ai scris 2, dar in nivelul urmator este 5.";
-    QTest::newRow("level starts empty") << 4 << graph << 14 << ""
+    QTest::newRow("level starts empty") << 4 << graph << 5 << ""
                                         << "Corect!";
-    QTest::newRow("level not yet found") << 4 << graph << 14 << "3 4 6"
+    QTest::newRow("level not yet found") << 4 << graph << 5 << "3 4 6"
                                          << "Pozitia 1: ai scris 3, dar in nivelul urmator nu mai este nimic.";
-    QTest::newRow("level bad token") << 4 << graph << 14 << "3-4" << notNumber.arg("3-4");
+    QTest::newRow("level bad token") << 4 << graph << 5 << "3-4" << notNumber.arg("3-4");
     QTest::newRow("level after the end") << 4 << graph << -1 << ""
                                          << "Algoritmul s-a terminat: nu mai urmeaza niciun pas.";
 }
