@@ -116,9 +116,10 @@ static void addTraversalFrameColumns()
 {
     QTest::addColumn<int>("frame");
     QTest::addColumn<int>("vertex");
-    QTest::addColumn<QString>("arc");  // "4-8" or ""
-    QTest::addColumn<QString>("cell"); // "1,3" or ""
-    QTest::addColumn<QString>("strip");
+    QTest::addColumn<QString>("arc");   // "4-8" or ""
+    QTest::addColumn<QString>("cell");  // "1,3" or ""
+    QTest::addColumn<QString>("strip"); // breadth-first: "Virful curent: ... | Coada: ..."
+
     QTest::addColumn<QString>("order");
     QTest::addColumn<QString>("narration");
     QTest::addColumn<int>("line");
@@ -153,7 +154,9 @@ static void compareTraversalFrame(ts::Walk walk)
     QCOMPARE(f.vertex, vertex);
     QCOMPARE(arcText(f.arc), arc);
     QCOMPARE(cellText(f.cell), cell);
-    QCOMPARE(ts::stripLine(f, walk), strip);
+    QCOMPARE(walk == ts::Walk::DepthFirst ? ts::stripLine(f, walk)
+                                          : ts::currentLine(f) + QStringLiteral(" | ") + ts::stripLine(f, walk),
+             strip);
     QCOMPARE(ts::orderLine(f), order);
     QCOMPARE(f.line, line);
 }
@@ -217,47 +220,60 @@ void TestSteps::breadthFirstExampleFrames_data()
     addTraversalFrameColumns();
     QTest::newRow("before the first step") << 0 << -1 << ""
                                            << ""
-                                           << "Coada:"
+                                           << "Virful curent: | Coada:"
                                            << "Ordinea:"
                                            << "Parcurgerea in largime porneste din virful 1; coada este goala." << -1;
-    QTest::newRow("start") << 1 << 1 << ""
+    QTest::newRow("start") << 1 << -1 << ""
                            << ""
-                           << "Coada: 1"
+                           << "Virful curent: | Coada: 1"
                            << "Ordinea: 1"
-                           << "Incepem cu virful 1: el singur formeaza primul nivel." << 0;
-    QTest::newRow("1 expanded") << 2 << 1 << ""
-                                << ""
-                                << "Coada: 1"
-                                << "Ordinea: 1"
-                                << "Cercetam virful 1 din coada: ii citim lista de succesori." << 2;
+                           << "Incepem cu virful 1: il punem in coada; el singur formeaza primul nivel." << 0;
+    QTest::newRow("1 leaves the queue") << 2 << 1 << ""
+                                        << ""
+                                        << "Virful curent: 1 | Coada:"
+                                        << "Ordinea: 1"
+                                        << "Scoatem virful 1 din capul cozii: el este virful curent; ii citim lista "
+                                           "de succesori."
+                                        << 2;
     QTest::newRow("2 enqueued") << 3 << 1 << "1-2"
                                 << "1,0"
-                                << "Coada: 1 2"
+                                << "Virful curent: 1 | Coada: 2"
                                 << "Ordinea: 1 2"
                                 << "Virful 1: succesorul 2 intra la sfirsitul cozii, in nivelul urmator." << 4;
     QTest::newRow("1's list ends") << 5 << 1 << ""
                                    << "3,0"
-                                   << "Coada: 1 2 3"
+                                   << "Virful curent: 1 | Coada: 2 3"
                                    << "Ordinea: 1 2 3"
                                    << "Virful 1: coloana 3 este goala, lista s-a terminat." << 5;
     QTest::newRow("level 0 done") << 6 << -1 << ""
                                   << ""
-                                  << "Coada: 2 3"
+                                  << "Virful curent: | Coada: 2 3"
                                   << "Ordinea: 1 2 3"
                                   << "Toate virfurile nivelului curent au fost cercetate." << 6;
     QTest::newRow("next level") << 7 << -1 << ""
                                 << ""
-                                << "Coada: 2 3"
+                                << "Virful curent: | Coada: 2 3"
                                 << "Ordinea: 1 2 3"
-                                << "Nivelul urmator, cu 2 virfuri, devine nivelul curent." << 8;
-    QTest::newRow("3 expanded, 4 and 5 gathered") << 12 << 3 << ""
-                                                  << ""
-                                                  << "Coada: 3 4 5"
-                                                  << "Ordinea: 1 2 3 4 5"
-                                                  << "Cercetam virful 3 din coada: ii citim lista de succesori." << 2;
+                                << "Nivelul urmator, cu 2 virfuri, devine nivelul curent; virfurile lui asteapta in "
+                                   "coada."
+                                << 8;
+    QTest::newRow("2 leaves the queue") << 8 << 2 << ""
+                                        << ""
+                                        << "Virful curent: 2 | Coada: 3"
+                                        << "Ordinea: 1 2 3"
+                                        << "Scoatem virful 2 din capul cozii: el este virful curent; ii citim lista "
+                                           "de succesori."
+                                        << 2;
+    QTest::newRow("3 read, 4 and 5 gathered") << 12 << 3 << ""
+                                              << ""
+                                              << "Virful curent: 3 | Coada: 4 5"
+                                              << "Ordinea: 1 2 3 4 5"
+                                              << "Scoatem virful 3 din capul cozii: el este virful curent; ii citim "
+                                                 "lista de succesori."
+                                              << 2;
     QTest::newRow("last level end") << -1 << -1 << ""
                                     << ""
-                                    << "Coada:" << QStringLiteral("Ordinea: ") + kBreadthOrder
+                                    << "Virful curent: | Coada:" << QStringLiteral("Ordinea: ") + kBreadthOrder
                                     << "Toate virfurile nivelului curent au fost cercetate." << 6;
 }
 
@@ -457,13 +473,14 @@ void TestSteps::traversalNarration_data()
         << "Parcurgerea s-a oprit la celula cu eroare; ce s-a scris in rezultat ramine.";
 
     QTest::newRow("bfs: no row") << bfs << "1: 120" << ts::StepKind::Expand << 1
-                                 << "Cercetam virful 120 din coada: nu are rind in tabel, deci nici succesori."
+                                 << "Scoatem virful 120 din capul cozii: nu are rind in tabel, deci nici succesori."
                                  << bfsEnd.arg("2 virfuri");
     QTest::newRow("bfs: a 0 in the level")
         << bfs << "1: 2, 00, 3" << ts::StepKind::LevelEnd << 1
         << "Pe pozitia 2 a nivelului este 0: nivelul curent se termina aici." << bfsEnd.arg("4 virfuri");
     QTest::newRow("bfs: one vertex level")
-        << bfs << "1: 2" << ts::StepKind::NextLevel << 0 << "Nivelul urmator, cu un virf, devine nivelul curent."
+        << bfs << "1: 2" << ts::StepKind::NextLevel << 0
+        << "Nivelul urmator, cu un virf, devine nivelul curent; virful lui asteapta in coada."
         << bfsEnd.arg("2 virfuri");
     QTest::newRow("bfs: full row") << bfs << "1: 1, 1" << ts::StepKind::Full << 0
                                    << "Rindul rezultatului are deja 99 de virfuri: parcurgerea se opreste."
@@ -583,10 +600,12 @@ void TestSteps::traversalPseudocodeLines_data()
         {ts::StepKind::Push, "Push", "3. pune w in stiva", ""},
         {ts::StepKind::Skip, "Skip", "6.     succesorul w este deja vizitat: treci la urmatorul", ""},
         {ts::StepKind::Pop, "Pop", "9.       scoate v din stiva", ""},
-        {ts::StepKind::Start, "Start", "", "1. nivelul curent <- (1); ordinea <- 1"},
-        {ts::StepKind::Expand, "Expand", "", "3.   pentru fiecare virf v al nivelului curent, pina la un 0:"},
-        {ts::StepKind::Enqueue, "Enqueue", "", "5.       adauga w la nivelul urmator si la ordine"},
-        {ts::StepKind::LevelEnd, "LevelEnd", "", "7.   nivelul curent s-a terminat"},
+        {ts::StepKind::Start, "Start", "", "1. coada <- (1): virful 1 formeaza singur nivelul curent; ordinea <- 1"},
+        {ts::StepKind::Expand, "Expand", "",
+         "3.   scoate din capul cozii virful curent v, cit tine nivelul curent (pina la un 0):"},
+        {ts::StepKind::Enqueue, "Enqueue", "",
+         "5.       adauga w la sfirsitul cozii (in nivelul urmator) si la ordine"},
+        {ts::StepKind::LevelEnd, "LevelEnd", "", "7.   nivelul curent s-a terminat: in coada ramine nivelul urmator"},
         {ts::StepKind::NextLevel, "NextLevel", "", "9.   nivelul curent <- nivelul urmator"},
         {ts::StepKind::ListEnd, "ListEnd", "8.     lista s-a terminat (celula goala, 0 sau 13 coloane citite):",
          "6.     lista lui v s-a terminat (celula goala, 0 sau 13 coloane citite)"},
@@ -685,6 +704,33 @@ static ListGrid randomGrid(QRandomGenerator &rng)
     return grid;
 }
 
+// The queue as the textbook runs it: the vertex read leaves its head, a
+// vertex gathered joins its tail, and nothing else moves it but a 0 that ends
+// the level that becomes current, which drops the rest of it.
+static void checkQueueStep(const ts::Frame &before, const ts::Frame &after, const ts::Step &step,
+                           const QByteArray &where)
+{
+    const QList<int> was = before.queue(), is = after.queue();
+    QVERIFY2(after.vertex == after.reading().value_or(-1), where);
+    switch (step.kind) {
+    case ts::StepKind::Start:
+        QVERIFY2(adjlist::sameItems(is, QList<int>{1}), where);
+        break;
+    case ts::StepKind::Expand:
+        QVERIFY2(after.reading() == step.vertex && adjlist::sameItems(QList<int>{step.vertex} + is, was), where);
+        break;
+    case ts::StepKind::Enqueue:
+        QVERIFY2(adjlist::sameItems(was + QList<int>{step.value}, is), where);
+        break;
+    case ts::StepKind::NextLevel:
+        QVERIFY2(is.size() <= was.size() && adjlist::sameItems(is, was.first(is.size())), where);
+        break;
+    default:
+        QVERIFY2(adjlist::sameItems(is, was), where);
+        break;
+    }
+}
+
 // Every frame follows from the one before by the one step, agrees with an
 // independent replay of the steps, and the last one shows the result.
 void TestSteps::randomTraversals()
@@ -711,6 +757,17 @@ void TestSteps::randomTraversals()
                 QVERIFY2(!f.narration.isEmpty(), where);
                 QVERIFY2(f.closing.isEmpty() == (i + 1 < trace.steps.size()), where);
                 ts::advance(state, trace, step);
+                // Every text of the order so far that is a whole number is
+                // visited, and stays so after an error.
+                QList<int> visited;
+                for (const QString &text : std::as_const(state.order))
+                    if (const std::optional<int> v = platform::tryStrToInt(text))
+                        visited << *v;
+                QVERIFY2(adjlist::sameItems(f.visited, visited), where);
+                if (walk == ts::Walk::BreadthFirst)
+                    checkQueueStep(frames[i], f, step, where);
+                if (QTest::currentTestFailed())
+                    return;
                 if (walk == ts::Walk::DepthFirst) {
                     QVERIFY2(adjlist::sameItems(f.stack, state.stack), where);
                     QVERIFY2(f.order == state.order, where);
@@ -828,7 +885,10 @@ void TestSteps::randomSpanningTrees()
             QVERIFY2(!f.narration.isEmpty(), where);
             QVERIFY2(f.closing.isEmpty() == (i + 1 < trace.steps.size()), where);
             prefix.steps = trace.steps.first(i + 1);
-            QVERIFY2(f.emptied == sp::replay(prefix).emptied, where);
+            const sp::Replay replayed = sp::replay(prefix);
+            QVERIFY2(f.emptied == replayed.emptied, where);
+            QVERIFY2(adjlist::sameItems(f.reached, replayed.visited), where);
+            QVERIFY2(adjlist::sameItems(f.kept, sp::treeEdges(prefix)), where);
             if (step.kind == sp::StepKind::Level)
                 levels << f.current;
             if (step.kind == sp::StepKind::Refused)
@@ -1082,18 +1142,23 @@ void TestSteps::checkNext_data()
                                        << "Pozitia 1: ai scris 1, dar in stiva nu mai este nimic.";
     QTest::newRow("stack after the end") << 2 << tree << -1 << "1"
                                          << "Parcurgerea s-a terminat: nu mai urmeaza niciun pas.";
-    // Lab 3: 1 expanded; then the level ends.
-    QTest::newRow("queue right") << 3 << tree << 2 << "1 2"
+    // Lab 3: 1 has left the queue, its list is read: 2 joins, then 3; then
+    // the level ends. The vertex being read is not in the queue.
+    QTest::newRow("queue right") << 3 << tree << 2 << "2"
                                  << "Corect!";
-    QTest::newRow("queue too short") << 3 << tree << 2 << "1"
-                                     << "Pozitia 2: lipseste virful 2 din coada.";
+    QTest::newRow("queue too short") << 3 << tree << 2 << ""
+                                     << "Pozitia 1: lipseste virful 2 din coada.";
+    QTest::newRow("queue as the textbook has it") << 3 << tree << 3 << "2 3"
+                                                  << "Corect!";
+    QTest::newRow("queue with the vertex being read") << 3 << tree << 3 << "1 2 3"
+                                                      << "Pozitia 1: ai scris 1, dar in coada este 2.";
     QTest::newRow("queue level done") << 3 << tree << 5 << "2 3"
                                       << "Corect!";
     QTest::newRow("queue still holds 1") << 3 << tree << 5 << "1 2 3"
                                          << "Pozitia 1: ai scris 1, dar in coada este 2.";
     QTest::newRow("queue too long") << 3 << tree << 5 << "2 3 4"
                                     << "Pozitia 3: ai scris 4, dar in coada nu mai este nimic.";
-    QTest::newRow("queue with a 0 gathered") << 3 << "1: 2, 00, 3" << 4 << "1 2 0 3"
+    QTest::newRow("queue with a 0 gathered") << 3 << "1: 2, 00, 3" << 4 << "2 0 3"
                                              << "Corect!";
     QTest::newRow("queue ends at the level's 0") << 3 << "1: 2, 00, 3" << 7 << "2"
                                                  << "Corect!";
