@@ -18,8 +18,8 @@ enum class EdgeStyle {
 };
 
 // A vertex's states tell apart in grey print too: visited is a grey fill,
-// waiting a heavy dashed outline, current a highlighted fill with a heavy
-// outline (over the other two).
+// waiting a double outline, current a highlighted fill with a heavy outline
+// (over the other two).
 struct Vertex {
     QString name;         // drawn inside the circle, e.g. "7"
     QString badge;        // small text beside the circle, e.g. a visiting order; empty = none

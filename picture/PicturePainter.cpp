@@ -23,6 +23,7 @@ constexpr double kMaxScale = 2.0; // a small graph does not fill a large window 
 constexpr double kLegendFont = 11.0; // device pixels, whatever the drawing's scale
 constexpr double kLegendMinScale = 0.7;
 constexpr double kSample = 13.0; // a legend sample's circle, or its line's length
+constexpr double kRing = 2.6;    // how far a waiting vertex's second ring stands out
 
 // A font as tall as `size` layout units, whatever the device's resolution.
 QFont fontOf(const QPaintDevice *device, double size, bool bold = false,
@@ -175,7 +176,9 @@ void paintTag(QPainter &painter, const QPointF &centre, const QString &text, con
 }
 
 // The state shows in the fill and the outline both, so that grey print
-// keeps it: current over waiting over visited.
+// keeps it: current over waiting over visited. Waiting is a second ring
+// around the circle: a dashed pen would cost a hundred circles' worth of
+// stroking on every step.
 void paintVertex(QPainter &painter, const Vertex &v, const Layout::Node &node, const QFont &nameFont)
 {
     if (!finite(node.centre))
@@ -186,18 +189,18 @@ void paintVertex(QPainter &painter, const Vertex &v, const Layout::Node &node, c
     QPen outline(ink, 1.2);
     QColor fill(Qt::white);
     if (v.current) {
-        outline.setWidthF(3.0);
+        outline.setWidthF(3.2);
         fill = QColor::fromRgba(colours::kHighlight);
-    } else if (v.waiting) {
-        outline.setWidthF(2.6);
-        outline.setDashPattern({2.0, 1.2});
-        fill = QColor::fromRgba(colours::kVisited);
-    } else if (v.visited) {
+    } else if (v.visited || v.waiting) {
         fill = QColor::fromRgba(colours::kVisited);
     }
     painter.setPen(outline);
     painter.setBrush(fill);
     painter.drawEllipse(circle);
+    if (v.waiting && !v.current) {
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(circle.adjusted(-kRing, -kRing, kRing, kRing));
+    }
     painter.setFont(nameFont);
     painter.setPen(ink);
     painter.drawText(circle, Qt::AlignCenter, v.name);
@@ -370,7 +373,7 @@ QRectF badgeBox(const QString &badge, int own, const Layout::Node &node, const Q
             sides.append(M_PI / 8 + k * M_PI / 4);
         return sides;
     }();
-    constexpr double kGap = 1.5;
+    constexpr double kGap = kRing + 1.2; // clear of a waiting vertex's second ring
     const double w = fm.horizontalAdvance(badge) + 2.0;
     const double h = fm.ascent() + fm.descent();
     const double radius = node.size.width() / 2;
@@ -562,7 +565,9 @@ void paintLegend(QPainter &painter, const QRectF &strip, const QList<LegendEntry
                 painter.setPen(penOf(lookOf(EdgeStyle::Current)));
                 painter.drawLine(QPointF(x, 0), QPointF(x + kStub + 2, 0));
             }
-            paintVertex(painter, v, {QPointF(x + sample - kSample / 2, 0), QSizeF(kSample - 3, kSample - 3)}, font);
+            // A waiting vertex's ring stays within the sample's width.
+            const double d = v.waiting ? kSample - 1 - 2 * kRing : kSample - 3;
+            paintVertex(painter, v, {QPointF(x + sample - kSample / 2, 0), QSizeF(d, d)}, font);
             break;
         }
         case LegendEntry::Mark::Kept:

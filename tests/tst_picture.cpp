@@ -625,7 +625,7 @@ void TestPicture::statesTellApartInGrey()
         const double r = l.nodes[v].size.width() / 2 * scale;
         int dark = 0;
         for (int k = 0; k < 360; ++k)
-            for (double dr = -3; dr <= 3; dr += 1) {
+            for (double dr = -3; dr <= 8; dr += 1) {
                 const QPointF q = c + QPointF(std::cos(k * M_PI / 180), std::sin(k * M_PI / 180)) * (r + dr);
                 dark += greyOf(grey.pixel(q.toPoint())) < 100 ? 1 : 0;
             }
@@ -635,8 +635,8 @@ void TestPicture::statesTellApartInGrey()
     QVERIFY2(fill(0) > 240, qPrintable(QString::number(fill(0))));
     QVERIFY(fill(1) < fill(0) - 30 && fill(2) == fill(1));
     QVERIFY2(fill(3) < fill(1) - 30, qPrintable(QStringLiteral("%1 %2").arg(fill(3)).arg(fill(1))));
-    // Outlines: the waiting one heavy but broken, the current one heavier
-    // and whole, the others thin.
+    // Outlines: the waiting one doubled, the current one heavier, the others
+    // thin.
     QVERIFY(std::abs(rim(0) - rim(1)) < rim(0) / 5);
     QVERIFY2(rim(2) > rim(1) * 3 / 2, qPrintable(QStringLiteral("%1 %2").arg(rim(2)).arg(rim(1))));
     QVERIFY2(rim(3) > rim(2), qPrintable(QStringLiteral("%1 %2").arg(rim(3)).arg(rim(2))));
@@ -742,7 +742,7 @@ void TestPicture::badgesSitNearestTheirVertex()
         const QRectF box = boxes[i];
         QVERIFY(box.isValid());
         const double own = boxToCircle(box, l.nodes[i].centre, l.nodes[i].size.width() / 2);
-        QVERIFY2(own < 3.0, qPrintable(QStringLiteral("badge %1 is %2 from its circle").arg(i).arg(own)));
+        QVERIFY2(own < 5.0, qPrintable(QStringLiteral("badge %1 is %2 from its circle").arg(i).arg(own)));
         for (int j = 0; j < picture.vertices.size(); ++j) {
             if (j == i)
                 continue;
