@@ -614,16 +614,16 @@ QTransform pictureTransform(const QRectF &target, const Layout &layout)
     return t;
 }
 
-void paintPicture(QPainter &painter, const QRectF &target, const Picture &picture, const Layout &layout)
+namespace {
+
+// The drawing in layout coordinates, mapped by `transform` into `area` and
+// clipped there: edges, their labels, vertices, badges.
+void paintDrawing(QPainter &painter, const QRectF &area, const QTransform &transform, const Picture &picture,
+                  const Layout &layout)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(target, Qt::white);
-    const QRectF area = drawingArea(target, picture);
-    painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
-    painter.setTransform(pictureTransform(area, layout), true);
+    painter.setTransform(transform, true);
 
     const qsizetype edgeCount = std::min(picture.edges.size(), layout.edges.size());
     // From the faint ones up, so that a highlighted edge lies on top.
@@ -653,9 +653,28 @@ void paintPicture(QPainter &painter, const QRectF &target, const Picture &pictur
     for (qsizetype i = 0; i < vertexCount; ++i)
         paintBadge(painter, picture.vertices[i].badge, badges[i], badgeFont);
     painter.restore();
+}
 
+// White ground, the drawing through `transform` above the legend's line, the
+// legend at a size of its own whatever the transform.
+void paintWith(QPainter &painter, const QRectF &target, const QTransform &transform, const Picture &picture,
+               const Layout &layout)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(target, Qt::white);
+    const QRectF area = drawingArea(target, picture);
+    paintDrawing(painter, area, transform, picture, layout);
     paintLegend(painter, QRectF(area.bottomLeft(), target.bottomRight()), picture.legend);
     painter.restore();
+}
+
+} // namespace
+
+void paintPicture(QPainter &painter, const QRectF &target, const Picture &picture, const Layout &layout)
+{
+    paintWith(painter, target, pictureTransform(drawingArea(target, picture), layout), picture, layout);
 }
 
 } // namespace picture
