@@ -1,7 +1,8 @@
 // The spanning-tree extraction over a 99-by-14 grid filled from the fuzzer's
 // bytes: it empties only list cells that name a vertex, each once; a refusal
-// empties nothing; its trace replayed step by step rebuilds its outcome, and
-// so do the step player's frames.
+// empties nothing; a step over several cells reads only empty ones; its trace
+// replayed step by step rebuilds its outcome, and so do the step player's
+// frames.
 #include "FuzzInput.h"
 #include "spanning/SpanningSteps.h"
 #include "spanning/SpanningTree.h"
@@ -35,6 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(trace.visited.size() <= spanning::kVisitedSize);
     if (trace.error)
         FUZZ_CHECK(grid.cell(trace.error->col, trace.error->row) == trace.error->text);
+
+    // A step over several cells reads the empty end of a list: every cell
+    // from its column to the last, in the grid as the steps before left it.
+    QSet<QPair<int, int>> emptiedSoFar;
+    for (const spanning::Step &step : trace.steps) {
+        if (step.kind == spanning::StepKind::EmptySibling || step.kind == spanning::StepKind::EmptyParent)
+            emptiedSoFar.insert({step.col, step.row});
+        if (step.kind != spanning::StepKind::Read || step.value <= step.col)
+            continue;
+        FUZZ_CHECK(step.col >= 1 && step.value == 13);
+        for (int col = step.col; col <= step.value; ++col)
+            FUZZ_CHECK(grid.cell(col, step.row).isEmpty() || emptiedSoFar.contains({col, step.row}));
+    }
 
     const spanning::Replay replay = spanning::replay(trace);
     FUZZ_CHECK(replay.emptied == trace.emptied);

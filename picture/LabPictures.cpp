@@ -173,8 +173,14 @@ LabPicture walkPicture(const traversal::Trace &trace, bool breadthFirst)
         if (v && b.index(*v) >= 0)
             places[b.index(*v)] << QString::number(k + 1);
     }
+    // A walk that comes back to a vertex again and again would give it a
+    // badge wider than the picture: the first places say it, the order line
+    // has the rest.
+    constexpr int kPlacesShown = 3;
     for (auto it = places.cbegin(); it != places.cend(); ++it)
-        p.vertices[it.key()].badge = it.value().join(QStringLiteral(","));
+        p.vertices[it.key()].badge = it.value().size() <= kPlacesShown
+                                         ? it.value().join(u',')
+                                         : it.value().first(kPlacesShown).join(u',') + QStringLiteral(",...");
 
     // Each arc the walk went along, once per time it did.
     for (const traversal::Step &step : trace.steps) {

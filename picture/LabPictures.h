@@ -26,7 +26,8 @@ struct LabPicture {
 // read it (up to its first "" or "0").
 LabPicture treePicture(const adjlist::ListGrid &grid);
 // The same tree with a walk's result on it: each vertex's place in the
-// visiting order beside it, and the arcs the walk followed marked.
+// visiting order beside it ("2,5" for two; the first three and "..." for
+// more), and the arcs the walk followed marked.
 LabPicture walkPicture(const traversal::Trace &trace, bool breadthFirst);
 
 // Lab 4: the undirected graph, every cell but "" and "0" read.

@@ -9,6 +9,8 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 namespace picture {
 
@@ -18,12 +20,18 @@ constexpr double kMargin = 8.0;   // target units around the drawing
 constexpr double kRoom = 12.0;    // layout units around the bounds, for badges and pens
 constexpr double kMaxScale = 2.0; // a small graph does not fill a large window with huge circles
 
+constexpr double kLegendFont = 11.0; // device pixels, whatever the drawing's scale
+constexpr double kLegendMinScale = 0.7;
+constexpr double kSample = 13.0; // a legend sample's circle, or its line's length
+constexpr double kRing = 2.6;    // how far a waiting vertex's second ring stands out
+
 // A font as tall as `size` layout units, whatever the device's resolution.
-QFont fontOf(const QPainter &painter, double size, bool bold = false)
+QFont fontOf(const QPaintDevice *device, double size, bool bold = false,
+             const QStringList &families = {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")})
 {
     QFont f;
-    f.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    f.setFamilies(families);
+    const int dpi = device ? device->logicalDpiY() : 96;
     f.setPointSizeF(size * 72.0 / std::max(1, dpi));
     f.setBold(bold);
     // Hinting would snap glyphs to the unscaled pixel grid and jiggle them.
@@ -50,25 +58,33 @@ EdgeLook lookOf(EdgeStyle style)
     case EdgeStyle::Faint:
         return {QColor::fromRgba(colours::kFaint), 0.9, Qt::DashLine};
     case EdgeStyle::Current:
-        return {QColor::fromRgba(colours::kHighlight), 2.8, Qt::SolidLine};
+        return {QColor::fromRgba(colours::kHighlight), 3.6, Qt::SolidLine};
     case EdgeStyle::Normal:
         break;
     }
     return {QColor::fromRgba(colours::kInk), 1.1, Qt::SolidLine};
 }
 
-void paintArrow(QPainter &painter, const QPointF &base, const QPointF &tip, const EdgeLook &look)
+// The arrowhead from the spline's end to the tip; empty when it has no length.
+QPolygonF arrowHead(const QPointF &base, const QPointF &tip, double lineWidth)
 {
     const QPointF d = tip - base;
     const double length = std::hypot(d.x(), d.y());
     if (!(length > 0.01) || !finite(base) || !finite(tip))
-        return;
+        return {};
     // Graphviz leaves 10 * arrowsize points for the head; a bold line needs a
     // wider one to show its tip.
     const QPointF unit = d / length;
     const QPointF normal(-unit.y(), unit.x());
-    const double half = std::max(length * 0.36, look.width * 1.6);
-    const QPolygonF head({tip, base + normal * half, base - normal * half});
+    const double half = std::max(length * 0.36, lineWidth * 1.6);
+    return QPolygonF({tip, base + normal * half, base - normal * half});
+}
+
+void paintArrow(QPainter &painter, const QPointF &base, const QPointF &tip, const EdgeLook &look)
+{
+    const QPolygonF head = arrowHead(base, tip, look.width);
+    if (head.isEmpty())
+        return;
     painter.setPen(QPen(look.colour, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
     painter.setBrush(look.colour);
     painter.drawPolygon(head);
@@ -159,15 +175,32 @@ void paintTag(QPainter &painter, const QPointF &centre, const QString &text, con
     painter.drawText(QPointF(box.left(), box.top() + fm.ascent()), text);
 }
 
+// The state shows in the fill and the outline both, so that grey print
+// keeps it: current over waiting over visited. Waiting is a second ring
+// around the circle: a dashed pen would cost a hundred circles' worth of
+// stroking on every step.
 void paintVertex(QPainter &painter, const Vertex &v, const Layout::Node &node, const QFont &nameFont)
 {
     if (!finite(node.centre))
         return;
     const QRectF circle(node.centre - QPointF(node.size.width() / 2, node.size.height() / 2), node.size);
-    const QColor ink = v.faded && !v.current ? QColor::fromRgba(colours::kFaded) : QColor::fromRgba(colours::kInk);
-    painter.setPen(QPen(ink, v.current ? 2.0 : 1.2));
-    painter.setBrush(v.current ? QColor::fromRgba(colours::kHighlight) : QColor(Qt::white));
+    const bool marked = v.current || v.visited || v.waiting;
+    const QColor ink = v.faded && !marked ? QColor::fromRgba(colours::kFaded) : QColor::fromRgba(colours::kInk);
+    QPen outline(ink, 1.2);
+    QColor fill(Qt::white);
+    if (v.current) {
+        outline.setWidthF(3.2);
+        fill = QColor::fromRgba(colours::kHighlight);
+    } else if (v.visited || v.waiting) {
+        fill = QColor::fromRgba(colours::kVisited);
+    }
+    painter.setPen(outline);
+    painter.setBrush(fill);
     painter.drawEllipse(circle);
+    if (v.waiting && !v.current) {
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(circle.adjusted(-kRing, -kRing, kRing, kRing));
+    }
     painter.setFont(nameFont);
     painter.setPen(ink);
     painter.drawText(circle, Qt::AlignCenter, v.name);
@@ -193,35 +226,379 @@ QList<QList<double>> edgeDirections(const Picture &picture, const Layout &layout
     return out;
 }
 
-// Beside the circle where its edges leave the most room: up and to the right
-// unless an edge leaves there, then the freest of the other sides.
-void paintBadge(QPainter &painter, const Vertex &v, const Layout::Node &node, const QList<double> &edges,
-                const QFont &badgeFont)
+// The distance between a box and a segment; 0 where they meet.
+double distanceToSegment(const QRectF &box, const QLineF &segment)
 {
-    if (v.badge.isEmpty() || !finite(node.centre))
-        return;
-    static constexpr double kSides[] = {-M_PI / 4, -3 * M_PI / 4, M_PI / 4, 3 * M_PI / 4, 0, M_PI, -M_PI / 2, M_PI / 2};
-    double best = kSides[0];
-    double bestRoom = -1;
-    for (double side : kSides) {
+    if (box.contains(segment.p1()) || box.contains(segment.p2()))
+        return 0.0;
+    const QLineF sides[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    const auto pointToSegment = [](const QPointF &p, const QLineF &l) {
+        const QPointF d = l.p2() - l.p1();
+        const double length2 = d.x() * d.x() + d.y() * d.y();
+        const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - l.p1(), d) / length2, 0.0, 1.0) : 0.0;
+        const QPointF off = p - (l.p1() + d * t);
+        return std::sqrt(off.x() * off.x() + off.y() * off.y());
+    };
+    double best = std::numeric_limits<double>::max();
+    for (const QLineF &side : sides) {
+        if (side.intersects(segment) == QLineF::BoundedIntersection)
+            return 0.0;
+        best = std::min({best, pointToSegment(side.p1(), segment), pointToSegment(segment.p1(), side),
+                         pointToSegment(segment.p2(), side)});
+    }
+    return best;
+}
+
+// The distance between a box and a circle's rim; 0 where they meet.
+double distanceToCircle(const QRectF &box, const QPointF &centre, double radius)
+{
+    const double dx = std::max({box.left() - centre.x(), 0.0, centre.x() - box.right()});
+    const double dy = std::max({box.top() - centre.y(), 0.0, centre.y() - box.bottom()});
+    return std::max(0.0, std::sqrt(dx * dx + dy * dy) - radius);
+}
+
+// The distance between two boxes; 0 where they meet.
+double distanceToBox(const QRectF &a, const QRectF &b)
+{
+    const double dx = std::max({b.left() - a.right(), 0.0, a.left() - b.right()});
+    const double dy = std::max({b.top() - a.bottom(), 0.0, a.top() - b.bottom()});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+double distanceToPolygon(const QRectF &box, const QPolygonF &polygon)
+{
+    double best = std::numeric_limits<double>::max();
+    for (qsizetype i = 0; i < polygon.size(); ++i)
+        best = std::min(best, distanceToSegment(box, QLineF(polygon[i], polygon[(i + 1) % polygon.size()])));
+    return best;
+}
+
+// What a badge must keep clear of: the other vertices and the arrowheads
+// that point at them.
+struct Obstacles {
+    struct Circle {
+        int vertex;
+        QPointF centre;
+        double radius;
+    };
+    struct Head {
+        int vertex; // the one it points at
+        QPolygonF shape;
+        QRectF bounds;
+    };
+    QList<Circle> circles;
+    QList<Head> heads;
+
+    // Those of other vertices than `own` that reach into the region: all a
+    // badge placed in it can come near.
+    Obstacles within(const QRectF &region, int own) const
+    {
+        Obstacles o;
+        for (const Circle &c : circles)
+            if (c.vertex != own && distanceToCircle(region, c.centre, c.radius) == 0.0)
+                o.circles.append(c);
+        for (const Head &h : heads)
+            if (h.vertex != own && region.intersects(h.bounds))
+                o.heads.append(h);
+        return o;
+    }
+
+    // Whether the box keeps farther than `limit` from all of them.
+    bool clearOf(const QRectF &box, double limit) const
+    {
+        for (const Circle &c : circles)
+            if (distanceToCircle(box, c.centre, c.radius) <= limit)
+                return false;
+        for (const Head &h : heads)
+            if (distanceToBox(box, h.bounds) <= limit && distanceToPolygon(box, h.shape) <= limit)
+                return false;
+        return true;
+    }
+
+    // How near the box comes to any of them.
+    double clearance(const QRectF &box) const
+    {
+        double best = std::numeric_limits<double>::max();
+        for (const Circle &c : circles)
+            best = std::min(best, distanceToCircle(box, c.centre, c.radius));
+        for (const Head &h : heads)
+            best = std::min(best, distanceToPolygon(box, h.shape));
+        return best;
+    }
+};
+
+Obstacles obstaclesOf(const Picture &picture, const Layout &layout, qsizetype vertexCount)
+{
+    Obstacles o;
+    for (qsizetype i = 0; i < vertexCount; ++i) {
+        const Layout::Node &node = layout.nodes[i];
+        if (finite(node.centre))
+            o.circles.append({int(i), node.centre, node.size.width() / 2});
+    }
+    const qsizetype count = std::min(picture.edges.size(), layout.edges.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const Edge &edge = picture.edges[i];
+        const Layout::Spline &spline = layout.edges[i];
+        if (!edge.directed || !drawable(spline))
+            continue;
+        // The widest head, whatever the edge's mark, so that marks never move a badge.
+        const double width = lookOf(EdgeStyle::Current).width;
+        const auto add = [&](int vertex, const QPointF &base, const QPointF &tip) {
+            const QPolygonF shape = arrowHead(base, tip, width);
+            if (!shape.isEmpty())
+                o.heads.append({vertex, shape, shape.boundingRect()});
+        };
+        if (spline.hasArrowAtTo)
+            add(edge.to, spline.points.last(), spline.arrowAtTo);
+        if (spline.hasArrowAtFrom)
+            add(edge.from, spline.points.first(), spline.arrowAtFrom);
+    }
+    return o;
+}
+
+// Beside the circle, just clear of it, on the side where its edges leave the
+// most room (up and to the right unless an edge leaves there), among the
+// sides where the badge is nearer its own vertex than anything of another's;
+// where there is no such side, on the one that comes closest to it.
+QRectF badgeBox(const QString &badge, int own, const Layout::Node &node, const QList<double> &edges,
+                const Obstacles &obstacles, const QFontMetricsF &fm)
+{
+    // The eight plain sides first, then those between them.
+    static const QList<double> kSides = [] {
+        QList<double> sides = {-M_PI / 4, -3 * M_PI / 4, M_PI / 4, 3 * M_PI / 4, 0, M_PI, -M_PI / 2, M_PI / 2};
+        for (int k = 0; k < 8; ++k)
+            sides.append(M_PI / 8 + k * M_PI / 4);
+        return sides;
+    }();
+    constexpr double kGap = kRing + 1.2; // clear of a waiting vertex's second ring
+    const double w = fm.horizontalAdvance(badge) + 2.0;
+    const double h = fm.ascent() + fm.descent();
+    const double radius = node.size.width() / 2;
+    // A long badge may also lean to one side of the direction.
+    const auto boxAt = [&](double side, double shift) {
+        const QPointF u(std::cos(side), std::sin(side));
+        const QPointF across = QPointF(-u.y(), u.x()) * shift;
+        const auto at = [&](double reach) {
+            const QPointF centre = node.centre + u * reach + across;
+            return QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h);
+        };
+        // The box's centre so far out that its nearest side or corner just
+        // clears the circle, found by halving: the gap grows with the reach.
+        double low = 0, high = radius + kGap + w + h;
+        for (int k = 0; k < 24; ++k) {
+            const double mid = (low + high) / 2;
+            (distanceToCircle(at(mid), node.centre, radius) < kGap ? low : high) = mid;
+        }
+        return at(high);
+    };
+    const auto roomOf = [&](double side) {
         double room = M_PI;
         for (double e : edges)
             room = std::min(room, std::abs(std::remainder(side - e, 2 * M_PI)));
-        if (room > bestRoom + 0.2) { // a clearly freer side, else the earlier one
-            best = side;
-            bestRoom = room;
+        return room;
+    };
+    const QList<double> shifts = w > 2 * h ? QList<double>{0.0, (w - h) / 2, -(w - h) / 2} : QList<double>{0.0};
+    // Every box below lies within radius + gap + w + h of the centre; what
+    // is farther off than a badge's size beyond that cannot decide a side.
+    const double around = radius + kGap + 2 * (w + h) + 8.0;
+    const Obstacles near =
+        obstacles.within(QRectF(node.centre - QPointF(around, around), node.centre + QPointF(around, around)), own);
+    QRectF best;
+    double bestRoom = -1;
+    for (double shift : shifts) {
+        for (double side : kSides) {
+            const double room = roomOf(side);
+            if (room <= bestRoom + 0.2) // only a clearly freer side, else the earlier one
+                continue;
+            const QRectF box = boxAt(side, shift);
+            // Clearly nearer its own circle than anything else.
+            if (near.clearOf(box, distanceToCircle(box, node.centre, radius) + 4.0)) {
+                best = box;
+                bestRoom = room;
+            }
         }
+        if (bestRoom >= 0)
+            return best;
     }
-    const QFontMetricsF fm(badgeFont, painter.device());
-    const double w = fm.horizontalAdvance(v.badge) + 2.0;
-    const double h = fm.ascent() + fm.descent();
-    const QPointF u(std::cos(best), std::sin(best));
-    // The box's centre so far out that its nearest side or corner just clears the circle.
-    const double reach = node.size.width() / 2 + 1.5 + std::abs(u.x()) * w / 2 + std::abs(u.y()) * h / 2;
-    paintTag(painter, node.centre + u * reach, v.badge, badgeFont, QColor::fromRgba(colours::kBadge));
+    QRectF closest;
+    double closestMargin = -std::numeric_limits<double>::max();
+    for (double shift : shifts)
+        for (double side : kSides) {
+            const QRectF box = boxAt(side, shift);
+            const double margin = near.clearance(box) - distanceToCircle(box, node.centre, radius);
+            if (margin > closestMargin) {
+                closest = box;
+                closestMargin = margin;
+            }
+        }
+    return closest;
+}
+
+// What the badges' places depend on: not the marks, which change at every
+// step of the player while the places stay.
+struct BadgeInput {
+    QStringList badges;
+    QList<std::tuple<int, int, bool>> edges;
+    Layout layout;
+    int dpi = 0;
+
+    bool operator==(const BadgeInput &other) const
+    {
+        if (badges != other.badges || edges != other.edges || dpi != other.dpi ||
+            layout.nodes.size() != other.layout.nodes.size() || layout.edges.size() != other.layout.edges.size())
+            return false;
+        for (qsizetype i = 0; i < layout.nodes.size(); ++i)
+            if (layout.nodes[i].centre != other.layout.nodes[i].centre ||
+                layout.nodes[i].size != other.layout.nodes[i].size)
+                return false;
+        for (qsizetype i = 0; i < layout.edges.size(); ++i) {
+            const Layout::Spline &a = layout.edges[i], &b = other.layout.edges[i];
+            if (a.points != b.points || a.hasArrowAtTo != b.hasArrowAtTo || a.hasArrowAtFrom != b.hasArrowAtFrom ||
+                a.arrowAtTo != b.arrowAtTo || a.arrowAtFrom != b.arrowAtFrom)
+                return false;
+        }
+        return true;
+    }
+};
+
+QList<QRectF> placeBadges(const Picture &picture, const Layout &layout, const QFont &badgeFont,
+                          const QPaintDevice *device)
+{
+    const qsizetype vertexCount = std::min(picture.vertices.size(), layout.nodes.size());
+    QList<QRectF> boxes(vertexCount);
+    const QFontMetricsF fm = device ? QFontMetricsF(badgeFont, device) : QFontMetricsF(badgeFont);
+    const QList<QList<double>> directions = edgeDirections(picture, layout, vertexCount);
+    const Obstacles obstacles = obstaclesOf(picture, layout, vertexCount);
+    for (qsizetype i = 0; i < vertexCount; ++i) {
+        const Vertex &v = picture.vertices[i];
+        const Layout::Node &node = layout.nodes[i];
+        if (!v.badge.isEmpty() && finite(node.centre))
+            boxes[i] = badgeBox(v.badge, int(i), node, directions[i], obstacles, fm);
+    }
+    return boxes;
+}
+
+// The places of the last picture's badges are kept: a step of the player
+// paints the same layout and badges again.
+QList<QRectF> badgeBoxes(const Picture &picture, const Layout &layout, const QFont &badgeFont,
+                         const QPaintDevice *device)
+{
+    const qsizetype vertexCount = std::min(picture.vertices.size(), layout.nodes.size());
+    if (std::none_of(picture.vertices.begin(), picture.vertices.begin() + vertexCount,
+                     [](const Vertex &v) { return !v.badge.isEmpty(); }))
+        return QList<QRectF>(vertexCount);
+    BadgeInput input;
+    for (const Vertex &v : picture.vertices)
+        input.badges << v.badge;
+    for (const Edge &e : picture.edges)
+        input.edges << std::tuple(e.from, e.to, e.directed);
+    input.layout = layout;
+    input.dpi = device ? device->logicalDpiY() : 0;
+    thread_local BadgeInput lastInput;
+    thread_local QList<QRectF> lastBoxes;
+    if (!(input == lastInput)) {
+        lastBoxes = placeBadges(picture, layout, badgeFont, device);
+        lastInput = input;
+    }
+    return lastBoxes;
+}
+
+void paintBadge(QPainter &painter, const QString &badge, const QRectF &box, const QFont &badgeFont)
+{
+    if (!box.isValid())
+        return;
+    paintTag(painter, box.center(), badge, badgeFont, QColor::fromRgba(colours::kBadge));
+}
+
+// A sample of each mark with its name, on one line along the bottom of the
+// target: shrunk a little when it does not fit, then cut with "...".
+void paintLegend(QPainter &painter, const QRectF &strip, const QList<LegendEntry> &legend)
+{
+    if (legend.isEmpty() || strip.width() <= 0 || strip.height() <= 0)
+        return;
+    const QFont font = fontOf(painter.device(), kLegendFont, false,
+                              {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    const QFontMetricsF fm(font, painter.device());
+    constexpr double kSpace = 10.0, kAfterSample = 3.0, kStub = 8.0;
+    // The current vertex's sample has the arc being read coming into it.
+    const auto sampleWidth = [](LegendEntry::Mark mark) {
+        return mark == LegendEntry::Mark::Current ? kStub + kSample : kSample;
+    };
+    QList<double> widths;
+    double total = -kSpace;
+    for (const LegendEntry &e : legend) {
+        widths << sampleWidth(e.mark) + kAfterSample + fm.horizontalAdvance(e.text);
+        total += widths.last() + kSpace;
+    }
+    const double room = strip.width() - 2 * kMargin;
+    const double scale = std::clamp(room / total, kLegendMinScale, 1.0);
+    painter.save();
+    painter.setClipRect(strip, Qt::IntersectClip);
+    painter.translate(strip.left() + kMargin + std::max(0.0, (room - total * scale) / 2), strip.center().y());
+    painter.scale(scale, scale);
+    painter.setFont(font);
+    const double end = room / scale;
+    const bool fits = total <= end + 0.5;
+    const double ellipsis = kSpace + fm.horizontalAdvance(QStringLiteral("..."));
+    double x = 0;
+    for (qsizetype i = 0; i < legend.size(); ++i) {
+        const bool last = i + 1 == legend.size();
+        if (!fits && x + widths[i] + (last ? 0.0 : ellipsis) > end) {
+            painter.setPen(QColor::fromRgba(colours::kInk));
+            painter.drawText(QPointF(x, (fm.ascent() - fm.descent()) / 2), QStringLiteral("..."));
+            break;
+        }
+        const LegendEntry::Mark mark = legend[i].mark;
+        const double sample = sampleWidth(mark);
+        switch (mark) {
+        case LegendEntry::Mark::Visited:
+        case LegendEntry::Mark::Waiting:
+        case LegendEntry::Mark::Current: {
+            Vertex v;
+            v.visited = mark == LegendEntry::Mark::Visited;
+            v.waiting = mark == LegendEntry::Mark::Waiting;
+            v.current = mark == LegendEntry::Mark::Current;
+            if (v.current) {
+                painter.setPen(penOf(lookOf(EdgeStyle::Current)));
+                painter.drawLine(QPointF(x, 0), QPointF(x + kStub + 2, 0));
+            }
+            // A waiting vertex's ring stays within the sample's width.
+            const double d = v.waiting ? kSample - 1 - 2 * kRing : kSample - 3;
+            paintVertex(painter, v, {QPointF(x + sample - kSample / 2, 0), QSizeF(d, d)}, font);
+            break;
+        }
+        case LegendEntry::Mark::Kept:
+        case LegendEntry::Mark::Removed:
+            painter.setPen(penOf(lookOf(mark == LegendEntry::Mark::Kept ? EdgeStyle::Followed : EdgeStyle::Faint)));
+            painter.drawLine(QPointF(x, 0), QPointF(x + kSample, 0));
+            break;
+        }
+        painter.setPen(QColor::fromRgba(colours::kInk));
+        painter.drawText(QPointF(x + sample + kAfterSample, (fm.ascent() - fm.descent()) / 2), legend[i].text);
+        x += widths[i] + kSpace;
+    }
+    painter.restore();
 }
 
 } // namespace
+
+double legendHeight(const Picture &picture)
+{
+    return picture.legend.isEmpty() ? 0.0 : std::round(kLegendFont * 1.9);
+}
+
+QRectF drawingArea(const QRectF &target, const Picture &picture)
+{
+    return target.adjusted(0, 0, 0, -std::min(legendHeight(picture), target.height()));
+}
+
+QList<QRectF> badgeBoxes(const Picture &picture, const Layout &layout, const QPaintDevice *device)
+{
+    return badgeBoxes(picture, layout, fontOf(device, GraphvizLayout::kLabelFontSize, true), device);
+}
 
 QTransform pictureTransform(const QRectF &target, const Layout &layout)
 {
@@ -237,21 +614,24 @@ QTransform pictureTransform(const QRectF &target, const Layout &layout)
     return t;
 }
 
-void paintPicture(QPainter &painter, const QRectF &target, const Picture &picture, const Layout &layout)
+namespace {
+
+// The drawing in layout coordinates, mapped by `transform` into `area` and
+// clipped there: edges, their labels, vertices, badges.
+void paintDrawing(QPainter &painter, const QRectF &area, const QTransform &transform, const Picture &picture,
+                  const Layout &layout)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(target, Qt::white);
-    painter.setClipRect(target, Qt::IntersectClip);
-    painter.setTransform(pictureTransform(target, layout), true);
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setTransform(transform, true);
 
     const qsizetype edgeCount = std::min(picture.edges.size(), layout.edges.size());
     // From the faint ones up, so that a highlighted edge lies on top.
     for (EdgeStyle style : {EdgeStyle::Faint, EdgeStyle::Normal, EdgeStyle::Followed, EdgeStyle::Current})
         paintEdges(painter, picture, layout, edgeCount, style);
 
-    const QFont labelFont = fontOf(painter, GraphvizLayout::kLabelFontSize + 1.0);
+    const QPaintDevice *device = painter.device();
+    const QFont labelFont = fontOf(device, GraphvizLayout::kLabelFontSize + 1.0);
     for (qsizetype i = 0; i < edgeCount; ++i) {
         const Layout::Spline &s = layout.edges[i];
         const Edge &e = picture.edges[i];
@@ -263,33 +643,51 @@ void paintPicture(QPainter &painter, const QRectF &target, const Picture &pictur
         }
     }
 
-    const QFont nameFont = fontOf(painter, GraphvizLayout::kNodeFontSize);
-    const QFont badgeFont = fontOf(painter, GraphvizLayout::kLabelFontSize, true);
+    const QFont nameFont = fontOf(device, GraphvizLayout::kNodeFontSize);
+    const QFont badgeFont = fontOf(device, GraphvizLayout::kLabelFontSize, true);
     const qsizetype vertexCount = std::min(picture.vertices.size(), layout.nodes.size());
     for (qsizetype i = 0; i < vertexCount; ++i)
         paintVertex(painter, picture.vertices[i], layout.nodes[i], nameFont);
     // Over every circle, so that no neighbour hides a badge.
-    const QList<QList<double>> directions = edgeDirections(picture, layout, vertexCount);
+    const QList<QRectF> badges = badgeBoxes(picture, layout, badgeFont, device);
     for (qsizetype i = 0; i < vertexCount; ++i)
-        paintBadge(painter, picture.vertices[i], layout.nodes[i], directions[i], badgeFont);
+        paintBadge(painter, picture.vertices[i].badge, badges[i], badgeFont);
     painter.restore();
 }
 
-// paintPicture in a frame where its target is just the drawing's size at
-// scale 1, so that its fit is exactly the caller's scale.
+// White ground, the drawing through `transform` above the legend's line, the
+// legend at a size of its own whatever the transform.
+void paintWith(QPainter &painter, const QRectF &target, const QTransform &transform, const Picture &picture,
+               const Layout &layout)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(target, Qt::white);
+    const QRectF area = drawingArea(target, picture);
+    paintDrawing(painter, area, transform, picture, layout);
+    paintLegend(painter, QRectF(area.bottomLeft(), target.bottomRight()), picture.legend);
+    painter.restore();
+}
+
+} // namespace
+
+void paintPicture(QPainter &painter, const QRectF &target, const Picture &picture, const Layout &layout)
+{
+    paintWith(painter, target, pictureTransform(drawingArea(target, picture), layout), picture, layout);
+}
+
 void paintPictureScaled(QPainter &painter, const QRectF &target, double scale, const Picture &picture,
                         const Layout &layout)
 {
     if (!(scale > 0) || !std::isfinite(scale))
         return;
-    painter.save();
-    painter.fillRect(target, Qt::white);
-    painter.setClipRect(target, Qt::IntersectClip);
-    painter.translate(target.center());
-    painter.scale(scale, scale);
-    const QSizeF size = layout.bounds.size() + QSizeF(2 * (kRoom + kMargin), 2 * (kRoom + kMargin));
-    paintPicture(painter, QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), picture, layout);
-    painter.restore();
+    const QRectF area = drawingArea(target, picture);
+    QTransform t;
+    t.translate(area.center().x(), area.center().y());
+    t.scale(scale, scale);
+    t.translate(-layout.bounds.center().x(), -layout.bounds.center().y());
+    paintWith(painter, target, t, picture, layout);
 }
 
 } // namespace picture

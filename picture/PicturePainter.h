@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QTransform>
 
+class QPaintDevice;
 class QPainter;
 
 namespace picture {
@@ -14,11 +15,21 @@ namespace picture {
 // (a widget, an image, a printer, an SVG file) as vectors: white ground,
 // black outlines, the marks in their colours. The drawing keeps its aspect
 // ratio, sits in the middle with a margin and is never blown up past twice
-// its natural size.
+// its natural size. A picture's legend goes on one line along the bottom of
+// the target, at a size of its own.
 void paintPicture(QPainter &painter, const QRectF &target, const Picture &picture, const Layout &layout);
 
-// Where paintPicture puts layout coordinates inside target.
+// Where paintPicture puts layout coordinates inside target: the drawing's
+// area, the target less the legend's line at its bottom.
 QTransform pictureTransform(const QRectF &target, const Layout &layout);
+QRectF drawingArea(const QRectF &target, const Picture &picture);
+
+// Where paintPicture puts each vertex's badge, in layout coordinates, for a
+// painter on the device (null: the screen's resolution); an empty rectangle
+// for a vertex without one. Each sits beside its circle, nearer to it than
+// to any other vertex or any arrowhead that points at another, wherever the
+// layout leaves such a place.
+QList<QRectF> badgeBoxes(const Picture &picture, const Layout &layout, const QPaintDevice *device = nullptr);
 
 // The same drawing at a caller-given scale (target units a layout point, no
 // cap), centred in target and cut off where it is larger: a view that zooms
@@ -35,6 +46,7 @@ inline constexpr unsigned kFaint = 0xffb4b4b4;     // removed edges
 inline constexpr unsigned kHighlight = 0xffe8820c; // the current edge and vertex
 inline constexpr unsigned kBadge = 0xff1f4fa8;     // the small texts beside vertices
 inline constexpr unsigned kFaded = 0xff9a9a9a;     // faded vertices
+inline constexpr unsigned kVisited = 0xffcdcdcd;   // the fill of visited and waiting vertices
 } // namespace colours
 
 } // namespace picture

@@ -4,6 +4,7 @@
 #include "picture/GraphView.h"
 #include "picture/PictureExport.h"
 #include "picture/PracticeBox.h"
+#include "picture/StepMarks.h"
 #include "picture/StepPlayer.h"
 #include "picture/TextLine.h"
 #include "platform/application.h"
@@ -41,26 +42,6 @@ QSettings settings()
     return QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"));
 }
 
-int vertexIndex(const Picture &p, int vertex)
-{
-    const QString name = QString::number(vertex);
-    for (int i = 0; i < p.vertices.size(); ++i)
-        if (p.vertices.at(i).name == name)
-            return i;
-    return -1;
-}
-
-// The edge of the arc: directed from its list's vertex, or either way round.
-Edge *edgeOf(Picture &p, const adjlist::Arc &arc)
-{
-    const int from = vertexIndex(p, arc.from), to = vertexIndex(p, arc.to);
-    if (from < 0 || to < 0)
-        return nullptr;
-    for (Edge &e : p.edges)
-        if ((e.from == from && e.to == to) || (!e.directed && e.from == to && e.to == from))
-            return &e;
-    return nullptr;
-}
 } // namespace
 
 PictureWindow::PictureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -371,17 +352,7 @@ void PictureWindow::showStep(int position)
     const PlayerStep &step = m_player->step();
     m_pseudocode->setCurrentLine(step.line);
     m_practice->setNextEnabled(!m_player->isPlaying() && position + 1 < m_player->stepCount());
-    Picture marked = m_current.picture;
-    for (const adjlist::Arc &arc : step.removed)
-        if (Edge *e = edgeOf(marked, arc))
-            e->style = EdgeStyle::Faint;
-    if (step.arc)
-        if (Edge *e = edgeOf(marked, *step.arc))
-            e->style = EdgeStyle::Current;
-    const int v = vertexIndex(marked, step.vertex);
-    if (v >= 0)
-        marked.vertices[v].current = true;
-    m_view->setPicture(marked);
+    m_view->setPicture(markedPicture(m_current.picture, step));
     if (m_playerInput && m_exercise && isVisible()) {
         QHash<QPoint, QColor> marks;
         for (const adjlist::CellPos &cell : step.emptied)

@@ -9,17 +9,44 @@
 
 namespace picture {
 
+namespace {
+using Mark = LegendEntry::Mark;
+
+QList<LegendEntry> walkLegend(traversal::Walk walk)
+{
+    return {
+        {Mark::Visited, QStringLiteral("vizitat")},
+        {Mark::Waiting, walk == traversal::Walk::DepthFirst ? QStringLiteral("in stiva") : QStringLiteral("in coada")},
+        {Mark::Current, QStringLiteral("curent")}};
+}
+
+QList<LegendEntry> treeLegend()
+{
+    return {{Mark::Visited, QStringLiteral("atins")},
+            {Mark::Waiting, QStringLiteral("nivelul urmator")},
+            {Mark::Current, QStringLiteral("curent")},
+            {Mark::Kept, QStringLiteral("in arbore")},
+            {Mark::Removed, QStringLiteral("golita")}};
+}
+} // namespace
+
 PlayerRun playerRun(const traversal::Frames &frames)
 {
     return {int(frames.size()),
-            [frames](int i) {
+            [frames, legend = walkLegend(frames.walk())](int i) {
                 const traversal::Frame f = frames.at(i);
+                const bool depthFirst = frames.walk() == traversal::Walk::DepthFirst;
                 PlayerStep s;
                 s.vertex = f.vertex;
                 s.arc = f.arc;
                 s.cell = f.cell;
+                if (!depthFirst)
+                    s.strip << traversal::currentLine(f);
                 s.strip << traversal::stripLine(f, frames.walk());
                 s.order = traversal::orderLine(f);
+                s.visited = f.visited;
+                s.waiting = depthFirst ? f.stack : f.queue();
+                s.legend = legend;
                 s.narration = f.narration;
                 s.closing = f.closing;
                 s.line = f.line;
@@ -31,7 +58,7 @@ PlayerRun playerRun(const traversal::Frames &frames)
 PlayerRun playerRun(const spanning::Frames &frames)
 {
     return {int(frames.size()),
-            [frames](int i) {
+            [frames, legend = treeLegend()](int i) {
                 const spanning::Frame f = frames.at(i);
                 PlayerStep s;
                 s.vertex = f.vertex;
@@ -41,6 +68,11 @@ PlayerRun playerRun(const spanning::Frames &frames)
                 s.order = spanning::emptiedLine(f);
                 s.emptied = f.emptied;
                 s.removed = f.removed;
+                s.visited = f.reached;
+                s.waiting = f.next;
+                s.kept = f.kept;
+                s.tree = true;
+                s.legend = legend;
                 s.narration = f.narration;
                 s.closing = f.closing;
                 s.line = f.line;

@@ -2,6 +2,7 @@
 
 #include "adjlist/ListGrid.h"
 #include "adjlist/Prediction.h"
+#include "picture/Picture.h"
 #include "picture/TextLine.h"
 #include "spanning/SpanningSteps.h"
 #include "traversal/TraversalSteps.h"
@@ -27,10 +28,19 @@ struct PlayerStep {
     int vertex = -1; // the vertex (its number) to highlight, -1 for none
     std::optional<adjlist::Arc> arc;
     std::optional<adjlist::CellPos> cell; // the cell the step reads
-    QStringList strip;                    // "Stiva: ..." or the two levels
+    QStringList strip;                    // 1 to 3 lines: "Stiva: ...", the vertex read and the queue, the levels
     QString order;                        // "Ordinea: ..." or "Celule golite: ..."
     QList<adjlist::CellPos> emptied;      // lab 4: flagged, never emptied
     QList<adjlist::Arc> removed;          // lab 4: the arcs of those cells
+    // The algorithm's state on the picture: the vertices visited (labs 2, 3)
+    // or reached (lab 4), those waiting in the stack, the queue or the next
+    // level, and lab 4's tree edges found so far. With `tree`, the kept and
+    // removed edges are the run's own, in place of a tree the picture shows.
+    QList<int> visited;
+    QList<int> waiting;
+    QList<adjlist::Arc> kept;
+    bool tree = false;
+    QList<LegendEntry> legend; // what the lab calls the marks
     QString narration;
     QString closing; // the last step only: how the run ended
     int line = -1;   // the pseudocode line the step executes; -1 on step 0

@@ -61,8 +61,23 @@ QString cellCount(qsizetype n)
     return QStringLiteral("%1 celule").arg(n);
 }
 
+// A run of empty cells to the end of the list, read as one step.
+QString emptyRunSentence(const Frame &before, const Step &step)
+{
+    bool emptied = false;
+    for (int col = step.col; col <= step.value && !emptied; ++col)
+        emptied = before.emptied.contains(CellPos{col, step.row});
+    return QStringLiteral("Virful %1, coloanele %2-%3: celulele sint %4, nici un vecin nou.")
+        .arg(step.vertex)
+        .arg(step.col)
+        .arg(step.value)
+        .arg(emptied ? QStringLiteral("goale sau golite") : QStringLiteral("goale"));
+}
+
 QString readSentence(const Trace &trace, const Frame &before, const Step &step)
 {
+    if (step.value > step.col)
+        return emptyRunSentence(before, step);
     if (emptiedBefore(before, step))
         return QStringLiteral("Virful %1, coloana %2: celula a fost golita, nu este vecin nou.")
             .arg(step.vertex)
@@ -113,6 +128,8 @@ void applyStep(Frame &f, const Frame &before, const Trace &trace, const Step &st
         f.vertex = -1;
         f.current = step.index == 0 ? QList<int>{1} : f.next;
         f.next.clear();
+        if (step.index == 0)
+            f.reached = {1};
         f.narration =
             step.index == 0
                 ? QStringLiteral("Nivelul 0 este virful 1, radacina arborelui.")
@@ -125,6 +142,8 @@ void applyStep(Frame &f, const Frame &before, const Trace &trace, const Step &st
     case StepKind::Join:
         f.vertex = step.vertex;
         f.next << step.value;
+        f.reached << step.value;
+        f.kept << Arc{step.vertex, step.value};
         f.narration = QStringLiteral("Virful %1: vecinul %2 nu este atins, intra in nivelul urmator; muchia %1-%2 "
                                      "ramine in arbore.")
                           .arg(step.vertex)
@@ -281,6 +300,8 @@ Frames::Frames(const Trace &trace) : m_trace(trace)
                 m.currentFrom = int(m_levels.size());
                 m.currentCount = 1;
                 m_levels.push_back(1);
+                m_reached << 1;
+                m.reachedCount = int(m_reached.size());
             } else {
                 m.currentFrom = m.nextFrom;
                 m.currentCount = m.nextCount;
@@ -291,6 +312,10 @@ Frames::Frames(const Trace &trace) : m_trace(trace)
         case StepKind::Join:
             m_levels.push_back(step.value);
             ++m.nextCount;
+            m_reached << step.value;
+            ++m.reachedCount;
+            m_kept << Arc{step.vertex, step.value};
+            ++m.keptCount;
             break;
         case StepKind::EmptySibling:
         case StepKind::EmptyParent:
@@ -321,6 +346,8 @@ Frame Frames::state(qsizetype i) const
     f.next = stretch(m.nextFrom, m.nextCount);
     f.emptied = m_emptied.first(m.emptiedCount);
     f.removed = m_removed.first(m.emptiedCount);
+    f.reached = m_reached.first(m.reachedCount);
+    f.kept = m_kept.first(m.keptCount);
     return f;
 }
 

@@ -29,6 +29,10 @@ struct Frame {
     // The level being expanded and the next one as far as it is found.
     QList<int> current;
     QList<int> next;
+    // The vertices reached so far, vertex 1 first, and the tree's edges
+    // found so far, each from the vertex through whose list the other joined.
+    QList<int> reached;
+    QList<Arc> kept;
     // The cells the run would empty so far, and the arc each one removes
     // (the vertex of the list, the entry); none after a refusal.
     QList<adjlist::CellPos> emptied;
@@ -43,8 +47,9 @@ struct Frame {
     {
         using adjlist::sameItems;
         return vertex == other.vertex && arc == other.arc && cell == other.cell && sameItems(current, other.current) &&
-               sameItems(next, other.next) && sameItems(emptied, other.emptied) && sameItems(removed, other.removed) &&
-               narration == other.narration && closing == other.closing && line == other.line;
+               sameItems(next, other.next) && sameItems(reached, other.reached) && sameItems(kept, other.kept) &&
+               sameItems(emptied, other.emptied) && sameItems(removed, other.removed) && narration == other.narration &&
+               closing == other.closing && line == other.line;
     }
 };
 
@@ -66,13 +71,16 @@ public:
 private:
     // Where frame i's lists live: the stretches of m_levels that are the
     // current and the next level (a level is gathered whole before the next
-    // begins, so they lie end to end), and how many emptied cells count.
+    // begins, so they lie end to end), and how many emptied cells, vertices
+    // reached and tree edges count.
     struct Mark {
         int currentFrom = 0;
         int currentCount = 0;
         int nextFrom = 0;
         int nextCount = 0;
         int emptiedCount = 0;
+        int reachedCount = 0;
+        int keptCount = 0;
     };
     // Frame i's levels and emptied cells, without the step's own fields.
     Frame state(qsizetype i) const;
@@ -82,6 +90,8 @@ private:
     std::vector<int> m_levels;
     QList<adjlist::CellPos> m_emptied;
     QList<Arc> m_removed;
+    QList<int> m_reached;
+    QList<Arc> m_kept;
 };
 
 Frames frames(const Trace &trace);

@@ -243,7 +243,16 @@ Extraction::Found Extraction::discover(const Level &current, Level &next)
         const int u = current.vertices[i];
         if (!hasRow(u))
             continue;
+        // The empty cells after the list's last entry are read in one step:
+        // none of them names a neighbour.
+        int lastEntry = m_lastCol;
+        while (lastEntry >= 1 && m_grid.cell(lastEntry, u - 1).isEmpty())
+            --lastEntry;
         for (int c = 1; c <= m_lastCol; ++c) {
+            if (c > lastEntry && c < m_lastCol) {
+                step(StepKind::Read, u, c, m_lastCol);
+                break;
+            }
             const QString &text = m_grid.cell(c, u - 1);
             const QStringView x = vertexText(text);
             if (x.isEmpty() || x == u"0" || visited(x)) {

@@ -18,7 +18,8 @@ constexpr int kVisitedSize = 99;
 
 enum class StepKind : quint8 {
     Level,        // the level `index` (vertex 1 alone is level 0) is expanded; `value` vertices
-    Read,         // discovery reads cell (col, row) of `vertex`'s list: no new vertex there
+    Read,         // discovery reads cell (col, row) of `vertex`'s list: no new vertex there; with `value`
+                  // above col, the cells col to `value`, all empty to the list's end, read in one step
     Join,         // discovery reads cell (col, row) of `vertex`'s list: `value` joins the next level
     EmptySibling, // cell (col, row) of `vertex`'s list names `value`, of the same new level: emptied
     EmptyParent,  // cell (col, row) of `vertex`'s list names `value` a second time from its level: emptied

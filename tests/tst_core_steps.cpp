@@ -35,6 +35,7 @@ private slots:
     void spanningExampleFrames_data();
     void spanningExampleFrames();
     void spanningExampleLevelsAndEmptied();
+    void spanningEmptyListEndsAreOneStep();
 
     void traversalNarration_data();
     void traversalNarration();
@@ -115,9 +116,10 @@ static void addTraversalFrameColumns()
 {
     QTest::addColumn<int>("frame");
     QTest::addColumn<int>("vertex");
-    QTest::addColumn<QString>("arc");  // "4-8" or ""
-    QTest::addColumn<QString>("cell"); // "1,3" or ""
-    QTest::addColumn<QString>("strip");
+    QTest::addColumn<QString>("arc");   // "4-8" or ""
+    QTest::addColumn<QString>("cell");  // "1,3" or ""
+    QTest::addColumn<QString>("strip"); // breadth-first: "Virful curent: ... | Coada: ..."
+
     QTest::addColumn<QString>("order");
     QTest::addColumn<QString>("narration");
     QTest::addColumn<int>("line");
@@ -152,7 +154,9 @@ static void compareTraversalFrame(ts::Walk walk)
     QCOMPARE(f.vertex, vertex);
     QCOMPARE(arcText(f.arc), arc);
     QCOMPARE(cellText(f.cell), cell);
-    QCOMPARE(ts::stripLine(f, walk), strip);
+    QCOMPARE(walk == ts::Walk::DepthFirst ? ts::stripLine(f, walk)
+                                          : ts::currentLine(f) + QStringLiteral(" | ") + ts::stripLine(f, walk),
+             strip);
     QCOMPARE(ts::orderLine(f), order);
     QCOMPARE(f.line, line);
 }
@@ -216,47 +220,60 @@ void TestSteps::breadthFirstExampleFrames_data()
     addTraversalFrameColumns();
     QTest::newRow("before the first step") << 0 << -1 << ""
                                            << ""
-                                           << "Coada:"
+                                           << "Virful curent: | Coada:"
                                            << "Ordinea:"
                                            << "Parcurgerea in largime porneste din virful 1; coada este goala." << -1;
-    QTest::newRow("start") << 1 << 1 << ""
+    QTest::newRow("start") << 1 << -1 << ""
                            << ""
-                           << "Coada: 1"
+                           << "Virful curent: | Coada: 1"
                            << "Ordinea: 1"
-                           << "Incepem cu virful 1: el singur formeaza primul nivel." << 0;
-    QTest::newRow("1 expanded") << 2 << 1 << ""
-                                << ""
-                                << "Coada: 1"
-                                << "Ordinea: 1"
-                                << "Cercetam virful 1 din coada: ii citim lista de succesori." << 2;
+                           << "Incepem cu virful 1: il punem in coada; el singur formeaza primul nivel." << 0;
+    QTest::newRow("1 leaves the queue") << 2 << 1 << ""
+                                        << ""
+                                        << "Virful curent: 1 | Coada:"
+                                        << "Ordinea: 1"
+                                        << "Scoatem virful 1 din capul cozii: el este virful curent; ii citim lista "
+                                           "de succesori."
+                                        << 2;
     QTest::newRow("2 enqueued") << 3 << 1 << "1-2"
                                 << "1,0"
-                                << "Coada: 1 2"
+                                << "Virful curent: 1 | Coada: 2"
                                 << "Ordinea: 1 2"
                                 << "Virful 1: succesorul 2 intra la sfirsitul cozii, in nivelul urmator." << 4;
     QTest::newRow("1's list ends") << 5 << 1 << ""
                                    << "3,0"
-                                   << "Coada: 1 2 3"
+                                   << "Virful curent: 1 | Coada: 2 3"
                                    << "Ordinea: 1 2 3"
                                    << "Virful 1: coloana 3 este goala, lista s-a terminat." << 5;
     QTest::newRow("level 0 done") << 6 << -1 << ""
                                   << ""
-                                  << "Coada: 2 3"
+                                  << "Virful curent: | Coada: 2 3"
                                   << "Ordinea: 1 2 3"
                                   << "Toate virfurile nivelului curent au fost cercetate." << 6;
     QTest::newRow("next level") << 7 << -1 << ""
                                 << ""
-                                << "Coada: 2 3"
+                                << "Virful curent: | Coada: 2 3"
                                 << "Ordinea: 1 2 3"
-                                << "Nivelul urmator, cu 2 virfuri, devine nivelul curent." << 8;
-    QTest::newRow("3 expanded, 4 and 5 gathered") << 12 << 3 << ""
-                                                  << ""
-                                                  << "Coada: 3 4 5"
-                                                  << "Ordinea: 1 2 3 4 5"
-                                                  << "Cercetam virful 3 din coada: ii citim lista de succesori." << 2;
+                                << "Nivelul urmator, cu 2 virfuri, devine nivelul curent; virfurile lui asteapta in "
+                                   "coada."
+                                << 8;
+    QTest::newRow("2 leaves the queue") << 8 << 2 << ""
+                                        << ""
+                                        << "Virful curent: 2 | Coada: 3"
+                                        << "Ordinea: 1 2 3"
+                                        << "Scoatem virful 2 din capul cozii: el este virful curent; ii citim lista "
+                                           "de succesori."
+                                        << 2;
+    QTest::newRow("3 read, 4 and 5 gathered") << 12 << 3 << ""
+                                              << ""
+                                              << "Virful curent: 3 | Coada: 4 5"
+                                              << "Ordinea: 1 2 3 4 5"
+                                              << "Scoatem virful 3 din capul cozii: el este virful curent; ii citim "
+                                                 "lista de succesori."
+                                              << 2;
     QTest::newRow("last level end") << -1 << -1 << ""
                                     << ""
-                                    << "Coada:" << QStringLiteral("Ordinea: ") + kBreadthOrder
+                                    << "Virful curent: | Coada:" << QStringLiteral("Ordinea: ") + kBreadthOrder
                                     << "Toate virfurile nivelului curent au fost cercetate." << 6;
 }
 
@@ -297,27 +314,29 @@ void TestSteps::spanningExampleFrames_data()
                              << "Virful 1: vecinul 5 nu este atins, intra in nivelul urmator; muchia 1-5 ramine in "
                                 "arbore."
                              << 4;
-    QTest::newRow("empty cell read") << 5 << 1 << ""
-                                     << "4,0"
-                                     << "Nivelul curent: 1"
-                                     << "Nivelul urmator: 2 5 7"
-                                     << "Celule golite:"
-                                     << "Virful 1, coloana 4: celula este goala, nu este vecin nou." << 3;
-    QTest::newRow("level 1") << 15 << -1 << ""
+    QTest::newRow("the empty cells to the list's end") << 5 << 1 << ""
+                                                       << "4,0"
+                                                       << "Nivelul curent: 1"
+                                                       << "Nivelul urmator: 2 5 7"
+                                                       << "Celule golite:"
+                                                       << "Virful 1, coloanele 4-13: celulele sint goale, nici un "
+                                                          "vecin nou."
+                                                       << 3;
+    QTest::newRow("level 1") << 6 << -1 << ""
                              << ""
                              << "Nivelul curent: 2 5 7"
                              << "Nivelul urmator:"
                              << "Celule golite:"
                              << "Nivelul 1 devine nivelul curent: 2 5 7." << 1;
-    QTest::newRow("a cell emptied by the level before")
-        << 63 << 3 << ""
+    QTest::newRow("cells emptied by the level before, to the list's end")
+        << 26 << 3 << ""
         << "2,2"
         << "Nivelul curent: 3 4 6"
         << "Nivelul urmator:"
         << "Celule golite: 3 din lista lui 4, 4 din lista lui 3, 4 din lista lui 5, 5 din lista lui 4, 6 din lista "
            "lui 7, 7 din lista lui 6"
-        << "Virful 3, coloana 2: celula a fost golita, nu este vecin nou." << 3;
-    QTest::newRow("1 already reached") << 16 << 2 << "2-1"
+        << "Virful 3, coloanele 2-13: celulele sint goale sau golite, nici un vecin nou." << 3;
+    QTest::newRow("1 already reached") << 7 << 2 << "2-1"
                                        << "1,1"
                                        << "Nivelul curent: 2 5 7"
                                        << "Nivelul urmator:"
@@ -384,6 +403,38 @@ void TestSteps::spanningExampleLevelsAndEmptied()
         QVERIFY2(frames[i].closing.isEmpty(), qPrintable(QString::number(i)));
 }
 
+// On a 4-vertex cycle each list holds two entries and eleven empty cells:
+// each list's empty end is one step that names its columns, and the cells
+// emptied are those the column-by-column reading empties.
+void TestSteps::spanningEmptyListEndsAreOneStep()
+{
+    const sp::Trace trace = sp::extractSpanningTree(makeGrid(QStringLiteral("1: 2, 4; 2: 1, 3; 3: 2, 4; 4: 1, 3")));
+    const sp::Frames frames = sp::frames(trace);
+    QCOMPARE(trace.steps.size(), 16);
+    QCOMPARE(frames.size(), 17);
+    QStringList runs;
+    QList<CellPos> runCells;
+    for (int i = 1; i < frames.size(); ++i) {
+        QVERIFY2(!frames[i].narration.contains(QStringLiteral("celula este goala")), qPrintable(frames[i].narration));
+        const sp::Step &step = trace.steps[i - 1];
+        if (step.kind == sp::StepKind::Read && step.value > step.col) {
+            runs << frames[i].narration;
+            runCells << *frames[i].cell;
+            QVERIFY(!frames[i].arc);
+        }
+    }
+    QCOMPARE(runs, QStringList({
+                       "Virful 1, coloanele 3-13: celulele sint goale, nici un vecin nou.",
+                       "Virful 2, coloanele 3-13: celulele sint goale, nici un vecin nou.",
+                       "Virful 4, coloanele 3-13: celulele sint goale, nici un vecin nou.",
+                       "Virful 3, coloanele 2-13: celulele sint goale sau golite, nici un vecin nou.",
+                   }));
+    // The grid marks the first cell of the run.
+    QCOMPARE(runCells, QList<CellPos>({{3, 0}, {3, 1}, {3, 3}, {2, 2}}));
+    QCOMPARE(trace.emptied, QList<CellPos>({{2, 3}, {2, 2}}));
+    QCOMPARE(sp::treeEdges(trace), QList<Arc>({{1, 2}, {1, 4}, {2, 3}}));
+}
+
 // The first frame after a step of the kind, or the last frame for Full and
 // Error, with the sentence it says.
 void TestSteps::traversalNarration_data()
@@ -422,13 +473,14 @@ void TestSteps::traversalNarration_data()
         << "Parcurgerea s-a oprit la celula cu eroare; ce s-a scris in rezultat ramine.";
 
     QTest::newRow("bfs: no row") << bfs << "1: 120" << ts::StepKind::Expand << 1
-                                 << "Cercetam virful 120 din coada: nu are rind in tabel, deci nici succesori."
+                                 << "Scoatem virful 120 din capul cozii: nu are rind in tabel, deci nici succesori."
                                  << bfsEnd.arg("2 virfuri");
     QTest::newRow("bfs: a 0 in the level")
         << bfs << "1: 2, 00, 3" << ts::StepKind::LevelEnd << 1
         << "Pe pozitia 2 a nivelului este 0: nivelul curent se termina aici." << bfsEnd.arg("4 virfuri");
     QTest::newRow("bfs: one vertex level")
-        << bfs << "1: 2" << ts::StepKind::NextLevel << 0 << "Nivelul urmator, cu un virf, devine nivelul curent."
+        << bfs << "1: 2" << ts::StepKind::NextLevel << 0
+        << "Nivelul urmator, cu un virf, devine nivelul curent; virful lui asteapta in coada."
         << bfsEnd.arg("2 virfuri");
     QTest::newRow("bfs: full row") << bfs << "1: 1, 1" << ts::StepKind::Full << 0
                                    << "Rindul rezultatului are deja 99 de virfuri: parcurgerea se opreste."
@@ -477,6 +529,22 @@ void TestSteps::spanningNarration_data()
                                         << "Arborele de acoperire este gata: nu se goleste nicio celula.";
     QTest::newRow("level 2") << "1: 2; 2: 3" << sp::StepKind::Level << 2 << "Nivelul 2 devine nivelul curent: 3."
                              << "Arborele de acoperire este gata: nu se goleste nicio celula.";
+    // 2 and 3 are siblings: each loses the other before their lists are read.
+    const QString siblings = QStringLiteral("1: 2, 3; 2: 1, 3; 3: 1, 2, 5");
+    const QString twoEmptied = QStringLiteral("Arborele de acoperire este gata: se golesc 2 celule.");
+    QTest::newRow("an emptied cell before an entry")
+        << siblings << sp::StepKind::Read << 4 << "Virful 3, coloana 2: celula a fost golita, nu este vecin nou."
+        << twoEmptied;
+    QTest::newRow("emptied and empty cells to the end")
+        << siblings << sp::StepKind::Read << 2
+        << "Virful 2, coloanele 2-13: celulele sint goale sau golite, nici un vecin nou." << twoEmptied;
+    QTest::newRow("an empty cell before an entry") << "1: 2, _, 3; 2: 1; 3: 1" << sp::StepKind::Read << 0
+                                                   << "Virful 1, coloana 2: celula este goala, nu este vecin nou."
+                                                   << "Arborele de acoperire este gata: nu se goleste nicio celula.";
+    QTest::newRow("the last column alone is empty")
+        << "1: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13" << sp::StepKind::Read << 0
+        << "Virful 1, coloana 13: celula este goala, nu este vecin nou."
+        << "Arborele de acoperire este gata: nu se goleste nicio celula.";
     QTest::newRow("refused sign") << "1: 2, -3" << sp::StepKind::Refused << 0
                                   << "EROARE: Lista virfului 1, coloana 2: \"-3\" nu este un numar de virf (1, 2, "
                                      "3, ...)!"
@@ -532,10 +600,12 @@ void TestSteps::traversalPseudocodeLines_data()
         {ts::StepKind::Push, "Push", "3. pune w in stiva", ""},
         {ts::StepKind::Skip, "Skip", "6.     succesorul w este deja vizitat: treci la urmatorul", ""},
         {ts::StepKind::Pop, "Pop", "9.       scoate v din stiva", ""},
-        {ts::StepKind::Start, "Start", "", "1. nivelul curent <- (1); ordinea <- 1"},
-        {ts::StepKind::Expand, "Expand", "", "3.   pentru fiecare virf v al nivelului curent, pina la un 0:"},
-        {ts::StepKind::Enqueue, "Enqueue", "", "5.       adauga w la nivelul urmator si la ordine"},
-        {ts::StepKind::LevelEnd, "LevelEnd", "", "7.   nivelul curent s-a terminat"},
+        {ts::StepKind::Start, "Start", "", "1. coada <- (1): virful 1 formeaza singur nivelul curent; ordinea <- 1"},
+        {ts::StepKind::Expand, "Expand", "",
+         "3.   scoate din capul cozii virful curent v, cit tine nivelul curent (pina la un 0):"},
+        {ts::StepKind::Enqueue, "Enqueue", "",
+         "5.       adauga w la sfirsitul cozii (in nivelul urmator) si la ordine"},
+        {ts::StepKind::LevelEnd, "LevelEnd", "", "7.   nivelul curent s-a terminat: in coada ramine nivelul urmator"},
         {ts::StepKind::NextLevel, "NextLevel", "", "9.   nivelul curent <- nivelul urmator"},
         {ts::StepKind::ListEnd, "ListEnd", "8.     lista s-a terminat (celula goala, 0 sau 13 coloane citite):",
          "6.     lista lui v s-a terminat (celula goala, 0 sau 13 coloane citite)"},
@@ -634,6 +704,33 @@ static ListGrid randomGrid(QRandomGenerator &rng)
     return grid;
 }
 
+// The queue as the textbook runs it: the vertex read leaves its head, a
+// vertex gathered joins its tail, and nothing else moves it but a 0 that ends
+// the level that becomes current, which drops the rest of it.
+static void checkQueueStep(const ts::Frame &before, const ts::Frame &after, const ts::Step &step,
+                           const QByteArray &where)
+{
+    const QList<int> was = before.queue(), is = after.queue();
+    QVERIFY2(after.vertex == after.reading().value_or(-1), where);
+    switch (step.kind) {
+    case ts::StepKind::Start:
+        QVERIFY2(adjlist::sameItems(is, QList<int>{1}), where);
+        break;
+    case ts::StepKind::Expand:
+        QVERIFY2(after.reading() == step.vertex && adjlist::sameItems(QList<int>{step.vertex} + is, was), where);
+        break;
+    case ts::StepKind::Enqueue:
+        QVERIFY2(adjlist::sameItems(was + QList<int>{step.value}, is), where);
+        break;
+    case ts::StepKind::NextLevel:
+        QVERIFY2(is.size() <= was.size() && adjlist::sameItems(is, was.first(is.size())), where);
+        break;
+    default:
+        QVERIFY2(adjlist::sameItems(is, was), where);
+        break;
+    }
+}
+
 // Every frame follows from the one before by the one step, agrees with an
 // independent replay of the steps, and the last one shows the result.
 void TestSteps::randomTraversals()
@@ -660,6 +757,17 @@ void TestSteps::randomTraversals()
                 QVERIFY2(!f.narration.isEmpty(), where);
                 QVERIFY2(f.closing.isEmpty() == (i + 1 < trace.steps.size()), where);
                 ts::advance(state, trace, step);
+                // Every text of the order so far that is a whole number is
+                // visited, and stays so after an error.
+                QList<int> visited;
+                for (const QString &text : std::as_const(state.order))
+                    if (const std::optional<int> v = platform::tryStrToInt(text))
+                        visited << *v;
+                QVERIFY2(adjlist::sameItems(f.visited, visited), where);
+                if (walk == ts::Walk::BreadthFirst)
+                    checkQueueStep(frames[i], f, step, where);
+                if (QTest::currentTestFailed())
+                    return;
                 if (walk == ts::Walk::DepthFirst) {
                     QVERIFY2(adjlist::sameItems(f.stack, state.stack), where);
                     QVERIFY2(f.order == state.order, where);
@@ -714,6 +822,46 @@ void TestSteps::randomTraversals()
     }
 }
 
+// Discovery reads each list of a level from column 1 to the last, every
+// cell once, in order; a step over several cells takes the empty ones after
+// the list's last entry (in the grid as the passes before left it), all of
+// them and only those.
+static void checkReadRuns(const sp::Trace &trace, const sp::Frames &frames, const QByteArray &where)
+{
+    const int lastCol = trace.input.colCount() - 1;
+    int vertex = -1, nextCol = 1;
+    for (int i = 0; i < trace.steps.size(); ++i) {
+        const sp::Step &step = trace.steps[i];
+        const bool reads = step.kind == sp::StepKind::Read || step.kind == sp::StepKind::Join ||
+                           step.kind == sp::StepKind::Error || step.kind == sp::StepKind::Refused;
+        if (!reads) {
+            QVERIFY2(vertex < 0 || nextCol == lastCol + 1, where);
+            vertex = -1;
+            continue;
+        }
+        if (step.vertex != vertex) {
+            QVERIFY2(vertex < 0 || nextCol == lastCol + 1, where);
+            vertex = step.vertex;
+            nextCol = 1;
+        }
+        QVERIFY2(step.col == nextCol, where);
+        const QList<CellPos> emptied = frames[i].emptied;
+        const auto empty = [&](int col) {
+            return trace.input.cell(col, step.row).isEmpty() || emptied.contains(CellPos{col, step.row});
+        };
+        const int last = step.kind == sp::StepKind::Read && step.value > step.col ? step.value : step.col;
+        if (last > step.col || (step.kind == sp::StepKind::Read && step.col == lastCol && empty(step.col))) {
+            QVERIFY2(last == lastCol, where);
+            for (int col = step.col; col <= last; ++col)
+                QVERIFY2(empty(col), where);
+            QVERIFY2(step.col == 1 || !empty(step.col - 1), where); // the whole run, in one step
+        }
+        nextCol = last + 1;
+        if (step.kind == sp::StepKind::Error || step.kind == sp::StepKind::Refused)
+            vertex = -1;
+    }
+}
+
 // The same for lab 4: the cells emptied so far are those of a replay of the
 // steps so far, and the last frame's are the trace's.
 void TestSteps::randomSpanningTrees()
@@ -737,7 +885,10 @@ void TestSteps::randomSpanningTrees()
             QVERIFY2(!f.narration.isEmpty(), where);
             QVERIFY2(f.closing.isEmpty() == (i + 1 < trace.steps.size()), where);
             prefix.steps = trace.steps.first(i + 1);
-            QVERIFY2(f.emptied == sp::replay(prefix).emptied, where);
+            const sp::Replay replayed = sp::replay(prefix);
+            QVERIFY2(f.emptied == replayed.emptied, where);
+            QVERIFY2(adjlist::sameItems(f.reached, replayed.visited), where);
+            QVERIFY2(adjlist::sameItems(f.kept, sp::treeEdges(prefix)), where);
             if (step.kind == sp::StepKind::Level)
                 levels << f.current;
             if (step.kind == sp::StepKind::Refused)
@@ -746,6 +897,9 @@ void TestSteps::randomSpanningTrees()
                 QVERIFY2(f.narration == platform::withFullStop(trace.error->message()), where);
         }
         QVERIFY2(levels == trace.levels, where);
+        checkReadRuns(trace, frames, where);
+        if (QTest::currentTestFailed())
+            return;
 
         // The tree's edges are right either way round and in any order.
         QStringList edges;
@@ -988,18 +1142,23 @@ void TestSteps::checkNext_data()
                                        << "Pozitia 1: ai scris 1, dar in stiva nu mai este nimic.";
     QTest::newRow("stack after the end") << 2 << tree << -1 << "1"
                                          << "Parcurgerea s-a terminat: nu mai urmeaza niciun pas.";
-    // Lab 3: 1 expanded; then the level ends.
-    QTest::newRow("queue right") << 3 << tree << 2 << "1 2"
+    // Lab 3: 1 has left the queue, its list is read: 2 joins, then 3; then
+    // the level ends. The vertex being read is not in the queue.
+    QTest::newRow("queue right") << 3 << tree << 2 << "2"
                                  << "Corect!";
-    QTest::newRow("queue too short") << 3 << tree << 2 << "1"
-                                     << "Pozitia 2: lipseste virful 2 din coada.";
+    QTest::newRow("queue too short") << 3 << tree << 2 << ""
+                                     << "Pozitia 1: lipseste virful 2 din coada.";
+    QTest::newRow("queue as the textbook has it") << 3 << tree << 3 << "2 3"
+                                                  << "Corect!";
+    QTest::newRow("queue with the vertex being read") << 3 << tree << 3 << "1 2 3"
+                                                      << "Pozitia 1: ai scris 1, dar in coada este 2.";
     QTest::newRow("queue level done") << 3 << tree << 5 << "2 3"
                                       << "Corect!";
     QTest::newRow("queue still holds 1") << 3 << tree << 5 << "1 2 3"
                                          << "Pozitia 1: ai scris 1, dar in coada este 2.";
     QTest::newRow("queue too long") << 3 << tree << 5 << "2 3 4"
                                     << "Pozitia 3: ai scris 4, dar in coada nu mai este nimic.";
-    QTest::newRow("queue with a 0 gathered") << 3 << "1: 2, 00, 3" << 4 << "1 2 0 3"
+    QTest::newRow("queue with a 0 gathered") << 3 << "1: 2, 00, 3" << 4 << "2 0 3"
                                              << "Corect!";
     QTest::newRow("queue ends at the level's 0") << 3 << "1: 2, 00, 3" << 7 << "2"
                                                  << "Corect!";
@@ -1017,11 +1176,11 @@ void TestSteps::checkNext_data()
                                     << "Pozitia 3: ai scris 7, dar in nivelul urmator nu mai este nimic.";
     QTest::newRow("level repeat") << 4 << graph << 2 << "2 2"
                                   << "Pozitia 2: ai scris 2, dar in nivelul urmator este 5.";
-    QTest::newRow("level starts empty") << 4 << graph << 14 << ""
+    QTest::newRow("level starts empty") << 4 << graph << 5 << ""
                                         << "Corect!";
-    QTest::newRow("level not yet found") << 4 << graph << 14 << "3 4 6"
+    QTest::newRow("level not yet found") << 4 << graph << 5 << "3 4 6"
                                          << "Pozitia 1: ai scris 3, dar in nivelul urmator nu mai este nimic.";
-    QTest::newRow("level bad token") << 4 << graph << 14 << "3-4" << notNumber.arg("3-4");
+    QTest::newRow("level bad token") << 4 << graph << 5 << "3-4" << notNumber.arg("3-4");
     QTest::newRow("level after the end") << 4 << graph << -1 << ""
                                          << "Algoritmul s-a terminat: nu mai urmeaza niciun pas.";
 }

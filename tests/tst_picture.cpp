@@ -2,12 +2,15 @@
 // and saving it as PNG or SVG.
 #include "picture/GraphView.h"
 #include "picture/GraphvizLayout.h"
+#include "picture/LabPictures.h"
 #include "picture/PictureExport.h"
 #include "picture/PicturePainter.h"
 #include "platform/application.h"
 #include "platform/exceptions.h"
+#include "support/GraphText.h"
 #include "support/SamplePictures.h"
 #include "support/TestSupport.h"
+#include "traversal/Traversals.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +22,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace picture;
 using Engine = GraphvizLayout::Engine;
@@ -46,6 +50,10 @@ private slots:
     void marksRepaintStructureRelayouts();
     void viewScalesWithoutClipping();
     void marksArePainted();
+    void statesTellApartInGrey();
+    void legendIsOneLineUnderTheDrawing();
+    void badgesSitNearestTheirVertex_data();
+    void badgesSitNearestTheirVertex();
     void exportWritesLoadableFiles_data();
     void exportWritesLoadableFiles();
     void exportFailureLeavesNoFile_data();
@@ -564,6 +572,215 @@ void TestPicture::saveDialogChoosesTheFormat()
         QVERIFY(image.load(dir.filePath(written), "PNG"));
         QCOMPARE(image.size(), QSize(320, 240));
     }
+}
+
+namespace {
+
+// The grey a printer makes of a colour.
+int greyOf(QRgb c)
+{
+    return qGray(c);
+}
+
+// The distance from a box to a circle's rim, 0 where they meet.
+double boxToCircle(const QRectF &box, const QPointF &centre, double radius)
+{
+    const double dx = std::max({box.left() - centre.x(), 0.0, centre.x() - box.right()});
+    const double dy = std::max({box.top() - centre.y(), 0.0, centre.y() - box.bottom()});
+    return std::max(0.0, std::hypot(dx, dy) - radius);
+}
+
+// The distance from a box to a point.
+double boxToPoint(const QRectF &box, const QPointF &p)
+{
+    return boxToCircle(box, p, 0.0);
+}
+
+// The distance from a box to a segment, sampled finely along it.
+double boxToSegment(const QRectF &box, const QPointF &a, const QPointF &b)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int k = 0; k <= 40; ++k)
+        best = std::min(best, boxToPoint(box, a + (b - a) * (k / 40.0)));
+    return best;
+}
+
+} // namespace
+
+// A vertex in each state, rendered and turned grey: the four fills and
+// outlines differ in grey alone.
+void TestPicture::statesTellApartInGrey()
+{
+    Picture p = samples::Tree(4, 1);
+    for (Edge &e : p.edges)
+        e.style = EdgeStyle::Normal;
+    p.vertices[1].visited = true;
+    p.vertices[2].visited = p.vertices[2].waiting = true;
+    p.vertices[3].visited = p.vertices[3].waiting = p.vertices[3].current = true;
+    const Layout l = GraphvizLayout::layout(p);
+    const QSize size(400, 400);
+    const QImage grey = render(p, l, size).convertToFormat(QImage::Format_Grayscale8);
+    const QTransform at = pictureTransform(QRectF(QPointF(0, 0), QSizeF(size)), l);
+    const double scale = at.m11();
+    // The fill just beside the name, and the darkness along the rim.
+    auto fill = [&](int v) {
+        const QPointF c = at.map(l.nodes[v].centre) + QPointF(0, l.nodes[v].size.height() * scale * 0.32);
+        return greyOf(grey.pixel(c.toPoint()));
+    };
+    auto rim = [&](int v) {
+        const QPointF c = at.map(l.nodes[v].centre);
+        const double r = l.nodes[v].size.width() / 2 * scale;
+        int dark = 0;
+        for (int k = 0; k < 360; ++k)
+            for (double dr = -3; dr <= 8; dr += 1) {
+                const QPointF q = c + QPointF(std::cos(k * M_PI / 180), std::sin(k * M_PI / 180)) * (r + dr);
+                dark += greyOf(grey.pixel(q.toPoint())) < 100 ? 1 : 0;
+            }
+        return dark;
+    };
+    // Fills: white, then the visited grey, then the highlight darker still.
+    QVERIFY2(fill(0) > 240, qPrintable(QString::number(fill(0))));
+    QVERIFY(fill(1) < fill(0) - 30 && fill(2) == fill(1));
+    QVERIFY2(fill(3) < fill(1) - 30, qPrintable(QStringLiteral("%1 %2").arg(fill(3)).arg(fill(1))));
+    // Outlines: the waiting one doubled, the current one heavier, the others
+    // thin.
+    QVERIFY(std::abs(rim(0) - rim(1)) < rim(0) / 5);
+    QVERIFY2(rim(2) > rim(1) * 3 / 2, qPrintable(QStringLiteral("%1 %2").arg(rim(2)).arg(rim(1))));
+    QVERIFY2(rim(3) > rim(2), qPrintable(QStringLiteral("%1 %2").arg(rim(3)).arg(rim(2))));
+}
+
+// The legend takes a line of its own under the drawing, which shrinks to
+// make room; a legend too long for the width is cut, never wrapped.
+void TestPicture::legendIsOneLineUnderTheDrawing()
+{
+    Picture p = samples::Tree(6, 2);
+    const Layout l = GraphvizLayout::layout(p);
+    const QSize size(420, 300);
+    const QRectF target(QPointF(0, 0), QSizeF(size));
+    QCOMPARE(drawingArea(target, p), target);
+    using Mark = LegendEntry::Mark;
+    p.legend = {{Mark::Visited, QStringLiteral("vizitat")},
+                {Mark::Waiting, QStringLiteral("in stiva")},
+                {Mark::Current, QStringLiteral("curent")},
+                {Mark::Kept, QStringLiteral("in arbore")}};
+    const QRectF area = drawingArea(target, p);
+    QVERIFY(area.height() < target.height() && area.height() > target.height() - 40);
+    QCOMPARE(area.topLeft(), target.topLeft());
+    QCOMPARE(area.width(), target.width());
+    const QImage withLegend = render(p, l, size);
+    // Above the line, the drawing as it is without a legend in that room.
+    Picture bare = p;
+    bare.legend.clear();
+    QCOMPARE(withLegend.copy(area.toRect()), render(bare, l, area.toRect().size()));
+    const QRect strip(0, area.toRect().bottom() + 1, size.width(), size.height() - area.toRect().bottom() - 1);
+    const QRect line = inked(withLegend.copy(strip));
+    QVERIFY(line.width() > 150 && line.height() < strip.height());
+    // The highlight's sample and the visited grey are there.
+    QVERIFY(countColour(withLegend, strip, colours::kHighlight) > 5);
+    QVERIFY(countColour(withLegend, strip, colours::kVisited, 10) > 5);
+    // Long texts in a narrow picture: still one line, inside it.
+    for (LegendEntry &e : p.legend)
+        e.text = e.text.repeated(4);
+    const QSize narrow(200, 300);
+    const QImage cut = render(p, l, narrow);
+    const QRectF narrowArea = drawingArea(QRectF(QPointF(0, 0), QSizeF(narrow)), p);
+    const QRect narrowStrip(0, narrowArea.toRect().bottom() + 1, narrow.width(),
+                            narrow.height() - narrowArea.toRect().bottom() - 1);
+    const QRect cutLine = inked(cut.copy(narrowStrip));
+    QVERIFY(cutLine.isValid() && cutLine.right() < narrow.width() - 4);
+}
+
+void TestPicture::badgesSitNearestTheirVertex_data()
+{
+    QTest::addColumn<Picture>("picture");
+    for (quint32 seed = 1; seed <= 6; ++seed) {
+        const int n = int(6 + seed * 15);
+        QTest::addRow("tree of %d, seed %u", n, seed) << samples::Tree(n, seed, n);
+    }
+    // A walk that went twice through some vertices: longer badges.
+    Picture twice = samples::Tree(40, 17, 40);
+    for (int i = 0; i < 40; i += 3)
+        twice.vertices[i].badge += QStringLiteral(",%1").arg(41 + i);
+    QTest::newRow("tree with places twice") << twice;
+    QTest::newRow("largest tree") << samples::Tree(99, 3, 99);
+    QTest::newRow("small, ranked") << samples::Dense(12, 3, 5, true);
+    QTest::newRow("30, ranked") << samples::Dense(30, 3, 2, true);
+    QTest::newRow("99 x 13, ranked") << samples::Dense(99, 13, 11, true);
+    // Labs 2 and 3 with their result: the example, wide fans, a walk that
+    // comes back to vertices.
+    const QString example = listsOf(adjlist::exampleGrid(adjlist::ExampleTree()));
+    QStringList fans;
+    for (int v = 1, next = 2; next <= 99; ++v) {
+        QStringList children;
+        for (int k = 0; k < 13 && next <= 99; ++k)
+            children << QString::number(next++);
+        fans << QStringLiteral("%1: %2").arg(v).arg(children.join(QStringLiteral(", ")));
+    }
+    const struct {
+        const char *name;
+        QString lists;
+    } walks[] = {{"the example", example},
+                 {"fans of 13", fans.join(QStringLiteral("; "))},
+                 {"back again", QStringLiteral("1: 2, 3, 4; 2: 3, 4, 5; 3: 4, 5; 4: 5, 1")}};
+    for (const auto &w : walks) {
+        const platform::CellGrid grid = listGrid(w.lists);
+        QTest::addRow("%s, depth-first", w.name) << picture::walkPicture(traversal::depthFirst(grid), false).picture;
+        QTest::addRow("%s, breadth-first", w.name) << picture::walkPicture(traversal::breadthFirst(grid), true).picture;
+    }
+}
+
+// Every badge is nearer its own circle than any other vertex's circle and
+// than any arrowhead that points at another vertex.
+void TestPicture::badgesSitNearestTheirVertex()
+{
+    QFETCH(Picture, picture);
+    const Layout l = GraphvizLayout::layout(picture);
+    QVERIFY(l.ok);
+    QImage device(10, 10, QImage::Format_RGB32);
+    const QList<QRectF> boxes = badgeBoxes(picture, l, &device);
+    QCOMPARE(boxes.size(), picture.vertices.size());
+    int badges = 0;
+    for (int i = 0; i < picture.vertices.size(); ++i) {
+        if (picture.vertices[i].badge.isEmpty()) {
+            QVERIFY(!boxes[i].isValid());
+            continue;
+        }
+        ++badges;
+        const QRectF box = boxes[i];
+        QVERIFY(box.isValid());
+        const double own = boxToCircle(box, l.nodes[i].centre, l.nodes[i].size.width() / 2);
+        QVERIFY2(own < 5.0, qPrintable(QStringLiteral("badge %1 is %2 from its circle").arg(i).arg(own)));
+        for (int j = 0; j < picture.vertices.size(); ++j) {
+            if (j == i)
+                continue;
+            const double other = boxToCircle(box, l.nodes[j].centre, l.nodes[j].size.width() / 2);
+            QVERIFY2(
+                other > own,
+                qPrintable(
+                    QStringLiteral("badge %1 (%2 from it) is %3 from vertex %4").arg(i).arg(own).arg(other).arg(j)));
+        }
+        for (int e = 0; e < picture.edges.size(); ++e) {
+            const Edge &edge = picture.edges[e];
+            const Layout::Spline &s = l.edges[e];
+            if (!edge.directed || s.points.size() < 4)
+                continue;
+            // The head from the spline's end to the tip, as wide as a third of its length either side.
+            const auto headDistance = [&](const QPointF &base, const QPointF &tip) {
+                const QPointF d = tip - base;
+                const QPointF side = QPointF(-d.y(), d.x()) * 0.36;
+                return std::min({boxToSegment(box, base + side, tip), boxToSegment(box, base - side, tip),
+                                 boxToSegment(box, base + side, base - side)});
+            };
+            if (s.hasArrowAtTo && edge.to != i)
+                QVERIFY2(
+                    headDistance(s.points.last(), s.arrowAtTo) > own,
+                    qPrintable(QStringLiteral("badge %1 by the head of %2 -> %3").arg(i).arg(edge.from).arg(edge.to)));
+            if (s.hasArrowAtFrom && edge.from != i)
+                QVERIFY2(headDistance(s.points.first(), s.arrowAtFrom) > own,
+                         qPrintable(QStringLiteral("badge %1 by the tail head of %2").arg(i).arg(e)));
+        }
+    }
+    QVERIFY(badges > 0);
 }
 
 void TestPicture::screenshots()

@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace picture;
@@ -41,6 +42,10 @@ private slots:
     void forwardThenBackShowsTheSame();
     void marksFollowTheStep_data();
     void marksFollowTheStep();
+    void statesOnThePicture_data();
+    void statesOnThePicture();
+    void emptyListEndIsOneStep();
+    void treeShownGivesWayToTheRun();
     void errorStepShowsTheMessage_data();
     void errorStepShowsTheMessage();
     void gridChangeStartsOver();
@@ -260,6 +265,177 @@ void TestPlayer::marksFollowTheStep()
     QCOMPARE(sawFaint, number == 4);
 }
 
+namespace {
+
+// The numbers of the picture's vertices that pass the test.
+QSet<int> verticesWhere(const Picture &p, const std::function<bool(const Vertex &)> &test)
+{
+    QSet<int> numbers;
+    for (const Vertex &v : p.vertices)
+        if (test(v))
+            numbers.insert(v.name.toInt());
+    return numbers;
+}
+
+// The pairs of ends (smaller first) of the picture's edges of a style.
+QSet<QPair<int, int>> edgesOf(const Picture &p, EdgeStyle style)
+{
+    QSet<QPair<int, int>> pairs;
+    for (const Edge &e : p.edges) {
+        if (e.style != style)
+            continue;
+        const int a = p.vertices[e.from].name.toInt(), b = p.vertices[e.to].name.toInt();
+        pairs.insert(e.directed ? qMakePair(a, b) : qMakePair(qMin(a, b), qMax(a, b)));
+    }
+    return pairs;
+}
+
+QSet<QPair<int, int>> pairsOf(const QList<adjlist::Arc> &arcs, bool directed)
+{
+    QSet<QPair<int, int>> pairs;
+    for (const adjlist::Arc &a : arcs)
+        pairs.insert(directed ? qMakePair(a.from, a.to) : qMakePair(qMin(a.from, a.to), qMax(a.from, a.to)));
+    return pairs;
+}
+
+// What a frame of the lab's own model says each state holds.
+struct FrameSets {
+    QList<int> visited, waiting;
+    int current = -1;
+    std::optional<adjlist::Arc> arc;
+    QList<adjlist::Arc> kept, removed;
+};
+
+QList<FrameSets> frameSets(int number, const platform::CellGrid &cells)
+{
+    QList<FrameSets> sets;
+    if (number == 4) {
+        const spanning::Frames frames(spanning::extractSpanningTree(cells));
+        for (int i = 0; i < frames.size(); ++i) {
+            const spanning::Frame f = frames.at(i);
+            sets << FrameSets{f.reached, f.next, f.vertex, f.arc, f.kept, f.removed};
+        }
+        return sets;
+    }
+    const traversal::Walk walk = number == 2 ? traversal::Walk::DepthFirst : traversal::Walk::BreadthFirst;
+    const traversal::Frames frames(number == 2 ? traversal::depthFirst(cells) : traversal::breadthFirst(cells), walk);
+    for (int i = 0; i < frames.size(); ++i) {
+        const traversal::Frame f = frames.at(i);
+        sets << FrameSets{f.visited, number == 2 ? f.stack : f.queue(), f.vertex, f.arc, {}, {}};
+    }
+    return sets;
+}
+
+} // namespace
+
+// The built-in example of each lab, stepped through: at every step the
+// vertices drawn visited (or reached), waiting and current, the arc or edge
+// read and lab 4's kept and removed edges are those of the lab's frame, and
+// the legend names them.
+void TestPlayer::statesOnThePicture_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("waiting"); // the legend's name for it
+    QTest::newRow("lab 2") << 2 << "in stiva";
+    QTest::newRow("lab 3") << 3 << "in coada";
+    QTest::newRow("lab 4") << 4 << "nivelul urmator";
+}
+
+void TestPlayer::statesOnThePicture()
+{
+    QFETCH(int, number);
+    QFETCH(QString, waiting);
+    PictureWindow *w = openPictureOn(number);
+    StepPlayer *p = w->player();
+    const QList<FrameSets> sets = frameSets(number, listLab(number)->StrGrid1->gridModel()->cells());
+    QCOMPARE(p->stepCount(), sets.size());
+    const bool directed = number != 4;
+    bool sawEach[3] = {};
+    for (int at = 0; at < sets.size(); ++at) {
+        if (at > 0)
+            click(p->forwardButton());
+        QCOMPARE(p->position(), at);
+        const FrameSets &f = sets[at];
+        const Picture &pic = w->view()->picture();
+        const QByteArray where = "step " + QByteArray::number(at);
+        QVERIFY2(verticesWhere(pic, [](const Vertex &v) { return v.visited; }) ==
+                     QSet<int>(f.visited.begin(), f.visited.end()),
+                 where);
+        QVERIFY2(verticesWhere(pic, [](const Vertex &v) { return v.waiting; }) ==
+                     QSet<int>(f.waiting.begin(), f.waiting.end()),
+                 where);
+        QVERIFY2(verticesWhere(pic, [](const Vertex &v) { return v.current; }) ==
+                     (f.current > 0 ? QSet<int>{f.current} : QSet<int>()),
+                 where);
+        QVERIFY2(edgesOf(pic, EdgeStyle::Current) == pairsOf(f.arc ? QList{*f.arc} : QList<adjlist::Arc>(), directed),
+                 where);
+        // The edge read is drawn as read, over its being kept or removed.
+        QSet<QPair<int, int>> kept = pairsOf(f.kept, directed), removed = pairsOf(f.removed, directed);
+        if (f.arc) {
+            kept -= pairsOf({*f.arc}, directed);
+            removed -= pairsOf({*f.arc}, directed);
+        }
+        QVERIFY2(edgesOf(pic, EdgeStyle::Followed) == kept, where);
+        QVERIFY2(edgesOf(pic, EdgeStyle::Faint) == removed, where);
+        QVERIFY2(std::any_of(
+                     pic.legend.cbegin(), pic.legend.cend(),
+                     [&](const LegendEntry &e) { return e.mark == LegendEntry::Mark::Waiting && e.text == waiting; }),
+                 where);
+        sawEach[0] = sawEach[0] || !f.visited.isEmpty();
+        sawEach[1] = sawEach[1] || !f.waiting.isEmpty();
+        sawEach[2] = sawEach[2] || f.current > 0;
+    }
+    QVERIFY(sawEach[0] && sawEach[1] && sawEach[2]);
+}
+
+// Lab 4 on a 4-vertex cycle: each list's two entries, then its eleven empty
+// cells as one step, which names their columns and marks the first of them.
+void TestPlayer::emptyListEndIsOneStep()
+{
+    PictureWindow *w = openPictureOn(4, QStringLiteral("1: 2, 4; 2: 1, 3; 3: 2, 4; 4: 1, 3"));
+    StepPlayer *p = w->player();
+    QCOMPARE(p->stepCount(), 17);
+    for (int k = 0; k < 4; ++k)
+        click(p->forwardButton());
+    QCOMPARE(p->narrationLine()->text(),
+             QStringLiteral("Virful 1, coloanele 3-13: celulele sint goale, nici un vecin nou."));
+    QVERIFY(listLab(4)->StrGrid1->cellMark(3, 0).isValid());
+    QVERIFY(!listLab(4)->StrGrid1->cellMark(4, 0).isValid());
+    click(p->forwardButton());
+    QCOMPARE(p->narrationLine()->text(), QStringLiteral("Nivelul 1 devine nivelul curent: 2 4."));
+    int singles = 0;
+    for (int at = 0; at < p->stepCount(); ++at)
+        singles += p->stepAt(at).narration.contains(QStringLiteral("celula este goala")) ? 1 : 0;
+    QCOMPARE(singles, 0);
+}
+
+// Lab 4 after "Afisare rezultat  ": step 0 shows the tree the button kept;
+// from the first step the tree is the run's so far, while the edges the
+// button removed stay faint.
+void TestPlayer::treeShownGivesWayToTheRun()
+{
+    PictureWindow *w = openPictureOn(4);
+    StepPlayer *p = w->player();
+    click(listLab(4)->btnRez);
+    QTRY_COMPARE(p->position(), 0);
+    const Picture result = w->view()->picture();
+    const QSet<QPair<int, int>> tree = edgesOf(result, EdgeStyle::Followed);
+    const QSet<QPair<int, int>> removed = edgesOf(result, EdgeStyle::Faint);
+    QCOMPARE(tree.size(), 6);
+    QVERIFY(!removed.isEmpty());
+    do
+        click(p->forwardButton());
+    while (!p->step().arc && p->forwardButton()->isEnabled());
+    QCOMPARE(p->step().kept.size(), 1); // the first edge found
+    const Picture &marked = w->view()->picture();
+    QVERIFY(edgesOf(marked, EdgeStyle::Followed).isEmpty());
+    QCOMPARE(edgesOf(marked, EdgeStyle::Current), pairsOf(p->step().kept, false));
+    QCOMPARE(edgesOf(marked, EdgeStyle::Faint), removed);
+    click(p->endButton());
+    QCOMPARE(edgesOf(w->view()->picture(), EdgeStyle::Followed), tree);
+    QCOMPARE(edgesOf(w->view()->picture(), EdgeStyle::Faint), removed);
+}
+
 void TestPlayer::errorStepShowsTheMessage_data()
 {
     QTest::addColumn<int>("number");
@@ -400,6 +576,12 @@ void TestPlayer::screenshots()
             click(w->player()->forwardButton());
         QCoreApplication::processEvents();
         QVERIFY(w->grab().save(dir + QStringLiteral("/player-lab%1.png").arg(shot.number)));
+        // The picture as grey print shows it.
+        QVERIFY(w->view()
+                    ->grab()
+                    .toImage()
+                    .convertToFormat(QImage::Format_Grayscale8)
+                    .save(dir + QStringLiteral("/player-lab%1-grey.png").arg(shot.number)));
         QVERIFY(listLab(shot.number)->grab().save(dir + QStringLiteral("/player-lab%1-grid.png").arg(shot.number)));
         w->close();
     }

@@ -48,6 +48,7 @@ private slots:
     void lineFollowsEveryStep();
     void whatComesNext_data();
     void whatComesNext();
+    void queueAsTheTextbookHasIt();
     void nextOnlyWhenPaused();
     void attemptsStartOverWithTheGraph();
     void reportListsTheAttempts();
@@ -340,12 +341,16 @@ void TestPractice::whatComesNext_data()
                                            << "Pozitia 1: lipseste virful 1 din stiva." << stack;
     QTest::newRow("dfs bad token") << 2 << 3 << "1 y"
                                    << "\"y\" nu este un numar de virf" << stack;
-    // Breadth-first: after frame 2 (1 expanded) 2 joins the queue.
-    // The vertex expanded stays at the front until its list is read.
-    QTest::newRow("bfs right") << 3 << 2 << "1 2"
+    // Breadth-first: after frame 2 (1 has left the queue; its list is read)
+    // 2 joins the queue; after frame 3, 3 joins.
+    QTest::newRow("bfs right") << 3 << 2 << "2"
                                << "Corect!" << queue;
-    QTest::newRow("bfs too long") << 3 << 2 << "1 2 3"
-                                  << "Pozitia 3: ai scris 3, dar in coada nu mai este nimic." << queue;
+    QTest::newRow("bfs too long") << 3 << 2 << "2 3"
+                                  << "Pozitia 2: ai scris 3, dar in coada nu mai este nimic." << queue;
+    QTest::newRow("bfs as the textbook has it") << 3 << 3 << "2 3"
+                                                << "Corect!" << queue;
+    QTest::newRow("bfs with the vertex being read") << 3 << 3 << "1 2 3"
+                                                    << "Pozitia 1: ai scris 1, dar in coada este 2." << queue;
     // Lab 4: after frame 1 (level 0) 2 joins the next level.
     QTest::newRow("tree right") << 4 << 1 << "2"
                                 << "Corect!" << level;
@@ -374,6 +379,66 @@ void TestPractice::whatComesNext()
     const bool read = !verdict.contains(QStringLiteral("nu este un numar"));
     QCOMPARE(p->position(), read ? at + 1 : at);
     QCOMPARE(box->attemptsLine()->text(), QStringLiteral("Incercari: 1"));
+}
+
+// Lab 3's built-in example stepped through by "Ce urmeaza?" alone: at every
+// step the strip shows the vertex being read and the queue as a first-in,
+// first-out queue holds them (the vertex read has left its head), and the
+// queue that such a queue holds after the next step is the right answer.
+void TestPractice::queueAsTheTextbookHasIt()
+{
+    PictureWindow *window = openPictureOn(3);
+    StepPlayer *p = window->player();
+    PracticeBox *box = window->practice();
+    // The textbook's queue at each step of the walk, which the example tree
+    // (no 0 in its lists) never ends early.
+    struct State {
+        QList<int> queue;
+        std::optional<int> current;
+    };
+    QList<State> states{State{}};
+    for (const traversal::Step &step : walkOf(3).steps) {
+        State s = states.constLast();
+        switch (step.kind) {
+        case traversal::StepKind::Start:
+            s.queue = {1};
+            break;
+        case traversal::StepKind::Expand:
+            QVERIFY(!s.queue.isEmpty() && s.queue.constFirst() == step.vertex);
+            s.current = s.queue.takeFirst();
+            break;
+        case traversal::StepKind::Enqueue:
+            s.queue << step.value;
+            break;
+        case traversal::StepKind::LevelEnd:
+        case traversal::StepKind::NextLevel:
+            s.current.reset(); // between two vertices no list is read
+            break;
+        default:
+            break;
+        }
+        states << s;
+    }
+    QCOMPARE(p->stepCount(), states.size());
+    const auto lines = [](const State &s) {
+        return QStringList{s.current ? QStringLiteral("Virful curent: %1").arg(*s.current)
+                                     : QStringLiteral("Virful curent:"),
+                           adjlist::stripLine(QStringLiteral("Coada:"), adjlist::numberTexts(s.queue))};
+    };
+    for (int at = 0; at < states.size(); ++at) {
+        QCOMPARE(p->position(), at);
+        QCOMPARE(p->step().strip, lines(states[at]));
+        if (at + 1 == states.size())
+            break;
+        answer(box->nextEdit(), adjlist::numberTexts(states[at + 1].queue).join(u' '));
+        QVERIFY2(box->verdictLine()->text() == QStringLiteral("Corect!"),
+                 qPrintable(QStringLiteral("step %1: %2").arg(at).arg(box->verdictLine()->text())));
+    }
+    // While 1's list is read (2 gathered, 3 next), the textbook queue.
+    p->jumpTo(3);
+    QCOMPARE(p->step().strip, QStringList({"Virful curent: 1", "Coada: 2"}));
+    answer(box->nextEdit(), QStringLiteral("2 3"));
+    QCOMPARE(box->verdictLine()->text(), QStringLiteral("Corect!"));
 }
 
 void TestPractice::nextOnlyWhenPaused()

@@ -93,6 +93,8 @@ void depthFirstStep(Frame &f, const Trace &trace, const Step &step)
     case StepKind::Visit:
         f.vertex = start ? 1 : step.vertex;
         f.order << stepText(trace, step);
+        if (const std::optional<int> v = tryStrToInt(stepText(trace, step)))
+            f.visited << *v;
         f.narration = start ? QStringLiteral("Incepem cu virful 1: il vizitam.")
                             : QStringLiteral("Virful %1: succesorul %2 nu este vizitat, il vizitam.")
                                   .arg(QString::number(step.vertex), stepText(trace, step));
@@ -143,26 +145,30 @@ void breadthFirstStep(Frame &f, const Trace &trace, const Step &step)
 {
     switch (step.kind) {
     case StepKind::Start:
-        f.vertex = 1;
+        f.vertex = -1; // 1 waits in the queue; no list is read yet
         f.level = {1};
         f.position = -1;
         f.next.clear();
         f.order = {QStringLiteral("1")};
-        f.narration = QStringLiteral("Incepem cu virful 1: el singur formeaza primul nivel.");
+        f.visited = {1};
+        f.narration = QStringLiteral("Incepem cu virful 1: il punem in coada; el singur formeaza primul nivel.");
         break;
     case StepKind::Expand:
         f.vertex = step.vertex;
         f.position = step.index;
         f.narration =
             step.vertex >= 1 && step.vertex <= trace.input.rowCount()
-                ? QStringLiteral("Cercetam virful %1 din coada: ii citim lista de succesori.").arg(step.vertex)
-                : QStringLiteral("Cercetam virful %1 din coada: nu are rind in tabel, deci nici succesori.")
+                ? QStringLiteral("Scoatem virful %1 din capul cozii: el este virful curent; ii citim lista de "
+                                 "succesori.")
+                      .arg(step.vertex)
+                : QStringLiteral("Scoatem virful %1 din capul cozii: nu are rind in tabel, deci nici succesori.")
                       .arg(step.vertex);
         break;
     case StepKind::Enqueue:
         f.vertex = step.vertex;
         f.next << step.value;
         f.order << stepText(trace, step);
+        f.visited << step.value;
         f.narration = QStringLiteral("Virful %1: succesorul %2 intra la sfirsitul cozii, in nivelul urmator.")
                           .arg(QString::number(step.vertex), stepText(trace, step));
         break;
@@ -184,7 +190,9 @@ void breadthFirstStep(Frame &f, const Trace &trace, const Step &step)
         f.level = f.next;
         f.position = -1;
         f.next.clear();
-        f.narration = QStringLiteral("Nivelul urmator, cu %1, devine nivelul curent.").arg(vertexCount(step.value));
+        f.narration = QStringLiteral("Nivelul urmator, cu %1, devine nivelul curent; %2 in coada.")
+                          .arg(vertexCount(step.value), step.value == 1 ? QStringLiteral("virful lui asteapta")
+                                                                        : QStringLiteral("virfurile lui asteapta"));
         break;
     case StepKind::Full:
         f.vertex = step.vertex;
@@ -205,10 +213,24 @@ void breadthFirstStep(Frame &f, const Trace &trace, const Step &step)
 
 } // namespace
 
+// Where the current level ends: at its first 0, or after its last entry.
+static qsizetype levelEnd(const QList<int> &level)
+{
+    const qsizetype zero = level.indexOf(0);
+    return zero < 0 ? level.size() : zero;
+}
+
+std::optional<int> Frame::reading() const
+{
+    if (position < 0 || position >= levelEnd(level))
+        return std::nullopt;
+    return level[position];
+}
+
 QList<int> Frame::queue() const
 {
     QList<int> q;
-    for (qsizetype i = qMax(position, 0); i < level.size() && level[i] != 0; ++i)
+    for (qsizetype i = position + 1, end = levelEnd(level); i < end; ++i)
         q << level[i];
     return q + next;
 }
@@ -258,6 +280,10 @@ Frames::Frames(const Trace &trace, Walk walk) : m_trace(trace), m_walk(walk)
             if (depthFirst) {
                 m_texts << stepText(trace, step);
                 ++m.orderCount;
+                if (const std::optional<int> v = tryStrToInt(m_texts.constLast())) {
+                    m_visited.push_back(*v);
+                    ++m.visitedCount;
+                }
             }
             break;
         case StepKind::Push:
@@ -281,6 +307,8 @@ Frames::Frames(const Trace &trace, Walk walk) : m_trace(trace), m_walk(walk)
                 m.orderFrom = int(m_texts.size());
                 m_texts << QStringLiteral("1");
                 m.orderCount = 1;
+                m_visited.push_back(1);
+                m.visitedCount = int(m_visited.size());
             }
             break;
         case StepKind::Expand:
@@ -294,6 +322,8 @@ Frames::Frames(const Trace &trace, Walk walk) : m_trace(trace), m_walk(walk)
                 ++m.nextCount;
                 m_texts << stepText(trace, step);
                 ++m.orderCount;
+                m_visited.push_back(step.value);
+                ++m.visitedCount;
             }
             break;
         case StepKind::NextLevel:
@@ -332,6 +362,8 @@ Frame Frames::state(qsizetype i) const
     f.level = stretch(m.levelFrom, m.levelCount);
     f.next = stretch(m.nextFrom, m.nextCount);
     f.position = m.position;
+    if (m.visitedCount > 0)
+        f.visited = QList<int>(m_visited.begin(), m_visited.begin() + m.visitedCount);
     return f;
 }
 
@@ -351,6 +383,12 @@ QString stripLine(const Frame &frame, Walk walk)
 {
     return walk == Walk::DepthFirst ? adjlist::stripLine(QStringLiteral("Stiva:"), adjlist::numberTexts(frame.stack))
                                     : adjlist::stripLine(QStringLiteral("Coada:"), adjlist::numberTexts(frame.queue()));
+}
+
+QString currentLine(const Frame &frame)
+{
+    const std::optional<int> v = frame.reading();
+    return adjlist::stripLine(QStringLiteral("Virful curent:"), v ? QStringList{QString::number(*v)} : QStringList());
 }
 
 QString orderLine(const Frame &frame)
@@ -375,14 +413,14 @@ QStringList pseudocode(Walk walk)
             QStringLiteral("11. w nu este un numar intreg: eroare, opreste"),
         };
     return {
-        QStringLiteral("1. nivelul curent <- (1); ordinea <- 1"),
+        QStringLiteral("1. coada <- (1): virful 1 formeaza singur nivelul curent; ordinea <- 1"),
         QStringLiteral("2. repeta:"),
-        QStringLiteral("3.   pentru fiecare virf v al nivelului curent, pina la un 0:"),
+        QStringLiteral("3.   scoate din capul cozii virful curent v, cit tine nivelul curent (pina la un 0):"),
         QStringLiteral("4.     pentru fiecare succesor w din lista lui v:"),
-        QStringLiteral("5.       adauga w la nivelul urmator si la ordine"),
+        QStringLiteral("5.       adauga w la sfirsitul cozii (in nivelul urmator) si la ordine"),
         QStringLiteral("6.     lista lui v s-a terminat (celula goala, 0 sau 13 coloane citite)"),
-        QStringLiteral("7.   nivelul curent s-a terminat"),
-        QStringLiteral("8.   nivelul urmator este gol: opreste"),
+        QStringLiteral("7.   nivelul curent s-a terminat: in coada ramine nivelul urmator"),
+        QStringLiteral("8.   nivelul urmator este gol (coada este goala): opreste"),
         QStringLiteral("9.   nivelul curent <- nivelul urmator"),
         QStringLiteral("10. ordinea are deja 99 de virfuri: opreste"),
         QStringLiteral("11. w nu este un numar intreg: eroare, opreste"),

@@ -24,7 +24,8 @@ enum class Walk : quint8 {
 // What the player shows at one position: frame 0 is before the first step,
 // frame i after step i - 1 of the trace.
 struct Frame {
-    // The vertex to highlight in the picture, -1 for none.
+    // The vertex to highlight in the picture, -1 for none: the one whose list
+    // is read (breadth-first, the one reading() gives).
     int vertex = -1;
     // The entry being looked at, when it names a whole number.
     std::optional<adjlist::Arc> arc;
@@ -41,6 +42,10 @@ struct Frame {
     // The texts of the result row so far; after a breadth-first error, none,
     // as the handler leaves the row.
     QStringList order;
+    // The vertices visited so far, for the picture: depth-first each text
+    // written in the order that is a whole number, breadth-first vertex 1
+    // and every vertex gathered. Kept after an error.
+    QList<int> visited;
     // One sentence on what the step does (frame 0: what the walk starts from).
     QString narration;
     // On the last frame only: how the walk ended.
@@ -52,11 +57,17 @@ struct Frame {
         using adjlist::sameItems;
         return vertex == other.vertex && arc == other.arc && cell == other.cell && sameItems(stack, other.stack) &&
                sameItems(level, other.level) && position == other.position && sameItems(next, other.next) &&
-               order == other.order && narration == other.narration && closing == other.closing && line == other.line;
+               order == other.order && sameItems(visited, other.visited) && narration == other.narration &&
+               closing == other.closing && line == other.line;
     }
 
-    // Breadth-first: the queue, the rest of the current level from the
-    // position being expanded up to its first 0, then the next level.
+    // Breadth-first: the vertex whose list is read, the one at the position
+    // being expanded; none before the first of a level or once the level has
+    // ended.
+    std::optional<int> reading() const;
+    // Breadth-first: the queue, the vertices waiting. The rest of the
+    // current level after the one being read, up to the level's first 0,
+    // then the next level as gathered. The vertex being read has left it.
     QList<int> queue() const;
 };
 
@@ -90,6 +101,7 @@ private:
         int nextFrom = 0;
         int nextCount = 0;
         int position = -1;
+        int visitedCount = 0;
     };
     struct Node {
         int value;
@@ -103,6 +115,8 @@ private:
     std::vector<Mark> m_marks;
     std::vector<Node> m_nodes;
     std::vector<int> m_levels;
+    // Every vertex visited, in order: a frame's are a prefix, as none leaves.
+    std::vector<int> m_visited;
     QStringList m_texts;
 };
 
@@ -115,6 +129,8 @@ Frame stepFrame(const Frame &before, const Trace &trace, Walk walk, int stepInde
 
 // The strip line, "Stiva: 1 2 4" or "Coada: 5 6 7".
 QString stripLine(const Frame &frame, Walk walk);
+// Breadth-first: "Virful curent: 4", or "Virful curent:" when none is read.
+QString currentLine(const Frame &frame);
 // "Ordinea: 1 2 4 8".
 QString orderLine(const Frame &frame);
 

@@ -120,6 +120,13 @@ Picture Random(quint32 seed)
         p.vertices.append(Vertex{name, rng.bounded(3) == 0 ? QStringLiteral("\\N\"<b>") : QString(),
                                  rng.bounded(5) == 0, rng.bounded(5) == 0});
     }
+    // The algorithms' states from a generator of their own, so that the
+    // pictures drawn from a seed stay what they were.
+    QRandomGenerator states(seed ^ 0x5a5a5a5au);
+    for (Vertex &v : p.vertices) {
+        v.visited = states.bounded(3) == 0;
+        v.waiting = states.bounded(4) == 0;
+    }
     const int m = int(rng.bounded(0, 4 * n + 3));
     for (int i = 0; i < m; ++i) {
         // Now and then an end out of range, which layout and painting skip.
