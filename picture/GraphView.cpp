@@ -77,15 +77,16 @@ void GraphView::paint(QPainter &painter, const QRectF &target) const
     paintPicture(painter, target, m_picture, m_layout);
 }
 
+// The legend's line keeps its size at every scale, under the drawing.
 QSizeF GraphView::contentSize(double scale) const
 {
-    return (m_layout.bounds.size() + QSizeF(2 * kPad, 2 * kPad)) * scale;
+    return (m_layout.bounds.size() + QSizeF(2 * kPad, 2 * kPad)) * scale + QSizeF(0, legendHeight(m_picture));
 }
 
 double GraphView::fitScale() const
 {
-    const QSizeF room = contentSize(1.0);
-    const QSize view = maximumViewportSize();
+    const QSizeF room = contentSize(1.0) - QSizeF(0, legendHeight(m_picture));
+    const QSizeF view = QSizeF(maximumViewportSize()) - QSizeF(0, legendHeight(m_picture));
     if (room.width() <= 0 || room.height() <= 0 || view.isEmpty())
         return 1.0;
     const double whole = std::min(view.width() / room.width(), view.height() / room.height());
@@ -111,8 +112,8 @@ void GraphView::fitToView()
 void GraphView::zoomBy(double factor, const QPointF &anchor)
 {
     // Out as far as the whole picture fits, even where names get small.
-    const QSizeF room = contentSize(1.0);
-    const QSize view = maximumViewportSize();
+    const QSizeF room = contentSize(1.0) - QSizeF(0, legendHeight(m_picture));
+    const QSizeF view = QSizeF(maximumViewportSize()) - QSizeF(0, legendHeight(m_picture));
     double lowest = kMinScale;
     if (room.width() > 0 && room.height() > 0 && !view.isEmpty())
         lowest = std::min(lowest, std::min(view.width() / room.width(), view.height() / room.height()));

@@ -23,6 +23,8 @@ void paintPicture(QPainter &painter, const QRectF &target, const Picture &pictur
 // area, the target less the legend's line at its bottom.
 QTransform pictureTransform(const QRectF &target, const Layout &layout);
 QRectF drawingArea(const QRectF &target, const Picture &picture);
+// The height of the legend's line under the drawing; 0 without a legend.
+double legendHeight(const Picture &picture);
 
 // Where paintPicture puts each vertex's badge, in layout coordinates, for a
 // painter on the device (null: the screen's resolution); an empty rectangle
