@@ -46,6 +46,27 @@ bool ScriptedModalUi::saveFile(platform::SaveDialog &dialog, QWidget *parent)
     return true;
 }
 
+bool ScriptedModalUi::openFile(platform::OpenDialog &dialog, QWidget *parent)
+{
+    Q_UNUSED(parent);
+    ++openDialogs;
+    openOffered.append(dialog.fileName);
+    if (openAnswers.isEmpty())
+        return false;
+    const std::optional<QString> answer = openAnswers.takeFirst();
+    if (!answer)
+        return false;
+    dialog.fileName = *answer;
+    return true;
+}
+
+int ScriptedModalUi::ask(const platform::Question &question, QWidget *parent)
+{
+    Q_UNUSED(parent);
+    questions.append(question);
+    return answers.isEmpty() ? question.escapeAnswer : answers.takeFirst();
+}
+
 int ScriptedModalUi::execModal(QDialog *dialog)
 {
     modalShown.append(dialog);
@@ -79,6 +100,9 @@ void ScriptedModalUi::clear()
     modalShown.clear();
     offeredNames.clear();
     saveDialogs = 0;
+    openOffered.clear();
+    openDialogs = 0;
+    questions.clear();
 }
 
 // The settings a test run writes (the picture window's place) go to a folder
