@@ -3,8 +3,8 @@
 #include "platform/convert.h"
 
 #include <QSize>
-#include <cctype>
 #include <QStringDecoder>
+#include <cctype>
 
 using platform::CellGrid;
 
@@ -196,12 +196,12 @@ ReadResult failed(const Fault &f)
 }
 
 // The whole file as lines of text, or what keeps it from being one.
-std::optional<Fault> decodeLines(const QByteArray &bytes, QStringList &lines)
+std::optional<Fault> decodeLines(const QByteArray &bytes, QStringList &lines, qint64 maxBytes = kMaxFileBytes)
 {
-    if (bytes.size() > kMaxFileBytes)
+    if (bytes.size() > maxBytes)
         return Fault{0, QStringLiteral("Fisierul are %1 de octeti; se deschid doar fisiere de cel mult %2 KB.")
                             .arg(bytes.size())
-                            .arg(kMaxFileBytes / 1024)};
+                            .arg(maxBytes / 1024)};
     if (bytes.contains('\0'))
         return Fault{0, QStringLiteral("Fisierul nu este un text (contine octeti nuli).")};
     // Line by line, so that a byte that is not UTF-8 is named by its line.
@@ -741,7 +741,7 @@ SessionResult readSession(const QByteArray &bytes)
         return result;
     };
     QStringList lines;
-    if (const std::optional<Fault> f = decodeLines(bytes, lines))
+    if (const std::optional<Fault> f = decodeLines(bytes, lines, kMaxSessionBytes))
         return fail(f->line, f->message);
     Session session;
     bool begun = false;

@@ -72,6 +72,8 @@ struct Session {
     QHash<Lab, QString> files;
 };
 QByteArray writeSession(const Session &session);
+// Four exercises and the header.
+constexpr qint64 kMaxSessionBytes = 4 * kMaxFileBytes + 64 * 1024;
 
 struct SessionResult {
     std::optional<Session> session;

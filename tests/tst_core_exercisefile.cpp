@@ -303,7 +303,7 @@ void TestCoreExerciseFile::badFiles_data()
     // A number reader would take these as a code: a sign, a blank, "0x".
     for (const char *code : {"+041", " 041", "0x41", "04", "004g"})
         QTest::addRow("\\u%s", code) << (QByteArray("tervalo 1\nlucrarea 2\n1: \"\\u") + code + "\"\nsfirsit\n") << 3
-                                      << "patru cifre hexazecimale";
+                                     << "patru cifre hexazecimale";
     QTest::newRow("quote inside a word") << QByteArray("tervalo 1\nlucrarea 2\n1: a\"b\nsfirsit\n") << 3
                                          << "ghilimelele si \\";
     QTest::newRow("lab 1 rows before a grid")
@@ -417,7 +417,8 @@ void TestCoreExerciseFile::badSessions_data()
     QTest::newRow("empty") << QByteArray() << "Fisierul este gol";
     QTest::newRow("an exercise, not a session") << lab2 << "Linia 1: nu este o sesiune Tervalo";
     QTest::newRow("front lab 5") << QByteArray("tervalo-sesiune 1\nfata 5\n") << "Linia 2: dupa \"fata\"";
-    QTest::newRow("unknown word") << QByteArray("tervalo-sesiune 1\nfereastra 2\n") << "Linia 2: cuvintul \"fereastra\" nu este cunoscut";
+    QTest::newRow("unknown word") << QByteArray("tervalo-sesiune 1\nfereastra 2\n")
+                                  << "Linia 2: cuvintul \"fereastra\" nu este cunoscut";
     QTest::newRow("a lab twice") << "tervalo-sesiune 1\n" + lab2 + lab2 << "Linia 7: lucrarea 2 apare a doua oara";
     QTest::newRow("truncated") << "tervalo-sesiune 1\n" + lab2.left(lab2.size() - 9) << "pare trunchiat";
     QTest::newRow("a fault in the second exercise")

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -105,14 +106,15 @@ void ScriptedModalUi::clear()
     questions.clear();
 }
 
-// The settings a test run writes (the picture window's place) go to a folder
-// of the test's own, never to the student's, and each session starts
-// without them.
+// The settings a test run writes (the picture window's place, the student's
+// name) and the autosave go to a folder of the test's own, never to the
+// student's, and each session starts without them.
 static void isolateSettings()
 {
     static QTemporaryDir folder;
     static const bool set = [] {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        qputenv("XDG_STATE_HOME", QDir(folder.path()).filePath(QStringLiteral("state")).toLocal8Bit());
         return true;
     }();
     Q_UNUSED(set);
