@@ -31,6 +31,7 @@ void RealModalUi::error(const QString &caption, const QString &text)
 bool RealModalUi::saveFile(SaveDialog &dialog, QWidget *parent)
 {
     QFileDialog fd(parent);
+    fd.setObjectName(QStringLiteral("dlgSalvare"));
     fd.setAcceptMode(QFileDialog::AcceptSave);
     fd.setFileMode(QFileDialog::AnyFile);
     // Qt's own dialog: the same on every desktop and under the offscreen platform.
@@ -53,6 +54,7 @@ bool RealModalUi::saveFile(SaveDialog &dialog, QWidget *parent)
 bool RealModalUi::openFile(OpenDialog &dialog, QWidget *parent)
 {
     QFileDialog fd(parent);
+    fd.setObjectName(QStringLiteral("dlgDeschidere"));
     fd.setAcceptMode(QFileDialog::AcceptOpen);
     fd.setFileMode(QFileDialog::ExistingFile);
     fd.setOption(QFileDialog::DontUseNativeDialog);
