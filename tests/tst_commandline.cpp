@@ -19,13 +19,19 @@ void TestCommandLine::withoutDisplay_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "tervalo [options] [fisier...]\nTervalo: lucrari de laborator" << "";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "-v, --version  Afiseaza versiunea programului." << "";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "tervalo 1.0\n" << "";
-    QTest::newRow("-v with a file") << QStringList{"-v", "tema.tervalo"} << 0 << "tervalo 1.0\n" << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0
+                            << "tervalo [options] [fisier...]\nTervalo: lucrari de laborator"
+                            << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "-v, --version  Afiseaza versiunea programului."
+                        << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "tervalo 1.0\n"
+                               << "";
+    QTest::newRow("-v with a file") << QStringList{"-v", "tema.tervalo"} << 0 << "tervalo 1.0\n"
+                                    << "";
     QTest::newRow("an unknown option") << QStringList{"--lista"} << 2 << ""
                                        << "tervalo: optiune necunoscuta: --lista\nIncercati \"tervalo --help\".\n";
-    QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << 2 << "" << "Incercati";
+    QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << 2 << ""
+                                                   << "Incercati";
 }
 
 void TestCommandLine::withoutDisplay()
