@@ -95,7 +95,7 @@ bench-startup-x: build
 	@$(BENCH_STARTUP_X)
 
 # Start-up, every handler, laying out and painting graph pictures, the step
-# player, the lab report, and a whole class's codes and checks.
+# player, the lab report, a whole class's codes and checks, and opening files.
 bench: build
 	@$(BENCH_STARTUP_X)
 	@if [ -x ./$(BUILD)/bench/bench_handlers ]; then QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_handlers; fi
@@ -103,6 +103,7 @@ bench: build
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_player
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_report
 	@./$(BUILD)/bench/bench_classwork
+	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_files
 
 # A Debian package of the program: build/tervalo_*.deb
 package: build

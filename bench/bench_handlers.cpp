@@ -68,6 +68,8 @@ public:
         dialog.fileName = savePath;
         return true;
     }
+    bool openFile(platform::OpenDialog &, QWidget *) override { return false; }
+    int ask(const platform::Question &question, QWidget *) override { return question.escapeAnswer; }
     int execModal(QDialog *dialog) override
     {
         ++modals;

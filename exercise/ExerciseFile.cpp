@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QStringDecoder>
+#include <cctype>
 
 using platform::CellGrid;
 
@@ -37,9 +38,10 @@ namespace {
 // Labs 2 to 4: the grid's size and its list columns.
 constexpr int kListRows = 99;
 constexpr int kListCols = 13;
-// Lab 1's grids are at most 11 by 11 in use; a grid grown past that by an
-// edited count still fits, but nothing larger is read.
-constexpr int kMaxGridSize = 1000;
+// Lab 1's grids are at most 11 by 11 in use (the counts are at most 10); a
+// file may hold larger ones, but nothing that would make the window's
+// conversions slow.
+constexpr int kMaxGridSize = 100;
 
 const QLatin1String kMagic("tervalo");
 const QLatin1String kEnd("sfirsit");
@@ -194,12 +196,12 @@ ReadResult failed(const Fault &f)
 }
 
 // The whole file as lines of text, or what keeps it from being one.
-std::optional<Fault> decodeLines(const QByteArray &bytes, QStringList &lines)
+std::optional<Fault> decodeLines(const QByteArray &bytes, QStringList &lines, qint64 maxBytes = kMaxFileBytes)
 {
-    if (bytes.size() > kMaxFileBytes)
+    if (bytes.size() > maxBytes)
         return Fault{0, QStringLiteral("Fisierul are %1 de octeti; se deschid doar fisiere de cel mult %2 KB.")
                             .arg(bytes.size())
-                            .arg(kMaxFileBytes / 1024)};
+                            .arg(maxBytes / 1024)};
     if (bytes.contains('\0'))
         return Fault{0, QStringLiteral("Fisierul nu este un text (contine octeti nuli).")};
     // Line by line, so that a byte that is not UTF-8 is named by its line.
@@ -225,6 +227,17 @@ bool isBlankOrComment(const QString &line)
 {
     const QString t = line.trimmed();
     return t.isEmpty() || t.startsWith(u'#');
+}
+
+int hexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
 }
 
 // The words of a line: bare runs of characters between blanks, or quoted
@@ -274,11 +287,16 @@ std::optional<QString> splitWords(const QString &line, QStringList &words)
             } else if (e == u't') {
                 text += u'\t';
             } else if (e == u'u') {
-                bool ok = false;
-                const uint code = line.mid(i, 4).toUInt(&ok, 16);
-                if (!ok || i + 4 > n)
-                    return QStringLiteral("dupa \\u urmeaza patru cifre hexazecimale.");
-                text += QChar(char16_t(code));
+                // Exactly four hexadecimal digits: no sign, blank or "0x"
+                // that a number reader would let through.
+                char16_t code = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const int digit = i + k < n ? hexDigit(line[i + k]) : -1;
+                    if (digit < 0)
+                        return QStringLiteral("dupa \\u urmeaza patru cifre hexazecimale.");
+                    code = char16_t(code * 16 + digit);
+                }
+                text += QChar(code);
                 i += 4;
             } else {
                 return QStringLiteral("secventa \\%1 nu este cunoscuta (se folosesc \\\", \\\\, \\n, \\r, \\t, \\u).")
@@ -320,6 +338,15 @@ public:
         ReadResult r;
         r.input = m_input;
         return r;
+    }
+
+    // The fault, or nothing with the input read.
+    std::optional<Fault> read(Input &input)
+    {
+        if (std::optional<Fault> f = readAll())
+            return f;
+        input = m_input;
+        return std::nullopt;
     }
 
 private:
@@ -654,12 +681,20 @@ ReadResult listTextInput(const ListText &list, Lab lab)
 
 bool isExerciseFile(const QByteArray &bytes)
 {
-    for (const QByteArray &raw : bytes.left(4096).split('\n')) {
-        const QByteArray line = raw.trimmed();
+    const QByteArrayView magic(kMagic.latin1(), kMagic.size());
+    qsizetype from = 0;
+    // A byte-order mark, as the reader skips it.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        from = 3;
+    while (from < bytes.size() && from <= kMaxFileBytes) {
+        qsizetype end = bytes.indexOf('\n', from);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArray line = bytes.mid(from, end - from).trimmed();
+        from = end + 1;
         if (line.isEmpty() || line.startsWith('#'))
             continue;
-        return line == kMagic.latin1() || line.startsWith(QByteArray(kMagic.latin1()) + ' ') ||
-               line.startsWith(QByteArray(kMagic.latin1()) + '\t');
+        return line.startsWith(magic) && (line.size() == magic.size() || std::isspace(uchar(line[magic.size()])));
     }
     return false;
 }
@@ -676,6 +711,91 @@ ReadResult readAnyFile(const QByteArray &bytes, Lab front)
         return r;
     }
     return listTextInput(*list.list, front);
+}
+
+namespace {
+const QLatin1String kSessionMagic("tervalo-sesiune");
+const QLatin1String kFront("fata");
+const QLatin1String kFile("fisier");
+} // namespace
+
+QByteArray writeSession(const Session &session)
+{
+    QStringList lines;
+    lines << QStringLiteral("%1 %2").arg(kSessionMagic).arg(kFormatVersion);
+    lines << QStringLiteral("%1 %2").arg(kFront).arg(labNumber(session.front));
+    for (auto it = session.files.cbegin(); it != session.files.cend(); ++it)
+        if (!it.value().isEmpty())
+            lines << QStringLiteral("%1 %2 %3").arg(kFile).arg(labNumber(it.key())).arg(quoted(it.value()));
+    QByteArray bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    for (const Input &input : session.inputs)
+        bytes += writeExercise(input);
+    return bytes;
+}
+
+SessionResult readSession(const QByteArray &bytes)
+{
+    SessionResult result;
+    auto fail = [&result](int line, const QString &message) {
+        result.error = line > 0 ? QStringLiteral("Linia %1: %2").arg(line).arg(message) : message;
+        return result;
+    };
+    QStringList lines;
+    if (const std::optional<Fault> f = decodeLines(bytes, lines, kMaxSessionBytes))
+        return fail(f->line, f->message);
+    Session session;
+    bool begun = false;
+    QList<int> labs;
+    qsizetype i = 0;
+    // The header: what the program was showing, then one exercise after another.
+    for (; i < lines.size(); ++i) {
+        if (isBlankOrComment(lines[i]))
+            continue;
+        QStringList words;
+        if (const std::optional<QString> problem = splitWords(lines[i], words))
+            return fail(int(i + 1), *problem);
+        const int n = int(i + 1);
+        if (!begun) {
+            if (words.size() != 2 || words[0] != kSessionMagic || words[1] != QString::number(kFormatVersion))
+                return fail(n, QStringLiteral("nu este o sesiune Tervalo (prima linie trebuie sa fie \"%1 %2\").")
+                                   .arg(kSessionMagic)
+                                   .arg(kFormatVersion));
+            begun = true;
+            continue;
+        }
+        if (words[0] == kMagic)
+            break;
+        const std::optional<int> lab = words.size() >= 2 ? smallNumber(words[1], 1) : std::nullopt;
+        if (!lab || *lab < 1 || *lab > 4)
+            return fail(n, QStringLiteral("dupa \"%1\" urmeaza numarul lucrarii, de la 1 la 4.").arg(words[0]));
+        if (words[0] == kFront && words.size() == 2)
+            session.front = Lab(*lab);
+        else if (words[0] == kFile && words.size() == 3)
+            session.files.insert(Lab(*lab), words[2]);
+        else
+            return fail(n, QStringLiteral("cuvintul \"%1\" nu este cunoscut.").arg(words[0]));
+    }
+    if (!begun)
+        return fail(0, QStringLiteral("Fisierul este gol."));
+    // Each exercise ends with its own "sfirsit" line, which no text can
+    // stand for: a text of a cell never begins a line.
+    while (i < lines.size()) {
+        qsizetype end = i;
+        while (end < lines.size() && lines[end].trimmed() != kEnd)
+            ++end;
+        const QStringList part = lines.mid(i, end + 1 - i);
+        Input input;
+        if (const std::optional<Fault> f = Reader(part).read(input))
+            return fail(f->line > 0 ? int(i) + f->line : 0, f->message);
+        if (labs.contains(labNumber(input.lab)))
+            return fail(int(i + 1), QStringLiteral("lucrarea %1 apare a doua oara.").arg(labNumber(input.lab)));
+        labs << labNumber(input.lab);
+        session.inputs << input;
+        for (i = end + 1; i < lines.size() && isBlankOrComment(lines[i]); ++i) {
+        }
+    }
+    result.session = session;
+    return result;
 }
 
 QString fileFilter()

@@ -3,6 +3,7 @@
 #include "exercise/ExerciseInput.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,7 +59,26 @@ bool isExerciseFile(const QByteArray &bytes);
 // format names its lab itself, a list text goes to `front`.
 ReadResult readAnyFile(const QByteArray &bytes, Lab front);
 
-// The file names the dialogs offer.
+// The file names the save dialog offers: "Exercitiu Tervalo (*.tervalo)|*.tervalo".
 QString fileFilter();
+
+// What the program keeps of a sitting so that a crash loses nothing: every
+// exercise that holds work, the lab in front and the file each exercise was
+// saved to or opened from. Written as a header ("tervalo-sesiune 1", "fata N",
+// "fisier N NAME") followed by one exercise file after another.
+struct Session {
+    QList<Input> inputs;
+    Lab front = Lab::Representations;
+    QHash<Lab, QString> files;
+};
+QByteArray writeSession(const Session &session);
+// Four exercises and the header.
+constexpr qint64 kMaxSessionBytes = 4 * kMaxFileBytes + 64 * 1024;
+
+struct SessionResult {
+    std::optional<Session> session;
+    QString error; // "Linia N: ...", when there is no session
+};
+SessionResult readSession(const QByteArray &bytes);
 
 } // namespace exercise

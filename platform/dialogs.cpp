@@ -20,6 +20,11 @@ bool SaveDialog::execute(QWidget *parent)
     return Application::instance().modal().saveFile(*this, parent);
 }
 
+bool OpenDialog::execute(QWidget *parent)
+{
+    return Application::instance().modal().openFile(*this, parent);
+}
+
 QString SaveDialog::nameFilter() const
 {
     return filter.section(u'|', 0, 0);

@@ -26,6 +26,16 @@ struct SaveDialog {
     QString withDefaultExtension(const QString &name) const;
 };
 
+// An open-file dialog's settings and its last chosen name, kept between runs
+// of the dialog so that the next one opens in the same folder.
+struct OpenDialog {
+    QString fileName;
+    QStringList filters; // "Exercitiu Tervalo (*.tervalo)", one a line of the dialog's list
+
+    // Runs the dialog modally; true and fileName set when a file is chosen.
+    bool execute(QWidget *parent = nullptr);
+};
+
 // Writes each line followed by CR LF, replacing the file. Throws EFCreateError
 // when the file cannot be created and EWriteError when writing fails part-way.
 void saveLinesToFile(const QStringList &lines, const QString &fileName);

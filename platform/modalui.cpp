@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 
@@ -30,6 +31,7 @@ void RealModalUi::error(const QString &caption, const QString &text)
 bool RealModalUi::saveFile(SaveDialog &dialog, QWidget *parent)
 {
     QFileDialog fd(parent);
+    fd.setObjectName(QStringLiteral("dlgSalvare"));
     fd.setAcceptMode(QFileDialog::AcceptSave);
     fd.setFileMode(QFileDialog::AnyFile);
     // Qt's own dialog: the same on every desktop and under the offscreen platform.
@@ -47,6 +49,47 @@ bool RealModalUi::saveFile(SaveDialog &dialog, QWidget *parent)
         return false;
     dialog.fileName = dialog.withDefaultExtension(fd.selectedFiles().constFirst());
     return true;
+}
+
+bool RealModalUi::openFile(OpenDialog &dialog, QWidget *parent)
+{
+    QFileDialog fd(parent);
+    fd.setObjectName(QStringLiteral("dlgDeschidere"));
+    fd.setAcceptMode(QFileDialog::AcceptOpen);
+    fd.setFileMode(QFileDialog::ExistingFile);
+    fd.setOption(QFileDialog::DontUseNativeDialog);
+    fd.setNameFilters(dialog.filters);
+    if (!dialog.fileName.isEmpty()) {
+        const QFileInfo last(dialog.fileName);
+        if (last.isAbsolute())
+            fd.setDirectory(last.absolutePath());
+    }
+    if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
+        return false;
+    dialog.fileName = fd.selectedFiles().constFirst();
+    return true;
+}
+
+int RealModalUi::ask(const Question &question, QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, question.caption, question.text, QMessageBox::NoButton,
+                    parent ? parent : QApplication::activeWindow());
+    box.setObjectName(question.name);
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton *> buttons;
+    for (const Question::Answer &answer : question.answers) {
+        // One role for all keeps the buttons in the order given.
+        QPushButton *button = box.addButton(answer.text, QMessageBox::ActionRole);
+        button->setObjectName(answer.name);
+        buttons << button;
+    }
+    if (question.defaultAnswer >= 0 && question.defaultAnswer < buttons.size())
+        box.setDefaultButton(static_cast<QPushButton *>(buttons[question.defaultAnswer]));
+    if (question.escapeAnswer >= 0 && question.escapeAnswer < buttons.size())
+        box.setEscapeButton(buttons[question.escapeAnswer]);
+    box.exec();
+    const int chosen = int(buttons.indexOf(box.clickedButton()));
+    return chosen >= 0 ? chosen : question.escapeAnswer;
 }
 
 int RealModalUi::execModal(QDialog *dialog)

@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace report {
@@ -93,14 +94,36 @@ Reporter::Reporter()
     saveDialog.defaultExt = QStringLiteral("pdf");
 }
 
+namespace {
+const QString kNameKey = QStringLiteral("raport/nume");
+const QString kGroupKey = QStringLiteral("raport/grupa");
+
+QSettings settings()
+{
+    return QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"));
+}
+} // namespace
+
+// The name and group of the last report, also of an earlier run.
+Student Reporter::savedStudent()
+{
+    const QSettings s = settings();
+    return Student{s.value(kNameKey).toString(), s.value(kGroupKey).toString()};
+}
+
 void Reporter::run(const exercise::Exercise *exercise, QWidget *parent)
 {
+    if (student.name.isEmpty() && student.group.isEmpty())
+        student = savedStudent();
     ReportDialog dialog(student, parent);
     platform::Application::instance().modal().execModal(&dialog);
     // The choice, not exec's result: a scripted answer reads the buttons too.
     if (dialog.choice() == ReportDialog::Choice::None)
         return;
     student = dialog.student();
+    QSettings s = settings();
+    s.setValue(kNameKey, student.name);
+    s.setValue(kGroupKey, student.group);
     const Report report = buildReport(exercise, student, QDate::currentDate());
     if (dialog.choice() == ReportDialog::Choice::Print) {
         print(report, parent);

@@ -49,7 +49,8 @@ private:
 QString printFileName(const Report &report);
 
 // Makes the report of the exercise in front, from "Raport..." and Ctrl+P.
-// Keeps the name, the group and the file name for the rest of the run.
+// Keeps the name and the group for later runs too (in the settings), the
+// file name for the rest of the run.
 class Reporter {
 public:
     static Reporter &instance();
@@ -57,6 +58,8 @@ public:
     // Asks through the modal seam, then saves or prints. Errors are thrown
     // for the handler guard to show.
     void run(const exercise::Exercise *exercise, QWidget *parent);
+    // The name and group kept in the settings by the last report.
+    static Student savedStudent();
 
     Student student;
     platform::SaveDialog saveDialog;

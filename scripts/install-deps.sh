@@ -9,8 +9,8 @@ packages=(
   libgraphviz-dev libgif-dev
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev clang-format
-  xvfb xdotool
-  poppler-utils
+  xvfb xdotool openbox
+  poppler-utils shared-mime-info
 )
 
 missing=()

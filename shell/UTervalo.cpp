@@ -6,15 +6,21 @@
 #include "platform/glyphs.h"
 #include "report/ReportDialog.h"
 #include "representations/ULab_01.h"
+#include "shell/Autosave.h"
+#include "shell/CommandLine.h"
+#include "shell/ExerciseFiles.h"
 #include "spanning/ULab_04.h"
 #include "traversal/ULab02_rez.h"
 #include "traversal/ULab_02.h"
 #include "traversal/ULab_03.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -85,6 +91,7 @@ TfMain::TfMain(QWidget *parent) : TForm(parent)
     createCredits();
     createTitleAndButtons();
     createStatusBar();
+    createFileButton();
     createClientArea();
     connectHandlers();
 }
@@ -190,6 +197,97 @@ void TfMain::createStatusBar()
         panel->setGeometry(x, 2, widths[i], 16);
         x += widths[i];
     }
+}
+
+// In the free end of the status bar, right of its two panels: the
+// specified controls keep their places.
+void TfMain::createFileButton()
+{
+    sbFisier = new QToolButton(StatusBar1);
+    sbFisier->setObjectName(QStringLiteral("sbFisier"));
+    sbFisier->setText(QStringLiteral("&Fisier"));
+    sbFisier->setToolTip(QStringLiteral("Deschiderea si salvarea exercitiilor (Alt+F)"));
+    sbFisier->setAccessibleName(QStringLiteral("Fisier"));
+    sbFisier->setAccessibleDescription(sbFisier->toolTip());
+    sbFisier->setFocusPolicy(Qt::NoFocus);
+    sbFisier->setAutoRaise(true);
+    sbFisier->setPopupMode(QToolButton::InstantPopup);
+    sbFisier->setGeometry(455, 1, 70, 17);
+    m_fileMenu = new QMenu(sbFisier);
+    m_fileMenu->setObjectName(QStringLiteral("mnuFisier"));
+    m_fileMenu->setTitle(QStringLiteral("Fisier"));
+    m_fileMenu->setAccessibleName(QStringLiteral("Fisier"));
+    m_fileMenu->installEventFilter(this);
+    sbFisier->setMenu(m_fileMenu);
+}
+
+// Every action that joins the menu gets its keys where the menu's keys work.
+bool TfMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_fileMenu && event->type() == QEvent::ActionAdded) {
+        QAction *action = static_cast<QActionEvent *>(event)->action();
+        for (QWidget *window : std::as_const(m_keyWindows))
+            bindKeys(action, window);
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+void TfMain::addMenuKeysTo(QWidget *window)
+{
+    if (m_keyWindows.contains(window))
+        return;
+    m_keyWindows << window;
+    for (QAction *action : m_fileMenu->actions())
+        bindKeys(action, window);
+}
+
+// A key that the window binds itself (lab 1's Ctrl+S, which saves its list)
+// stays the window's: carrying the action too would make the key ambiguous,
+// and Qt would run neither.
+void TfMain::bindKeys(QAction *action, QWidget *window)
+{
+    if (action->shortcut().isEmpty() || action->isSeparator())
+        return;
+    QWidget *owner = window;
+    if (auto *child = qobject_cast<QMdiSubWindow *>(window))
+        owner = child->widget();
+    for (const QShortcut *own : owner->findChildren<QShortcut *>())
+        for (const QKeySequence &key : own->keys())
+            if (action->shortcuts().contains(key))
+                return;
+    window->addAction(action);
+}
+
+void TfMain::setUpFiles()
+{
+    QList<exercise::Exercise *> exercises;
+    for (QMdiSubWindow *child : ClientArea->subWindowList())
+        if (exercise::Exercise *e = exercise::Exercise::of(child->widget()))
+            exercises << e;
+    std::sort(exercises.begin(), exercises.end(),
+              [](const exercise::Exercise *a, const exercise::Exercise *b) { return a->lab() < b->lab(); });
+    m_files = new ExerciseFiles(
+        exercises,
+        [this]() -> exercise::Exercise * {
+            QMdiSubWindow *front = ClientArea->currentSubWindow();
+            return front ? exercise::Exercise::of(front->widget()) : nullptr;
+        },
+        this);
+    m_files->addActions(m_fileMenu);
+    for (exercise::Exercise *e : exercises)
+        addMenuKeysTo(e->window()->parentWidget());
+    m_autosave = new Autosave(m_files, this);
+}
+
+void TfMain::closeEvent(QCloseEvent *event)
+{
+    if (m_files && !m_files->mayClose()) {
+        event->ignore();
+        return;
+    }
+    if (m_autosave)
+        m_autosave->finish();
+    TForm::closeEvent(event);
 }
 
 void TfMain::createClientArea()
@@ -336,6 +434,7 @@ void TfMain::sbDesenClick()
 {
     if (!m_picture) {
         m_picture = new picture::PictureWindow(this);
+        addMenuKeysTo(m_picture);
         placePicture();
         connect(m_picture, &picture::PictureWindow::reportRequested, this,
                 [this](exercise::Exercise *exercise) { report::Reporter::instance().run(exercise, m_picture); });
@@ -384,8 +483,17 @@ void CreateTervaloWindows()
     // keys of a window of its own; DestroyTervaloWindows deletes it.
     fLab02rez = new TfLab02rez;
     fLab04 = createChild<TfLab04>();
+    fMain->setUpFiles();
 
     bringToFront(fLab01);
+}
+
+void StartTervalo(const QStringList &files)
+{
+    Application &app = Application::instance();
+    app.guard([] { fMain->autosave()->offerRecovery(fMain); });
+    for (const QString &file : files)
+        app.guard([&file] { fMain->files()->openFile(file); });
 }
 
 void DestroyTervaloWindows()
@@ -402,8 +510,17 @@ void DestroyTervaloWindows()
 
 int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows)
 {
+    // Read before any window: what needs none answers without a display.
+    const CommandLine commandLine(argumentList(argc, argv));
+    if (commandLine.needsNoWindow()) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Tervalo"));
+        QCoreApplication::setApplicationVersion(CommandLine::version());
+        return commandLine.answer();
+    }
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tervalo"));
+    QApplication::setApplicationVersion(CommandLine::version());
     Application &app = Application::instance();
     // The error box of a failed start-up has the program's caption too.
     app.setTitle(QStringLiteral("Tervalo"));
@@ -415,6 +532,7 @@ int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows
         built = true;
     });
     if (built) {
+        StartTervalo(commandLine.files());
         // Closing the main window ends the program.
         QApplication::setQuitOnLastWindowClosed(true);
         QApplication::exec();

@@ -8,6 +8,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QStatusBar;
 
 namespace picture {
@@ -15,6 +16,9 @@ class PictureWindow;
 }
 
 namespace shell {
+
+class Autosave;
+class ExerciseFiles;
 
 // Where the main window and the picture window go (frames, in screen
 // coordinates) the first time the picture opens.
@@ -64,22 +68,47 @@ public:
     // "Desenul grafului", made at its first use; null until then.
     picture::PictureWindow *pictureWindow() const { return m_picture; }
 
+    // "Fisier" at the right end of the status bar (Alt+F): its menu holds
+    // opening and saving, and takes the actions of later features. An
+    // action's keys work in the lab windows and the picture window, save in
+    // a window that binds the same key itself (lab 1's Ctrl+S saves its list).
+    QToolButton *sbFisier;
+    QMenu *fileMenu() const { return m_fileMenu; }
+    // The menu's keys also work in `window`, but for those it binds itself.
+    void addMenuKeysTo(QWidget *window);
+
+    // Saving and opening the exercises, and keeping their work safe; made by
+    // setUpFiles() once the lab windows exist.
+    void setUpFiles();
+    ExerciseFiles *files() const { return m_files; }
+    Autosave *autosave() const { return m_autosave; }
+
 protected:
     void showEvent(QShowEvent *event) override;
+    // With work in no file, asks first; a normal close drops the autosave.
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createHeader();
     void createCredits();
     void createTitleAndButtons();
     void createStatusBar();
+    void createFileButton();
     void createClientArea();
     void connectHandlers();
     void showPictureOf(QMdiSubWindow *child);
     void placePicture();
     void stepAside(const QRect &picture);
 
+    void bindKeys(QAction *action, QWidget *window);
+
     bool m_centred = false;
     picture::PictureWindow *m_picture = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QList<QWidget *> m_keyWindows; // where the menu's keys work
+    ExerciseFiles *m_files = nullptr;
+    Autosave *m_autosave = nullptr;
 };
 
 extern TfMain *fMain;
@@ -90,7 +119,12 @@ extern TfMain *fMain;
 void CreateTervaloWindows();
 // Destroys every window (fMain owns them all) and clears the references.
 void DestroyTervaloWindows();
-// The program: start-up, the event loop, exit code 0. When building the
+// What follows the windows at start: the work that a program which did not
+// close normally left is offered back, then the files named open, in order.
+void StartTervalo(const QStringList &files);
+// The program: the command line (--help, --version and a usage error are
+// answered without a display: exit code 0, 0 and 2), start-up, the event
+// loop, exit code 0. When building the
 // windows fails, the error box is shown and the program ends with exit code 1
 // without running the event loop. createWindows is CreateTervaloWindows but
 // for tests that make start-up fail.

@@ -15,7 +15,8 @@ deb=$(ls "$scratch"/out/*.deb)
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/tervalo ./usr/share/applications/tervalo.desktop \
-         ./usr/share/icons/hicolor/scalable/apps/tervalo.svg; do
+         ./usr/share/icons/hicolor/scalable/apps/tervalo.svg \
+         ./usr/share/mime/packages/tervalo.xml; do
   grep -qx "$f" <<<"$files" || fail "package lacks $f"
 done
 
@@ -34,6 +35,18 @@ desktop="$scratch/root/usr/share/applications/tervalo.desktop"
 grep -qx 'Name=Tervalo' "$desktop" || fail "desktop entry name"
 grep -qx 'Icon=tervalo' "$desktop" || fail "desktop entry icon"
 grep -qx 'Categories=Education;' "$desktop" || fail "desktop entry category"
+# A double click in a file manager hands the file to the program.
+grep -qx 'Exec=tervalo %f' "$desktop" || fail "desktop entry does not take a file"
+grep -qx 'MimeType=application/x-tervalo;' "$desktop" || fail "desktop entry lacks the MIME type"
+
+# The MIME file is one shared-mime-info reads: built into a database of its
+# own, a saved exercise is known by its name and by its first line.
+mime="$scratch/mime"
+mkdir -p "$mime/packages"
+cp "$scratch/root/usr/share/mime/packages/tervalo.xml" "$mime/packages/"
+update-mime-database "$mime" >"$scratch/mime.log" 2>&1 || { cat "$scratch/mime.log"; fail "update-mime-database"; }
+grep -q 'application/x-tervalo' "$mime/globs2" && grep -q '\*\.tervalo' "$mime/globs2" || fail "no glob for *.tervalo"
+grep -q 'application/x-tervalo' "$mime/magic" || fail "no magic for the first line"
 
 # The packaged program starts and keeps running until it is stopped.
 set +e

@@ -19,7 +19,9 @@ int main(int argc, char **argv)
     ScriptedModalUi ui;
     platform::Application::instance().setModalUi(&ui);
     const QByteArray where = argc > 1 ? QByteArray(argv[1]) : QByteArray("never");
-    const int status = RunTervalo(argc, argv, [&] {
+    // The program's own command line holds no file: argv[1] is the probe's.
+    int programArgc = 1;
+    const int status = RunTervalo(programArgc, argv, [&] {
         if (where == "first")
             throw platform::Exception(QStringLiteral("Pornire esuata"));
         CreateTervaloWindows();

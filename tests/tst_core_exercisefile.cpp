@@ -30,6 +30,10 @@ private slots:
     void badListTexts_data();
     void badListTexts();
     void tooLarge();
+    void byteOrderMark();
+    void sessionRoundTrip();
+    void badSessions_data();
+    void badSessions();
 };
 
 namespace {
@@ -296,12 +300,16 @@ void TestCoreExerciseFile::badFiles_data()
     QTest::newRow("open quote") << QByteArray("tervalo 1\nlucrarea 2\n1: \"2\nsfirsit\n") << 3
                                 << "ghilimelele nu sint inchise";
     QTest::newRow("bad escape") << QByteArray("tervalo 1\nlucrarea 2\n1: \"\\q\"\nsfirsit\n") << 3 << "secventa \\q";
+    // A number reader would take these as a code: a sign, a blank, "0x".
+    for (const char *code : {"+041", " 041", "0x41", "04", "004g"})
+        QTest::addRow("\\u%s", code) << (QByteArray("tervalo 1\nlucrarea 2\n1: \"\\u") + code + "\"\nsfirsit\n") << 3
+                                     << "patru cifre hexazecimale";
     QTest::newRow("quote inside a word") << QByteArray("tervalo 1\nlucrarea 2\n1: a\"b\nsfirsit\n") << 3
                                          << "ghilimelele si \\";
     QTest::newRow("lab 1 rows before a grid")
         << QByteArray("tervalo 1\nlucrarea 1\n0: x1\nsfirsit\n") << 3 << "dupa o linie \"grila\"";
     QTest::newRow("lab 1 huge grid") << QByteArray("tervalo 1\nlucrarea 1\ngrila lista 5000 2\nsfirsit\n") << 3
-                                     << "intre 1 si 1000";
+                                     << "intre 1 si 100";
     QTest::newRow("lab 1 grid twice") << QByteArray(
                                              "tervalo 1\nlucrarea 1\ngrila lista 2 2\ngrila lista 2 2\nsfirsit\n")
                                       << 4 << "grila lista apare a doua oara";
@@ -363,6 +371,68 @@ void TestCoreExerciseFile::tooLarge()
     const ReadResult r = readAnyFile(big, Lab::DepthFirst);
     QVERIFY(!r.input);
     QVERIFY2(r.error.contains(QStringLiteral("cel mult 512 KB")), qPrintable(r.error));
+}
+
+// Some editors begin a UTF-8 file with a byte-order mark: the file is still
+// of the program's own format, not a list text.
+void TestCoreExerciseFile::byteOrderMark()
+{
+    const Input input = listInput(Lab::BreadthFirst, QStringLiteral("1: 2, 3; 3: 4"));
+    const QByteArray file = "\xEF\xBB\xBF# tema\n" + writeExercise(input);
+    QVERIFY(isExerciseFile(file));
+    const ReadResult r = readAnyFile(file, Lab::Representations);
+    QVERIFY2(r.input, qPrintable(r.error));
+    QVERIFY(*r.input == input);
+}
+
+// Every exercise, the lab in front and the files, back as they were; a text
+// that reads "sfirsit" or "tervalo 1" stays a text.
+void TestCoreExerciseFile::sessionRoundTrip()
+{
+    Session session;
+    Input lab2 = listInput(Lab::DepthFirst, QStringLiteral("1: 2, 3; 2: sfirsit"));
+    lab2.lists.setCell(3, 0, QStringLiteral("tervalo 1"));
+    session.inputs << lab1Input(Method::Adjacency, Method::List) << lab2
+                   << listInput(Lab::SpanningTree, QStringLiteral("1: 2"), false);
+    session.front = Lab::SpanningTree;
+    session.files.insert(Lab::DepthFirst, QStringLiteral("/tmp/a \"b\".tervalo"));
+    session.files.insert(Lab::Representations, QStringLiteral("lista.txt"));
+    const QByteArray bytes = writeSession(session);
+    const SessionResult back = readSession(bytes);
+    QVERIFY2(back.session, qPrintable(back.error + u'\n' + text(bytes)));
+    QCOMPARE(back.session->front, Lab::SpanningTree);
+    QCOMPARE(back.session->files, session.files);
+    QCOMPARE(back.session->inputs.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(back.session->inputs[i] == session.inputs[i], qPrintable(QString::number(i)));
+    const SessionResult empty = readSession(writeSession(Session()));
+    QVERIFY2(empty.session && empty.session->inputs.isEmpty(), qPrintable(empty.error));
+}
+
+void TestCoreExerciseFile::badSessions_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("says");
+    const QByteArray lab2 = writeExercise(listInput(Lab::DepthFirst, QStringLiteral("1: 2")));
+    QTest::newRow("empty") << QByteArray() << "Fisierul este gol";
+    QTest::newRow("an exercise, not a session") << lab2 << "Linia 1: nu este o sesiune Tervalo";
+    QTest::newRow("front lab 5") << QByteArray("tervalo-sesiune 1\nfata 5\n") << "Linia 2: dupa \"fata\"";
+    QTest::newRow("unknown word") << QByteArray("tervalo-sesiune 1\nfereastra 2\n")
+                                  << "Linia 2: cuvintul \"fereastra\" nu este cunoscut";
+    QTest::newRow("a lab twice") << "tervalo-sesiune 1\n" + lab2 + lab2 << "Linia 7: lucrarea 2 apare a doua oara";
+    QTest::newRow("truncated") << "tervalo-sesiune 1\n" + lab2.left(lab2.size() - 9) << "pare trunchiat";
+    QTest::newRow("a fault in the second exercise")
+        << "tervalo-sesiune 1\nfata 2\n" + lab2 + "tervalo 1\nlucrarea 3\n2: 1\n1: 2\nsfirsit\n"
+        << "Linia 11: virful 1 vine dupa virful 2";
+}
+
+void TestCoreExerciseFile::badSessions()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, says);
+    const SessionResult r = readSession(file);
+    QVERIFY2(!r.session, "a bad session was read");
+    QVERIFY2(r.error.contains(says), qPrintable(r.error));
 }
 
 QTEST_GUILESS_MAIN(TestCoreExerciseFile)

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -49,6 +50,7 @@ private slots:
     void noInputSaysSo();
     void failedSaveLeavesNoFile();
     void dialogWorksByKeys();
+    void nameKeptForTheNextRun();
     void printGoesThroughTheSeam();
     void realPrintDialogCancels();
     void printOffersWholeFileName();
@@ -352,6 +354,35 @@ void TestReport::dialogWorksByKeys()
     const QStringList lines = allLines(pdfPages(path));
     QVERIFY(lines.contains(QStringLiteral("Studentul: Ion")));
     QVERIFY(lines.contains(fLab02->Label7->text()));
+}
+
+// The name and group typed in one run are offered in the next, where the
+// reporter starts with nothing but the settings.
+void TestReport::nameKeptForTheNextRun()
+{
+    platform::bringToFront(fLab02);
+    click(fLab02->btnData);
+    answerReport(session->ui, QStringLiteral("Ion Popescu"), QStringLiteral("B-2"), false);
+    session->ui.saveAnswers << tmp->filePath(QStringLiteral("unu.pdf"));
+    fMain->activateWindow();
+    QApplication::setActiveWindow(fMain);
+    QTest::keyClick(fMain, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(QFile::exists(tmp->filePath(QStringLiteral("unu.pdf"))));
+    const QSettings kept(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"));
+    QCOMPARE(kept.value(QStringLiteral("raport/nume")).toString(), QStringLiteral("Ion Popescu"));
+    QCOMPARE(kept.value(QStringLiteral("raport/grupa")).toString(), QStringLiteral("B-2"));
+
+    report::Reporter::instance().student = {}; // as a new run has it
+    QString offeredName, offeredGroup;
+    session->ui.onModal = [&](QDialog *dialog) {
+        if (auto *d = qobject_cast<ReportDialog *>(dialog)) {
+            offeredName = d->nameEdit()->text();
+            offeredGroup = d->groupEdit()->text();
+        }
+    };
+    QTest::keyClick(fMain, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(offeredName, QStringLiteral("Ion Popescu"));
+    QCOMPARE(offeredGroup, QStringLiteral("B-2"));
 }
 
 void TestReport::printGoesThroughTheSeam()

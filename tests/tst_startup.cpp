@@ -2,6 +2,7 @@
 // and a non-zero exit status. Runs the program's start-up in a child process
 // (startup_probe), so that its QApplication and exit status are its own.
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestStartup : public QObject {
@@ -27,6 +28,12 @@ void TestStartup::exitStatus()
     QFETCH(int, status);
     QFETCH(QString, output);
     QProcess probe;
+    // Whatever work a crash left in the student's state folder is not offered here.
+    QTemporaryDir state;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), state.path());
+    probe.setProcessEnvironment(env);
     probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     probe.start(QStringLiteral(TERVALO_STARTUP_PROBE), {where});
     QVERIFY2(probe.waitForStarted(), qPrintable(probe.errorString()));

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -44,6 +45,27 @@ bool ScriptedModalUi::saveFile(platform::SaveDialog &dialog, QWidget *parent)
     }
     dialog.fileName = dialog.withDefaultExtension(*saveAnswers.takeFirst());
     return true;
+}
+
+bool ScriptedModalUi::openFile(platform::OpenDialog &dialog, QWidget *parent)
+{
+    Q_UNUSED(parent);
+    ++openDialogs;
+    openOffered.append(dialog.fileName);
+    if (openAnswers.isEmpty())
+        return false;
+    const std::optional<QString> answer = openAnswers.takeFirst();
+    if (!answer)
+        return false;
+    dialog.fileName = *answer;
+    return true;
+}
+
+int ScriptedModalUi::ask(const platform::Question &question, QWidget *parent)
+{
+    Q_UNUSED(parent);
+    questions.append(question);
+    return answers.isEmpty() ? question.escapeAnswer : answers.takeFirst();
 }
 
 int ScriptedModalUi::execModal(QDialog *dialog)
@@ -79,16 +101,20 @@ void ScriptedModalUi::clear()
     modalShown.clear();
     offeredNames.clear();
     saveDialogs = 0;
+    openOffered.clear();
+    openDialogs = 0;
+    questions.clear();
 }
 
-// The settings a test run writes (the picture window's place) go to a folder
-// of the test's own, never to the student's, and each session starts
-// without them.
+// The settings a test run writes (the picture window's place, the student's
+// name) and the autosave go to a folder of the test's own, never to the
+// student's, and each session starts without them.
 static void isolateSettings()
 {
     static QTemporaryDir folder;
     static const bool set = [] {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        qputenv("XDG_STATE_HOME", QDir(folder.path()).filePath(QStringLiteral("state")).toLocal8Bit());
         return true;
     }();
     Q_UNUSED(set);

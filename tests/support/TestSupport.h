@@ -36,6 +36,14 @@ public:
     QList<std::optional<QString>> saveAnswers;
     QStringList offeredNames; // the name each save dialog offered
     int saveDialogs = 0;
+    // Files the open dialog returns, in order; an empty optional cancels.
+    QList<std::optional<QString>> openAnswers;
+    QStringList openOffered; // the name each open dialog started from
+    int openDialogs = 0;
+    // The answers to questions, by index, in order; none left gives the
+    // question's escape answer.
+    QList<int> answers;
+    QList<platform::Question> questions; // every question asked
     QList<QDialog *> modalShown;
     // Runs while a modal window would be shown, to look at it.
     std::function<void(QDialog *)> onModal;
@@ -43,6 +51,8 @@ public:
     void message(const QString &caption, const QString &text) override;
     void error(const QString &caption, const QString &text) override;
     bool saveFile(platform::SaveDialog &dialog, QWidget *parent) override;
+    bool openFile(platform::OpenDialog &dialog, QWidget *parent) override;
+    int ask(const platform::Question &question, QWidget *parent) override;
     int execModal(QDialog *dialog) override;
 
     QStringList messages() const; // texts of plain message boxes

@@ -5,6 +5,7 @@
 #include "support/GridKeyCases.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -28,18 +29,25 @@ private slots:
     void pictureBesideTheExercise_data();
     void pictureBesideTheExercise();
     void picturePlaceKeptForTheNextRun();
+    void closeButtonAsksAndSaves();
+    void killedAndBroughtBack();
 
 private:
     // An X server of its own and the program on it, its settings in a
     // folder of the test's.
     struct Server {
         QProcess xvfb;
+        QProcess windowManager;
         QProcess probe;
         QString display;
     };
 
     QString startServer(Server &server, const QString &size);
-    QString startProbe(Server &server);
+    QString startWindowManager(Server &server);
+    // The probe with the program's arguments, its autosave in `state` (a
+    // folder of its own unless given) and `workDir` as its current folder.
+    QString startProbe(Server &server, const QStringList &arguments = {}, const QString &state = {},
+                       const QString &workDir = {});
     static void stopProbe(Server &server);
     static void stopServer(Server &server);
     QString ask(const QString &request);
@@ -54,6 +62,7 @@ private:
     // runs on a screen of another size.
     Server *m_on = &m_main;
     QTemporaryDir m_settings;
+    int m_probes = 0;
     QString m_openGrid;
     QString m_shots;
 };
@@ -94,8 +103,36 @@ QString TestXServer::startServer(Server &server, const QString &size)
     return {};
 }
 
+// Openbox, so that windows have frames with a close button; returns what
+// went wrong, or nothing. Its settings and cache go to the test's folder.
+QString TestXServer::startWindowManager(Server &server)
+{
+    const QString openbox = tool("openbox", "openbox");
+    if (openbox.isEmpty())
+        return QStringLiteral("openbox is missing");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), server.display);
+    const QString home = m_settings.filePath(QStringLiteral("wm"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    server.windowManager.setProcessEnvironment(env);
+    // It says that Debian's menu file is missing; nothing here needs a menu.
+    server.windowManager.setStandardOutputFile(QProcess::nullDevice());
+    server.windowManager.setStandardErrorFile(QProcess::nullDevice());
+    server.windowManager.start(openbox, {});
+    if (!server.windowManager.waitForStarted(10000))
+        return QStringLiteral("openbox cannot start: ") + server.windowManager.errorString();
+    server.windowManager.waitForFinished(1000);
+    if (server.windowManager.state() != QProcess::Running)
+        return QStringLiteral("openbox ended at once, status %1").arg(server.windowManager.exitCode());
+    return {};
+}
+
 // Runs the probe on the server's display; returns what went wrong, or nothing.
-QString TestXServer::startProbe(Server &server)
+QString TestXServer::startProbe(Server &server, const QStringList &arguments, const QString &state,
+                                const QString &workDir)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), server.display);
@@ -107,9 +144,14 @@ QString TestXServer::startProbe(Server &server)
     // The picture window's place goes to the test's folder, never to the
     // settings of whoever runs the test.
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_settings.path());
+    // So does the autosave: each probe has a state folder of its own, so that
+    // the work of a probe ended without closing is never offered to the next.
+    env.insert(QStringLiteral("XDG_STATE_HOME"),
+               state.isEmpty() ? m_settings.filePath(QStringLiteral("state-%1").arg(++m_probes)) : state);
     server.probe.setProcessEnvironment(env);
     server.probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.probe.start(QStringLiteral(TERVALO_XPROBE), {});
+    server.probe.setWorkingDirectory(workDir.isEmpty() ? m_settings.path() : workDir);
+    server.probe.start(QStringLiteral(TERVALO_XPROBE), arguments);
     if (!server.probe.waitForStarted(10000))
         return server.probe.errorString();
     Server *was = m_on;
@@ -135,6 +177,12 @@ void TestXServer::stopProbe(Server &server)
 void TestXServer::stopServer(Server &server)
 {
     stopProbe(server);
+    if (server.windowManager.state() != QProcess::NotRunning) {
+        server.windowManager.terminate();
+        if (!server.windowManager.waitForFinished(10000))
+            server.windowManager.kill();
+        server.windowManager.waitForFinished(5000);
+    }
     if (server.xvfb.state() != QProcess::NotRunning) {
         server.xvfb.terminate();
         if (!server.xvfb.waitForFinished(10000))
@@ -572,6 +620,114 @@ void TestXServer::picturePlaceKeptForTheNextRun()
     const QRect main = geometry(QStringLiteral("fMain"), "frame");
     QVERIFY(!main.intersects(moved));
     QVERIFY(QRect(0, 0, 1366, 768).contains(main));
+}
+
+// A graph typed into lab 4, the main window closed by the close button of
+// its frame (drawn by a window manager), "Salvare" answered and the name the
+// save dialog offers taken with Enter; then "tervalo FILE" opens it again,
+// lab 4 in front with the graph.
+void TestXServer::closeButtonAsksAndSaves()
+{
+    Server server;
+    const auto back = qScopeGuard([&] {
+        m_on = &m_main;
+        stopServer(server);
+    });
+    QString failed = startServer(server, QStringLiteral("1024x768"));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    failed = startWindowManager(server);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QTemporaryDir work;
+    failed = startProbe(server, {}, {}, work.path());
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    m_on = &server;
+    // Framed: the window manager's title bar stands above the client area.
+    QTRY_VERIFY_WITH_TIMEOUT(geometry(QStringLiteral("fMain"), "frame").top() < geometry(QStringLiteral("fMain")).top(),
+                             10000);
+
+    QVERIFY(click(QStringLiteral("fMain/spLab04")));
+    QCOMPARE(ask(QStringLiteral("wait-visible fLab04")), QStringLiteral("ok"));
+    QVERIFY(click(QStringLiteral("fLab04/btnData")));
+    QCOMPARE(ask(QStringLiteral("wait-focus fLab04/StrGrid1")), QStringLiteral("ok"));
+    QVERIFY(click(QStringLiteral("fLab04/btnClear")));
+    QCOMPARE(ask(QStringLiteral("wait-focus fLab04/StrGrid1")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("prepare fLab04/StrGrid1 1 0")), QStringLiteral("ok"));
+    QVERIFY(typeKeys(QStringLiteral("2 Down 1 Down 1 Down")));
+    QCOMPARE(ask(QStringLiteral("wait-current fLab04/StrGrid1 1 3")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("prepare fLab04/StrGrid1 2 0")), QStringLiteral("ok"));
+    QVERIFY(typeKeys(QStringLiteral("3 Down")));
+    QCOMPARE(ask(QStringLiteral("wait-current fLab04/StrGrid1 2 1")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("row fLab04/StrGrid1 0")), QStringLiteral("ok 1 2 3"));
+
+    // The close button: the right end of the title bar.
+    const QRect frame = geometry(QStringLiteral("fMain"), "frame");
+    const int title = geometry(QStringLiteral("fMain")).top() - frame.top();
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(frame.right() - title / 2),
+                     QString::number(frame.top() + title / 2), QStringLiteral("click"), QStringLiteral("1")}));
+    QCOMPARE(ask(QStringLiteral("wait-visible dlgInchidere")), QStringLiteral("ok"));
+    QTest::qWait(300);
+    QCOMPARE(ask(QStringLiteral("screenshot %1/close-question.png").arg(m_shots)), QStringLiteral("ok"));
+    QVERIFY(click(QStringLiteral("dlgInchidere/btnSalvare")));
+    QCOMPARE(ask(QStringLiteral("wait-visible dlgSalvare")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("wait-focus dlgSalvare")), QStringLiteral("ok"));
+    QVERIFY(typeKeys(QStringLiteral("Return")));
+    // Saved, the window closes and the program ends.
+    QVERIFY2(server.probe.waitForFinished(10000), "the program did not end");
+    QCOMPARE(server.probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(server.probe.exitCode(), 0);
+    const QString file = QDir(work.path()).filePath(QStringLiteral("Lucrarea4.tervalo"));
+    QVERIFY2(QFile::exists(file), qPrintable(file));
+
+    failed = startProbe(server, {file}, {}, work.path());
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QCOMPARE(ask(QStringLiteral("wait-hidden fLab04/Panel3")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("front any")), QStringLiteral("ok fLab04"));
+    QCOMPARE(ask(QStringLiteral("row fLab04/StrGrid1 0")), QStringLiteral("ok 1 2 3"));
+    QCOMPARE(ask(QStringLiteral("row fLab04/StrGrid1 1")), QStringLiteral("ok 2 1"));
+    QCOMPARE(ask(QStringLiteral("row fLab04/StrGrid1 2")), QStringLiteral("ok 3 1"));
+    QCOMPARE(ask(QStringLiteral("row fLab04/StrGrid1 3")), QStringLiteral("ok 4"));
+}
+
+// A cell typed into lab 2's example, the program killed (SIGKILL) two
+// seconds after the last key; the next start offers the work back, and with
+// "Recuperare" clicked lab 2 is in front as it was.
+void TestXServer::killedAndBroughtBack()
+{
+    Server server;
+    const auto back = qScopeGuard([&] {
+        m_on = &m_main;
+        stopServer(server);
+    });
+    QString failed = startServer(server, QStringLiteral("1024x768"));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const QString state = m_settings.filePath(QStringLiteral("state-killed"));
+    failed = startProbe(server, {}, state);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    m_on = &server;
+    QVERIFY(click(QStringLiteral("fMain/sbLab02")));
+    QCOMPARE(ask(QStringLiteral("wait-visible fLab02")), QStringLiteral("ok"));
+    QVERIFY(click(QStringLiteral("fLab02/btnData")));
+    QCOMPARE(ask(QStringLiteral("wait-focus fLab02/StrGrid1")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("prepare fLab02/StrGrid1 2 11")), QStringLiteral("ok"));
+    QVERIFY(typeKeys(QStringLiteral("2 5 Down")));
+    QCOMPARE(ask(QStringLiteral("wait-current fLab02/StrGrid1 2 12")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("cell fLab02/StrGrid1 2 11")), QStringLiteral("ok 25"));
+    QTest::qWait(2000);
+    server.probe.kill(); // SIGKILL: nothing of the program runs after it
+    QVERIFY(server.probe.waitForFinished(10000));
+    QCOMPARE(server.probe.exitStatus(), QProcess::CrashExit);
+
+    failed = startProbe(server, {}, state);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QCOMPARE(ask(QStringLiteral("wait-visible dlgRecuperare")), QStringLiteral("ok"));
+    QTest::qWait(300);
+    QCOMPARE(ask(QStringLiteral("screenshot %1/recovery-offer.png").arg(m_shots)), QStringLiteral("ok"));
+    QVERIFY(click(QStringLiteral("dlgRecuperare/btnRecuperare")));
+    QCOMPARE(ask(QStringLiteral("wait-hidden fLab02/Panel3")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("front any")), QStringLiteral("ok fLab02"));
+    QCOMPARE(ask(QStringLiteral("cell fLab02/StrGrid1 2 11")), QStringLiteral("ok 25"));
+    QCOMPARE(ask(QStringLiteral("cell fLab02/StrGrid1 1 0")), QStringLiteral("ok 2"));
+    QCOMPARE(ask(QStringLiteral("visible fLab02/Panel3")), QStringLiteral("ok 0"));
 }
 
 QTEST_GUILESS_MAIN(TestXServer)

@@ -22,8 +22,12 @@
 //   last-commit any               the text an input method last committed
 //                                 (to any widget), then forgets it
 //
-// Waits end with "fail" after ten seconds. Test-only: never installed.
+// Waits end with "fail" after ten seconds. Files named on its command line
+// open as the program opens them, after the offer of work a crash left.
+// Closing the main window ends it as it ends the program. Test-only: never
+// installed.
 #include "platform/stringgrid.h"
+#include "shell/CommandLine.h"
 #include "shell/UTervalo.h"
 
 #include <QAbstractButton>
@@ -228,11 +232,16 @@ private:
 
 int main(int argc, char **argv)
 {
+    // As the program takes them: files to open once the windows are up.
+    const shell::CommandLine commandLine(shell::argumentList(argc, argv));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tervalo"));
     shell::CreateTervaloWindows();
     Probe probe;
     reply(QStringLiteral("ok ready"));
+    // In the event loop, so that requests are answered while a box it shows
+    // waits for the student.
+    QTimer::singleShot(0, [&commandLine] { shell::StartTervalo(commandLine.files()); });
     const int status = QApplication::exec();
     shell::DestroyTervaloWindows();
     return status;

@@ -1,0 +1,120 @@
+#include "shell/CommandLine.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+#ifndef TERVALO_VERSION
+#define TERVALO_VERSION "0"
+#endif
+
+namespace shell {
+
+QList<WindowlessCommand> windowlessCommands()
+{
+    // A later command is one more line here, its code in a file of its own.
+    return {};
+}
+
+namespace {
+
+// The options that QGuiApplication and QApplication take for themselves,
+// so that a command line that names one is not refused before they see it.
+QList<QCommandLineOption> qtOptions()
+{
+    QList<QCommandLineOption> options;
+    for (const char *name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+          "display", "geometry", "name", "title", "style", "stylesheet", "session", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("valoare"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options << option;
+    }
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options << option;
+    }
+    return options;
+}
+
+void print(FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+QStringList argumentList(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+QString CommandLine::version()
+{
+    return QStringLiteral(TERVALO_VERSION);
+}
+
+CommandLine::CommandLine(const QStringList &arguments)
+    : m_help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Afiseaza acest ajutor.")),
+      m_version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Afiseaza versiunea programului.")),
+      m_commands(windowlessCommands())
+{
+    m_parser.setApplicationDescription(
+        QStringLiteral("Tervalo: lucrari de laborator de teoria grafurilor.\n"
+                       "Deschide fisierele date: exercitii salvate (.tervalo) sau lista de adiacenta salvata "
+                       "de lucrarea 1 (.txt)."));
+    // "-platform" is one option, as Qt reads it, not eight letters.
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    m_parser.addOption(m_help);
+    m_parser.addOption(m_version);
+    m_parser.addOptions(qtOptions());
+    for (const WindowlessCommand &command : m_commands)
+        m_parser.addOptions(command.options);
+    m_parser.addPositionalArgument(QStringLiteral("fisier"), QStringLiteral("Un exercitiu sau o lista de deschis."),
+                                   QStringLiteral("[fisier...]"));
+    m_parsed = m_parser.parse(arguments);
+}
+
+bool CommandLine::needsNoWindow() const
+{
+    if (!m_parsed || m_parser.isSet(m_help) || m_parser.isSet(m_version))
+        return true;
+    for (const WindowlessCommand &command : m_commands)
+        if (command.isAsked(m_parser))
+            return true;
+    return false;
+}
+
+int CommandLine::answer() const
+{
+    const QString program = QFileInfo(QCoreApplication::arguments().value(0, QStringLiteral("tervalo"))).fileName();
+    if (!m_parsed) {
+        const QStringList unknown = m_parser.unknownOptionNames();
+        const QString problem =
+            unknown.isEmpty() ? m_parser.errorText()
+                              : QStringLiteral("optiune necunoscuta: %1")
+                                    .arg((unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
+                                         unknown.first());
+        print(stderr, QStringLiteral("%1: %2\nIncercati \"%1 --help\".\n").arg(program, problem));
+        return kUsageError;
+    }
+    if (m_parser.isSet(m_help)) {
+        print(stdout, m_parser.helpText());
+        return 0;
+    }
+    if (m_parser.isSet(m_version)) {
+        print(stdout, QStringLiteral("%1 %2\n").arg(program, version()));
+        return 0;
+    }
+    for (const WindowlessCommand &command : m_commands)
+        if (command.isAsked(m_parser))
+            return command.run(m_parser);
+    return 0;
+}
+
+} // namespace shell

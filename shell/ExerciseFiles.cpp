@@ -1,0 +1,257 @@
+#include "shell/ExerciseFiles.h"
+
+#include "exercise/Exercise.h"
+#include "exercise/ExerciseFile.h"
+#include "platform/application.h"
+#include "platform/exceptions.h"
+#include "platform/forms.h"
+#include "platform/modalui.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSaveFile>
+
+using exercise::Exercise;
+using exercise::Input;
+using exercise::Lab;
+using platform::Application;
+
+namespace shell {
+
+ExerciseFiles::ExerciseFiles(const QList<Exercise *> &exercises, std::function<Exercise *()> front, QWidget *parent)
+    : QObject(parent), m_exercises(exercises), m_front(std::move(front)), m_parent(parent)
+{
+    setObjectName(QStringLiteral("exerciseFiles"));
+    m_openDialog.filters = {QStringLiteral("Exercitii si liste (*.tervalo *.txt)"),
+                            QStringLiteral("Exercitiu Tervalo (*.tervalo)"),
+                            QStringLiteral("Lista de adiacenta (*.txt)"), QStringLiteral("Toate fisierele (*)")};
+    createActions();
+}
+
+void ExerciseFiles::createActions()
+{
+    auto make = [this](const char *name, const QString &text, const QKeySequence &key, std::function<void()> run) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        // Each window that carries the action decides where its key works;
+        // a window that binds the key itself keeps it.
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, [run] { Application::instance().guard(run); });
+        return action;
+    };
+    m_open =
+        make("actDeschidere", QStringLiteral("&Deschidere..."), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { open(); });
+    m_save = make("actSalvare", QStringLiteral("&Salvare"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save(); });
+    m_saveAs = make("actSalvareCa", QStringLiteral("Salvare &ca..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                    [this] { saveAs(); });
+    m_open->setToolTip(QStringLiteral("Deschide un exercitiu salvat sau lista de adiacenta a lucrarii 1"));
+    m_save->setToolTip(QStringLiteral("Salveaza exercitiul din fata in fisierul lui"));
+    m_saveAs->setToolTip(QStringLiteral("Salveaza exercitiul din fata intr-un fisier nou"));
+}
+
+void ExerciseFiles::addActions(QMenu *menu)
+{
+    menu->addAction(m_open);
+    menu->addAction(m_save);
+    menu->addAction(m_saveAs);
+}
+
+Exercise *ExerciseFiles::exerciseOf(Lab lab) const
+{
+    for (Exercise *e : m_exercises)
+        if (e->lab() == lab)
+            return e;
+    return nullptr;
+}
+
+ExerciseFiles::State &ExerciseFiles::stateOf(Lab lab)
+{
+    auto it = m_states.find(lab);
+    if (it == m_states.end()) {
+        it = m_states.insert(lab, State());
+        it->dialog.fileName = defaultFileName(lab);
+        it->dialog.filter = exercise::fileFilter();
+        it->dialog.defaultExt = QStringLiteral("tervalo");
+    }
+    return *it;
+}
+
+const ExerciseFiles::State *ExerciseFiles::findState(Lab lab) const
+{
+    const auto it = m_states.constFind(lab);
+    return it == m_states.cend() ? nullptr : &*it;
+}
+
+QString ExerciseFiles::fileOf(Lab lab) const
+{
+    const State *state = findState(lab);
+    return state ? state->file : QString();
+}
+
+void ExerciseFiles::restoreFile(Lab lab, const QString &fileName)
+{
+    State &state = stateOf(lab);
+    state.file = fileName;
+    if (!fileName.isEmpty())
+        state.dialog.fileName = fileName;
+}
+
+QString ExerciseFiles::defaultFileName(Lab lab)
+{
+    return QStringLiteral("Lucrarea%1.tervalo").arg(exercise::labNumber(lab));
+}
+
+bool ExerciseFiles::holdsUnsavedWork(const Exercise *exercise) const
+{
+    const Input now = exercise->input();
+    if (now == exercise::initialInput(exercise->lab()))
+        return false;
+    const State *state = findState(exercise->lab());
+    return !state || !state->saved || *state->saved != now;
+}
+
+bool ExerciseFiles::save()
+{
+    Exercise *exercise = front();
+    if (!exercise)
+        return false;
+    const QString file = fileOf(exercise->lab());
+    if (file.isEmpty())
+        return saveFrontAs(exercise);
+    return saveTo(exercise, file);
+}
+
+bool ExerciseFiles::saveAs()
+{
+    Exercise *exercise = front();
+    return exercise && saveFrontAs(exercise);
+}
+
+bool ExerciseFiles::saveFrontAs(Exercise *exercise)
+{
+    State &state = stateOf(exercise->lab());
+    // An exercise without a file is offered in the folder last used.
+    if (state.file.isEmpty() && !m_folder.isEmpty() && QFileInfo(state.dialog.fileName).isRelative())
+        state.dialog.fileName = QDir(m_folder).filePath(state.dialog.fileName);
+    if (!state.dialog.execute(m_parent))
+        return false;
+    return saveTo(exercise, state.dialog.fileName);
+}
+
+// Written whole or not at all: an old file stays as it was until the new one
+// is complete on the disk.
+bool ExerciseFiles::saveTo(Exercise *exercise, const QString &fileName)
+{
+    const Input input = exercise->input();
+    bool saved = false;
+    Application::instance().guard([&] {
+        QSaveFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly))
+            throw platform::Exception(QStringLiteral("Fisierul %1 nu poate fi creat (%2).")
+                                          .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        const QByteArray bytes = exercise::writeExercise(input);
+        if (file.write(bytes) != bytes.size() || !file.commit())
+            throw platform::Exception(QStringLiteral("Fisierul %1 nu a putut fi scris (%2).")
+                                          .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        saved = true;
+    });
+    if (!saved)
+        return false;
+    State &state = stateOf(exercise->lab());
+    state.file = fileName;
+    state.dialog.fileName = fileName;
+    state.saved = input;
+    m_folder = QFileInfo(fileName).absolutePath();
+    emit filesChanged();
+    return true;
+}
+
+void ExerciseFiles::open()
+{
+    if (m_openDialog.fileName.isEmpty() && !m_folder.isEmpty())
+        m_openDialog.fileName = QDir(m_folder).filePath(QStringLiteral("."));
+    if (!m_openDialog.execute(m_parent))
+        return;
+    openFile(m_openDialog.fileName);
+}
+
+bool ExerciseFiles::openFile(const QString &fileName)
+{
+    Exercise *in = front();
+    if (!in)
+        return false;
+    const QString shown = QDir::toNativeSeparators(fileName);
+    QByteArray bytes;
+    std::optional<Input> input;
+    Application::instance().guard([&] {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw platform::Exception(
+                QStringLiteral("Fisierul %1 nu poate fi deschis (%2).").arg(shown, file.errorString()));
+        // No more than the reader takes: a larger file is refused, not read.
+        bytes = file.read(exercise::kMaxFileBytes + 1);
+        if (file.error() != QFileDevice::NoError)
+            throw platform::Exception(
+                QStringLiteral("Fisierul %1 nu poate fi citit (%2).").arg(shown, file.errorString()));
+        const exercise::ReadResult read = exercise::readAnyFile(bytes, in->lab());
+        if (!read.input)
+            throw platform::Exception(QStringLiteral("Fisierul %1 nu poate fi deschis.\n%2").arg(shown, read.error));
+        input = read.input;
+    });
+    if (!input)
+        return false;
+    Exercise *target = exerciseOf(input->lab);
+    if (!target)
+        return false;
+    platform::bringToFront(target->window());
+    target->setInput(*input);
+    State &state = stateOf(target->lab());
+    const QFileInfo info(fileName);
+    m_folder = info.absolutePath();
+    m_openDialog.fileName = info.absoluteFilePath();
+    state.saved = target->input();
+    if (exercise::isExerciseFile(bytes)) {
+        state.file = info.absoluteFilePath();
+        state.dialog.fileName = state.file;
+    } else {
+        // A list text is not overwritten by "Salvare": it is offered again
+        // under its name, as an exercise file.
+        state.file.clear();
+        state.dialog.fileName = QDir(m_folder).filePath(info.completeBaseName() + QStringLiteral(".tervalo"));
+    }
+    emit filesChanged();
+    return true;
+}
+
+bool ExerciseFiles::mayClose()
+{
+    for (Exercise *exercise : m_exercises) {
+        if (!holdsUnsavedWork(exercise))
+            continue;
+        // The student sees the exercise that the question is about.
+        platform::bringToFront(exercise->window());
+        platform::Question question;
+        question.name = QStringLiteral("dlgInchidere");
+        question.caption = Application::instance().title();
+        question.text = QStringLiteral("Datele introduse in %1 nu sint salvate intr-un fisier.\n"
+                                       "Le salvati inainte de inchidere?")
+                            .arg(exercise->title());
+        question.answers = {{QStringLiteral("btnSalvare"), QStringLiteral("&Salvare")},
+                            {QStringLiteral("btnFaraSalvare"), QStringLiteral("&Inchidere fara salvare")},
+                            {QStringLiteral("btnInapoi"), QStringLiteral("In&apoi")}};
+        question.defaultAnswer = 0;
+        question.escapeAnswer = 2;
+        const int answer = Application::instance().modal().ask(question, m_parent);
+        if (answer == 1)
+            continue;
+        if (answer != 0 || !save())
+            return false;
+    }
+    return true;
+}
+
+} // namespace shell

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "exercise/ExerciseInput.h"
+#include "platform/dialogs.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace exercise {
+class Exercise;
+}
+
+namespace shell {
+
+// Saving the exercises to files of the program's own format and opening
+// them again (and lab 1's list text); the file of each exercise and what it
+// held when it was last saved or opened, so that closing can ask about work
+// that is in no file. Everything goes through the exercise seam and the
+// modal seam.
+class ExerciseFiles : public QObject {
+    Q_OBJECT
+public:
+    // `front` gives the exercise in front; `parent` is the dialogs' parent.
+    ExerciseFiles(const QList<exercise::Exercise *> &exercises, std::function<exercise::Exercise *()> front,
+                  QWidget *parent);
+
+    // "Deschidere...", "Salvare" and "Salvare ca...", added to `menu`.
+    void addActions(QMenu *menu);
+    QAction *openAction() const { return m_open; }
+    QAction *saveAction() const { return m_save; }
+    QAction *saveAsAction() const { return m_saveAs; }
+
+    // "Salvare": the front exercise to its file; with none, as "Salvare ca...".
+    // False when nothing was saved (the dialog cancelled, or an error shown).
+    bool save();
+    bool saveAs();
+    // "Deschidere...": the open dialog, then the file chosen.
+    void open();
+    // Opens a file into the lab it names (a list text into the lab in
+    // front) and brings that lab to the front, as one step of its undo
+    // history. A file that cannot be read gets its message in the error box,
+    // and no grid changes. False when nothing was opened.
+    bool openFile(const QString &fileName);
+
+    // Typed work that is in no file: the input differs from the one the
+    // program starts with and from the one last saved or opened.
+    bool holdsUnsavedWork(const exercise::Exercise *exercise) const;
+    // Before the program closes: for each exercise with unsaved work, asks
+    // whether to save it, close without saving or go back. True when the
+    // program may close.
+    bool mayClose();
+
+    QList<exercise::Exercise *> exercises() const { return m_exercises; }
+    exercise::Exercise *exerciseOf(exercise::Lab lab) const;
+    exercise::Exercise *front() const { return m_front(); }
+    // The file an exercise was last saved to or opened from, if one.
+    QString fileOf(exercise::Lab lab) const;
+    // Work brought back after a crash: its file is known, but it is in no file.
+    void restoreFile(exercise::Lab lab, const QString &fileName);
+
+    // The name the save dialog offers for an exercise without a file.
+    static QString defaultFileName(exercise::Lab lab);
+
+signals:
+    // An exercise was saved or opened: its file or its saved input changed.
+    void filesChanged();
+
+private:
+    struct State {
+        QString file;
+        platform::SaveDialog dialog;
+        std::optional<exercise::Input> saved;
+    };
+
+    void createActions();
+    bool saveTo(exercise::Exercise *exercise, const QString &fileName);
+    bool saveFrontAs(exercise::Exercise *exercise);
+    State &stateOf(exercise::Lab lab);
+    const State *findState(exercise::Lab lab) const;
+
+    QList<exercise::Exercise *> m_exercises;
+    std::function<exercise::Exercise *()> m_front;
+    QWidget *m_parent;
+    QHash<exercise::Lab, State> m_states;
+    platform::OpenDialog m_openDialog;
+    QString m_folder; // where the last file was saved or opened
+    QAction *m_open = nullptr;
+    QAction *m_save = nullptr;
+    QAction *m_saveAs = nullptr;
+};
+
+} // namespace shell

@@ -1,0 +1,839 @@
+// Saving and opening the exercises on the real windows: "Fisier" in the
+// status bar and its keys, a round trip of every lab through a file into a
+// fresh program, lab 1's list file opened in lab 1 and lab 4, bad files that
+// change nothing, the question on closing, the autosave and the work it
+// brings back after a crash, and files named at start.
+#include "adjlist/AdjListLab.h"
+#include "exercise/Exercise.h"
+#include "exercise/ExerciseFile.h"
+#include "picture/PictureWindow.h"
+#include "platform/application.h"
+#include "platform/gridhistory.h"
+#include "platform/stringgrid.h"
+#include "representations/ULab_01.h"
+#include "shell/Autosave.h"
+#include "shell/ExerciseFiles.h"
+#include "shell/UTervalo.h"
+#include "spanning/ULab_04.h"
+#include "support/TestSupport.h"
+#include "traversal/ULab_02.h"
+#include "traversal/ULab_03.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+#include <memory>
+
+using namespace shell;
+using exercise::Exercise;
+using exercise::Input;
+using exercise::Lab;
+using exercise::Method;
+using platform::CellGrid;
+using representations::fLab01;
+
+Q_DECLARE_METATYPE(QList<int>)
+
+class TestFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fileButtonInTheStatusBar();
+    void menuByKeyboard();
+    void keysInEachWindow_data();
+    void keysInEachWindow();
+    void roundTrip_data();
+    void roundTrip();
+    void lab1ListFileOpensInLab1AndLab4();
+    void badFiles_data();
+    void badFiles();
+    void closing_data();
+    void closing();
+    void autosaveWithinTwoSeconds();
+    void autosaveNotPostponedByTyping();
+    void autosaveGoesWithTheWork();
+    void recovery_data();
+    void recovery();
+    void runningProgramsWorkIsNotTaken();
+    void normalStartAfterNormalClose();
+    void filesNamedAtStart();
+
+private:
+    void freshProgram();
+    std::unique_ptr<TervaloSession> session;
+    std::unique_ptr<QTemporaryDir> tmp;
+};
+
+namespace {
+
+Exercise *exerciseOf(int lab)
+{
+    return fMain->files()->exerciseOf(Lab(lab));
+}
+
+Lab frontLab()
+{
+    return fMain->files()->front()->lab();
+}
+
+QList<Input> allInputs()
+{
+    QList<Input> inputs;
+    for (Exercise *e : fMain->files()->exercises())
+        inputs << e->input();
+    return inputs;
+}
+
+// The first cell where two grids differ, or their sizes; empty when equal.
+QString difference(const CellGrid &a, const CellGrid &b)
+{
+    if (a.colCount() != b.colCount() || a.rowCount() != b.rowCount())
+        return QStringLiteral("size %1x%2, not %3x%4")
+            .arg(a.colCount())
+            .arg(a.rowCount())
+            .arg(b.colCount())
+            .arg(b.rowCount());
+    QString first;
+    a.forEachDifference(b, [&](int c, int r) {
+        if (first.isEmpty())
+            first = QStringLiteral("cell %1,%2: \"%3\", not \"%4\"").arg(c).arg(r).arg(a.cell(c, r), b.cell(c, r));
+    });
+    return first;
+}
+
+// The window of the lab in front takes the keys, its focus where `focus` is.
+void focusOn(QWidget *focus)
+{
+    QWidget *window = focus->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    focus->setFocus();
+    QTRY_VERIFY(focus->hasFocus());
+}
+
+void chord(QKeyCombination key)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+// Labs 2 to 4: the list grid; lab 1: the grid on view.
+platform::TStringGrid *inputGrid(int lab)
+{
+    if (lab != 1)
+        return listLab(lab)->StrGrid1;
+    return fLab01->StrGrid2->isVisibleTo(fLab01)   ? fLab01->StrGrid2
+           : fLab01->StrGrid3->isVisibleTo(fLab01) ? fLab01->StrGrid3
+                                                   : fLab01->StrGrid1;
+}
+
+// Lab 2, 3 or 4 with "Introducere date" pressed and a cell typed.
+void typeInto(int lab, int col, int row, const QString &digits)
+{
+    adjlist::TAdjListLab *w = listLab(lab);
+    platform::bringToFront(w);
+    if (w->Panel3->isVisibleTo(w))
+        click(w->btnData);
+    typeIntoCell(w->StrGrid1, col, row, digits);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Texts a cell can hold from a file, as the exercises define what they do.
+const QStringList kOddTexts = {QStringLiteral("00"), QStringLiteral(" 7"),      QStringLiteral("+3"),
+                               QStringLiteral("$A"), QStringLiteral("x"),       QStringLiteral("\"2\""),
+                               QStringLiteral(" "),  QStringLiteral("a b"),     QStringLiteral("0x1F"),
+                               QStringLiteral("-1"), QStringLiteral("sfirsit"), QStringLiteral("#3"),
+                               QStringLiteral("ă"),  QStringLiteral("\\"),      QStringLiteral("1:")};
+
+QString anyText(QRandomGenerator &random)
+{
+    return random.bounded(2) ? kOddTexts[random.bounded(int(kOddTexts.size()))]
+                             : QString::number(random.bounded(1, 30));
+}
+
+// A dead process's id, as a lock file that a killed program left names.
+qint64 deadPid()
+{
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    gone.waitForFinished();
+    return gone.processId() > 0 ? gone.processId() : 999999;
+}
+
+} // namespace
+
+void TestFiles::initTestCase()
+{
+    // Closing the main window ends a test, not the test program.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestFiles::init()
+{
+    tmp = std::make_unique<QTemporaryDir>();
+    session = std::make_unique<TervaloSession>();
+}
+
+void TestFiles::cleanup()
+{
+    session.reset();
+    // Whatever a test left in the state folder goes with it.
+    QDir(Autosave::folder()).removeRecursively();
+    tmp.reset();
+}
+
+// The windows end and start again, as the program does after a close.
+void TestFiles::freshProgram()
+{
+    session.reset();
+    session = std::make_unique<TervaloSession>();
+}
+
+// In the free end of the status bar, right of the two panels, whole; the
+// specified controls where they were.
+void TestFiles::fileButtonInTheStatusBar()
+{
+    QToolButton *button = fMain->sbFisier;
+    QCOMPARE(button->parentWidget(), fMain->StatusBar1);
+    const QRect place = button->geometry();
+    QVERIFY2(QRect(QPoint(0, 0), fMain->StatusBar1->size()).contains(place), "cut off");
+    for (const char *panel : {"StatusPanel1", "StatusPanel2"}) {
+        const QRect taken = fMain->StatusBar1->findChild<QWidget *>(QString::fromLatin1(panel))->geometry();
+        QVERIFY2(!taken.intersects(place), panel);
+    }
+    QCOMPARE(fMain->StatusBar1->geometry(), QRect(0, 383, 527, 18));
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(button->accessibleName(), QStringLiteral("Fisier"));
+    QCOMPARE(button->menu(), fMain->fileMenu());
+    const struct {
+        const char *name, *text;
+        QKeySequence key;
+    } actions[] = {{"actDeschidere", "&Deschidere...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                   {"actSalvare", "&Salvare", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                   {"actSalvareCa", "Salvare &ca...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}};
+    const QList<QAction *> menu = fMain->fileMenu()->actions();
+    QCOMPARE(menu.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(menu[i]->objectName(), QString::fromLatin1(actions[i].name));
+        QCOMPARE(menu[i]->text(), QString::fromLatin1(actions[i].text));
+        QCOMPARE(menu[i]->shortcut(), actions[i].key);
+        QVERIFY(!menu[i]->toolTip().isEmpty());
+    }
+    // A later feature's action joins the menu with its keys where the others work.
+    auto *later = new QAction(QStringLiteral("&Graf aleator"), fMain);
+    later->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    later->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    int triggered = 0;
+    connect(later, &QAction::triggered, [&] { ++triggered; });
+    fMain->fileMenu()->addAction(later);
+    typeInto(3, 1, 0, QStringLiteral("4"));
+    focusOn(listLab(3)->StrGrid1);
+    chord(Qt::CTRL | Qt::Key_G);
+    QCOMPARE(triggered, 1);
+}
+
+// Alt+F opens the menu; the arrows and Enter choose in it.
+void TestFiles::menuByKeyboard()
+{
+    focusOn(listLab(2)->btnData);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        QMenu *menu = fMain->fileMenu();
+        QTRY_VERIFY(QApplication::activePopupWidget() == menu);
+        shown = true;
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("actDeschidere"));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::keyClick(fMain, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(shown);
+    QTRY_COMPARE(session->ui.openDialogs, 1);
+    QVERIFY(!fMain->fileMenu()->isVisible());
+}
+
+void TestFiles::keysInEachWindow_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<bool>("fromPicture");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("saveOffered"); // empty: the open dialog
+    QTest::newRow("lab 2, Ctrl+S") << 2 << false << QKeySequence(Qt::CTRL | Qt::Key_S) << "Lucrarea2.tervalo";
+    QTest::newRow("lab 3, Ctrl+O") << 3 << false << QKeySequence(Qt::CTRL | Qt::Key_O) << "";
+    QTest::newRow("lab 4, Ctrl+Shift+S") << 4 << false << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                         << "Lucrarea4.tervalo";
+    // Lab 1's own Ctrl+S saves its list, as it always did.
+    QTest::newRow("lab 1, Ctrl+S") << 1 << false << QKeySequence(Qt::CTRL | Qt::Key_S) << "Kovisto.txt";
+    QTest::newRow("lab 1, Ctrl+Shift+S") << 1 << false << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                         << "Lucrarea1.tervalo";
+    QTest::newRow("lab 1, Ctrl+O") << 1 << false << QKeySequence(Qt::CTRL | Qt::Key_O) << "";
+    QTest::newRow("picture of lab 2, Ctrl+S") << 2 << true << QKeySequence(Qt::CTRL | Qt::Key_S) << "Lucrarea2.tervalo";
+    QTest::newRow("picture of lab 1, Ctrl+S") << 1 << true << QKeySequence(Qt::CTRL | Qt::Key_S) << "Lucrarea1.tervalo";
+}
+
+// Each key reaches one action, never two: a key that two shortcuts claim
+// would run neither.
+void TestFiles::keysInEachWindow()
+{
+    QFETCH(int, lab);
+    QFETCH(bool, fromPicture);
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, saveOffered);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("[Aa]mbiguous")));
+    if (lab == 1) {
+        platform::bringToFront(fLab01);
+        click(fLab01->BitBtn1); // the work view, where "Save" is
+        QVERIFY(fLab01->spSave->isVisible());
+    } else {
+        typeInto(lab, 1, 0, QStringLiteral("2"));
+    }
+    if (fromPicture) {
+        fMain->sbDesen->click();
+        focusOn(fMain->pictureWindow());
+    } else {
+        focusOn(inputGrid(lab));
+    }
+    chord(key[0]);
+    if (saveOffered.isEmpty()) {
+        QCOMPARE(session->ui.openDialogs, 1);
+        QCOMPARE(session->ui.saveDialogs, 0);
+    } else {
+        QCOMPARE(session->ui.openDialogs, 0);
+        QCOMPARE(session->ui.offeredNames, QStringList{saveOffered});
+    }
+}
+
+void TestFiles::roundTrip_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<int>("method");
+    QTest::newRow("lab 2") << 2 << -1;
+    QTest::newRow("lab 3") << 3 << -1;
+    QTest::newRow("lab 4") << 4 << -1;
+    QTest::newRow("lab 1, incidence matrix") << 1 << int(Method::Incidence);
+    QTest::newRow("lab 1, adjacency matrix") << 1 << int(Method::Adjacency);
+    QTest::newRow("lab 1, adjacency list") << 1 << int(Method::List);
+}
+
+// Typed by keys, with odd texts among the cells (as a teacher's file brings
+// them), saved by "Salvare ca...", then opened into a fresh program with
+// another lab in front: the lab comes to the front as it was, cell by cell.
+void TestFiles::roundTrip()
+{
+    QFETCH(int, lab);
+    QFETCH(int, method);
+    const quint32 seed = qEnvironmentVariableIsSet("TERVALO_FILE_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("TERVALO_FILE_SEED"))
+                             : QRandomGenerator::global()->generate();
+    qInfo("seed %u (TERVALO_FILE_SEED=%u replays it)", seed, seed);
+    QRandomGenerator random(seed);
+    Exercise *exercise = exerciseOf(lab);
+    if (lab == 1) {
+        platform::bringToFront(fLab01);
+        const QString counts[] = {QStringLiteral(" 4"), QStringLiteral("+3"), QStringLiteral("$A"),
+                                  QStringLiteral("05"), QStringLiteral("6")};
+        for (QLineEdit *edit : {fLab01->eVirf, fLab01->eArc}) {
+            focusOn(edit);
+            edit->selectAll();
+            QTest::keyClicks(edit, counts[random.bounded(5)]);
+        }
+        QRadioButton *choices[] = {fLab01->rbMatInc, fLab01->rbMatAd, fLab01->rbListAd};
+        click(choices[method]);
+        click(fLab01->BitBtn1);
+        QVERIFY(fLab01->Panel2->isVisible());
+        // Odd texts in every grid, in its size and beyond it.
+        Input odd = exercise->input();
+        for (Method m : {Method::Incidence, Method::Adjacency, Method::List})
+            for (int k = 0; k < 6; ++k)
+                odd.representations.grid(m).setCell(random.bounded(1, 12), random.bounded(1, 12), anyText(random));
+        exercise->setInput(odd);
+        platform::TStringGrid *grids[] = {fLab01->StrGrid1, fLab01->StrGrid2, fLab01->StrGrid3};
+        typeIntoCell(grids[method], 1, 1, QString::number(random.bounded(10)));
+        // Another grid on view, after a conversion (which may stop at an odd text).
+        QPushButton *conversions[] = {fLab01->btnMatInc, fLab01->btnMatAd, fLab01->btnListAd};
+        click(conversions[(method + 1 + random.bounded(2)) % 3]);
+    } else {
+        typeInto(lab, 1, 0, QStringLiteral("7"));
+        Input odd = exercise->input();
+        for (int k = 0; k < 40; ++k)
+            odd.lists.setCell(random.bounded(1, 14), random.bounded(99), anyText(random));
+        exercise->setInput(odd);
+        typeIntoCell(inputGrid(lab), 1 + random.bounded(13), random.bounded(20), QStringLiteral("00"));
+        typeIntoCell(inputGrid(lab), 2, 98, QString::number(random.bounded(100)));
+    }
+    session->ui.clear();
+    const Input saved = exercise->input();
+    const QString path = tmp->filePath(QStringLiteral("exercitiu.tervalo"));
+    session->ui.saveAnswers << path;
+    focusOn(inputGrid(lab));
+    chord(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QVERIFY2(QFile::exists(path), "nothing saved");
+    QVERIFY(!fMain->files()->holdsUnsavedWork(exercise));
+
+    freshProgram();
+    const int other = lab == 3 ? 2 : 3;
+    platform::bringToFront(listLab(other));
+    session->ui.openAnswers << path;
+    focusOn(listLab(other)->btnData);
+    chord(Qt::CTRL | Qt::Key_O);
+    QVERIFY2(session->ui.errors().isEmpty(), qPrintable(session->ui.errors().join(u'\n')));
+    QCOMPARE(frontLab(), Lab(lab));
+    exercise = exerciseOf(lab);
+    if (lab == 1) {
+        const exercise::Representations &r = saved.representations;
+        QCOMPARE(difference(fLab01->StrGrid1->gridModel()->cells(), r.incidence), QString());
+        QCOMPARE(difference(fLab01->StrGrid2->gridModel()->cells(), r.adjacency), QString());
+        QCOMPARE(difference(fLab01->StrGrid3->gridModel()->cells(), r.list), QString());
+        QCOMPARE(fLab01->eVirf->text(), r.vertices);
+        QCOMPARE(fLab01->eArc->text(), r.arcs);
+        QVERIFY(fLab01->Panel2->isVisible());
+        platform::TStringGrid *grids[] = {fLab01->StrGrid1, fLab01->StrGrid2, fLab01->StrGrid3};
+        QVERIFY(grids[int(r.shown)]->isVisible());
+    } else {
+        QCOMPARE(difference(inputGrid(lab)->gridModel()->cells(), saved.lists), QString());
+        QVERIFY(!listLab(lab)->Panel3->isVisible());
+    }
+    QVERIFY(exercise->input() == saved);
+    // One step: undo gives back the lab as the program started it.
+    QCOMPARE(exercise->history()->stack()->count(), 1);
+    exercise->history()->undo();
+    QVERIFY(exercise->input() == exercise::initialInput(Lab(lab)));
+}
+
+// The list that lab 1's own "Save" writes opens in lab 1's list method and in
+// lab 4's grid, each as typing the same lists there gives.
+void TestFiles::lab1ListFileOpensInLab1AndLab4()
+{
+    const QStringList lists = {QStringLiteral("2 3 0"), QStringLiteral("3 0"), QStringLiteral("1 0"),
+                               QStringLiteral("4 0")};
+    platform::bringToFront(fLab01);
+    focusOn(fLab01->eVirf);
+    fLab01->eVirf->selectAll();
+    QTest::keyClicks(fLab01->eVirf, QStringLiteral("4"));
+    focusOn(fLab01->eArc);
+    fLab01->eArc->selectAll();
+    QTest::keyClicks(fLab01->eArc, QStringLiteral("5"));
+    click(fLab01->rbListAd);
+    click(fLab01->BitBtn1);
+    for (int r = 0; r < lists.size(); ++r) {
+        const QStringList cells = lists[r].split(u' ');
+        for (int c = 0; c < cells.size(); ++c)
+            typeIntoCell(fLab01->StrGrid3, c + 1, r, cells[c]);
+    }
+    const Input typedLab1 = exerciseOf(1)->input();
+    const QString path = tmp->filePath(QStringLiteral("lista.txt"));
+    session->ui.saveAnswers << path;
+    click(fLab01->spSave);
+    QCOMPARE(readFile(path), QByteArray("1 - 2 3 0  \r\n2 - 3 0   \r\n3 - 1 0   \r\n4 - 4 0   \r\n"));
+
+    adjlist::TAdjListLab *lab4 = listLab(4);
+    platform::bringToFront(lab4);
+    click(lab4->btnData);
+    click(lab4->btnClear);
+    for (int r = 0; r < lists.size(); ++r) {
+        const QStringList cells = lists[r].split(u' ');
+        for (int c = 0; c < cells.size(); ++c)
+            typeIntoCell(lab4->StrGrid1, c + 1, r, cells[c]);
+    }
+    const Input typedLab4 = exerciseOf(4)->input();
+
+    freshProgram();
+    for (int lab : {1, 4}) {
+        QWidget *front = lab == 1 ? static_cast<QWidget *>(fLab01) : listLab(4);
+        platform::bringToFront(static_cast<platform::TForm *>(front));
+        session->ui.openAnswers << path;
+        fMain->files()->openAction()->trigger();
+        QVERIFY2(session->ui.errors().isEmpty(), qPrintable(session->ui.errors().join(u'\n')));
+        QCOMPARE(frontLab(), Lab(lab));
+        const Input opened = exerciseOf(lab)->input();
+        const Input &typed = lab == 1 ? typedLab1 : typedLab4;
+        if (lab == 1) {
+            QCOMPARE(difference(opened.representations.list, typed.representations.list), QString());
+            QCOMPARE(opened.representations.vertices, QStringLiteral("4"));
+            QCOMPARE(opened.representations.method, Method::List);
+            QVERIFY(fLab01->StrGrid3->isVisible());
+        } else {
+            QCOMPARE(difference(opened.lists, typed.lists), QString());
+        }
+        QVERIFY(opened == typed);
+        // "Salvare" never writes the program's format over the list: it asks.
+        session->ui.clear();
+        fMain->files()->saveAction()->trigger();
+        QCOMPARE(session->ui.offeredNames, QStringList{tmp->filePath(QStringLiteral("lista.tervalo"))});
+    }
+}
+
+void TestFiles::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("front");
+    QTest::addColumn<QString>("says");
+    Input lab4 = exercise::initialInput(Lab::SpanningTree);
+    lab4.entered = true;
+    lab4.lists = listGrid(QStringLiteral("1: 2, 3; 2: 1, 3; 3: 1, 2; 4: 5; 5: 4"));
+    const QByteArray whole = exercise::writeExercise(lab4);
+    QTest::newRow("wrong version") << QByteArray("tervalo 2\nlucrarea 4\n1: 2\nsfirsit\n") << 2
+                                   << "Linia 1: versiunea 2 a formatului nu este cunoscuta";
+    QTest::newRow("truncated") << whole.left(whole.size() / 2) << 2 << "pare trunchiat";
+    QByteArray huge("tervalo 1\nlucrarea 2\n");
+    while (huge.size() <= exercise::kMaxFileBytes)
+        huge += "# " + QByteArray(70, 'x') + '\n';
+    QTest::newRow("huge") << huge << 3 << "de cel mult 512 KB";
+    QByteArray binary;
+    QRandomGenerator random(7);
+    for (int i = 0; i < 4096; ++i)
+        binary += char(random.bounded(256));
+    binary[10] = '\0';
+    QTest::newRow("binary") << binary << 4 << "nu este un text";
+    QTest::newRow("lines out of order") << QByteArray("tervalo 1\nlucrarea 3\n5: 1\n2: 1\nsfirsit\n") << 2
+                                        << "Linia 4: virful 2 vine dupa virful 5";
+    QTest::newRow("list lines out of order")
+        << QByteArray("1 - 2 \r\n3 - 1 \r\n2 - 3 \r\n") << 4 << "Linia 2: trebuie sa inceapa cu \"2 - \"";
+    QTest::newRow("too many vertices") << QByteArray("tervalo 1\nlucrarea 4\n100: 1\nsfirsit\n") << 3
+                                       << "Linia 3: \"100\" nu este un virf";
+    QByteArray eleven;
+    for (int i = 1; i <= 11; ++i)
+        eleven += QByteArray::number(i) + " - 0 \r\n";
+    QTest::newRow("too many vertices for lab 1") << eleven << 1 << "lucrarea 1 primeste cel mult 10";
+    QTest::newRow("no such file") << QByteArray() << 2 << "nu poate fi deschis";
+}
+
+// Each bad file gets its message in the error box, naming the file; no grid,
+// no undo history and no lab in front changes.
+void TestFiles::badFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, front);
+    QFETCH(QString, says);
+    platform::bringToFront(fLab01);
+    click(fLab01->BitBtn1);
+    typeIntoCell(fLab01->StrGrid1, 1, 1, QStringLiteral("1"));
+    typeInto(2, 1, 0, QStringLiteral("5"));
+    typeInto(4, 3, 2, QStringLiteral("9"));
+    platform::bringToFront(front == 1 ? static_cast<platform::TForm *>(fLab01) : listLab(front));
+    const QList<Input> before = allInputs();
+    QList<int> steps;
+    for (Exercise *e : fMain->files()->exercises())
+        steps << e->history()->stack()->count();
+    const QString path = tmp->filePath(QStringLiteral("rau.tervalo"));
+    if (QTest::currentDataTag() != QLatin1String("no such file"))
+        writeFile(path, file);
+    session->ui.clear();
+    session->ui.openAnswers << path;
+    fMain->files()->openAction()->trigger();
+    QCOMPARE(session->ui.errors().size(), 1);
+    const QString message = session->ui.errors().first();
+    QVERIFY2(message.contains(says), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+    QCOMPARE(frontLab(), Lab(front));
+    const QList<Input> after = allInputs();
+    for (int i = 0; i < before.size(); ++i) {
+        QVERIFY2(after[i] == before[i], qPrintable(QStringLiteral("lab %1 changed").arg(i + 1)));
+        QCOMPARE(fMain->files()->exercises()[i]->history()->stack()->count(), steps[i]);
+    }
+}
+
+void TestFiles::closing_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("saveConfirmed"); // the save dialog's answer, if it comes
+    QTest::addColumn<QStringList>("askedAbout");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("savedOnClose");
+    const QStringList lab2{QStringLiteral("Lucrarea de laborator Nr.2")};
+    QTest::newRow("nothing typed") << "" << QList<int>{} << true << QStringList{} << true << false;
+    QTest::newRow("typed, save") << "type2" << QList<int>{0} << true << lab2 << true << true;
+    QTest::newRow("typed, close without saving") << "type2" << QList<int>{1} << true << lab2 << true << false;
+    QTest::newRow("typed, go back") << "type2" << QList<int>{2} << true << lab2 << false << false;
+    QTest::newRow("typed, Escape") << "type2" << QList<int>{} << true << lab2 << false << false;
+    QTest::newRow("typed, save cancelled") << "type2" << QList<int>{0} << false << lab2 << false << false;
+    QTest::newRow("saved, unchanged") << "type2 save" << QList<int>{} << true << QStringList{} << true << false;
+    QTest::newRow("saved, then typed") << "type2 save type2" << QList<int>{1} << true << lab2 << true << false;
+    QTest::newRow("opened, unchanged") << "open2" << QList<int>{} << true << QStringList{} << true << false;
+    QTest::newRow("typed, undone") << "type2 undo2" << QList<int>{} << true << QStringList{} << true << false;
+    QTest::newRow("two labs") << "type4 type2" << QList<int>{1, 1} << true
+                              << QStringList{QStringLiteral("Lucrarea de laborator Nr.2"),
+                                             QStringLiteral("Lucrarea de laborator Nr.4")}
+                              << true << false;
+}
+
+// Closing the main window asks about each exercise with work in no file:
+// save, close without saving, or go back. A normal close takes the autosave
+// with it.
+void TestFiles::closing()
+{
+    QFETCH(QString, steps);
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, saveConfirmed);
+    QFETCH(QStringList, askedAbout);
+    QFETCH(bool, closes);
+    QFETCH(bool, savedOnClose);
+    const QString path = tmp->filePath(QStringLiteral("inchidere.tervalo"));
+    const QString opened = tmp->filePath(QStringLiteral("deschis.tervalo"));
+    int typed = 10;
+    for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
+        if (step == u"type2" || step == u"type4") {
+            typeInto(step.back().digitValue(), 1, 3, QString::number(++typed));
+        } else if (step == u"save") {
+            session->ui.saveAnswers << path;
+            QVERIFY(fMain->files()->save());
+            QFile::remove(path);
+        } else if (step == u"open2") {
+            Input input = exercise::initialInput(Lab::DepthFirst);
+            input.entered = true;
+            input.lists = listGrid(QStringLiteral("1: 2; 2: 3"));
+            writeFile(opened, exercise::writeExercise(input));
+            QVERIFY(fMain->files()->openFile(opened));
+        } else if (step == u"undo2") {
+            while (exerciseOf(2)->history()->stack()->canUndo())
+                exerciseOf(2)->history()->undo();
+        }
+    }
+    fMain->autosave()->saveNow();
+    fMain->autosave()->flush();
+    const QString autosave = fMain->autosave()->fileName();
+    const Input before = exerciseOf(2)->input();
+    session->ui.clear();
+    session->ui.answers = answers;
+    session->ui.saveAnswers << (saveConfirmed ? std::optional<QString>(path) : std::nullopt);
+    QCOMPARE(fMain->close(), closes);
+    QStringList asked;
+    for (const platform::Question &q : session->ui.questions) {
+        QCOMPARE(q.name, QStringLiteral("dlgInchidere"));
+        QCOMPARE(q.answers.size(), 3);
+        QCOMPARE(q.escapeAnswer, 2);
+        asked << q.text.section(QStringLiteral(" nu sint"), 0, 0).section(QStringLiteral(" in "), 1);
+    }
+    QCOMPARE(asked, askedAbout);
+    QCOMPARE(fMain->isVisible(), !closes);
+    QCOMPARE(QFile::exists(path), savedOnClose);
+    if (savedOnClose)
+        QVERIFY(*exercise::readExercise(readFile(path)).input == before);
+    // A normal close keeps nothing to offer; going back keeps the autosave.
+    if (closes)
+        QVERIFY(!QFile::exists(autosave));
+    if (!closes && !steps.isEmpty())
+        QVERIFY(QFile::exists(autosave));
+    QVERIFY(exerciseOf(2)->input() == before);
+}
+
+// The first change reaches the state folder within two seconds, as the
+// program's own session file.
+void TestFiles::autosaveWithinTwoSeconds()
+{
+    const QString file = fMain->autosave()->fileName();
+    QVERIFY(file.startsWith(Autosave::folder()));
+    QVERIFY(!QFile::exists(file)); // nothing written before any work
+    typeInto(4, 2, 5, QStringLiteral("31"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 2000);
+    fMain->autosave()->flush();
+    const exercise::SessionResult read = exercise::readSession(readFile(file));
+    QVERIFY2(read.session, qPrintable(read.error));
+    QCOMPARE(read.session->inputs.size(), 1);
+    QVERIFY(read.session->inputs.first() == exerciseOf(4)->input());
+    QCOMPARE(read.session->front, Lab::SpanningTree);
+    QVERIFY(QFile::exists(file.chopped(QStringLiteral(".sesiune").size()) + QStringLiteral(".lock")));
+}
+
+// Typing on and on never postpones the write: a key every quarter second,
+// and the file is there two seconds after the first; once the keys stop,
+// the last of them follows within two seconds.
+void TestFiles::autosaveNotPostponedByTyping()
+{
+    const QString file = fMain->autosave()->fileName();
+    adjlist::TAdjListLab *lab2 = listLab(2);
+    platform::bringToFront(lab2);
+    click(lab2->btnData);
+    focusOn(lab2->StrGrid1);
+    QFile::remove(file);
+    QTest::qWait(Autosave::kDelayMs + 200); // the write of "Introducere date" is done
+    QFile::remove(file);
+    lab2->StrGrid1->setCurrentIndex(lab2->StrGrid1->gridModel()->index(20, 1));
+    QTest::keyClick(lab2->StrGrid1, Qt::Key_1);
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    QTimer keys;
+    keys.setInterval(250);
+    connect(&keys, &QTimer::timeout, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_2); });
+    keys.start();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 2000);
+    QVERIFY(sinceFirst.elapsed() <= 2000);
+    QTest::qWait(1000);
+    keys.stop();
+    const QString typed = lab2->StrGrid1->cell(1, 20);
+    QVERIFY2(typed.size() > 4, qPrintable(typed));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const exercise::SessionResult read = exercise::readSession(readFile(file));
+            return read.session && !read.session->inputs.isEmpty() &&
+                   read.session->inputs.first().lists.cell(1, 20) == typed;
+        }(),
+        2000);
+}
+
+// Work undone back to the start leaves nothing to offer: the file goes.
+void TestFiles::autosaveGoesWithTheWork()
+{
+    const QString file = fMain->autosave()->fileName();
+    typeInto(3, 1, 1, QStringLiteral("8"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 2000);
+    while (exerciseOf(3)->history()->stack()->canUndo())
+        exerciseOf(3)->history()->undo();
+    QVERIFY(exerciseOf(3)->input() == exercise::initialInput(Lab::BreadthFirst));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(file), 2000);
+}
+
+void TestFiles::recovery_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("brought back") << 0;
+    QTest::newRow("discarded") << 1;
+    QTest::newRow("no answer") << -1;
+}
+
+// A program killed with work in lab 1 and lab 2 left its file and a lock
+// naming a process that is gone. The next start offers the work once: one
+// answer brings both labs back as they were (one undo step each) with lab 2
+// in front, the other discards it. Only a box closed without an answer
+// keeps it for the next start.
+void TestFiles::recovery()
+{
+    QFETCH(int, answer);
+    platform::bringToFront(fLab01);
+    click(fLab01->rbMatAd);
+    click(fLab01->BitBtn1);
+    typeIntoCell(fLab01->StrGrid2, 2, 1, QStringLiteral("1"));
+    typeInto(2, 1, 4, QStringLiteral("77"));
+    const QString saved = tmp->filePath(QStringLiteral("lab2.tervalo"));
+    session->ui.saveAnswers << saved;
+    QVERIFY(fMain->files()->save());
+    typeInto(2, 2, 4, QStringLiteral("78")); // work past the file
+    const QList<Input> work = allInputs();
+    fMain->autosave()->saveNow();
+    fMain->autosave()->flush();
+    const qint64 gone = deadPid();
+    const QString base = QDir(Autosave::folder()).filePath(QStringLiteral("lucru-%1-1").arg(gone));
+    QVERIFY(QFile::copy(fMain->autosave()->fileName(), base + QStringLiteral(".sesiune")));
+    writeFile(base + QStringLiteral(".lock"), QByteArray::number(gone) + "\ntervalo\n\n");
+    freshProgram();
+
+    session->ui.answers << answer;
+    StartTervalo({});
+    QCOMPARE(session->ui.questions.size(), 1);
+    const platform::Question &offer = session->ui.questions.first();
+    QCOMPARE(offer.name, QStringLiteral("dlgRecuperare"));
+    QCOMPARE(offer.answers.size(), 2);
+    QVERIFY2(offer.text.contains(QStringLiteral("Lucrarea de laborator Nr.1")) &&
+                 offer.text.contains(QStringLiteral("Lucrarea de laborator Nr.2")) &&
+                 !offer.text.contains(QStringLiteral("Nr.3")),
+             qPrintable(offer.text));
+    const QList<Input> now = allInputs();
+    for (int i = 0; i < 4; ++i) {
+        const Input expected = answer == 0 ? work[i] : exercise::initialInput(Lab(i + 1));
+        QVERIFY2(now[i] == expected, qPrintable(QStringLiteral("lab %1").arg(i + 1)));
+    }
+    if (answer == 0) {
+        QCOMPARE(frontLab(), Lab::DepthFirst);
+        QCOMPARE(fMain->files()->fileOf(Lab::DepthFirst), saved);
+        QVERIFY(fMain->files()->holdsUnsavedWork(exerciseOf(2)));
+        QCOMPARE(exerciseOf(2)->history()->stack()->count(), 1);
+        // Kept at once as this program's own work.
+        const exercise::SessionResult own = exercise::readSession(readFile(fMain->autosave()->fileName()));
+        QVERIFY2(own.session && own.session->inputs.size() == 2, qPrintable(own.error));
+    }
+    QCOMPARE(QFile::exists(base + QStringLiteral(".sesiune")), answer == -1);
+    QVERIFY(!QFile::exists(base + QStringLiteral(".lock")));
+
+    // Offered once: the next start asks again only when there was no answer.
+    freshProgram();
+    StartTervalo({});
+    QCOMPARE(session->ui.questions.size(), answer == -1 ? 1 : 0);
+}
+
+// Another program running at once keeps its work: its lock is held.
+void TestFiles::runningProgramsWorkIsNotTaken()
+{
+    typeInto(4, 1, 0, QStringLiteral("3"));
+    fMain->autosave()->saveNow();
+    fMain->autosave()->flush();
+    const QString base = QDir(Autosave::folder()).filePath(QStringLiteral("lucru-1-2"));
+    QVERIFY(QFile::copy(fMain->autosave()->fileName(), base + QStringLiteral(".sesiune")));
+    QLockFile running(base + QStringLiteral(".lock"));
+    QVERIFY(running.tryLock(0));
+    freshProgram();
+    StartTervalo({});
+    QVERIFY(session->ui.questions.isEmpty());
+    QVERIFY(QFile::exists(base + QStringLiteral(".sesiune")));
+    QVERIFY(exerciseOf(4)->input() == exercise::initialInput(Lab::SpanningTree));
+}
+
+// After a normal close the program starts as it always did: no box, no grid
+// filled.
+void TestFiles::normalStartAfterNormalClose()
+{
+    typeInto(2, 1, 0, QStringLiteral("4"));
+    typeInto(3, 1, 0, QStringLiteral("4"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(fMain->autosave()->fileName()), 2000);
+    session->ui.answers = {1, 1};
+    QVERIFY(fMain->close());
+    freshProgram();
+    StartTervalo({});
+    QVERIFY(session->ui.boxes.isEmpty());
+    QVERIFY(session->ui.questions.isEmpty());
+    QCOMPARE(frontLab(), Lab::Representations);
+    for (int lab = 1; lab <= 4; ++lab)
+        QVERIFY(exerciseOf(lab)->input() == exercise::initialInput(Lab(lab)));
+    QVERIFY(QDir(Autosave::folder()).entryList(QDir::Files).isEmpty());
+}
+
+// "tervalo FILE": the files open once the windows are up, each in its lab; a
+// file that cannot be read is said so and the others still open.
+void TestFiles::filesNamedAtStart()
+{
+    Input lab3 = exercise::initialInput(Lab::BreadthFirst);
+    lab3.entered = true;
+    lab3.lists = listGrid(QStringLiteral("1: 2, 3; 3: 4"));
+    for (int r = 0; r < 99; ++r)
+        lab3.lists.setCell(0, r, QString::number(r + 1));
+    const QString good = tmp->filePath(QStringLiteral("tema.tervalo"));
+    writeFile(good, exercise::writeExercise(lab3));
+    StartTervalo({tmp->filePath(QStringLiteral("lipsa.tervalo")), good});
+    QCOMPARE(session->ui.errors().size(), 1);
+    QVERIFY(session->ui.errors().first().contains(QStringLiteral("lipsa.tervalo")));
+    QCOMPARE(frontLab(), Lab::BreadthFirst);
+    QVERIFY(exerciseOf(3)->input() == lab3);
+    QCOMPARE(fMain->files()->fileOf(Lab::BreadthFirst), good);
+}
+
+QTEST_MAIN(TestFiles)
+#include "tst_files.moc"
