@@ -4,6 +4,7 @@
 #include "picture/PictureWindow.h"
 #include "platform/application.h"
 #include "platform/glyphs.h"
+#include "platform/translations.h"
 #include "report/ReportDialog.h"
 #include "representations/ULab_01.h"
 #include "spanning/ULab_04.h"
@@ -370,6 +371,8 @@ void CreateTervaloWindows()
     Application &app = Application::instance();
     app.setTitle(QStringLiteral("Tervalo"));
     installFontSubstitutes();
+    // Without it the program still works, in Qt's English.
+    installTranslations(*qApp);
     QApplication::setWindowIcon(glyphs::greenBall());
     QAccessible::installFactory(creditShadowFactory);
 
