@@ -4,6 +4,7 @@
 #include "picture/PictureWindow.h"
 #include "platform/application.h"
 #include "platform/glyphs.h"
+#include "platform/translations.h"
 #include "report/ReportDialog.h"
 #include "representations/ULab_01.h"
 #include "shell/Autosave.h"
@@ -469,6 +470,8 @@ void CreateTervaloWindows()
     Application &app = Application::instance();
     app.setTitle(QStringLiteral("Tervalo"));
     installFontSubstitutes();
+    // Without it the program still works, in Qt's English.
+    installTranslations(*qApp);
     QApplication::setWindowIcon(glyphs::greenBall());
     QAccessible::installFactory(creditShadowFactory);
 
