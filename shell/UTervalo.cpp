@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <memory>
 
 using namespace platform;
 using representations::fLab01;
@@ -516,7 +517,14 @@ int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows
     // Read before any window: what needs none answers without a display.
     const CommandLine commandLine(argumentList(argc, argv));
     if (commandLine.needsNoWindow()) {
-        QCoreApplication core(argc, argv);
+        std::unique_ptr<QCoreApplication> core;
+        if (commandLine.needsPainting()) {
+            // Fonts and painters without any display: no window is shown.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            core = std::make_unique<QGuiApplication>(argc, argv);
+        } else {
+            core = std::make_unique<QCoreApplication>(argc, argv);
+        }
         QCoreApplication::setApplicationName(QStringLiteral("Tervalo"));
         QCoreApplication::setApplicationVersion(CommandLine::version());
         return commandLine.answer();
