@@ -62,7 +62,8 @@ QString CommandLine::version()
 CommandLine::CommandLine(const QStringList &arguments)
     : m_help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Afiseaza acest ajutor.")),
       m_version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Afiseaza versiunea programului.")),
-      m_code(QStringLiteral("cod"), QStringLiteral("Codul unui exercitiu, de exemplu L2-PX5UF."), QStringLiteral("COD")),
+      m_code(QStringLiteral("cod"), QStringLiteral("Codul unui exercitiu, de exemplu L2-PX5UF."),
+             QStringLiteral("COD")),
       m_lab(QStringLiteral("lucrarea"), QStringLiteral("Lucrarea: 1, 2, 3 sau 4."), QStringLiteral("N")),
       m_commands(windowlessCommands())
 {
