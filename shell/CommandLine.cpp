@@ -62,6 +62,9 @@ QString CommandLine::version()
 CommandLine::CommandLine(const QStringList &arguments)
     : m_help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Afiseaza acest ajutor.")),
       m_version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Afiseaza versiunea programului.")),
+      m_code(QStringLiteral("cod"), QStringLiteral("Codul unui exercitiu, de exemplu L2-PX5UF."),
+             QStringLiteral("COD")),
+      m_lab(QStringLiteral("lucrarea"), QStringLiteral("Lucrarea: 1, 2, 3 sau 4."), QStringLiteral("N")),
       m_commands(windowlessCommands())
 {
     m_parser.setApplicationDescription(
@@ -73,6 +76,8 @@ CommandLine::CommandLine(const QStringList &arguments)
     m_parser.addOption(m_help);
     m_parser.addOption(m_version);
     m_parser.addOptions(qtOptions());
+    m_parser.addOption(m_code);
+    m_parser.addOption(m_lab);
     for (const WindowlessCommand &command : m_commands)
         m_parser.addOptions(command.options);
     m_parser.addPositionalArgument(QStringLiteral("fisier"), QStringLiteral("Un exercitiu sau o lista de deschis."),
@@ -86,6 +91,16 @@ bool CommandLine::needsNoWindow() const
         return true;
     for (const WindowlessCommand &command : m_commands)
         if (command.isAsked(m_parser))
+            return true;
+    return false;
+}
+
+bool CommandLine::needsPainting() const
+{
+    if (!m_parsed)
+        return false;
+    for (const WindowlessCommand &command : m_commands)
+        if (command.paints && command.isAsked(m_parser))
             return true;
     return false;
 }

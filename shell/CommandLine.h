@@ -11,12 +11,17 @@ namespace shell {
 
 // A command that runs without any window (a teacher's sheet, checking a
 // class's answers, an export): its options, whether a command line asks for
-// it, and what it does under a QCoreApplication, giving the exit status.
-// Each lives in a file of its own and is listed in windowlessCommands().
+// it, and what it does under a QCoreApplication (a QGuiApplication on the
+// offscreen platform when it paints), giving the exit status. Each lives in
+// a file of its own and is listed in windowlessCommands(). The options that
+// several commands read (--cod, --lucrarea) are the command line's own:
+// read them by name.
 struct WindowlessCommand {
     QList<QCommandLineOption> options;
     std::function<bool(const QCommandLineParser &)> isAsked;
     std::function<int(const QCommandLineParser &)> run;
+    // It draws pictures or writes PDFs, which needs fonts and a painter.
+    bool paints = false;
 };
 QList<WindowlessCommand> windowlessCommands();
 
@@ -36,6 +41,8 @@ public:
     // True when the command line is answered without windows: help,
     // version, a usage error or a windowless command.
     bool needsNoWindow() const;
+    // True when the command asked for paints (and so needs a QGuiApplication).
+    bool needsPainting() const;
     // Answers it, printing to the standard output (or the error output for
     // a usage error); needs a QCoreApplication. Returns the exit status.
     int answer() const;
@@ -50,6 +57,8 @@ private:
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
+    QCommandLineOption m_code;
+    QCommandLineOption m_lab;
     QList<WindowlessCommand> m_commands;
     bool m_parsed = false;
 };

@@ -4,6 +4,7 @@
 #include "picture/PictureWindow.h"
 #include "platform/application.h"
 #include "platform/glyphs.h"
+#include "platform/translations.h"
 #include "report/ReportDialog.h"
 #include "representations/ULab_01.h"
 #include "shell/Autosave.h"
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <memory>
 
 using namespace platform;
 using representations::fLab01;
@@ -469,6 +471,8 @@ void CreateTervaloWindows()
     Application &app = Application::instance();
     app.setTitle(QStringLiteral("Tervalo"));
     installFontSubstitutes();
+    // Without it the program still works, in Qt's English.
+    installTranslations(*qApp);
     QApplication::setWindowIcon(glyphs::greenBall());
     QAccessible::installFactory(creditShadowFactory);
 
@@ -513,7 +517,14 @@ int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows
     // Read before any window: what needs none answers without a display.
     const CommandLine commandLine(argumentList(argc, argv));
     if (commandLine.needsNoWindow()) {
-        QCoreApplication core(argc, argv);
+        std::unique_ptr<QCoreApplication> core;
+        if (commandLine.needsPainting()) {
+            // Fonts and painters without any display: no window is shown.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            core = std::make_unique<QGuiApplication>(argc, argv);
+        } else {
+            core = std::make_unique<QCoreApplication>(argc, argv);
+        }
         QCoreApplication::setApplicationName(QStringLiteral("Tervalo"));
         QCoreApplication::setApplicationVersion(CommandLine::version());
         return commandLine.answer();

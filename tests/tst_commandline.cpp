@@ -22,7 +22,7 @@ void TestCommandLine::withoutDisplay_data()
     QTest::newRow("--help") << QStringList{"--help"} << 0
                             << "tervalo [options] [fisier...]\nTervalo: lucrari de laborator"
                             << "";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "-v, --version  Afiseaza versiunea programului."
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "Afiseaza versiunea programului."
                         << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "tervalo 1.0\n"
                                << "";
