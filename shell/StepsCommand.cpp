@@ -5,6 +5,7 @@
 #include "exercise/ExerciseFile.h"
 #include "picture/StepExport.h"
 #include "platform/exceptions.h"
+#include "shell/CommandLine.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -61,7 +62,8 @@ QString usageProblem(const StepsCommandOptions &o, std::optional<picture::StepsF
 {
     if (o.file.isEmpty() == o.code.isEmpty())
         return o.file.isEmpty()
-                   ? QStringLiteral("Lipseste exercitiul: dati un fisier sau un cod de exercitiu (de exemplu L2-7Q4KD).")
+                   ? QStringLiteral(
+                         "Lipseste exercitiul: dati un fisier sau un cod de exercitiu (de exemplu L2-PX5UF).")
                    : QStringLiteral("Dati un fisier sau un cod de exercitiu, nu pe amindoua.");
     if (o.output.isEmpty())
         return QStringLiteral("Lipseste fisierul de scris (un nume terminat in .pdf sau .gif).");
@@ -133,6 +135,61 @@ int exportStepsCommand(const StepsCommandOptions &options)
 {
     QTextStream messages(stderr);
     return exportStepsCommand(options, messages);
+}
+
+WindowlessCommand stepsCommand()
+{
+    WindowlessCommand command;
+    command.options = {
+        {QStringLiteral("pasi"),
+         QStringLiteral("Scrie toti pasii rularii in FISIER: diapozitive PDF (.pdf) sau animatie GIF (.gif); "
+                        "exercitiul este fisierul dat sau --cod. Exemple: tervalo --pasi pasi.pdf --cod L2-PX5UF; "
+                        "tervalo --pasi pasi.gif --latime 640 --durata 500 tema.tervalo"),
+         QStringLiteral("FISIER")},
+        {QStringLiteral("format"), QStringLiteral("Cu --pasi: pdf sau gif, cind numele nu il arata."),
+         QStringLiteral("pdf|gif")},
+        {QStringLiteral("latime"), QStringLiteral("Cu --pasi: latimea animatiei in pixeli (implicit 800)."),
+         QStringLiteral("PIXELI")},
+        {QStringLiteral("durata"), QStringLiteral("Cu --pasi: cit sta un pas pe ecran, in milisecunde (implicit 700)."),
+         QStringLiteral("MS")},
+    };
+    command.paints = true;
+    command.isAsked = [](const QCommandLineParser &parser) { return parser.isSet(QStringLiteral("pasi")); };
+    command.run = [](const QCommandLineParser &parser) {
+        StepsCommandOptions options;
+        options.output = parser.value(QStringLiteral("pasi"));
+        options.code = parser.value(QStringLiteral("cod"));
+        options.format = parser.value(QStringLiteral("format"));
+        const QStringList files = parser.positionalArguments();
+        QTextStream messages(stderr);
+        if (files.size() > 1) {
+            messages << QStringLiteral("Dati un singur fisier de exercitiu, nu %1.").arg(files.size()) << Qt::endl;
+            return int(kUsage);
+        }
+        options.file = files.value(0);
+        // A number that is not one is a usage error, never a default.
+        const auto number = [&](const QString &name, int &into) {
+            if (!parser.isSet(name))
+                return true;
+            bool ok = false;
+            const int value = parser.value(name).toInt(&ok);
+            if (ok)
+                into = value;
+            else
+                messages << QStringLiteral("--%1 cere un numar, nu \"%2\".").arg(name, parser.value(name)) << Qt::endl;
+            return ok;
+        };
+        if (!number(QStringLiteral("lucrarea"), options.lab) || !number(QStringLiteral("latime"), options.width) ||
+            !number(QStringLiteral("durata"), options.delayMs))
+            return int(kUsage);
+        if (parser.isSet(QStringLiteral("lucrarea")) && options.lab == 0) {
+            // 0 stands for "not given" in the options, but was given here.
+            messages << QStringLiteral("Lucrarea este 2, 3 sau 4, nu 0.") << Qt::endl;
+            return int(kUsage);
+        }
+        return exportStepsCommand(options, messages);
+    };
+    return command;
 }
 
 } // namespace shell

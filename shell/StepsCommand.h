@@ -10,7 +10,7 @@ namespace shell {
 // slides (PDF) or an animation (GIF), from a saved file or an exercise code.
 struct StepsCommandOptions {
     // The exercise: a file (the program's own format, or a list text) or a
-    // code such as "L2-7Q4KD"; exactly one of the two.
+    // code such as "L2-PX5UF"; exactly one of the two.
     QString file;
     QString code;
     // The lab a list text is read for (2, 3 or 4); a file of the program's
@@ -33,5 +33,10 @@ struct StepsCommandOptions {
 int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages);
 // The same, the messages on the standard error.
 int exportStepsCommand(const StepsCommandOptions &options);
+
+struct WindowlessCommand;
+// The same on the command line: --pasi FILE with a file named or --cod,
+// and --lucrarea, --format, --latime, --durata.
+WindowlessCommand stepsCommand();
 
 } // namespace shell
