@@ -96,7 +96,7 @@ constexpr double kHeaderHeight = 26.0;
 constexpr double kGap = 10.0;
 constexpr double kLeastBand = 80.0; // the strip, the order and the sentence
 constexpr double kMostBand = 190.0;
-constexpr double kCodeShare = 0.37;   // of the width, for the pseudocode
+constexpr double kCodeShare = 0.37; // of the width, for the pseudocode
 constexpr double kTextSize = 14.0;
 constexpr double kHeadingSize = 12.0;
 constexpr double kCodeSize = 10.5;
@@ -244,11 +244,10 @@ private:
             for (const QString &line : lines) {
                 const qsizetype hang = hangOf(line);
                 const QString rest = line.mid(hang);
-                const double h = std::max(wrappedHeight(plain, m_code.width() - plain.horizontalAdvance(line.left(hang)),
-                                                        rest),
-                                          wrappedHeight(bold, m_code.width() - bold.horizontalAdvance(line.left(hang)),
-                                                        rest)) +
-                                 2.0;
+                const double h =
+                    std::max(wrappedHeight(plain, m_code.width() - plain.horizontalAdvance(line.left(hang)), rest),
+                             wrappedHeight(bold, m_code.width() - bold.horizontalAdvance(line.left(hang)), rest)) +
+                    2.0;
                 m_codeHeights << h;
                 total += h;
             }
@@ -294,7 +293,8 @@ private:
     {
         const QList<Paragraph> paragraphs = bandOf(step);
         painter.setPen(QPen(kRule, 0.8));
-        painter.drawLine(QPointF(m_band.left(), m_band.top() - kGap / 2), QPointF(m_band.right(), m_band.top() - kGap / 2));
+        painter.drawLine(QPointF(m_band.left(), m_band.top() - kGap / 2),
+                         QPointF(m_band.right(), m_band.top() - kGap / 2));
         double size = kTextSize;
         QList<double> heights;
         while (measure(paragraphs, m_device, size, m_band.width(), &heights) > m_band.height() && size > kSmallest) {
@@ -366,8 +366,7 @@ bool writeSlides(const StepDeck &deck, const QString &fileName, const StepProgre
     return true;
 }
 
-bool writeGif(const StepDeck &deck, const QString &fileName, const GifSettings &settings,
-              const StepProgress &progress)
+bool writeGif(const StepDeck &deck, const QString &fileName, const GifSettings &settings, const StepProgress &progress)
 {
     QSaveFile file(fileName);
     if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly))

@@ -119,8 +119,7 @@ QString stepsFileName(const QString &chosen, StepsFormat format)
 
 StepExporter::StepExporter()
 {
-    slidesDialog = {QStringLiteral("Pasi.pdf"), QStringLiteral("Diapozitive PDF (*.pdf)|*.pdf"),
-                    QStringLiteral("pdf")};
+    slidesDialog = {QStringLiteral("Pasi.pdf"), QStringLiteral("Diapozitive PDF (*.pdf)|*.pdf"), QStringLiteral("pdf")};
     gifDialog = {QStringLiteral("Pasi.gif"), QStringLiteral("Animatie GIF (*.gif)|*.gif"), QStringLiteral("gif")};
 }
 

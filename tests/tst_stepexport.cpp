@@ -1,6 +1,7 @@
 // "Export pasi...": every step of the run that the player shows, as slides
 // in a PDF and as an animated GIF, made from the picture window as a student
 // or a teacher makes them, and from the command line's entry.
+#include "adjlist/AdjListLab.h"
 #include "classwork/Code.h"
 #include "exercise/Exercise.h"
 #include "exercise/ExerciseFile.h"
@@ -11,7 +12,6 @@
 #include "picture/StepExport.h"
 #include "picture/StepExportDialog.h"
 #include "picture/StepPlayer.h"
-#include "adjlist/AdjListLab.h"
 #include "platform/forms.h"
 #include "representations/ULab_01.h"
 #include "shell/StepsCommand.h"
@@ -287,9 +287,9 @@ void TestStepExport::slidesHoldEveryStep()
         QVERIFY2(page.contains(QStringLiteral("Pseudocod")), qPrintable(where));
     }
     // One page alone, as the issue's check reads it.
-    const QString last = run(QStringLiteral("pdftotext"),
-                             {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n), pdf,
-                              QStringLiteral("-")});
+    const QString last =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"),
+                                          QString::number(n), pdf, QStringLiteral("-")});
     QVERIFY(last.simplified().contains(QStringLiteral("Pasul %1 din %1").arg(n)));
     QVERIFY(!player->stepAt(n - 1).closing.isEmpty());
     // Vectors: no page holds an image, only drawing and text (the list is
@@ -376,15 +376,13 @@ void TestStepExport::paletteKeepsThePictureColours()
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb c = image.pixel(x, y);
                 const QRgb m = palette.palette()[palette.indexOf(c)];
-                const int off = std::max({std::abs(qRed(c) - qRed(m)), std::abs(qGreen(c) - qGreen(m)),
-                                          std::abs(qBlue(c) - qBlue(m))});
+                const int off = std::max(
+                    {std::abs(qRed(c) - qRed(m)), std::abs(qGreen(c) - qGreen(m)), std::abs(qBlue(c) - qBlue(m))});
                 worst = std::max(worst, off);
                 off3 += off > 3;
             }
-        const QString where = QStringLiteral("lab %1: %2 pixels more than 3 levels off, the worst %3")
-                                  .arg(number)
-                                  .arg(off3)
-                                  .arg(worst);
+        const QString where =
+            QStringLiteral("lab %1: %2 pixels more than 3 levels off, the worst %3").arg(number).arg(off3).arg(worst);
         QVERIFY2(worst <= 16 && off3 * 1000 <= image.width() * image.height(), qPrintable(where));
         window->close();
     }
@@ -496,21 +494,48 @@ void TestStepExport::commandLine_data()
     const QString lab3 = classwork::formatCode({3, classwork::sizeRange(3).preset, 11});
     const QString lab1 = classwork::formatCode({1, classwork::sizeRange(1).preset, 11});
     // "@" is the temporary folder; "ex" a saved lab 4 exercise, "list" a list text, "bad" a broken file.
-    QTest::newRow("code to gif") << "" << lab3 << "@/a.gif" << "" << 800 << 0 << "Am scris";
-    QTest::newRow("code to pdf, any name") << "" << lab3 << "@/a.bin" << "pdf" << 800 << 0 << "Am scris";
-    QTest::newRow("saved file to pdf") << "@/ex.tervalo" << "" << "@/a.pdf" << "" << 800 << 0 << "Am scris";
-    QTest::newRow("list text to gif") << "@/list.txt" << "" << "@/a.gif" << "" << 300 << 0 << "Am scris";
-    QTest::newRow("neither") << "" << "" << "@/a.gif" << "" << 800 << 2 << "Lipseste exercitiul";
-    QTest::newRow("both") << "@/ex.tervalo" << lab3 << "@/a.gif" << "" << 800 << 2 << "nu pe amindoua";
-    QTest::newRow("no output") << "" << lab3 << "" << "" << 800 << 2 << "Lipseste fisierul de scris";
-    QTest::newRow("unknown extension") << "" << lab3 << "@/a.png" << "" << 800 << 2 << "nu reiese formatul";
-    QTest::newRow("unknown format") << "" << lab3 << "@/a.gif" << "apng" << 800 << 2 << "\"apng\" nu este cunoscut";
-    QTest::newRow("too narrow") << "" << lab3 << "@/a.gif" << "" << 20 << 2 << "Latimea este intre 200 si 4000";
-    QTest::newRow("missing file") << "@/nu.tervalo" << "" << "@/a.gif" << "" << 800 << 1 << "nu poate fi citit";
-    QTest::newRow("broken file") << "@/bad.tervalo" << "" << "@/a.gif" << "" << 800 << 1 << "@/bad.tervalo: ";
-    QTest::newRow("mistyped code") << "" << "L3-1111" << "@/a.gif" << "" << 800 << 1 << "Dupa L3- urmeaza";
-    QTest::newRow("lab 1 code") << "" << lab1 << "@/a.gif" << "" << 800 << 1 << "Lucrarea 1 nu are pasi";
-    QTest::newRow("unwritable output") << "" << lab3 << "@/nu/a.gif" << "" << 800 << 1 << "Cannot create file";
+    QTest::newRow("code to gif") << "" << lab3 << "@/a.gif"
+                                 << "" << 800 << 0 << "Am scris";
+    QTest::newRow("code to pdf, any name") << "" << lab3 << "@/a.bin"
+                                           << "pdf" << 800 << 0 << "Am scris";
+    QTest::newRow("saved file to pdf") << "@/ex.tervalo"
+                                       << ""
+                                       << "@/a.pdf"
+                                       << "" << 800 << 0 << "Am scris";
+    QTest::newRow("list text to gif") << "@/list.txt"
+                                      << ""
+                                      << "@/a.gif"
+                                      << "" << 300 << 0 << "Am scris";
+    QTest::newRow("neither") << ""
+                             << ""
+                             << "@/a.gif"
+                             << "" << 800 << 2 << "Lipseste exercitiul";
+    QTest::newRow("both") << "@/ex.tervalo" << lab3 << "@/a.gif"
+                          << "" << 800 << 2 << "nu pe amindoua";
+    QTest::newRow("no output") << "" << lab3 << ""
+                               << "" << 800 << 2 << "Lipseste fisierul de scris";
+    QTest::newRow("unknown extension") << "" << lab3 << "@/a.png"
+                                       << "" << 800 << 2 << "nu reiese formatul";
+    QTest::newRow("unknown format") << "" << lab3 << "@/a.gif"
+                                    << "apng" << 800 << 2 << "\"apng\" nu este cunoscut";
+    QTest::newRow("too narrow") << "" << lab3 << "@/a.gif"
+                                << "" << 20 << 2 << "Latimea este intre 200 si 4000";
+    QTest::newRow("missing file") << "@/nu.tervalo"
+                                  << ""
+                                  << "@/a.gif"
+                                  << "" << 800 << 1 << "nu poate fi citit";
+    QTest::newRow("broken file") << "@/bad.tervalo"
+                                 << ""
+                                 << "@/a.gif"
+                                 << "" << 800 << 1 << "@/bad.tervalo: ";
+    QTest::newRow("mistyped code") << ""
+                                   << "L3-1111"
+                                   << "@/a.gif"
+                                   << "" << 800 << 1 << "Dupa L3- urmeaza";
+    QTest::newRow("lab 1 code") << "" << lab1 << "@/a.gif"
+                                << "" << 800 << 1 << "Lucrarea 1 nu are pasi";
+    QTest::newRow("unwritable output") << "" << lab3 << "@/nu/a.gif"
+                                       << "" << 800 << 1 << "Cannot create file";
 }
 
 void TestStepExport::commandLine()
