@@ -95,7 +95,8 @@ bench-startup-x: build
 	@$(BENCH_STARTUP_X)
 
 # Start-up, every handler, laying out and painting graph pictures, the step
-# player, the lab report, a whole class's codes and checks, and opening files.
+# player, the lab report, a whole class's codes and checks, opening files, and
+# exporting the steps.
 bench: build
 	@$(BENCH_STARTUP_X)
 	@if [ -x ./$(BUILD)/bench/bench_handlers ]; then QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_handlers; fi
@@ -104,6 +105,7 @@ bench: build
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_report
 	@./$(BUILD)/bench/bench_classwork
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_files
+	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_stepexport
 
 # A Debian package of the program: build/tervalo_*.deb
 package: build

@@ -173,10 +173,18 @@ void PictureWindow::createControls()
     m_report->setAccessibleName(QStringLiteral("Raport de laborator"));
     m_report->setAutoDefault(false);
     platform::connectHandler(m_report, &QPushButton::clicked, this, &PictureWindow::makeReport);
+    m_exportSteps = new QPushButton(QStringLiteral("&Export pasi..."), this);
+    m_exportSteps->setObjectName(QStringLiteral("btnExportPasi"));
+    m_exportSteps->setAccessibleName(QStringLiteral("Export pasi"));
+    m_exportSteps->setAccessibleDescription(QStringLiteral("Toti pasii, ca diapozitive PDF sau ca animatie GIF"));
+    m_exportSteps->setAutoDefault(false);
+    m_exportSteps->hide();
+    platform::connectHandler(m_exportSteps, &QPushButton::clicked, this, &PictureWindow::exportSteps);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_report);
+    buttons->addWidget(m_exportSteps);
     buttons->addWidget(m_save);
     m_player = new StepPlayer(this);
     m_pseudocode = new PseudocodePanel(this);
@@ -279,6 +287,8 @@ void PictureWindow::updatePlayer(const exercise::Input &input)
     const bool listLab = m_exercise && m_exercise->lab() != exercise::Lab::Representations;
     m_player->setVisible(listLab);
     m_practiceColumn->setVisible(listLab);
+    m_exportSteps->setVisible(listLab);
+    m_exportSteps->setEnabled(listLab && input.entered);
     if (!listLab || !input.entered) {
         unmarkGrid();
         m_playerInput.reset();
@@ -446,6 +456,16 @@ void PictureWindow::setNarrow(bool narrow)
 void PictureWindow::makeReport()
 {
     emit reportRequested(m_exercise);
+}
+
+// The steps of the graph as it stands in the grid, the run that the player
+// shows.
+void PictureWindow::exportSteps()
+{
+    if (!m_exercise || m_exercise->lab() == exercise::Lab::Representations)
+        return;
+    m_player->pause();
+    m_stepExporter.run(m_exercise->input(), this);
 }
 
 void PictureWindow::keyPressEvent(QKeyEvent *event)

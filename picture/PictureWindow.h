@@ -3,6 +3,7 @@
 #include "exercise/Exercise.h"
 #include "picture/LabPictures.h"
 #include "picture/Practice.h"
+#include "picture/StepExportDialog.h"
 #include "platform/dialogs.h"
 
 #include <QPointer>
@@ -52,6 +53,10 @@ public:
     PseudocodePanel *pseudocode() const { return m_pseudocode; }
     PracticeBox *practice() const { return m_practice; }
     QPushButton *reportButton() const { return m_report; }
+    // Labs 2 to 4: "Export pasi...", every step of the run as slides or an
+    // animation.
+    QPushButton *exportStepsButton() const { return m_exportSteps; }
+    StepExporter &stepExporter() { return m_stepExporter; }
     // The tabs that hold the pseudocode and the checks in a narrow window;
     // hidden in a wide one, where they stand beside the picture.
     QTabWidget *practiceTabs() const { return m_tabs; }
@@ -101,6 +106,7 @@ private:
     void checkNext(const QString &answer);
     void record(const QString &question, const QString &answer, const adjlist::Verdict &verdict);
     void makeReport();
+    void exportSteps();
 
     QPointer<exercise::Exercise> m_exercise;
     GraphView *m_view;
@@ -124,6 +130,8 @@ private:
     // The player's marks stand in the exercise's grid.
     bool m_marking = false;
     QPushButton *m_report;
+    QPushButton *m_exportSteps;
+    StepExporter m_stepExporter;
     // Typing never waits for a layout: the picture follows when it pauses.
     QTimer m_debounce;
     LabPicture m_current;

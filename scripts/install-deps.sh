@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config dpkg-dev file
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qt6-svg-dev qt6-l10n-tools
-  libgraphviz-dev
+  libgraphviz-dev libgif-dev
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev clang-format
   xvfb xdotool openbox

@@ -1,7 +1,9 @@
 // The real program's command line with no display at all (no DISPLAY, no
 // QT_QPA_PLATFORM): --help and --version answer and end with 0, a usage
-// error with 2, and nothing is written to the state folder.
+// error with 2, and nothing is written to the state folder. The windowless
+// commands that paint run there too.
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,7 +13,35 @@ class TestCommandLine : public QObject {
 private slots:
     void withoutDisplay_data();
     void withoutDisplay();
+    void stepsWithoutDisplay_data();
+    void stepsWithoutDisplay();
+
+private:
+    // Runs the real program with no display in `home`; its exit code.
+    static int run(const QTemporaryDir &home, const QStringList &arguments, QString *stdOut, QString *stdErr);
 };
+
+int TestCommandLine::run(const QTemporaryDir &home, const QStringList &arguments, QString *stdOut, QString *stdErr)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(display));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(home.path());
+    // Started by its name, as a shell would: the usage line names "tervalo".
+    program.setProgram(QStringLiteral(TERVALO_PROGRAM));
+    program.setArguments(arguments);
+    program.start();
+    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
+        return -1;
+    *stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+    *stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+    return program.exitCode();
+}
 
 void TestCommandLine::withoutDisplay_data()
 {
@@ -41,27 +71,58 @@ void TestCommandLine::withoutDisplay()
     QFETCH(QString, out);
     QFETCH(QString, err);
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QString::fromLatin1(display));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(home.path());
-    // Started by its name, as a shell would: the usage line names "tervalo".
-    program.setProgram(QStringLiteral(TERVALO_PROGRAM));
-    program.setArguments(arguments);
-    program.start();
-    QVERIFY2(program.waitForFinished(30000), "the program did not end");
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+    QString stdOut, stdErr;
+    const int exitCode = run(home, arguments, &stdOut, &stdErr);
     QVERIFY2(stdOut.contains(out) && (err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err)),
              qPrintable(QStringLiteral("out: %1\nerr: %2").arg(stdOut, stdErr)));
-    QCOMPARE(program.exitCode(), status);
+    QCOMPARE(exitCode, status);
     QVERIFY(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// "--pasi": the steps of a code's run as slides or an animation, written
+// with no display; a command that cannot run writes nothing.
+void TestCommandLine::stepsWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("magic"); // the file's first bytes; none when no file is written
+    QTest::addColumn<QString>("err");
+    const QStringList code{"--cod", "L2-PX5UF"};
+    QTest::newRow("slides") << (QStringList{"--pasi", "pasi.pdf"} + code) << 0 << QByteArray("%PDF")
+                            << "pasi in pasi.pdf";
+    QTest::newRow("animation") << (QStringList{"--pasi", "pasi.gif", "--latime", "300", "--durata", "200"} + code) << 0
+                               << QByteArray("GIF89a") << "pasi in pasi.gif";
+    QTest::newRow("format named") << (QStringList{"--pasi", "pasi", "--format", "gif"} + code) << 0
+                                  << QByteArray("GIF89a") << "pasi in pasi";
+    QTest::newRow("no exercise") << QStringList{"--pasi", "pasi.pdf"} << 2 << QByteArray() << "Lipseste exercitiul";
+    QTest::newRow("lab 7") << (QStringList{"--pasi", "pasi.pdf", "--lucrarea", "7"} + code) << 2 << QByteArray()
+                           << "nu 7";
+    QTest::newRow("width not a number") << (QStringList{"--pasi", "pasi.gif", "--latime", "mare"} + code) << 2
+                                        << QByteArray() << "\"mare\"";
+    QTest::newRow("a wrong code") << QStringList{"--pasi", "pasi.pdf", "--cod", "L2-PX5FU"} << 1 << QByteArray()
+                                  << "L2-PX5FU";
+    QTest::newRow("a missing file") << QStringList{"--pasi", "pasi.pdf", "nu-exista.tervalo"} << 1 << QByteArray()
+                                    << "nu-exista.tervalo";
+}
+
+void TestCommandLine::stepsWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, magic);
+    QFETCH(QString, err);
+    QTemporaryDir home;
+    QString stdOut, stdErr;
+    QCOMPARE(run(home, arguments, &stdOut, &stdErr), status);
+    QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+    const QString output = home.filePath(arguments.at(1));
+    if (magic.isEmpty()) {
+        QVERIFY(!QFile::exists(output));
+    } else {
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(magic.size()), magic);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,0 +1,195 @@
+#include "shell/StepsCommand.h"
+
+#include "classwork/Code.h"
+#include "classwork/Generator.h"
+#include "exercise/ExerciseFile.h"
+#include "picture/StepExport.h"
+#include "platform/exceptions.h"
+#include "shell/CommandLine.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <optional>
+
+namespace shell {
+
+namespace {
+
+using exercise::Lab;
+
+enum Status { kWritten = 0, kUnreadable = 1, kUsage = 2 };
+
+struct Reading {
+    std::optional<exercise::Input> input;
+    QString problem;
+};
+
+Reading readFile(const QString &fileName, Lab lab)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, QStringLiteral("Fisierul %1 nu poate fi citit.").arg(fileName)};
+    // One byte over the limit is enough for the reader to refuse it.
+    const QByteArray bytes = file.read(exercise::kMaxFileBytes + 1);
+    const exercise::ReadResult read = exercise::readAnyFile(bytes, lab);
+    if (!read.input)
+        return {std::nullopt, QStringLiteral("%1: %2").arg(fileName, read.error)};
+    return {read.input, {}};
+}
+
+// The code's graph in the lab's grid, as "Introducere date" numbers it.
+Reading readCode(const QString &text)
+{
+    const classwork::CodeReading reading = classwork::readCode(text);
+    if (!reading.ok())
+        return {std::nullopt, reading.problem};
+    const QString problem = classwork::codeProblem(reading.code);
+    if (!problem.isEmpty())
+        return {std::nullopt, problem};
+    exercise::Input input = exercise::initialInput(Lab(reading.code.lab));
+    input.code = classwork::formatCode(reading.code);
+    if (input.lab == Lab::Representations)
+        return {input, {}};
+    input.entered = true;
+    input.lists = classwork::listExercise(reading.code);
+    for (int r = 0; r < input.lists.rowCount(); ++r)
+        input.lists.setCell(0, r, QString::number(r + 1));
+    return {input, {}};
+}
+
+// What the options ask that cannot be done, or nothing.
+QString usageProblem(const StepsCommandOptions &o, std::optional<picture::StepsFormat> &format)
+{
+    if (o.file.isEmpty() == o.code.isEmpty())
+        return o.file.isEmpty()
+                   ? QStringLiteral(
+                         "Lipseste exercitiul: dati un fisier sau un cod de exercitiu (de exemplu L2-PX5UF).")
+                   : QStringLiteral("Dati un fisier sau un cod de exercitiu, nu pe amindoua.");
+    if (o.output.isEmpty())
+        return QStringLiteral("Lipseste fisierul de scris (un nume terminat in .pdf sau .gif).");
+    if (!o.format.isEmpty()) {
+        format = picture::stepsFormatOf(QStringLiteral("x.") + o.format);
+        if (!format)
+            return QStringLiteral("Formatul \"%1\" nu este cunoscut: alegeti pdf sau gif.").arg(o.format);
+    } else {
+        format = picture::stepsFormatOf(o.output);
+        if (!format)
+            return QStringLiteral("Din numele \"%1\" nu reiese formatul: numele se termina in .pdf sau .gif, sau "
+                                  "alegeti formatul.")
+                .arg(o.output);
+    }
+    if (o.lab != 0 && (o.lab < 2 || o.lab > 4))
+        return QStringLiteral("Lucrarea este 2, 3 sau 4, nu %1.").arg(o.lab);
+    using picture::GifSettings;
+    if (o.width < GifSettings::kMinWidth || o.width > GifSettings::kMaxWidth)
+        return QStringLiteral("Latimea este intre %1 si %2 de pixeli, nu %3.")
+            .arg(GifSettings::kMinWidth)
+            .arg(GifSettings::kMaxWidth)
+            .arg(o.width);
+    if (o.delayMs < GifSettings::kMinDelayMs || o.delayMs > GifSettings::kMaxDelayMs)
+        return QStringLiteral("Timpul unui pas este intre %1 si %2 ms, nu %3.")
+            .arg(GifSettings::kMinDelayMs)
+            .arg(GifSettings::kMaxDelayMs)
+            .arg(o.delayMs);
+    return {};
+}
+
+} // namespace
+
+int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages)
+{
+    std::optional<picture::StepsFormat> format;
+    if (const QString problem = usageProblem(options, format); !problem.isEmpty()) {
+        messages << problem << Qt::endl;
+        return kUsage;
+    }
+    const Lab lab = options.lab == 0 ? Lab::DepthFirst : Lab(options.lab);
+    const Reading reading = options.code.isEmpty() ? readFile(options.file, lab) : readCode(options.code);
+    if (!reading.input) {
+        messages << reading.problem << Qt::endl;
+        return kUnreadable;
+    }
+    if (reading.input->lab == Lab::Representations) {
+        messages << QStringLiteral("Lucrarea 1 nu are pasi: pasii sint ai lucrarilor 2, 3 si 4.") << Qt::endl;
+        return kUnreadable;
+    }
+    if (!reading.input->entered) {
+        messages << QStringLiteral("Exercitiul nu are graful introdus: nu are pasi.") << Qt::endl;
+        return kUnreadable;
+    }
+    const picture::StepDeck deck(*reading.input);
+    try {
+        if (*format == picture::StepsFormat::Slides)
+            picture::writeSlides(deck, options.output);
+        else
+            picture::writeGif(deck, options.output, {options.width, options.delayMs});
+    } catch (const platform::Exception &e) {
+        messages << e.message() << Qt::endl;
+        return kUnreadable;
+    }
+    messages << QStringLiteral("Am scris %1 pasi in %2.").arg(deck.count()).arg(options.output) << Qt::endl;
+    return kWritten;
+}
+
+int exportStepsCommand(const StepsCommandOptions &options)
+{
+    QTextStream messages(stderr);
+    return exportStepsCommand(options, messages);
+}
+
+WindowlessCommand stepsCommand()
+{
+    WindowlessCommand command;
+    command.options = {
+        {QStringLiteral("pasi"),
+         QStringLiteral("Scrie toti pasii rularii in FISIER: diapozitive PDF (.pdf) sau animatie GIF (.gif); "
+                        "exercitiul este fisierul dat sau --cod. Exemple: tervalo --pasi pasi.pdf --cod L2-PX5UF; "
+                        "tervalo --pasi pasi.gif --latime 640 --durata 500 tema.tervalo"),
+         QStringLiteral("FISIER")},
+        {QStringLiteral("format"), QStringLiteral("Cu --pasi: pdf sau gif, cind numele nu il arata."),
+         QStringLiteral("pdf|gif")},
+        {QStringLiteral("latime"), QStringLiteral("Cu --pasi: latimea animatiei in pixeli (implicit 800)."),
+         QStringLiteral("PIXELI")},
+        {QStringLiteral("durata"), QStringLiteral("Cu --pasi: cit sta un pas pe ecran, in milisecunde (implicit 700)."),
+         QStringLiteral("MS")},
+    };
+    command.paints = true;
+    command.isAsked = [](const QCommandLineParser &parser) { return parser.isSet(QStringLiteral("pasi")); };
+    command.run = [](const QCommandLineParser &parser) {
+        StepsCommandOptions options;
+        options.output = parser.value(QStringLiteral("pasi"));
+        options.code = parser.value(QStringLiteral("cod"));
+        options.format = parser.value(QStringLiteral("format"));
+        const QStringList files = parser.positionalArguments();
+        QTextStream messages(stderr);
+        if (files.size() > 1) {
+            messages << QStringLiteral("Dati un singur fisier de exercitiu, nu %1.").arg(files.size()) << Qt::endl;
+            return int(kUsage);
+        }
+        options.file = files.value(0);
+        // A number that is not one is a usage error, never a default.
+        const auto number = [&](const QString &name, int &into) {
+            if (!parser.isSet(name))
+                return true;
+            bool ok = false;
+            const int value = parser.value(name).toInt(&ok);
+            if (ok)
+                into = value;
+            else
+                messages << QStringLiteral("--%1 cere un numar, nu \"%2\".").arg(name, parser.value(name)) << Qt::endl;
+            return ok;
+        };
+        if (!number(QStringLiteral("lucrarea"), options.lab) || !number(QStringLiteral("latime"), options.width) ||
+            !number(QStringLiteral("durata"), options.delayMs))
+            return int(kUsage);
+        if (parser.isSet(QStringLiteral("lucrarea")) && options.lab == 0) {
+            // 0 stands for "not given" in the options, but was given here.
+            messages << QStringLiteral("Lucrarea este 2, 3 sau 4, nu 0.") << Qt::endl;
+            return int(kUsage);
+        }
+        return exportStepsCommand(options, messages);
+    };
+    return command;
+}
+
+} // namespace shell
