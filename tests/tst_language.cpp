@@ -4,8 +4,10 @@
 // English in Romanian too stay as they are in English; the system's locale
 // never chooses the language; the English translation is finished and up to
 // date with the sources.
+#include "picture/PictureWindow.h"
 #include "platform/application.h"
 #include "platform/exceptions.h"
+#include "platform/forms.h"
 #include "platform/stringgrid.h"
 #include "platform/translations.h"
 #include "representations/ULab_01.h"
@@ -18,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +30,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <memory>
 
@@ -49,7 +53,7 @@ const Caption kCaptions[] = {
     {"fMain", "sbLab02", "Lucrare Nr.2", "Lab 2"},
     {"fMain", "sbLab03", "Lucrare Nr.3", "Lab 3"},
     {"fMain", "spLab04", "Lucrare Nr.4", "Lab 4"},
-    {"fMain", "Label6", "Echipa Tervalo", "The Tervalo team"},
+    {"fMain", "Label6", "Echipa Tervalo", "Tervalo team"},
     {"fMain", "StatusPanel1", " Laborator, 2026", " Laboratory, 2026"},
     {"fMain", "StatusPanel2", " Autori: echipa Tervalo", " Authors: the Tervalo team"},
     {"fMain", "sbFisier", "&Fisier", "&File"},
@@ -170,6 +174,7 @@ private slots:
     void languageAtStart();
     void translationFinished();
     void translationUpToDate();
+    void screenshots();
 
 private:
     std::unique_ptr<TervaloSession> session;
@@ -193,6 +198,10 @@ void TestLanguage::captions()
     QFETCH(Language, language);
     session = std::make_unique<TervaloSession>(language);
     QCOMPARE(platform::installedLanguage(), language);
+    // Qt's own texts follow: in English they are Qt's, in Romanian ours.
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"),
+             language == Language::English ? QStringLiteral("Look in:") : QStringLiteral("Cauta in:"));
+    QCOMPARE(qApp->findChildren<QTranslator *>().size(), 1);
     for (const Caption &caption : kCaptions) {
         const std::optional<QString> shown = captionOf(caption);
         const QString where = QStringLiteral("%1/%2").arg(QLatin1String(caption.window),
@@ -359,6 +368,27 @@ void TestLanguage::translationUpToDate()
                                         "(run `make translations` and translate the new texts):\n") +
                          QString::fromUtf8(diff.readAllStandardOutput().left(4000))));
     }
+}
+
+// TERVALO_SCREENSHOTS=DIR: the main window with each lab in front, and the
+// picture window, in English.
+void TestLanguage::screenshots()
+{
+    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
+    if (dir.isEmpty())
+        QSKIP("TERVALO_SCREENSHOTS not set");
+    QDir().mkpath(dir);
+    session = std::make_unique<TervaloSession>(Language::English);
+    auto shoot = [&](QWidget *w, const QString &name) {
+        QVERIFY(w->grab().save(dir + QStringLiteral("/en-") + name + QStringLiteral(".png")));
+    };
+    for (platform::TForm *lab :
+         QList<platform::TForm *>{representations::fLab01, traversal::fLab02, traversal::fLab03, spanning::fLab04}) {
+        platform::bringToFront(lab);
+        shoot(shell::fMain, lab->objectName());
+    }
+    picture::PictureWindow *picture = openPictureOn(3);
+    shoot(picture, QStringLiteral("picture"));
 }
 
 QTEST_MAIN(TestLanguage)

@@ -1490,7 +1490,7 @@ Save it before closing?</translation>
     <name>shell::TfMain</name>
     <message>
         <source>Echipa Tervalo</source>
-        <translation>The Tervalo team</translation>
+        <translation>Tervalo team</translation>
     </message>
     <message>
         <source>Ostrana - Lucrari de laborator  </source>
