@@ -387,6 +387,9 @@ void TestLanguage::screenshots()
         platform::bringToFront(lab);
         shoot(shell::fMain, lab->objectName());
     }
+    platform::bringToFront(representations::fLab01);
+    click(representations::fLab01->BitBtn1);
+    shoot(shell::fMain, QStringLiteral("fLab01-work"));
     picture::PictureWindow *picture = openPictureOn(3);
     shoot(picture, QStringLiteral("picture"));
 }
