@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize soak fuzz-build fuzz fuzz-ci package bench bench-startup-x format format-check clean
+.PHONY: deps configure build run test test-sanitize soak fuzz-build fuzz fuzz-ci package bench bench-startup-x format format-check translations clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -119,6 +119,14 @@ format:
 
 format-check:
 	@clang-format --dry-run --Werror $(FORMAT_FILES) && echo "format-check: every file formatted"
+
+# The English translation brought up to date with the sources (new texts
+# come in unfinished, for translating; texts gone are dropped). Qt's own
+# texts in Romanian, translations/qt_ro.ts, are kept by hand.
+translations:
+	@bash scripts/update-translations.sh
+	@n=$$(grep -c 'type="unfinished"' translations/tervalo_en.ts || true); \
+	  echo "translations/tervalo_en.ts: $$n text(s) to translate"
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

@@ -13,7 +13,7 @@ namespace adjlist {
 TAdjListLab::TAdjListLab(const AdjListLabTexts &texts, const DigitSet &digitKeys, QWidget *parent)
     : TForm(parent), m_texts(texts), m_digitKeys(digitKeys)
 {
-    setWindowTitle(QStringLiteral("Lucrarea Nr.%1").arg(texts.number));
+    setWindowTitle(tr("Lucrarea Nr.%1").arg(texts.number));
     setObjectName(QStringLiteral("fLab%1").arg(texts.number, 2, 10, QChar(u'0')));
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 11));
     resize(535, 336);
@@ -34,11 +34,11 @@ void TAdjListLab::createLeftColumn()
     Label3 = addLabel(this, "Label3", 30, 12, heading, makeFont(QStringLiteral("Arial"), 12, true), kDarkNavy);
     Bevel1 = addBevel(this, "Bevel1", 8, 38, 197, 2, BevelShape::TopLine);
     Label1 = addLabel(this, "Label1", 10, 46, m_texts.note, plain);
-    Label2 = addLabel(this, "Label2", 38, 59, QStringLiteral("de lista de adiacenta."), plain);
+    Label2 = addLabel(this, "Label2", 38, 59, tr("de lista de adiacenta."), plain);
     Bevel2 = addBevel(this, "Bevel2", 8, 80, 197, 2, BevelShape::TopLine);
-    btnData = addButton(this, "btnData", 46, 98, 112, 24, QStringLiteral("Introducere date"), glyphs::table());
-    btnRez = addButton(this, "btnRez", 47, 127, 112, 24, QStringLiteral("Afisare rezultat  "), glyphs::checkMark());
-    btnClear = addButton(this, "btnClear", 47, 157, 112, 24, QStringLiteral(" Curatire forma  "), glyphs::cross());
+    btnData = addButton(this, "btnData", 46, 98, 112, 24, tr("Introducere date"), glyphs::table());
+    btnRez = addButton(this, "btnRez", 47, 127, 112, 24, tr("Afisare rezultat  "), glyphs::checkMark());
+    btnClear = addButton(this, "btnClear", 47, 157, 112, 24, tr(" Curatire forma  "), glyphs::cross());
     Bevel5 = addBevel(this, "Bevel5", 8, 294, 197, 2, BevelShape::TopLine);
 }
 
@@ -46,7 +46,7 @@ void TAdjListLab::createGrid()
 {
     StrGrid1 = new TStringGrid(this);
     StrGrid1->setObjectName(QStringLiteral("StrGrid1"));
-    StrGrid1->setAccessibleName(QStringLiteral("Lista de adiacenta"));
+    StrGrid1->setAccessibleName(tr("Lista de adiacenta"));
     StrGrid1->setGeometry(217, 12, 301, 284);
     StrGrid1->setColCount(kCols);
     StrGrid1->setRowCount(kRows);
@@ -68,11 +68,10 @@ void TAdjListLab::createTitlePanel()
     const QString arial = QStringLiteral("Arial");
     Label7 = addLabel(Panel3, "Label7", 51, 82, exercise::headingOf(exercise::Lab(m_texts.number)).title,
                       makeFont(arial, 16, true), kDarkNavy);
-    Label8 = addLabel(Panel3, "Label8", 56, 121, QStringLiteral("Tema:"), makeFont(arial, 13, true), kDarkNavy);
+    Label8 = addLabel(Panel3, "Label8", 56, 121, tr("Tema:"), makeFont(arial, 13, true), kDarkNavy);
     Label6 = addLabel(Panel3, "Label6", 100, 121, m_texts.theme1, makeFont(arial, 13), kDarkNavy);
     Label13 = addLabel(Panel3, "Label13", 100, 135, m_texts.theme2, makeFont(arial, 13), kDarkNavy);
-    Label12 =
-        addLabel(Panel3, "Label12", 55, 167, QStringLiteral("Echipa Tervalo"), makeFont(arial, 12, true), kDarkNavy);
+    Label12 = addLabel(Panel3, "Label12", 55, 167, tr("Echipa Tervalo"), makeFont(arial, 12, true), kDarkNavy);
     Label9 = addLabel(Panel3, "Label9", 99, 185, QStringLiteral("tervalo@example.org"), makeFont(arial, 12, true, true),
                       Qt::blue);
     Panel3->raise();

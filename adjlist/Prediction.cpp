@@ -2,11 +2,13 @@
 
 #include "platform/convert.h"
 
+#include <QCoreApplication>
+
 namespace adjlist {
 
 QString correctMessage()
 {
-    return QStringLiteral("Corect!");
+    return QCoreApplication::translate("Prediction", "Corect!");
 }
 
 QStringList splitItems(const QString &answer)
@@ -32,7 +34,7 @@ TypedList splitVertices(const QString &answer)
     typed.items = splitItems(answer);
     for (const QString &item : std::as_const(typed.items)) {
         if (!platform::tryStrToInt(item)) {
-            typed.problem = QStringLiteral("\"%1\" nu este un numar de virf").arg(item);
+            typed.problem = QCoreApplication::translate("Prediction", "\"%1\" nu este un numar de virf").arg(item);
             typed.items.clear();
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/convert.h"
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QStringDecoder>
 #include <cctype>
@@ -19,16 +20,21 @@ Input initialInput(Lab lab)
 
 Heading headingOf(Lab lab)
 {
-    const QString title = QStringLiteral("Lucrarea de laborator Nr.%1").arg(labNumber(lab));
+    const QString title =
+        QCoreApplication::translate("ExerciseFile", "Lucrarea de laborator Nr.%1").arg(labNumber(lab));
     switch (lab) {
     case Lab::Representations:
-        return {title, QStringLiteral("Pastrarea grafurilor in"), QStringLiteral("memoria calculatorului")};
+        return {title, QCoreApplication::translate("ExerciseFile", "Pastrarea grafurilor in"),
+                QCoreApplication::translate("ExerciseFile", "memoria calculatorului")};
     case Lab::DepthFirst:
-        return {title, QStringLiteral("Algoritmul de cautare"), QStringLiteral("in adancime")};
+        return {title, QCoreApplication::translate("ExerciseFile", "Algoritmul de cautare"),
+                QCoreApplication::translate("ExerciseFile", "in adancime")};
     case Lab::BreadthFirst:
-        return {title, QStringLiteral("Algoritmul de cautare"), QStringLiteral("in largime")};
+        return {title, QCoreApplication::translate("ExerciseFile", "Algoritmul de cautare"),
+                QCoreApplication::translate("ExerciseFile", "in largime")};
     case Lab::SpanningTree:
-        return {title, QStringLiteral("Algoritmul determinarii"), QStringLiteral("grafului de acoperire")};
+        return {title, QCoreApplication::translate("ExerciseFile", "Algoritmul determinarii"),
+                QCoreApplication::translate("ExerciseFile", "grafului de acoperire")};
     }
     return {title, {}, {}};
 }
@@ -191,7 +197,8 @@ ReadResult failed(const Fault &f)
 {
     ReadResult r;
     r.line = f.line;
-    r.error = f.line > 0 ? QStringLiteral("Linia %1: %2").arg(f.line).arg(f.message) : f.message;
+    r.error =
+        f.line > 0 ? QCoreApplication::translate("ExerciseFile", "Linia %1: %2").arg(f.line).arg(f.message) : f.message;
     return r;
 }
 
@@ -199,11 +206,12 @@ ReadResult failed(const Fault &f)
 std::optional<Fault> decodeLines(const QByteArray &bytes, QStringList &lines, qint64 maxBytes = kMaxFileBytes)
 {
     if (bytes.size() > maxBytes)
-        return Fault{0, QStringLiteral("Fisierul are %1 de octeti; se deschid doar fisiere de cel mult %2 KB.")
+        return Fault{0, QCoreApplication::translate(
+                            "ExerciseFile", "Fisierul are %1 de octeti; se deschid doar fisiere de cel mult %2 KB.")
                             .arg(bytes.size())
                             .arg(maxBytes / 1024)};
     if (bytes.contains('\0'))
-        return Fault{0, QStringLiteral("Fisierul nu este un text (contine octeti nuli).")};
+        return Fault{0, QCoreApplication::translate("ExerciseFile", "Fisierul nu este un text (contine octeti nuli).")};
     // Line by line, so that a byte that is not UTF-8 is named by its line.
     const QList<QByteArray> raw = bytes.split('\n');
     for (qsizetype i = 0; i < raw.size(); ++i) {
@@ -215,7 +223,7 @@ std::optional<Fault> decodeLines(const QByteArray &bytes, QStringList &lines, qi
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = decoder.decode(line);
         if (decoder.hasError())
-            return Fault{int(i + 1), QStringLiteral("textul nu este scris in UTF-8.")};
+            return Fault{int(i + 1), QCoreApplication::translate("ExerciseFile", "textul nu este scris in UTF-8.")};
         lines << text;
     }
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -255,7 +263,9 @@ std::optional<QString> splitWords(const QString &line, QStringList &words)
             const qsizetype start = i;
             while (i < n && !line[i].isSpace()) {
                 if (line[i] == u'"' || line[i] == u'\\')
-                    return QStringLiteral("in \"%1\" ghilimelele si \\ se scriu doar intr-un text intre ghilimele.")
+                    return QCoreApplication::translate(
+                               "ExerciseFile",
+                               "in \"%1\" ghilimelele si \\ se scriu doar intr-un text intre ghilimele.")
                         .arg(line.mid(start, i - start + 1));
                 ++i;
             }
@@ -293,20 +303,23 @@ std::optional<QString> splitWords(const QString &line, QStringList &words)
                 for (int k = 0; k < 4; ++k) {
                     const int digit = i + k < n ? hexDigit(line[i + k]) : -1;
                     if (digit < 0)
-                        return QStringLiteral("dupa \\u urmeaza patru cifre hexazecimale.");
+                        return QCoreApplication::translate("ExerciseFile",
+                                                           "dupa \\u urmeaza patru cifre hexazecimale.");
                     code = char16_t(code * 16 + digit);
                 }
                 text += QChar(code);
                 i += 4;
             } else {
-                return QStringLiteral("secventa \\%1 nu este cunoscuta (se folosesc \\\", \\\\, \\n, \\r, \\t, \\u).")
+                return QCoreApplication::translate(
+                           "ExerciseFile",
+                           "secventa \\%1 nu este cunoscuta (se folosesc \\\", \\\\, \\n, \\r, \\t, \\u).")
                     .arg(e);
             }
         }
         if (!closed)
-            return QStringLiteral("ghilimelele nu sint inchise.");
+            return QCoreApplication::translate("ExerciseFile", "ghilimelele nu sint inchise.");
         if (i < n && !line[i].isSpace())
-            return QStringLiteral("dupa ghilimelele de inchidere trebuie un spatiu.");
+            return QCoreApplication::translate("ExerciseFile", "dupa ghilimelele de inchidere trebuie un spatiu.");
         words << text;
     }
     return std::nullopt;
@@ -356,7 +369,7 @@ private:
         while (i < m_lines.size() && isBlankOrComment(m_lines[i]))
             ++i;
         if (i == m_lines.size())
-            return Fault{0, QStringLiteral("Fisierul este gol.")};
+            return Fault{0, QCoreApplication::translate("ExerciseFile", "Fisierul este gol.")};
         if (const std::optional<Fault> f = header(i))
             return f;
         for (++i; i < m_lines.size(); ++i) {
@@ -368,13 +381,15 @@ private:
                 return fault(*problem);
             if (words.first() == kEnd) {
                 if (words.size() > 1)
-                    return fault(QStringLiteral("dupa \"sfirsit\" nu mai urmeaza nimic pe linie."));
+                    return fault(
+                        QCoreApplication::translate("ExerciseFile", "dupa \"sfirsit\" nu mai urmeaza nimic pe linie."));
                 return finish(i);
             }
             if (const std::optional<Fault> f = line(words))
                 return f;
         }
-        return Fault{0, QStringLiteral("Fisierul se termina la linia %1 fara linia \"sfirsit\": pare trunchiat.")
+        return Fault{0, QCoreApplication::translate(
+                            "ExerciseFile", "Fisierul se termina la linia %1 fara linia \"sfirsit\": pare trunchiat.")
                             .arg(m_lines.size())};
     }
 
@@ -384,15 +399,18 @@ private:
         QStringList words;
         const std::optional<QString> problem = splitWords(m_lines[i], words);
         if (problem || words.size() != 2 || words[0] != kMagic)
-            return fault(QStringLiteral("fisierul nu este un exercitiu Tervalo (prima linie trebuie sa fie "
-                                        "\"tervalo %1\").")
+            return fault(QCoreApplication::translate(
+                             "ExerciseFile", "fisierul nu este un exercitiu Tervalo (prima linie trebuie sa fie "
+                                             "\"tervalo %1\").")
                              .arg(kFormatVersion));
         const std::optional<int> version = smallNumber(words[1], 6);
         if (!version)
-            return fault(QStringLiteral("\"%1\" nu este un numar de versiune.").arg(words[1]));
+            return fault(
+                QCoreApplication::translate("ExerciseFile", "\"%1\" nu este un numar de versiune.").arg(words[1]));
         if (*version != kFormatVersion)
-            return fault(QStringLiteral("versiunea %1 a formatului nu este cunoscuta; programul citeste "
-                                        "versiunea %2.")
+            return fault(QCoreApplication::translate("ExerciseFile",
+                                                     "versiunea %1 a formatului nu este cunoscuta; programul citeste "
+                                                     "versiunea %2.")
                              .arg(*version)
                              .arg(kFormatVersion));
         return std::nullopt;
@@ -403,11 +421,13 @@ private:
         for (int k = i + 1; k < m_lines.size(); ++k) {
             if (!isBlankOrComment(m_lines[k])) {
                 m_at = k + 1;
-                return fault(QStringLiteral("dupa \"sfirsit\" nu mai poate urma nimic."));
+                return fault(QCoreApplication::translate("ExerciseFile", "dupa \"sfirsit\" nu mai poate urma nimic."));
             }
         }
         if (!m_lab)
-            return Fault{0, QStringLiteral("Fisierul nu spune a carei lucrari este (lipseste linia \"lucrarea\").")};
+            return Fault{0,
+                         QCoreApplication::translate(
+                             "ExerciseFile", "Fisierul nu spune a carei lucrari este (lipseste linia \"lucrarea\").")};
         if (m_lab == Lab::Representations)
             m_input.representations = m_lab1;
         else if (m_input.entered)
@@ -426,11 +446,15 @@ private:
         if (key == u"lucrarea")
             return lab(words);
         if (!m_lab)
-            return fault(QStringLiteral("linia \"lucrarea\" trebuie sa vina inaintea lui \"%1\".").arg(key));
+            return fault(
+                QCoreApplication::translate("ExerciseFile", "linia \"lucrarea\" trebuie sa vina inaintea lui \"%1\".")
+                    .arg(key));
         if (m_rowsBegun && key != u"grila")
-            return fault(QStringLiteral("\"%1\" trebuie sa vina inaintea rindurilor tabelului.").arg(key));
+            return fault(
+                QCoreApplication::translate("ExerciseFile", "\"%1\" trebuie sa vina inaintea rindurilor tabelului.")
+                    .arg(key));
         if (key != u"grila" && m_seen.contains(key))
-            return fault(QStringLiteral("\"%1\" apare a doua oara.").arg(key));
+            return fault(QCoreApplication::translate("ExerciseFile", "\"%1\" apare a doua oara.").arg(key));
         m_seen << key;
         if (key == u"cod")
             return value(words, [this](const QString &v) { m_input.code = v; });
@@ -439,9 +463,10 @@ private:
         const bool lab1Key =
             key == u"virfuri" || key == u"arcuri" || key == u"metoda" || key == u"vizibila" || key == u"grila";
         if (!lab1Key)
-            return fault(QStringLiteral("cuvintul \"%1\" nu este cunoscut.").arg(key));
+            return fault(QCoreApplication::translate("ExerciseFile", "cuvintul \"%1\" nu este cunoscut.").arg(key));
         if (m_lab != Lab::Representations)
-            return fault(QStringLiteral("\"%1\" se foloseste doar in lucrarea 1.").arg(key));
+            return fault(
+                QCoreApplication::translate("ExerciseFile", "\"%1\" se foloseste doar in lucrarea 1.").arg(key));
         if (key == u"virfuri")
             return value(words, [this](const QString &v) { m_lab1.vertices = v; });
         if (key == u"arcuri")
@@ -449,7 +474,9 @@ private:
         if (key == u"grila")
             return grid(words);
         if (words.size() != 2 || !methodOf(words[1]))
-            return fault(QStringLiteral("dupa \"%1\" urmeaza incidenta, adiacenta sau lista.").arg(key));
+            return fault(
+                QCoreApplication::translate("ExerciseFile", "dupa \"%1\" urmeaza incidenta, adiacenta sau lista.")
+                    .arg(key));
         (key == u"metoda" ? m_lab1.method : m_lab1.shown) = *methodOf(words[1]);
         return std::nullopt;
     }
@@ -457,10 +484,11 @@ private:
     std::optional<Fault> lab(const QStringList &words)
     {
         if (m_lab)
-            return fault(QStringLiteral("\"lucrarea\" apare a doua oara."));
+            return fault(QCoreApplication::translate("ExerciseFile", "\"lucrarea\" apare a doua oara."));
         const std::optional<int> n = words.size() == 2 ? smallNumber(words[1], 1) : std::nullopt;
         if (!n || *n < 1 || *n > 4)
-            return fault(QStringLiteral("dupa \"lucrarea\" urmeaza numarul lucrarii, de la 1 la 4."));
+            return fault(QCoreApplication::translate("ExerciseFile",
+                                                     "dupa \"lucrarea\" urmeaza numarul lucrarii, de la 1 la 4."));
         m_lab = Lab(*n);
         m_input = initialInput(*m_lab);
         // A file that does not say otherwise shows what it holds.
@@ -471,7 +499,8 @@ private:
     template <class Set> std::optional<Fault> value(const QStringList &words, Set set)
     {
         if (words.size() != 2)
-            return fault(QStringLiteral("dupa \"%1\" urmeaza un singur text (intre ghilimele daca are spatii).")
+            return fault(QCoreApplication::translate(
+                             "ExerciseFile", "dupa \"%1\" urmeaza un singur text (intre ghilimele daca are spatii).")
                              .arg(words.first()));
         set(words[1]);
         return std::nullopt;
@@ -480,7 +509,7 @@ private:
     std::optional<Fault> yesNo(const QStringList &words)
     {
         if (words.size() != 2 || (words[1] != u"da" && words[1] != u"nu"))
-            return fault(QStringLiteral("dupa \"introdus\" urmeaza da sau nu."));
+            return fault(QCoreApplication::translate("ExerciseFile", "dupa \"introdus\" urmeaza da sau nu."));
         m_input.entered = words[1] == u"da";
         return std::nullopt;
     }
@@ -491,12 +520,15 @@ private:
         const std::optional<int> cols = words.size() == 4 ? smallNumber(words[2]) : std::nullopt;
         const std::optional<int> rows = words.size() == 4 ? smallNumber(words[3]) : std::nullopt;
         if (!m || !cols || !rows)
-            return fault(QStringLiteral("se scrie \"grila\", numele ei (incidenta, adiacenta sau lista), "
-                                        "coloanele si rindurile."));
+            return fault(QCoreApplication::translate("ExerciseFile",
+                                                     "se scrie \"grila\", numele ei (incidenta, adiacenta sau lista), "
+                                                     "coloanele si rindurile."));
         if (*cols < 1 || *rows < 1 || *cols > kMaxGridSize || *rows > kMaxGridSize)
-            return fault(QStringLiteral("o grila are intre 1 si %1 de coloane si de rinduri.").arg(kMaxGridSize));
+            return fault(
+                QCoreApplication::translate("ExerciseFile", "o grila are intre 1 si %1 de coloane si de rinduri.")
+                    .arg(kMaxGridSize));
         if (m_grids.contains(int(*m)))
-            return fault(QStringLiteral("grila %1 apare a doua oara.").arg(words[1]));
+            return fault(QCoreApplication::translate("ExerciseFile", "grila %1 apare a doua oara.").arg(words[1]));
         m_grids << int(*m);
         m_grid = *m;
         m_lab1.grid(*m) = CellGrid(*cols, *rows);
@@ -508,29 +540,37 @@ private:
     std::optional<Fault> row(const QStringList &words)
     {
         if (!m_lab)
-            return fault(QStringLiteral("linia \"lucrarea\" trebuie sa vina inaintea rindurilor."));
+            return fault(
+                QCoreApplication::translate("ExerciseFile", "linia \"lucrarea\" trebuie sa vina inaintea rindurilor."));
         QString key = words.first();
         key.chop(1);
         const bool lab1 = m_lab == Lab::Representations;
         if (lab1 && !m_grid)
-            return fault(QStringLiteral("rindurile lucrarii 1 vin dupa o linie \"grila\"."));
+            return fault(
+                QCoreApplication::translate("ExerciseFile", "rindurile lucrarii 1 vin dupa o linie \"grila\"."));
         const std::optional<int> number = smallNumber(key);
         const int first = lab1 ? 0 : 1;
         const int limit = lab1 ? kMaxGridSize - 1 : kListRows;
         if (!number || *number < first || *number > limit) {
             if (lab1)
-                return fault(QStringLiteral("\"%1\" nu este un numar de rind de la 0 la %2.").arg(key).arg(limit));
-            return fault(QStringLiteral("\"%1\" nu este un virf al tabelului (virfurile sint de la 1 la %2).")
+                return fault(
+                    QCoreApplication::translate("ExerciseFile", "\"%1\" nu este un numar de rind de la 0 la %2.")
+                        .arg(key)
+                        .arg(limit));
+            return fault(QCoreApplication::translate(
+                             "ExerciseFile", "\"%1\" nu este un virf al tabelului (virfurile sint de la 1 la %2).")
                              .arg(key)
                              .arg(kListRows));
         }
         if (*number <= m_lastRow)
-            return fault(lab1 ? QStringLiteral("rindul %1 vine dupa rindul %2; rindurile se scriu in ordine, "
-                                               "fiecare o singura data.")
+            return fault(lab1 ? QCoreApplication::translate(
+                                    "ExerciseFile", "rindul %1 vine dupa rindul %2; rindurile se scriu in ordine, "
+                                                    "fiecare o singura data.")
                                     .arg(*number)
                                     .arg(m_lastRow)
-                              : QStringLiteral("virful %1 vine dupa virful %2; virfurile se scriu in ordine "
-                                               "crescatoare, fiecare o singura data.")
+                              : QCoreApplication::translate(
+                                    "ExerciseFile", "virful %1 vine dupa virful %2; virfurile se scriu in ordine "
+                                                    "crescatoare, fiecare o singura data.")
                                     .arg(*number)
                                     .arg(m_lastRow));
         m_lastRow = *number;
@@ -538,14 +578,16 @@ private:
         const qsizetype cells = words.size() - 1;
         const int maxCells = lab1 ? kMaxGridSize : kListCols;
         if (cells > maxCells)
-            return fault(lab1 ? QStringLiteral("rindul %1 are %2 de celule; o grila are cel mult %3 de coloane.")
-                                    .arg(*number)
-                                    .arg(cells)
-                                    .arg(maxCells)
-                              : QStringLiteral("lista virfului %1 are %2 celule; sint cel mult %3.")
-                                    .arg(*number)
-                                    .arg(cells)
-                                    .arg(maxCells));
+            return fault(
+                lab1 ? QCoreApplication::translate("ExerciseFile",
+                                                   "rindul %1 are %2 de celule; o grila are cel mult %3 de coloane.")
+                           .arg(*number)
+                           .arg(cells)
+                           .arg(maxCells)
+                     : QCoreApplication::translate("ExerciseFile", "lista virfului %1 are %2 celule; sint cel mult %3.")
+                           .arg(*number)
+                           .arg(cells)
+                           .arg(maxCells));
         CellGrid &target = lab1 ? m_lab1.grid(*m_grid) : m_input.lists;
         const int r = lab1 ? *number : *number - 1;
         for (qsizetype k = 1; k < words.size(); ++k)
@@ -589,16 +631,18 @@ ListTextResult readListText(const QByteArray &bytes)
         lines.removeLast();
     auto fail = [&result](int line, const QString &message) {
         result.line = line;
-        result.error = QStringLiteral("Linia %1: %2").arg(line).arg(message);
+        result.error = QCoreApplication::translate("ExerciseFile", "Linia %1: %2").arg(line).arg(message);
         return result;
     };
     if (lines.isEmpty()) {
-        result.error = QStringLiteral("Fisierul este gol.");
+        result.error = QCoreApplication::translate("ExerciseFile", "Fisierul este gol.");
         return result;
     }
     if (lines.size() > kListRows)
         return fail(kListRows + 1,
-                    QStringLiteral("lista are %1 de virfuri; se citesc cel mult %2.").arg(lines.size()).arg(kListRows));
+                    QCoreApplication::translate("ExerciseFile", "lista are %1 de virfuri; se citesc cel mult %2.")
+                        .arg(lines.size())
+                        .arg(kListRows));
     ListText list;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
@@ -606,8 +650,9 @@ ListTextResult readListText(const QByteArray &bytes)
         // "i - " and then each cell followed by one blank.
         const QString start = QString::number(n) + QStringLiteral(" -");
         if (!line.startsWith(start) || (line.size() > start.size() && line[start.size()] != u' '))
-            return fail(n, QStringLiteral("trebuie sa inceapa cu \"%1 - \" (virful %1, o liniuta, apoi "
-                                          "succesorii).")
+            return fail(n, QCoreApplication::translate("ExerciseFile",
+                                                       "trebuie sa inceapa cu \"%1 - \" (virful %1, o liniuta, apoi "
+                                                       "succesorii).")
                                .arg(n));
         QStringList cells = line.mid(start.size() + 1).split(u' ');
         if (line.size() <= start.size())
@@ -626,7 +671,8 @@ ReadResult listTextInput(const ListText &list, Lab lab)
     auto fail = [](int line, const QString &message) {
         ReadResult r;
         r.line = line;
-        r.error = line > 0 ? QStringLiteral("Linia %1: %2").arg(line).arg(message) : message;
+        r.error =
+            line > 0 ? QCoreApplication::translate("ExerciseFile", "Linia %1: %2").arg(line).arg(message) : message;
         return r;
     };
     Input input = initialInput(lab);
@@ -634,9 +680,10 @@ ReadResult listTextInput(const ListText &list, Lab lab)
     if (lab == Lab::Representations) {
         constexpr int kMaxVertices = 10;
         if (n > kMaxVertices)
-            return fail(
-                0,
-                QStringLiteral("Lista are %1 de virfuri; lucrarea 1 primeste cel mult %2.").arg(n).arg(kMaxVertices));
+            return fail(0, QCoreApplication::translate("ExerciseFile",
+                                                       "Lista are %1 de virfuri; lucrarea 1 primeste cel mult %2.")
+                               .arg(n)
+                               .arg(kMaxVertices));
         Representations &r = input.representations;
         r.method = r.shown = Method::List;
         r.vertices = QString::number(n);
@@ -645,7 +692,8 @@ ReadResult listTextInput(const ListText &list, Lab lab)
         for (int i = 0; i < n; ++i) {
             const QStringList &cells = list.rows[i];
             if (cells.size() > n)
-                return fail(i + 1, QStringLiteral("virful %1 are %2 celule, mai multe decit virfuri (%3).")
+                return fail(i + 1, QCoreApplication::translate("ExerciseFile",
+                                                               "virful %1 are %2 celule, mai multe decit virfuri (%3).")
                                        .arg(i + 1)
                                        .arg(cells.size())
                                        .arg(n));
@@ -667,10 +715,11 @@ ReadResult listTextInput(const ListText &list, Lab lab)
     for (int i = 0; i < n; ++i) {
         const QStringList &cells = list.rows[i];
         if (cells.size() > kListCols)
-            return fail(i + 1, QStringLiteral("lista virfului %1 are %2 celule; sint cel mult %3.")
-                                   .arg(i + 1)
-                                   .arg(cells.size())
-                                   .arg(kListCols));
+            return fail(
+                i + 1, QCoreApplication::translate("ExerciseFile", "lista virfului %1 are %2 celule; sint cel mult %3.")
+                           .arg(i + 1)
+                           .arg(cells.size())
+                           .arg(kListCols));
         for (int k = 0; k < cells.size(); ++k)
             input.lists.setCell(k + 1, i, cells[k]);
     }
@@ -737,7 +786,8 @@ SessionResult readSession(const QByteArray &bytes)
 {
     SessionResult result;
     auto fail = [&result](int line, const QString &message) {
-        result.error = line > 0 ? QStringLiteral("Linia %1: %2").arg(line).arg(message) : message;
+        result.error =
+            line > 0 ? QCoreApplication::translate("ExerciseFile", "Linia %1: %2").arg(line).arg(message) : message;
         return result;
     };
     QStringList lines;
@@ -757,7 +807,8 @@ SessionResult readSession(const QByteArray &bytes)
         const int n = int(i + 1);
         if (!begun) {
             if (words.size() != 2 || words[0] != kSessionMagic || words[1] != QString::number(kFormatVersion))
-                return fail(n, QStringLiteral("nu este o sesiune Tervalo (prima linie trebuie sa fie \"%1 %2\").")
+                return fail(n, QCoreApplication::translate(
+                                   "ExerciseFile", "nu este o sesiune Tervalo (prima linie trebuie sa fie \"%1 %2\").")
                                    .arg(kSessionMagic)
                                    .arg(kFormatVersion));
             begun = true;
@@ -767,16 +818,19 @@ SessionResult readSession(const QByteArray &bytes)
             break;
         const std::optional<int> lab = words.size() >= 2 ? smallNumber(words[1], 1) : std::nullopt;
         if (!lab || *lab < 1 || *lab > 4)
-            return fail(n, QStringLiteral("dupa \"%1\" urmeaza numarul lucrarii, de la 1 la 4.").arg(words[0]));
+            return fail(
+                n, QCoreApplication::translate("ExerciseFile", "dupa \"%1\" urmeaza numarul lucrarii, de la 1 la 4.")
+                       .arg(words[0]));
         if (words[0] == kFront && words.size() == 2)
             session.front = Lab(*lab);
         else if (words[0] == kFile && words.size() == 3)
             session.files.insert(Lab(*lab), words[2]);
         else
-            return fail(n, QStringLiteral("cuvintul \"%1\" nu este cunoscut.").arg(words[0]));
+            return fail(n,
+                        QCoreApplication::translate("ExerciseFile", "cuvintul \"%1\" nu este cunoscut.").arg(words[0]));
     }
     if (!begun)
-        return fail(0, QStringLiteral("Fisierul este gol."));
+        return fail(0, QCoreApplication::translate("ExerciseFile", "Fisierul este gol."));
     // Each exercise ends with its own "sfirsit" line, which no text can
     // stand for: a text of a cell never begins a line.
     while (i < lines.size()) {
@@ -788,7 +842,8 @@ SessionResult readSession(const QByteArray &bytes)
         if (const std::optional<Fault> f = Reader(part).read(input))
             return fail(f->line > 0 ? int(i) + f->line : 0, f->message);
         if (labs.contains(labNumber(input.lab)))
-            return fail(int(i + 1), QStringLiteral("lucrarea %1 apare a doua oara.").arg(labNumber(input.lab)));
+            return fail(int(i + 1), QCoreApplication::translate("ExerciseFile", "lucrarea %1 apare a doua oara.")
+                                        .arg(labNumber(input.lab)));
         labs << labNumber(input.lab);
         session.inputs << input;
         for (i = end + 1; i < lines.size() && isBlankOrComment(lines[i]); ++i) {
@@ -800,7 +855,7 @@ SessionResult readSession(const QByteArray &bytes)
 
 QString fileFilter()
 {
-    return QStringLiteral("Exercitiu Tervalo (*.tervalo)|*.tervalo");
+    return QCoreApplication::translate("ExerciseFile", "Exercitiu Tervalo (*.tervalo)|*.tervalo");
 }
 
 } // namespace exercise

@@ -3,6 +3,7 @@
 #include "platform/convert.h"
 #include "representations/Conversions.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -16,7 +17,8 @@ namespace picture {
 
 QString badCellMessage(int row, int col, const QString &text)
 {
-    return QStringLiteral("Celula (rindul %1, coloana %2): \"%3\" nu este un numar de virf")
+    return QCoreApplication::translate("picture::LabPictures",
+                                       "Celula (rindul %1, coloana %2): \"%3\" nu este un numar de virf")
         .arg(row)
         .arg(col)
         .arg(text);
@@ -79,13 +81,15 @@ public:
             const int v = vertex.name.toInt();
             const QList<int> next = m_successors.value(v);
             if (next.isEmpty()) {
-                lines << QStringLiteral("Virful %1: fara succesori.").arg(v);
+                lines << QCoreApplication::translate("picture::LabPictures", "Virful %1: fara succesori.").arg(v);
                 continue;
             }
             QStringList names;
             for (int w : next)
                 names << QString::number(w);
-            lines << QStringLiteral("Virful %1: %2.").arg(v).arg(names.join(QStringLiteral(", ")));
+            lines << QCoreApplication::translate("picture::LabPictures", "Virful %1: %2.")
+                         .arg(v)
+                         .arg(names.join(QStringLiteral(", ")));
         }
         if (!tail.isEmpty())
             lines << tail;
@@ -199,7 +203,7 @@ LabPicture walkPicture(const traversal::Trace &trace, bool breadthFirst)
             }
         }
     }
-    return b.finish(QStringLiteral("Ordinea: %1.").arg(trace.order.join(u' ')));
+    return b.finish(QCoreApplication::translate("picture::LabPictures", "Ordinea: %1.").arg(trace.order.join(u' ')));
 }
 
 namespace {
@@ -286,7 +290,8 @@ LabPicture spanningPicture(const spanning::Trace &trace)
                 rank << b.index(v);
         p.ranks << rank;
     }
-    return b.finish(QStringLiteral("Arborele: %1.").arg(treeNames.join(QStringLiteral(", "))));
+    return b.finish(
+        QCoreApplication::translate("picture::LabPictures", "Arborele: %1.").arg(treeNames.join(QStringLiteral(", "))));
 }
 
 LabPicture digraphPicture(Representation kind, const CellGrid &grid)

@@ -6,6 +6,7 @@
 #include "platform/exceptions.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -87,7 +88,7 @@ void SaveSvg(const Picture &picture, const Layout &layout, const QString &fileNa
     svg.setOutputDevice(&buffer);
     svg.setSize(pixels);
     svg.setViewBox(QRect(QPoint(0, 0), pixels));
-    svg.setTitle(QStringLiteral("Desenul grafului"));
+    svg.setTitle(QCoreApplication::translate("picture::PictureExport", "Desenul grafului"));
     {
         QPainter painter;
         if (!painter.begin(&svg))
@@ -115,7 +116,8 @@ QString PictureFileName(const QString &chosen)
 
 platform::SaveDialog PictureSaveDialog()
 {
-    return {QStringLiteral("Desen.png"), QStringLiteral("Imagine PNG (*.png);;Desen SVG (*.svg)|*.png"),
+    return {QCoreApplication::translate("picture::PictureExport", "Desen.png"),
+            QCoreApplication::translate("picture::PictureExport", "Imagine PNG (*.png);;Desen SVG (*.svg)|*.png"),
             QStringLiteral("*.png")};
 }
 

@@ -28,9 +28,7 @@
 namespace picture {
 
 namespace {
-constexpr int kPauseMs = 150; // typing this long apart counts as a pause
-const QString kNoInput = QStringLiteral("Graful nu este introdus inca.");
-const QString kRestart = QStringLiteral("Graful s-a schimbat: pornim de la inceput.");
+constexpr int kPauseMs = 150;             // typing this long apart counts as a pause
 const QColor kEmptiedCell(214, 214, 214); // lab 4: a cell the run would empty
 const QSize kWideSize(900, 680);
 constexpr int kNarrowHeight = 720;  // the picture, the tabs and the player one above the other
@@ -47,7 +45,7 @@ QSettings settings()
 PictureWindow::PictureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("fDesen"));
-    setWindowTitle(QStringLiteral("Desenul grafului"));
+    setWindowTitle(tr("Desenul grafului"));
     setAccessibleName(windowTitle());
     // The width's minimum is set here, not by the layout, so that no text
     // widens the window; the height's follows the layout.
@@ -159,18 +157,18 @@ void PictureWindow::createControls()
 {
     m_view = new GraphView(this);
     m_view->setObjectName(QStringLiteral("Desen"));
-    m_view->setAccessibleName(QStringLiteral("Desenul grafului"));
+    m_view->setAccessibleName(tr("Desenul grafului"));
     // A cell's whole text is in the tooltip and for a screen reader; the
     // line shows its start and end.
-    m_status = new TextLine(QStringLiteral("Starea desenului"), TextLine::Fit::Middle, 1, this);
+    m_status = new TextLine(tr("Starea desenului"), TextLine::Fit::Middle, 1, this);
     m_status->setObjectName(QStringLiteral("lbStare"));
-    m_save = new QPushButton(QStringLiteral("Salvare imagine..."), this);
+    m_save = new QPushButton(tr("Salvare imagine..."), this);
     m_save->setObjectName(QStringLiteral("btnSalvare"));
     m_save->setAutoDefault(false);
     platform::connectHandler(m_save, &QPushButton::clicked, this, &PictureWindow::savePicture);
-    m_report = new QPushButton(QStringLiteral("Raport..."), this);
+    m_report = new QPushButton(tr("Raport..."), this);
     m_report->setObjectName(QStringLiteral("btnRaport"));
-    m_report->setAccessibleName(QStringLiteral("Raport de laborator"));
+    m_report->setAccessibleName(tr("Raport de laborator"));
     m_report->setAutoDefault(false);
     platform::connectHandler(m_report, &QPushButton::clicked, this, &PictureWindow::makeReport);
     m_exportSteps = new QPushButton(QStringLiteral("&Export pasi..."), this);
@@ -204,7 +202,7 @@ void PictureWindow::createControls()
     m_practiceColumn->hide();
     m_tabs = new QTabWidget(m_practiceColumn);
     m_tabs->setObjectName(QStringLiteral("tabLucru"));
-    m_tabs->setAccessibleName(QStringLiteral("Pseudocod si verificare"));
+    m_tabs->setAccessibleName(tr("Pseudocod si verificare"));
     m_tabs->setDocumentMode(true);
     m_tabs->hide();
     m_body = new QBoxLayout(QBoxLayout::LeftToRight);
@@ -263,7 +261,8 @@ void PictureWindow::rebuild()
     exercise::Input input;
     if (m_exercise) {
         input = m_exercise->input();
-        built = input.entered ? exercisePicture(input, m_exercise->lastRun()) : LabPicture{{}, kNoInput, {}};
+        built = input.entered ? exercisePicture(input, m_exercise->lastRun())
+                              : LabPicture{{}, tr("Graful nu este introdus inca."), {}};
     }
     m_current = built;
     m_view->setPicture(built.picture);
@@ -316,7 +315,7 @@ void PictureWindow::updatePlayer(const exercise::Input &input)
     m_practice->setAttempts(int(log->attempts(cells).size()));
     const PlayerRun run = m_run.playerRun();
     m_pseudocode->setLines(run.pseudocode);
-    m_player->setRun(run, changed ? kRestart : QString());
+    m_player->setRun(run, changed ? tr("Graful s-a schimbat: pornim de la inceput.") : QString());
 }
 
 void PictureWindow::checkResult(const QString &answer)
@@ -339,7 +338,7 @@ void PictureWindow::checkNext(const QString &answer)
     const adjlist::Verdict verdict = m_run.checkNext(at, answer);
     QString prompt = m_run.nextPrompt();
     prompt.chop(1);
-    record(QStringLiteral("Ce urmeaza dupa pasul %1? %2").arg(at).arg(prompt), answer, verdict);
+    record(tr("Ce urmeaza dupa pasul %1? %2").arg(at).arg(prompt), answer, verdict);
     // Right or wrong, the step that was asked about comes next; an answer
     // that could not be read gives nothing away.
     if (verdict.correct || verdict.frame >= 0)
@@ -418,8 +417,8 @@ void PictureWindow::setNarrow(bool narrow)
             box->setTitle(QString());
             box->setFlat(true);
         }
-        m_tabs->addTab(m_pseudocode, QStringLiteral("&Pseudocod"));
-        m_tabs->addTab(m_practice, QStringLiteral("&Verificare"));
+        m_tabs->addTab(m_pseudocode, tr("&Pseudocod"));
+        m_tabs->addTab(m_practice, tr("&Verificare"));
         m_column->addWidget(m_tabs);
         m_tabs->show();
         m_practiceColumn->setMinimumWidth(0);
@@ -431,8 +430,8 @@ void PictureWindow::setNarrow(bool narrow)
         m_tabs->clear();
         m_column->removeWidget(m_tabs);
         m_tabs->hide();
-        m_pseudocode->setTitle(QStringLiteral("Pseudocod"));
-        m_practice->setTitle(QStringLiteral("Verificare"));
+        m_pseudocode->setTitle(tr("Pseudocod"));
+        m_practice->setTitle(tr("Verificare"));
         m_pseudocode->setFlat(false);
         m_practice->setFlat(false);
         m_column->addWidget(m_pseudocode, 1);

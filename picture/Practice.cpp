@@ -2,6 +2,8 @@
 
 #include "platform/forms.h"
 
+#include <QCoreApplication>
+
 namespace picture {
 
 LabRun::LabRun(const traversal::Frames &walk) : m_walk(walk) {}
@@ -33,16 +35,17 @@ PlayerRun LabRun::playerRun() const
 
 QString LabRun::resultPrompt() const
 {
-    return m_tree ? QStringLiteral("Muchiile arborelui:") : QStringLiteral("Ordinea ta:");
+    return m_tree ? QCoreApplication::translate("picture::Practice", "Muchiile arborelui:")
+                  : QCoreApplication::translate("picture::Practice", "Ordinea ta:");
 }
 
 QString LabRun::nextPrompt() const
 {
     if (m_tree)
-        return QStringLiteral("Nivelul urmator dupa pasul urmator:");
+        return QCoreApplication::translate("picture::Practice", "Nivelul urmator dupa pasul urmator:");
     if (m_walk && m_walk->walk() == traversal::Walk::BreadthFirst)
-        return QStringLiteral("Coada dupa pasul urmator:");
-    return QStringLiteral("Stiva dupa pasul urmator:");
+        return QCoreApplication::translate("picture::Practice", "Coada dupa pasul urmator:");
+    return QCoreApplication::translate("picture::Practice", "Stiva dupa pasul urmator:");
 }
 
 adjlist::Verdict LabRun::checkResult(const QString &answer) const
@@ -51,7 +54,7 @@ adjlist::Verdict LabRun::checkResult(const QString &answer) const
         return traversal::checkOrder(m_walk->trace(), answer);
     if (m_tree)
         return spanning::checkTree(m_tree->trace(), answer);
-    return {false, QStringLiteral("Graful nu este introdus inca.")};
+    return {false, QCoreApplication::translate("picture::Practice", "Graful nu este introdus inca.")};
 }
 
 adjlist::Verdict LabRun::checkNext(int at, const QString &answer) const
@@ -60,7 +63,7 @@ adjlist::Verdict LabRun::checkNext(int at, const QString &answer) const
         return traversal::checkNext(*m_walk, at, m_walk->walk(), answer);
     if (m_tree)
         return spanning::checkNextLevel(*m_tree, at, answer);
-    return {false, QStringLiteral("Graful nu este introdus inca.")};
+    return {false, QCoreApplication::translate("picture::Practice", "Graful nu este introdus inca.")};
 }
 
 PracticeLog::PracticeLog(QObject *parent) : QObject(parent)

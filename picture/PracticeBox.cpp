@@ -20,7 +20,6 @@
 namespace picture {
 
 namespace {
-const QString kVerdictName = QStringLiteral("Raspunsul verificarii");
 constexpr int kPadding = 2; // around a pseudocode line, as the list pads its items
 
 // Paints each pseudocode line wrapped with a hanging indent: the rows after
@@ -101,13 +100,13 @@ QLabel *line(const QString &text, const char *name, QWidget *parent)
 }
 } // namespace
 
-PseudocodePanel::PseudocodePanel(QWidget *parent) : QGroupBox(QStringLiteral("Pseudocod"), parent)
+PseudocodePanel::PseudocodePanel(QWidget *parent) : QGroupBox(tr("Pseudocod"), parent)
 {
     setObjectName(QStringLiteral("gbPseudocod"));
-    setAccessibleName(QStringLiteral("Pseudocod"));
+    setAccessibleName(tr("Pseudocod"));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstPseudocod"));
-    m_list->setAccessibleName(QStringLiteral("Liniile pseudocodului"));
+    m_list->setAccessibleName(tr("Liniile pseudocodului"));
     // Shown only: the arrows stay with the player.
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -173,30 +172,30 @@ void PseudocodePanel::setCurrentLine(int line)
     keepCurrentInView();
 }
 
-PracticeBox::PracticeBox(QWidget *parent) : QGroupBox(QStringLiteral("Verificare"), parent)
+PracticeBox::PracticeBox(QWidget *parent) : QGroupBox(tr("Verificare"), parent)
 {
     setObjectName(QStringLiteral("gbVerificare"));
-    setAccessibleName(QStringLiteral("Verificare"));
-    m_resultPrompt = line(QStringLiteral("Ordinea ta:"), "lbRaspuns", this);
+    setAccessibleName(tr("Verificare"));
+    m_resultPrompt = line(tr("Ordinea ta:"), "lbRaspuns", this);
     m_resultEdit = new QLineEdit(this);
     m_resultEdit->setObjectName(QStringLiteral("edRaspuns"));
     m_resultPrompt->setBuddy(m_resultEdit);
-    m_resultButton = new QPushButton(QStringLiteral("Verifica"), this);
+    m_resultButton = new QPushButton(tr("Verifica"), this);
     m_resultButton->setObjectName(QStringLiteral("btnVerifica"));
     m_resultButton->setAutoDefault(false);
 
-    auto *question = line(QStringLiteral("Ce urmeaza?"), "lbCeUrmeaza", this);
-    m_nextPrompt = line(QStringLiteral("Stiva dupa pasul urmator:"), "lbUrmatorul", this);
+    auto *question = line(tr("Ce urmeaza?"), "lbCeUrmeaza", this);
+    m_nextPrompt = line(tr("Stiva dupa pasul urmator:"), "lbUrmatorul", this);
     m_nextEdit = new QLineEdit(this);
     m_nextEdit->setObjectName(QStringLiteral("edUrmatorul"));
     m_nextPrompt->setBuddy(m_nextEdit);
-    m_nextButton = new QPushButton(QStringLiteral("Verifica"), this);
+    m_nextButton = new QPushButton(tr("Verifica"), this);
     m_nextButton->setObjectName(QStringLiteral("btnVerificaPasul"));
     m_nextButton->setAutoDefault(false);
 
     // Two rows for the answer, whatever its length: the box never grows
     // under the student, nor the window with a long number typed.
-    m_verdict = new TextLine(kVerdictName, TextLine::Fit::Wrap, 2, this);
+    m_verdict = new TextLine(tr("Raspunsul verificarii"), TextLine::Fit::Wrap, 2, this);
     m_verdict->setObjectName(QStringLiteral("lbVerdict"));
     m_attempts = line(QString(), "lbIncercari", this);
     setAttempts(0);
@@ -226,10 +225,10 @@ void PracticeBox::setPrompts(const QString &result, const QString &next)
 {
     m_resultPrompt->setText(result);
     m_resultEdit->setAccessibleName(result);
-    m_resultButton->setAccessibleName(QStringLiteral("Verifica raspunsul"));
+    m_resultButton->setAccessibleName(tr("Verifica raspunsul"));
     m_nextPrompt->setText(next);
-    m_nextEdit->setAccessibleName(QStringLiteral("Ce urmeaza? ") + next);
-    m_nextButton->setAccessibleName(QStringLiteral("Verifica pasul urmator"));
+    m_nextEdit->setAccessibleName(tr("Ce urmeaza? ") + next);
+    m_nextButton->setAccessibleName(tr("Verifica pasul urmator"));
 }
 
 void PracticeBox::setNextEnabled(bool enabled)
@@ -251,7 +250,7 @@ void PracticeBox::showVerdict(const adjlist::Verdict &verdict)
 
 void PracticeBox::setAttempts(int count)
 {
-    m_attempts->setText(QStringLiteral("Incercari: %1").arg(count));
+    m_attempts->setText(tr("Incercari: %1").arg(count));
     m_attempts->setAccessibleName(m_attempts->text());
 }
 

@@ -1,6 +1,7 @@
 #include "picture/StepPlayer.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,19 +15,20 @@ using Mark = LegendEntry::Mark;
 
 QList<LegendEntry> walkLegend(traversal::Walk walk)
 {
-    return {
-        {Mark::Visited, QStringLiteral("vizitat")},
-        {Mark::Waiting, walk == traversal::Walk::DepthFirst ? QStringLiteral("in stiva") : QStringLiteral("in coada")},
-        {Mark::Current, QStringLiteral("curent")}};
+    return {{Mark::Visited, QCoreApplication::translate("picture::StepPlayer", "vizitat")},
+            {Mark::Waiting, walk == traversal::Walk::DepthFirst
+                                ? QCoreApplication::translate("picture::StepPlayer", "in stiva")
+                                : QCoreApplication::translate("picture::StepPlayer", "in coada")},
+            {Mark::Current, QCoreApplication::translate("picture::StepPlayer", "curent")}};
 }
 
 QList<LegendEntry> treeLegend()
 {
-    return {{Mark::Visited, QStringLiteral("atins")},
-            {Mark::Waiting, QStringLiteral("nivelul urmator")},
-            {Mark::Current, QStringLiteral("curent")},
-            {Mark::Kept, QStringLiteral("in arbore")},
-            {Mark::Removed, QStringLiteral("golita")}};
+    return {{Mark::Visited, QCoreApplication::translate("picture::StepPlayer", "atins")},
+            {Mark::Waiting, QCoreApplication::translate("picture::StepPlayer", "nivelul urmator")},
+            {Mark::Current, QCoreApplication::translate("picture::StepPlayer", "curent")},
+            {Mark::Kept, QCoreApplication::translate("picture::StepPlayer", "in arbore")},
+            {Mark::Removed, QCoreApplication::translate("picture::StepPlayer", "golita")}};
 }
 } // namespace
 
@@ -85,8 +87,6 @@ namespace {
 constexpr int kFastestMs = 100;
 constexpr int kSlowestMs = 1500;
 constexpr int kDefaultMs = 600;
-const QString kPlay = QStringLiteral("Porneste");
-const QString kPause = QStringLiteral("Pauza");
 
 QPushButton *playerButton(const QString &text, const char *name, QWidget *parent)
 {
@@ -102,7 +102,7 @@ QPushButton *playerButton(const QString &text, const char *name, QWidget *parent
 StepPlayer::StepPlayer(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Player"));
-    setAccessibleName(QStringLiteral("Pas cu pas"));
+    setAccessibleName(tr("Pas cu pas"));
     createControls();
     createTimer();
     setRun({});
@@ -110,11 +110,11 @@ StepPlayer::StepPlayer(QWidget *parent) : QWidget(parent)
 
 void StepPlayer::createControls()
 {
-    m_start = playerButton(QStringLiteral("Inceput"), "btnInceput", this);
-    m_back = playerButton(QStringLiteral("Pas inapoi"), "btnInapoi", this);
-    m_forward = playerButton(QStringLiteral("Pas inainte"), "btnInainte", this);
-    m_end = playerButton(QStringLiteral("Sfirsit"), "btnSfirsit", this);
-    m_play = playerButton(kPlay, "btnPorneste", this);
+    m_start = playerButton(tr("Inceput"), "btnInceput", this);
+    m_back = playerButton(tr("Pas inapoi"), "btnInapoi", this);
+    m_forward = playerButton(tr("Pas inainte"), "btnInainte", this);
+    m_end = playerButton(tr("Sfirsit"), "btnSfirsit", this);
+    m_play = playerButton(tr("Porneste"), "btnPorneste", this);
     connect(m_start, &QPushButton::clicked, this, &StepPlayer::toStart);
     connect(m_back, &QPushButton::clicked, this, &StepPlayer::back);
     connect(m_forward, &QPushButton::clicked, this, &StepPlayer::forward);
@@ -122,10 +122,10 @@ void StepPlayer::createControls()
     connect(m_play, &QPushButton::clicked, this, &StepPlayer::togglePlay);
 
     m_speedBox = new QWidget(this);
-    auto *speedLabel = new QLabel(QStringLiteral("Viteza"), m_speedBox);
+    auto *speedLabel = new QLabel(tr("Viteza"), m_speedBox);
     m_speed = new QSlider(Qt::Horizontal, m_speedBox);
     m_speed->setObjectName(QStringLiteral("slViteza"));
-    m_speed->setAccessibleName(QStringLiteral("Viteza"));
+    m_speed->setAccessibleName(tr("Viteza"));
     speedLabel->setBuddy(m_speed);
     // The value is the pause between steps: to the right is faster.
     m_speed->setRange(kFastestMs, kSlowestMs);
@@ -142,13 +142,13 @@ void StepPlayer::createControls()
     speedRow->addWidget(m_speed, 1);
 
     using Fit = TextLine::Fit;
-    m_strip = new TextLine(QStringLiteral("Banda"), Fit::KeepCaption, 1, this);
+    m_strip = new TextLine(tr("Banda"), Fit::KeepCaption, 1, this);
     m_strip->setObjectName(QStringLiteral("lbBanda"));
-    m_order = new TextLine(QStringLiteral("Ordinea"), Fit::KeepCaption, 1, this);
+    m_order = new TextLine(tr("Ordinea"), Fit::KeepCaption, 1, this);
     m_order->setObjectName(QStringLiteral("lbOrdinea"));
-    m_narration = new TextLine(QStringLiteral("Explicatia pasului"), Fit::Wrap, 2, this);
+    m_narration = new TextLine(tr("Explicatia pasului"), Fit::Wrap, 2, this);
     m_narration->setObjectName(QStringLiteral("lbExplicatie"));
-    m_closing = new TextLine(QStringLiteral("Incheiere"), Fit::Wrap, 1, this);
+    m_closing = new TextLine(tr("Incheiere"), Fit::Wrap, 1, this);
     m_closing->setObjectName(QStringLiteral("lbIncheiere"));
 
     m_buttons = new QHBoxLayout;
@@ -252,8 +252,8 @@ void StepPlayer::togglePlay()
     if (m_position + 1 >= m_run.count)
         show(0); // played to the end: play again from the start
     m_timer.start();
-    m_play->setText(kPause);
-    m_play->setAccessibleName(kPause);
+    m_play->setText(tr("Pauza"));
+    m_play->setAccessibleName(m_play->text());
     emit playingChanged(true);
 }
 
@@ -261,8 +261,8 @@ void StepPlayer::stopPlaying()
 {
     const bool wasPlaying = m_timer.isActive();
     m_timer.stop();
-    m_play->setText(kPlay);
-    m_play->setAccessibleName(kPlay);
+    m_play->setText(tr("Porneste"));
+    m_play->setAccessibleName(m_play->text());
     if (wasPlaying)
         emit playingChanged(false);
 }
@@ -289,7 +289,7 @@ void StepPlayer::show(int position)
     // sentence as shown.
     QString spoken = narration;
     if (s.line >= 0 && s.line < m_run.pseudocode.size())
-        spoken += QStringLiteral(" Pseudocod: ") + m_run.pseudocode.at(s.line).simplified();
+        spoken += tr(" Pseudocod: ") + m_run.pseudocode.at(s.line).simplified();
     m_narration->setText(narration, spoken);
     emit stepShown(position);
 }

@@ -85,7 +85,7 @@ private:
 
 QString GridHistory::shortcutHint()
 {
-    return QStringLiteral("Ctrl+Z: anulare, Ctrl+Y: refacere");
+    return tr("Ctrl+Z: anulare, Ctrl+Y: refacere");
 }
 
 GridHistory::GridHistory(QWidget *window, const QList<TStringGrid *> &grids)

@@ -11,6 +11,7 @@
 #include "traversal/TraversalSteps.h"
 #include "traversal/Traversals.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -26,7 +27,10 @@ namespace report {
 
 namespace {
 
-const QString kNoInput = QStringLiteral("Datele nu au fost introduse inca.");
+QString noInput()
+{
+    return QCoreApplication::translate("report::LabReport", "Datele nu au fost introduse inca.");
+}
 
 Block heading(const QString &text)
 {
@@ -73,7 +77,9 @@ Block listTable(const CellGrid &grid)
         if (!entries.isEmpty())
             rows << QStringList{QString::number(r + 1), entries};
     }
-    return table({QStringLiteral("Virful"), QStringLiteral("Lista de adiacenta")}, rows);
+    return table({QCoreApplication::translate("report::LabReport", "Virful"),
+                  QCoreApplication::translate("report::LabReport", "Lista de adiacenta")},
+                 rows);
 }
 
 // A matrix of lab 1: its first row is the header.
@@ -98,21 +104,25 @@ Block lab1ListTable(const CellGrid &grid)
     QList<QStringList> rows;
     for (int r = 0; r < grid.rowCount(); ++r)
         rows << QStringList{grid.cell(0, r), rowEntries(grid, r, 1)};
-    return table({QStringLiteral("Virful"), QStringLiteral("Succesorii")}, rows);
+    return table({QCoreApplication::translate("report::LabReport", "Virful"),
+                  QCoreApplication::translate("report::LabReport", "Succesorii")},
+                 rows);
 }
 
 void addWalk(Report &report, const traversal::Trace &trace, bool breadthFirst)
 {
     const traversal::Walk walk = breadthFirst ? traversal::Walk::BreadthFirst : traversal::Walk::DepthFirst;
     report.picture = picture::walkPicture(trace, breadthFirst).picture;
-    report.blocks << heading(QStringLiteral("Rezultatul"));
-    report.blocks << paragraph(QStringLiteral("Ordinea de vizitare: ") + trace.order.join(u' '));
+    report.blocks << heading(QCoreApplication::translate("report::LabReport", "Rezultatul"));
+    report.blocks << paragraph(QCoreApplication::translate("report::LabReport", "Ordinea de vizitare: ") +
+                               trace.order.join(u' '));
     if (trace.error)
-        report.blocks << paragraph(QStringLiteral("Oprit la celula (rindul %1, coloana %2): %3")
-                                       .arg(trace.error->row + 1)
-                                       .arg(trace.error->col)
-                                       .arg(trace.error->message()));
-    report.blocks << heading(QStringLiteral("Pasii algoritmului"));
+        report.blocks << paragraph(
+            QCoreApplication::translate("report::LabReport", "Oprit la celula (rindul %1, coloana %2): %3")
+                .arg(trace.error->row + 1)
+                .arg(trace.error->col)
+                .arg(trace.error->message()));
+    report.blocks << heading(QCoreApplication::translate("report::LabReport", "Pasii algoritmului"));
     const traversal::Frames all(trace, walk);
     QList<QStringList> rows;
     for (int i = 1; i < all.size(); ++i) {
@@ -120,40 +130,47 @@ void addWalk(Report &report, const traversal::Trace &trace, bool breadthFirst)
         rows << QStringList{QString::number(i), f.vertex > 0 ? QString::number(f.vertex) : QString(),
                             joined(breadthFirst ? f.queue() : f.stack), f.order.join(QStringLiteral(", "))};
     }
-    report.blocks << table({QStringLiteral("Pasul"), QStringLiteral("Virful"),
-                            breadthFirst ? QStringLiteral("Coada") : QStringLiteral("Stiva"),
-                            QStringLiteral("Ordinea pina acum")},
+    report.blocks << table({QCoreApplication::translate("report::LabReport", "Pasul"),
+                            QCoreApplication::translate("report::LabReport", "Virful"),
+                            breadthFirst ? QCoreApplication::translate("report::LabReport", "Coada")
+                                         : QCoreApplication::translate("report::LabReport", "Stiva"),
+                            QCoreApplication::translate("report::LabReport", "Ordinea pina acum")},
                            rows);
 }
 
 void addSpanning(Report &report, const spanning::Trace &trace)
 {
     report.picture = picture::spanningPicture(trace).picture;
-    report.blocks << heading(QStringLiteral("Rezultatul"));
+    report.blocks << heading(QCoreApplication::translate("report::LabReport", "Rezultatul"));
     if (!trace.refusal.isEmpty())
         report.blocks << paragraph(trace.refusal);
     if (trace.error)
-        report.blocks << paragraph(QStringLiteral("Oprit la celula (rindul %1, coloana %2): %3")
-                                       .arg(trace.error->row + 1)
-                                       .arg(trace.error->col)
-                                       .arg(trace.error->message()));
-    report.blocks << heading(QStringLiteral("Arborele pastrat"));
+        report.blocks << paragraph(
+            QCoreApplication::translate("report::LabReport", "Oprit la celula (rindul %1, coloana %2): %3")
+                .arg(trace.error->row + 1)
+                .arg(trace.error->col)
+                .arg(trace.error->message()));
+    report.blocks << heading(QCoreApplication::translate("report::LabReport", "Arborele pastrat"));
     report.blocks << listTable(spanning::gridAfter(trace));
-    report.blocks << heading(QStringLiteral("Celulele golite"));
+    report.blocks << heading(QCoreApplication::translate("report::LabReport", "Celulele golite"));
     QList<QStringList> emptied;
     for (const adjlist::CellPos &cell : trace.emptied)
         emptied << QStringList{QString::number(cell.row + 1), QString::number(cell.col),
                                trace.input.cell(cell.col, cell.row)};
     if (emptied.isEmpty())
-        report.blocks << paragraph(QStringLiteral("Nicio celula golita."));
+        report.blocks << paragraph(QCoreApplication::translate("report::LabReport", "Nicio celula golita."));
     else
-        report.blocks << table({QStringLiteral("Rindul"), QStringLiteral("Coloana"), QStringLiteral("Virful sters")},
+        report.blocks << table({QCoreApplication::translate("report::LabReport", "Rindul"),
+                                QCoreApplication::translate("report::LabReport", "Coloana"),
+                                QCoreApplication::translate("report::LabReport", "Virful sters")},
                                emptied);
-    report.blocks << heading(QStringLiteral("Nivelurile"));
+    report.blocks << heading(QCoreApplication::translate("report::LabReport", "Nivelurile"));
     QList<QStringList> levels;
     for (int i = 0; i < trace.levels.size(); ++i)
         levels << QStringList{QString::number(i), joined(trace.levels[i])};
-    report.blocks << table({QStringLiteral("Nivelul"), QStringLiteral("Virfurile")}, levels);
+    report.blocks << table({QCoreApplication::translate("report::LabReport", "Nivelul"),
+                            QCoreApplication::translate("report::LabReport", "Virfurile")},
+                           levels);
 }
 
 // The student's checks on the graph, when there were any.
@@ -161,14 +178,16 @@ void addAttempts(Report &report, const QList<picture::Attempt> &attempts)
 {
     if (attempts.isEmpty())
         return;
-    report.blocks << heading(QStringLiteral("Verificare"));
+    report.blocks << heading(QCoreApplication::translate("report::LabReport", "Verificare"));
     QList<QStringList> rows;
     for (int i = 0; i < attempts.size(); ++i) {
         const picture::Attempt &a = attempts[i];
         rows << QStringList{QString::number(i + 1), a.question, a.answer, a.verdict};
     }
-    report.blocks << table({QStringLiteral("Nr."), QStringLiteral("Intrebarea"), QStringLiteral("Raspunsul tau"),
-                            QStringLiteral("Verdictul")},
+    report.blocks << table({QCoreApplication::translate("report::LabReport", "Nr."),
+                            QCoreApplication::translate("report::LabReport", "Intrebarea"),
+                            QCoreApplication::translate("report::LabReport", "Raspunsul tau"),
+                            QCoreApplication::translate("report::LabReport", "Verdictul")},
                            rows);
 }
 
@@ -178,7 +197,8 @@ void addListLab(Report &report, const exercise::Input &input, const exercise::Ru
                 const QList<picture::Attempt> &attempts)
 {
     const exercise::Run run = lastRun.isEmpty() ? exercise::runOf(input) : lastRun;
-    report.blocks << heading(QStringLiteral("Datele de intrare: listele de adiacenta"));
+    report.blocks << heading(
+        QCoreApplication::translate("report::LabReport", "Datele de intrare: listele de adiacenta"));
     if (run.tree) {
         report.blocks << listTable(run.tree->input);
         addSpanning(report, *run.tree);
@@ -212,10 +232,13 @@ void addLab1(Report &report, const exercise::Representations &r)
         CellGrid adj, list;
         SetUpAdjacencyGrid(adj, n);
         SetUpListGrid(list, n);
-        report.blocks << heading(QStringLiteral("Datele de intrare: matricea de incidenta"))
+        report.blocks << heading(QCoreApplication::translate("report::LabReport",
+                                                             "Datele de intrare: matricea de incidenta"))
                       << matrixTable(r.incidence);
-        addConversion(report, QStringLiteral("Matricea de adiacenta"), incidenceToAdjacency(r.incidence, adj), false);
-        addConversion(report, QStringLiteral("Lista de adiacenta"), incidenceToList(r.incidence, list), true);
+        addConversion(report, QCoreApplication::translate("report::LabReport", "Matricea de adiacenta"),
+                      incidenceToAdjacency(r.incidence, adj), false);
+        addConversion(report, QCoreApplication::translate("report::LabReport", "Lista de adiacenta"),
+                      incidenceToList(r.incidence, list), true);
         break;
     }
     case Method::Adjacency: {
@@ -223,11 +246,13 @@ void addLab1(Report &report, const exercise::Representations &r)
         CellGrid inc, list;
         SetUpIncidenceGrid(inc, n, m);
         SetUpListGrid(list, n);
-        report.blocks << heading(QStringLiteral("Datele de intrare: matricea de adiacenta"))
+        report.blocks << heading(QCoreApplication::translate("report::LabReport",
+                                                             "Datele de intrare: matricea de adiacenta"))
                       << matrixTable(r.adjacency);
-        addConversion(report, QStringLiteral("Matricea de incidenta"), adjacencyToIncidence(r.adjacency, inc, arcs),
-                      false);
-        addConversion(report, QStringLiteral("Lista de adiacenta"), adjacencyToList(r.adjacency, list), true);
+        addConversion(report, QCoreApplication::translate("report::LabReport", "Matricea de incidenta"),
+                      adjacencyToIncidence(r.adjacency, inc, arcs), false);
+        addConversion(report, QCoreApplication::translate("report::LabReport", "Lista de adiacenta"),
+                      adjacencyToList(r.adjacency, list), true);
         break;
     }
     case Method::List: {
@@ -235,9 +260,13 @@ void addLab1(Report &report, const exercise::Representations &r)
         CellGrid inc, adj;
         SetUpIncidenceGrid(inc, n, m);
         SetUpAdjacencyGrid(adj, n);
-        report.blocks << heading(QStringLiteral("Datele de intrare: lista de adiacenta")) << lab1ListTable(r.list);
-        addConversion(report, QStringLiteral("Matricea de incidenta"), listToIncidence(r.list, inc, arcs), false);
-        addConversion(report, QStringLiteral("Matricea de adiacenta"), listToAdjacency(r.list, adj), false);
+        report.blocks << heading(
+                             QCoreApplication::translate("report::LabReport", "Datele de intrare: lista de adiacenta"))
+                      << lab1ListTable(r.list);
+        addConversion(report, QCoreApplication::translate("report::LabReport", "Matricea de incidenta"),
+                      listToIncidence(r.list, inc, arcs), false);
+        addConversion(report, QCoreApplication::translate("report::LabReport", "Matricea de adiacenta"),
+                      listToAdjacency(r.list, adj), false);
         break;
     }
     }
@@ -253,11 +282,11 @@ Report buildReport(const exercise::Input &input, const exercise::Run &lastRun, c
     report.date = date;
     const exercise::Heading heading = exercise::headingOf(input.lab);
     report.title = heading.title;
-    report.theme = QStringLiteral("Tema: ") + heading.theme();
+    report.theme = QCoreApplication::translate("report::LabReport", "Tema: ") + heading.theme();
     report.code = input.code;
     report.hasInput = input.entered;
     if (!report.hasInput) {
-        report.blocks = {paragraph(kNoInput)};
+        report.blocks = {paragraph(noInput())};
         return report;
     }
     if (input.lab == exercise::Lab::Representations)
@@ -274,7 +303,7 @@ Report buildReport(const exercise::Exercise *exercise, const Student &student, c
         Report report;
         report.student = student;
         report.date = date;
-        report.blocks = {paragraph(kNoInput)};
+        report.blocks = {paragraph(noInput())};
         return report;
     }
     const exercise::Input input = exercise->input();
@@ -340,7 +369,7 @@ public:
         m_painter.setFont(font(8));
         m_painter.setPen(Qt::black);
         m_painter.drawText(QRectF(0, m_device.height() - 12 * m_pt, m_width, 12 * m_pt), Qt::AlignCenter,
-                           QStringLiteral("Pagina %1").arg(m_page));
+                           QCoreApplication::translate("report::LabReport", "Pagina %1").arg(m_page));
     }
     QFont font(double points, bool bold = false) const
     {
@@ -460,7 +489,10 @@ constexpr double kPicturePad = 20.0;  // layout points that paintPictureScaled l
 constexpr double kPieceGap = 10.0;    // points between the pieces of a cut picture
 constexpr double kCaptionRoom = 24.0; // points for the caption over a picture page
 constexpr double kAboveFooter = 8.0;  // points kept free between a picture page and its number
-const QString kPictureCaption = QStringLiteral("Desenul grafului");
+QString pictureCaption()
+{
+    return QCoreApplication::translate("report::LabReport", "Desenul grafului");
+}
 
 QSizeF pictureSize(const picture::Layout &layout, double scale)
 {
@@ -486,8 +518,10 @@ bool paintPictureInFlow(Pager &pager, QPainter &painter, const Report &report)
     const double tallScale = std::min({width / whole.width(), page.height() / whole.height(), kMostScale});
     if (scale < kLegibleScale && tallScale < kLegibleScale) {
         pager.need(60 * pt);
-        pager.text(kPictureCaption, pager.font(12, true), 4);
-        pager.text(QStringLiteral("Desenul este prea mare pentru aceasta pagina: il gasiti la sfirsitul raportului."),
+        pager.text(pictureCaption(), pager.font(12, true), 4);
+        pager.text(QCoreApplication::translate(
+                       "report::LabReport",
+                       "Desenul este prea mare pentru aceasta pagina: il gasiti la sfirsitul raportului."),
                    pager.font(10), 10);
         return false;
     }
@@ -497,7 +531,7 @@ bool paintPictureInFlow(Pager &pager, QPainter &painter, const Report &report)
     // cap come out as the picture window draws them.
     if (scale >= kLegibleScale) {
         pager.need(captionHeight + height * pt);
-        pager.text(kPictureCaption, caption, 4);
+        pager.text(pictureCaption(), caption, 4);
         painter.save();
         painter.translate(0, pager.y());
         painter.scale(pt, pt);
@@ -508,7 +542,7 @@ bool paintPictureInFlow(Pager &pager, QPainter &painter, const Report &report)
     }
     const QSizeF size = pictureSize(report.layout, tallScale);
     pager.need(captionHeight + size.height() * pt);
-    pager.text(kPictureCaption, caption, 4);
+    pager.text(pictureCaption(), caption, 4);
     painter.save();
     painter.translate(0, pager.y());
     painter.scale(pt, pt);
@@ -642,7 +676,9 @@ void paintPicturePages(Pager &pager, QPainter &painter, const Report &report)
         if (slot == 0) {
             pager.newPage(plan.orientation);
             painter.setPen(Qt::black);
-            pager.text(k == 0 ? kPictureCaption : kPictureCaption + QStringLiteral(" (continuare)"), caption, 4);
+            pager.text(k == 0 ? pictureCaption()
+                              : pictureCaption() + QCoreApplication::translate("report::LabReport", " (continuare)"),
+                       caption, 4);
         }
         // Pieces row by row of the picture; on the page, side by side.
         const int i = k % plan.across, j = k / plan.across;
@@ -687,9 +723,12 @@ int paintReport(QPagedPaintDevice &device, const Report &report)
 
     pager.text(report.title, pager.font(16, true), 2, Qt::AlignHCenter);
     pager.text(report.theme, pager.font(12), 10, Qt::AlignHCenter);
-    pager.text(QStringLiteral("Studentul: ") + report.student.name, pager.font(10), 1);
-    pager.text(QStringLiteral("Grupa: ") + report.student.group, pager.font(10), 1);
-    pager.text(QStringLiteral("Data: ") + report.date.toString(QStringLiteral("dd.MM.yyyy")), pager.font(10), 4);
+    pager.text(QCoreApplication::translate("report::LabReport", "Studentul: ") + report.student.name, pager.font(10),
+               1);
+    pager.text(QCoreApplication::translate("report::LabReport", "Grupa: ") + report.student.group, pager.font(10), 1);
+    pager.text(QCoreApplication::translate("report::LabReport", "Data: ") +
+                   report.date.toString(QStringLiteral("dd.MM.yyyy")),
+               pager.font(10), 4);
     painter.setPen(QPen(Qt::black, 0.8 * pt));
     painter.drawLine(QPointF(0, pager.y()), QPointF(pager.width(), pager.y()));
     pager.advance(10 * pt);

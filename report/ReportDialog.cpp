@@ -19,7 +19,7 @@ namespace report {
 ReportDialog::ReportDialog(const Student &student, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgRaport"));
-    setWindowTitle(QStringLiteral("Raport de laborator"));
+    setWindowTitle(tr("Raport de laborator"));
     setAccessibleName(windowTitle());
     createControls(student);
 }
@@ -28,25 +28,25 @@ void ReportDialog::createControls(const Student &student)
 {
     m_name = new QLineEdit(student.name, this);
     m_name->setObjectName(QStringLiteral("eNume"));
-    m_name->setAccessibleName(QStringLiteral("Numele studentului"));
+    m_name->setAccessibleName(tr("Numele studentului"));
     m_group = new QLineEdit(student.group, this);
     m_group->setObjectName(QStringLiteral("eGrupa"));
-    m_group->setAccessibleName(QStringLiteral("Grupa"));
-    auto *nameLabel = new QLabel(QStringLiteral("&Numele studentului:"), this);
+    m_group->setAccessibleName(tr("Grupa"));
+    auto *nameLabel = new QLabel(tr("&Numele studentului:"), this);
     nameLabel->setBuddy(m_name);
-    auto *groupLabel = new QLabel(QStringLiteral("&Grupa:"), this);
+    auto *groupLabel = new QLabel(tr("&Grupa:"), this);
     groupLabel->setBuddy(m_group);
 
-    m_pdf = new QPushButton(QStringLiteral("Salvare &PDF..."), this);
+    m_pdf = new QPushButton(tr("Salvare &PDF..."), this);
     m_pdf->setObjectName(QStringLiteral("btnPdf"));
-    m_pdf->setAccessibleName(QStringLiteral("Salvare PDF"));
+    m_pdf->setAccessibleName(tr("Salvare PDF"));
     m_pdf->setDefault(true); // Enter in a field saves the PDF
-    m_print = new QPushButton(QStringLiteral("&Imprimare..."), this);
+    m_print = new QPushButton(tr("&Imprimare..."), this);
     m_print->setObjectName(QStringLiteral("btnImprimare"));
-    m_print->setAccessibleName(QStringLiteral("Imprimare"));
-    m_cancel = new QPushButton(QStringLiteral("Renunta"), this);
+    m_print->setAccessibleName(tr("Imprimare"));
+    m_cancel = new QPushButton(tr("Renunta"), this);
     m_cancel->setObjectName(QStringLiteral("btnRenunta"));
-    m_cancel->setAccessibleName(QStringLiteral("Renunta"));
+    m_cancel->setAccessibleName(tr("Renunta"));
     connect(m_pdf, &QPushButton::clicked, this, [this] { choose(Choice::Pdf); });
     connect(m_print, &QPushButton::clicked, this, [this] { choose(Choice::Print); });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -26,7 +26,7 @@ static const QString kArial = QStringLiteral("Arial");
 TfLab01::TfLab01(const DigitSet &digitKeys, QWidget *parent) : TForm(parent), m_digitKeys(digitKeys)
 {
     setObjectName(QStringLiteral("fLab01"));
-    setWindowTitle(QStringLiteral("Lucrarea Nr.1"));
+    setWindowTitle(tr("Lucrarea Nr.1"));
     setFont(makeFont(kSansSerif, 13));
     resize(535, 336);
 
@@ -86,9 +86,9 @@ static TStringGrid *addGrid(QWidget *parent, const char *name, const QString &ac
 
 void TfLab01::createGrids()
 {
-    StrGrid2 = addGrid(this, "StrGrid2", QStringLiteral("Matricea de adiacenta"), 1);
-    StrGrid3 = addGrid(this, "StrGrid3", QStringLiteral("Lista de adiacenta"), 0);
-    StrGrid1 = addGrid(this, "StrGrid1", QStringLiteral("Matricea de incidenta"), 1);
+    StrGrid2 = addGrid(this, "StrGrid2", tr("Matricea de adiacenta"), 1);
+    StrGrid3 = addGrid(this, "StrGrid3", tr("Lista de adiacenta"), 0);
+    StrGrid1 = addGrid(this, "StrGrid1", tr("Matricea de incidenta"), 1);
     StrGrid2->hide();
     StrGrid3->hide();
     for (TStringGrid *grid : {StrGrid1, StrGrid2, StrGrid3})
@@ -98,21 +98,20 @@ void TfLab01::createGrids()
 void TfLab01::createInputControls()
 {
     const QFont plain = makeFont(kSansSerif, 13);
-    GroupBox1 = addGroupBox(this, "GroupBox1", 19, 147, 180, 89, QStringLiteral(" Metoda de definire "),
-                            makeFont(kSansSerif, 11, true));
-    rbMatInc = addRadioButton(GroupBox1, "rbMatInc", 12, 22, 158, 17, QStringLiteral("Matricea de incidenta"));
-    rbMatAd = addRadioButton(GroupBox1, "rbMatAd", 12, 41, 158, 17, QStringLiteral("Matricea de adiacenta"));
-    rbListAd = addRadioButton(GroupBox1, "rbListAd", 12, 60, 158, 17, QStringLiteral("Lista de adiacenta"));
+    GroupBox1 =
+        addGroupBox(this, "GroupBox1", 19, 147, 180, 89, tr(" Metoda de definire "), makeFont(kSansSerif, 11, true));
+    rbMatInc = addRadioButton(GroupBox1, "rbMatInc", 12, 22, 158, 17, tr("Matricea de incidenta"));
+    rbMatAd = addRadioButton(GroupBox1, "rbMatAd", 12, 41, 158, 17, tr("Matricea de adiacenta"));
+    rbListAd = addRadioButton(GroupBox1, "rbListAd", 12, 60, 158, 17, tr("Lista de adiacenta"));
     for (QRadioButton *rb : {rbMatInc, rbMatAd, rbListAd})
         rb->setFont(plain);
     rbMatInc->setChecked(true);
 
-    GroupBox2 = addGroupBox(this, "GroupBox2", 19, 6, 180, 121, QStringLiteral(" Date initiale "),
-                            makeFont(kSansSerif, 11, true));
-    Label1 = addLabel(GroupBox2, "Label1", 11, 25, QStringLiteral("Numarul de virfuri:"), plain);
-    Label2 = addLabel(GroupBox2, "Label2", 11, 56, QStringLiteral("Numarul de arcuri:"), plain);
-    Label3 = addLabel(GroupBox2, "Label3", 69, 84, QStringLiteral("Maximum virfuri - 10"), makeFont(kArial, 11));
-    Label4 = addLabel(GroupBox2, "Label4", 69, 98, QStringLiteral("Maximum arcuri - 10"), makeFont(kArial, 11));
+    GroupBox2 = addGroupBox(this, "GroupBox2", 19, 6, 180, 121, tr(" Date initiale "), makeFont(kSansSerif, 11, true));
+    Label1 = addLabel(GroupBox2, "Label1", 11, 25, tr("Numarul de virfuri:"), plain);
+    Label2 = addLabel(GroupBox2, "Label2", 11, 56, tr("Numarul de arcuri:"), plain);
+    Label3 = addLabel(GroupBox2, "Label3", 69, 84, tr("Maximum virfuri - 10"), makeFont(kArial, 11));
+    Label4 = addLabel(GroupBox2, "Label4", 69, 98, tr("Maximum arcuri - 10"), makeFont(kArial, 11));
     eVirf = addEdit(GroupBox2, "eVirf", 123, 21, 43, 24, QStringLiteral("7"));
     eArc = addEdit(GroupBox2, "eArc", 123, 52, 43, 24, QStringLiteral("8"));
     for (QLineEdit *edit : {eVirf, eArc})
@@ -131,22 +130,20 @@ void TfLab01::createWorkPanel()
     Panel2->hide();
     Bevel2 = addBevel(Panel2, "Bevel2", 9, 246, 192, 52, BevelShape::Frame);
     Bevel1 = addBevel(Panel2, "Bevel1", 9, 10, 192, 52, BevelShape::Frame);
-    Label5 = addLabel(Panel2, "Label5", 31, 20, QStringLiteral("Metoda de definire aleasa:"),
-                      makeFont(kSansSerif, 11, true));
-    lbMetoda = addLabel(Panel2, "lbMetoda", 44, 36, QStringLiteral("Matricia de incidenta"), makeFont(kArial, 12, true),
-                        kNavy);
+    Label5 = addLabel(Panel2, "Label5", 31, 20, tr("Metoda de definire aleasa:"), makeFont(kSansSerif, 11, true));
+    lbMetoda = addLabel(Panel2, "lbMetoda", 44, 36, tr("Matricia de incidenta"), makeFont(kArial, 12, true), kNavy);
     spSave = addSpeedButton(Panel2, "spSave", 128, 260, 26, 26, QString(), glyphs::saveToDisk());
-    spSave->setToolTip(QStringLiteral("Pastrarea grafului in forma de lista de adiacenta"));
+    spSave->setToolTip(tr("Pastrarea grafului in forma de lista de adiacenta"));
     spSave->setAccessibleName(spSave->toolTip());
     spSave->setIconSize(QSize(16, 16));
     Label10 = addLabel(Panel2, "Label10", 21, 267, QStringLiteral("Reset"), makeFont(kSansSerif, 11));
     Label11 = addLabel(Panel2, "Label11", 160, 267, QStringLiteral("Save"), makeFont(kSansSerif, 11));
-    btnMatAd = addButton(Panel2, "btnMatAd", 23, 135, 165, 23, QStringLiteral("Matricea de adiacenta"));
-    btnListAd = addButton(Panel2, "btnListAd", 23, 167, 165, 23, QStringLiteral("Lista de adiacenta"));
-    btnMatInc = addButton(Panel2, "btnMatInc", 23, 103, 165, 23, QStringLiteral("Matricea de incidenta"));
+    btnMatAd = addButton(Panel2, "btnMatAd", 23, 135, 165, 23, tr("Matricea de adiacenta"));
+    btnListAd = addButton(Panel2, "btnListAd", 23, 167, 165, 23, tr("Lista de adiacenta"));
+    btnMatInc = addButton(Panel2, "btnMatInc", 23, 103, 165, 23, tr("Matricea de incidenta"));
     BitBtn2 = addButton(Panel2, "BitBtn2", 56, 260, 26, 26, QString(), glyphs::reset());
-    BitBtn2->setToolTip(QStringLiteral("Din nou..."));
-    BitBtn2->setAccessibleName(QStringLiteral("Din nou..."));
+    BitBtn2->setToolTip(tr("Din nou..."));
+    BitBtn2->setAccessibleName(tr("Din nou..."));
 }
 
 void TfLab01::createTitlePanel()
@@ -156,11 +153,10 @@ void TfLab01::createTitlePanel()
     Panel3->setLineWidth(1);
     const exercise::Heading heading = exercise::headingOf(exercise::Lab::Representations);
     Label7 = addLabel(Panel3, "Label7", 47, 83, heading.title, makeFont(kArial, 16, true), kDarkNavy);
-    Label8 = addLabel(Panel3, "Label8", 48, 122, QStringLiteral("Tema:"), makeFont(kArial, 13, true), kDarkNavy);
+    Label8 = addLabel(Panel3, "Label8", 48, 122, tr("Tema:"), makeFont(kArial, 13, true), kDarkNavy);
     Label9 = addLabel(Panel3, "Label9", 95, 186, QStringLiteral("tervalo@example.org"),
                       makeFont(kArial, 12, true, true), Qt::blue);
-    Label12 =
-        addLabel(Panel3, "Label12", 51, 168, QStringLiteral("Echipa Tervalo"), makeFont(kArial, 12, true), kDarkNavy);
+    Label12 = addLabel(Panel3, "Label12", 51, 168, tr("Echipa Tervalo"), makeFont(kArial, 12, true), kDarkNavy);
     Label6 = addLabel(Panel3, "Label6", 96, 122, heading.theme1, makeFont(kArial, 13), kDarkNavy);
     Label13 = addLabel(Panel3, "Label13", 96, 136, heading.theme2, makeFont(kArial, 13), kDarkNavy);
 }
@@ -230,29 +226,29 @@ void TfLab01::BitBtn1Click()
 {
     const GridHistory::Restart restart(*History);
     if (eArc->text().isEmpty() || eVirf->text().isEmpty()) {
-        showMessage(QStringLiteral("EROARE: E obligatoriu de a indica\nnumarul de arcuri si numarul de virfuri!"));
+        showMessage(tr("EROARE: E obligatoriu de a indica\nnumarul de arcuri si numarul de virfuri!"));
         return;
     }
     if (StrToInt(eArc->text()) > 10) {
-        showMessage(QStringLiteral("EROARE: Numarul de arcuri poate fi maximum 10!"));
+        showMessage(tr("EROARE: Numarul de arcuri poate fi maximum 10!"));
         return;
     }
     if (StrToInt(eVirf->text()) > 10) {
-        showMessage(QStringLiteral("EROARE: Numarul de virfuri poate fi maximum 10!"));
+        showMessage(tr("EROARE: Numarul de virfuri poate fi maximum 10!"));
         return;
     }
     showWorkView(true);
     TStringGrid *grid = nullptr;
     if (rbMatInc->isChecked()) {
-        setLabelCaption(lbMetoda, QStringLiteral("Matricia de incidenta"));
+        setLabelCaption(lbMetoda, tr("Matricia de incidenta"));
         SetUpIncidenceGrid();
         grid = StrGrid1;
     } else if (rbMatAd->isChecked()) {
-        setLabelCaption(lbMetoda, QStringLiteral("Matricia de adiacenta"));
+        setLabelCaption(lbMetoda, tr("Matricia de adiacenta"));
         SetUpAdjacencyGrid();
         grid = StrGrid2;
     } else if (rbListAd->isChecked()) {
-        setLabelCaption(lbMetoda, QStringLiteral("Lista de adiacenta"));
+        setLabelCaption(lbMetoda, tr("Lista de adiacenta"));
         SetUpListGrid();
         grid = StrGrid3;
     }
@@ -349,8 +345,7 @@ void TfLab01::restoreView(const QVariant &view)
         buttons[method]->setChecked(true);
     }
     // The work view names the method its grids were set up for, as "OK" does.
-    const QString names[] = {QStringLiteral("Matricia de incidenta"), QStringLiteral("Matricia de adiacenta"),
-                             QStringLiteral("Lista de adiacenta")};
+    const QString names[] = {tr("Matricia de incidenta"), tr("Matricia de adiacenta"), tr("Lista de adiacenta")};
     if (work && lbMetoda->text() != names[method])
         setLabelCaption(lbMetoda, names[method]);
     if (eVirf->text() != v[3].toString())

@@ -240,9 +240,8 @@ void Autosave::offerRecovery(QWidget *parent)
         // Kept aside for whoever wants to look at it, never offered again.
         QFile::remove(leftover->base + kUnreadable);
         QFile::rename(data, leftover->base + kUnreadable);
-        app.modal().error(app.title(),
-                          QStringLiteral("Datele pastrate automat la ultima folosire nu pot fi citite (%1).\n%2")
-                              .arg(QDir::toNativeSeparators(leftover->base + kUnreadable), read.error));
+        app.modal().error(app.title(), tr("Datele pastrate automat la ultima folosire nu pot fi citite (%1).\n%2")
+                                           .arg(QDir::toNativeSeparators(leftover->base + kUnreadable), read.error));
         return;
     }
     if (read.session->inputs.isEmpty()) {
@@ -252,11 +251,11 @@ void Autosave::offerRecovery(QWidget *parent)
     platform::Question question;
     question.name = QStringLiteral("dlgRecuperare");
     question.caption = app.title();
-    question.text = QStringLiteral("Tervalo nu a fost inchis normal ultima data. Datele introduse atunci pot fi "
-                                   "recuperate:\n%1\nLe recuperati? Daca renuntati, ele se pierd.")
+    question.text = tr("Tervalo nu a fost inchis normal ultima data. Datele introduse atunci pot fi "
+                       "recuperate:\n%1\nLe recuperati? Daca renuntati, ele se pierd.")
                         .arg(labList(*read.session));
-    question.answers = {{QStringLiteral("btnRecuperare"), QStringLiteral("&Recuperare")},
-                        {QStringLiteral("btnRenuntare"), QStringLiteral("Re&nuntare")}};
+    question.answers = {{QStringLiteral("btnRecuperare"), tr("&Recuperare")},
+                        {QStringLiteral("btnRenuntare"), tr("Re&nuntare")}};
     question.defaultAnswer = 0;
     const int answer = app.modal().ask(question, parent);
     if (answer == 0) {

@@ -61,16 +61,27 @@ QString CommandLine::version()
     return QStringLiteral(TERVALO_VERSION);
 }
 
+// The texts are translated when the help is printed: the command line is
+// read once before any application object (and so any translator) exists,
+// and again by answer().
 CommandLine::CommandLine(const QStringList &arguments)
-    : m_help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Afiseaza acest ajutor.")),
-      m_version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Afiseaza versiunea programului.")),
-      m_code(QStringLiteral("cod"), QStringLiteral("Codul unui exercitiu, de exemplu L2-PX5UF."),
-             QStringLiteral("COD")),
-      m_lab(QStringLiteral("lucrarea"), QStringLiteral("Lucrarea: 1, 2, 3 sau 4."), QStringLiteral("N")),
+    : m_help({QStringLiteral("h"), QStringLiteral("help")},
+             QCoreApplication::translate("CommandLine", "Afiseaza acest ajutor.")),
+      m_version({QStringLiteral("v"), QStringLiteral("version")},
+                QCoreApplication::translate("CommandLine", "Afiseaza versiunea programului.")),
+      m_code(QStringLiteral("cod"),
+             QCoreApplication::translate("CommandLine", "Codul unui exercitiu, de exemplu L2-PX5UF."),
+             QCoreApplication::translate("CommandLine", "COD")),
+      m_lab(QStringLiteral("lucrarea"), QCoreApplication::translate("CommandLine", "Lucrarea: 1, 2, 3 sau 4."),
+            QStringLiteral("N")),
+      m_lang(QStringLiteral("lang"),
+             QCoreApplication::translate("CommandLine", "Limba ferestrelor: ro (romana, implicit) sau en (engleza). "
+                                                        "Nu se memoreaza: limba memorata se alege in meniul Fisier."),
+             QCoreApplication::translate("CommandLine", "limba")),
       m_commands(windowlessCommands())
 {
-    m_parser.setApplicationDescription(
-        QStringLiteral("Tervalo: lucrari de laborator de teoria grafurilor.\n"
+    m_parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Tervalo: lucrari de laborator de teoria grafurilor.\n"
                        "Deschide fisierele date: exercitii salvate (.tervalo) sau lista de adiacenta salvata "
                        "de lucrarea 1 (.txt)."));
     // "-platform" is one option, as Qt reads it, not eight letters.
@@ -80,16 +91,30 @@ CommandLine::CommandLine(const QStringList &arguments)
     m_parser.addOptions(qtOptions());
     m_parser.addOption(m_code);
     m_parser.addOption(m_lab);
+    m_parser.addOption(m_lang);
     for (const WindowlessCommand &command : m_commands)
         m_parser.addOptions(command.options);
-    m_parser.addPositionalArgument(QStringLiteral("fisier"), QStringLiteral("Un exercitiu sau o lista de deschis."),
-                                   QStringLiteral("[fisier...]"));
+    m_parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "fisier"),
+                                   QCoreApplication::translate("CommandLine", "Un exercitiu sau o lista de deschis."),
+                                   QCoreApplication::translate("CommandLine", "[fisier...]"));
     m_parsed = m_parser.parse(arguments);
+}
+
+std::optional<platform::Language> CommandLine::language() const
+{
+    if (!m_parsed || !m_parser.isSet(m_lang))
+        return std::nullopt;
+    return platform::languageNamed(m_parser.value(m_lang));
+}
+
+bool CommandLine::badLanguage() const
+{
+    return m_parsed && m_parser.isSet(m_lang) && !platform::languageNamed(m_parser.value(m_lang));
 }
 
 bool CommandLine::needsNoWindow() const
 {
-    if (!m_parsed || m_parser.isSet(m_help) || m_parser.isSet(m_version))
+    if (!m_parsed || badLanguage() || m_parser.isSet(m_help) || m_parser.isSet(m_version))
         return true;
     for (const WindowlessCommand &command : m_commands)
         if (command.isAsked(m_parser))
@@ -110,14 +135,20 @@ bool CommandLine::needsPainting() const
 int CommandLine::answer() const
 {
     const QString program = QFileInfo(QCoreApplication::arguments().value(0, QStringLiteral("tervalo"))).fileName();
-    if (!m_parsed) {
+    if (!m_parsed || badLanguage()) {
         const QStringList unknown = m_parser.unknownOptionNames();
-        const QString problem =
-            unknown.isEmpty() ? m_parser.errorText()
-                              : QStringLiteral("optiune necunoscuta: %1")
-                                    .arg((unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
-                                         unknown.first());
-        print(stderr, QStringLiteral("%1: %2\nIncercati \"%1 --help\".\n").arg(program, problem));
+        QString problem;
+        if (m_parsed)
+            problem = QCoreApplication::translate("CommandLine", "limba necunoscuta: %1 (ro sau en)")
+                          .arg(m_parser.value(m_lang));
+        else if (unknown.isEmpty())
+            problem = m_parser.errorText();
+        else
+            problem =
+                QCoreApplication::translate("CommandLine", "optiune necunoscuta: %1")
+                    .arg((unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + unknown.first());
+        print(stderr,
+              QCoreApplication::translate("CommandLine", "%1: %2\nIncercati \"%1 --help\".\n").arg(program, problem));
         return kUsageError;
     }
     if (m_parser.isSet(m_help)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/translations.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
@@ -28,6 +30,7 @@ QList<WindowlessCommand> windowlessCommands();
 // The program's command line, read before any window exists:
 //   tervalo [FISIER...]   opens the files, in order
 //   --help, --version     answered without a display
+//   --lang ro|en          the language of this run, over the saved one
 // Qt's own options (-platform, -style...) are left for the application
 // object. Options of later features are added to the parser here and read
 // back by their own code through parser().
@@ -47,6 +50,10 @@ public:
     // a usage error); needs a QCoreApplication. Returns the exit status.
     int answer() const;
 
+    // The language that --lang names; nothing without the option (or with a
+    // value that is no language, which is a usage error).
+    std::optional<platform::Language> language() const;
+
     // The files to open once the windows are up.
     QStringList files() const { return m_parser.positionalArguments(); }
     const QCommandLineParser &parser() const { return m_parser; }
@@ -54,11 +61,14 @@ public:
     static QString version();
 
 private:
+    bool badLanguage() const;
+
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
     QCommandLineOption m_code;
     QCommandLineOption m_lab;
+    QCommandLineOption m_lang;
     QList<WindowlessCommand> m_commands;
     bool m_parsed = false;
 };

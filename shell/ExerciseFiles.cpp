@@ -25,9 +25,8 @@ ExerciseFiles::ExerciseFiles(const QList<Exercise *> &exercises, std::function<E
     : QObject(parent), m_exercises(exercises), m_front(std::move(front)), m_parent(parent)
 {
     setObjectName(QStringLiteral("exerciseFiles"));
-    m_openDialog.filters = {QStringLiteral("Exercitii si liste (*.tervalo *.txt)"),
-                            QStringLiteral("Exercitiu Tervalo (*.tervalo)"),
-                            QStringLiteral("Lista de adiacenta (*.txt)"), QStringLiteral("Toate fisierele (*)")};
+    m_openDialog.filters = {tr("Exercitii si liste (*.tervalo *.txt)"), tr("Exercitiu Tervalo (*.tervalo)"),
+                            tr("Lista de adiacenta (*.txt)"), tr("Toate fisierele (*)")};
     createActions();
 }
 
@@ -43,14 +42,13 @@ void ExerciseFiles::createActions()
         connect(action, &QAction::triggered, this, [run] { Application::instance().guard(run); });
         return action;
     };
-    m_open =
-        make("actDeschidere", QStringLiteral("&Deschidere..."), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { open(); });
-    m_save = make("actSalvare", QStringLiteral("&Salvare"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save(); });
-    m_saveAs = make("actSalvareCa", QStringLiteral("Salvare &ca..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+    m_open = make("actDeschidere", tr("&Deschidere..."), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { open(); });
+    m_save = make("actSalvare", tr("&Salvare"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save(); });
+    m_saveAs = make("actSalvareCa", tr("Salvare &ca..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                     [this] { saveAs(); });
-    m_open->setToolTip(QStringLiteral("Deschide un exercitiu salvat sau lista de adiacenta a lucrarii 1"));
-    m_save->setToolTip(QStringLiteral("Salveaza exercitiul din fata in fisierul lui"));
-    m_saveAs->setToolTip(QStringLiteral("Salveaza exercitiul din fata intr-un fisier nou"));
+    m_open->setToolTip(tr("Deschide un exercitiu salvat sau lista de adiacenta a lucrarii 1"));
+    m_save->setToolTip(tr("Salveaza exercitiul din fata in fisierul lui"));
+    m_saveAs->setToolTip(tr("Salveaza exercitiul din fata intr-un fisier nou"));
 }
 
 void ExerciseFiles::addActions(QMenu *menu)
@@ -151,11 +149,11 @@ bool ExerciseFiles::saveTo(Exercise *exercise, const QString &fileName)
     Application::instance().guard([&] {
         QSaveFile file(fileName);
         if (!file.open(QIODevice::WriteOnly))
-            throw platform::Exception(QStringLiteral("Fisierul %1 nu poate fi creat (%2).")
-                                          .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+            throw platform::Exception(
+                tr("Fisierul %1 nu poate fi creat (%2).").arg(QDir::toNativeSeparators(fileName), file.errorString()));
         const QByteArray bytes = exercise::writeExercise(input);
         if (file.write(bytes) != bytes.size() || !file.commit())
-            throw platform::Exception(QStringLiteral("Fisierul %1 nu a putut fi scris (%2).")
+            throw platform::Exception(tr("Fisierul %1 nu a putut fi scris (%2).")
                                           .arg(QDir::toNativeSeparators(fileName), file.errorString()));
         saved = true;
     });
@@ -190,16 +188,14 @@ bool ExerciseFiles::openFile(const QString &fileName)
     Application::instance().guard([&] {
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly))
-            throw platform::Exception(
-                QStringLiteral("Fisierul %1 nu poate fi deschis (%2).").arg(shown, file.errorString()));
+            throw platform::Exception(tr("Fisierul %1 nu poate fi deschis (%2).").arg(shown, file.errorString()));
         // No more than the reader takes: a larger file is refused, not read.
         bytes = file.read(exercise::kMaxFileBytes + 1);
         if (file.error() != QFileDevice::NoError)
-            throw platform::Exception(
-                QStringLiteral("Fisierul %1 nu poate fi citit (%2).").arg(shown, file.errorString()));
+            throw platform::Exception(tr("Fisierul %1 nu poate fi citit (%2).").arg(shown, file.errorString()));
         const exercise::ReadResult read = exercise::readAnyFile(bytes, in->lab());
         if (!read.input)
-            throw platform::Exception(QStringLiteral("Fisierul %1 nu poate fi deschis.\n%2").arg(shown, read.error));
+            throw platform::Exception(tr("Fisierul %1 nu poate fi deschis.\n%2").arg(shown, read.error));
         input = read.input;
     });
     if (!input)
@@ -237,12 +233,12 @@ bool ExerciseFiles::mayClose()
         platform::Question question;
         question.name = QStringLiteral("dlgInchidere");
         question.caption = Application::instance().title();
-        question.text = QStringLiteral("Datele introduse in %1 nu sint salvate intr-un fisier.\n"
-                                       "Le salvati inainte de inchidere?")
+        question.text = tr("Datele introduse in %1 nu sint salvate intr-un fisier.\n"
+                           "Le salvati inainte de inchidere?")
                             .arg(exercise->title());
-        question.answers = {{QStringLiteral("btnSalvare"), QStringLiteral("&Salvare")},
-                            {QStringLiteral("btnFaraSalvare"), QStringLiteral("&Inchidere fara salvare")},
-                            {QStringLiteral("btnInapoi"), QStringLiteral("In&apoi")}};
+        question.answers = {{QStringLiteral("btnSalvare"), tr("&Salvare")},
+                            {QStringLiteral("btnFaraSalvare"), tr("&Inchidere fara salvare")},
+                            {QStringLiteral("btnInapoi"), tr("In&apoi")}};
         question.defaultAnswer = 0;
         question.escapeAnswer = 2;
         const int answer = Application::instance().modal().ask(question, m_parent);

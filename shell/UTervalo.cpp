@@ -4,6 +4,7 @@
 #include "picture/PictureWindow.h"
 #include "platform/application.h"
 #include "platform/glyphs.h"
+#include "platform/modalui.h"
 #include "platform/translations.h"
 #include "report/ReportDialog.h"
 #include "representations/ULab_01.h"
@@ -17,6 +18,7 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -140,7 +142,7 @@ void TfMain::createCredits()
          kCreditYellow,
          {13, 30},
          {14, 31}},
-        {&Label2, "Label2", &Label6, "Label6", QStringLiteral("Echipa Tervalo"), 11, kCreditBlue, {19, 44}, {20, 45}},
+        {&Label2, "Label2", &Label6, "Label6", tr("Echipa Tervalo"), 11, kCreditBlue, {19, 44}, {20, 45}},
     };
     for (const Line &line : lines) {
         const QFont font = makeFont(QStringLiteral("Verdana"), line.pixels, true);
@@ -164,19 +166,19 @@ void TfMain::createCredits()
 
 void TfMain::createTitleAndButtons()
 {
-    Panel5 = new QLabel(QStringLiteral("Ostrana - Lucrari de laborator  "), Panel4);
+    Panel5 = new QLabel(tr("Ostrana - Lucrari de laborator  "), Panel4);
     Panel5->setObjectName(QStringLiteral("Panel5"));
     Panel5->setGeometry(0, 0, 414, 36);
     Panel5->setAlignment(Qt::AlignCenter);
     Panel5->setFont(makeFont(QStringLiteral("MS Sans Serif"), 13, true));
     setTextColor(Panel5, QColor(0, 0, 128));
 
-    sbLab01 = addSpeedButton(Panel4, "sbLab01", 41, 38, 82, 21, QStringLiteral("Lucrare Nr.1"));
-    sbLab02 = addSpeedButton(Panel4, "sbLab02", 123, 38, 82, 21, QStringLiteral("Lucrare Nr.2"));
-    sbLab03 = addSpeedButton(Panel4, "sbLab03", 205, 38, 82, 21, QStringLiteral("Lucrare Nr.3"));
-    spLab04 = addSpeedButton(Panel4, "spLab04", 287, 38, 82, 21, QStringLiteral("Lucrare Nr.4"));
+    sbLab01 = addSpeedButton(Panel4, "sbLab01", 41, 38, 82, 21, tr("Lucrare Nr.1"));
+    sbLab02 = addSpeedButton(Panel4, "sbLab02", 123, 38, 82, 21, tr("Lucrare Nr.2"));
+    sbLab03 = addSpeedButton(Panel4, "sbLab03", 205, 38, 82, 21, tr("Lucrare Nr.3"));
+    spLab04 = addSpeedButton(Panel4, "spLab04", 287, 38, 82, 21, tr("Lucrare Nr.4"));
     sbDesen = addSpeedButton(Panel4, "sbDesen", 373, 38, 21, 21, QString(), glyphs::graph());
-    sbDesen->setToolTip(QStringLiteral("Desenul grafului (F9)"));
+    sbDesen->setToolTip(tr("Desenul grafului (F9)"));
     sbDesen->setAccessibleName(sbDesen->toolTip());
 }
 
@@ -187,7 +189,7 @@ void TfMain::createStatusBar()
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 383, 527, 18);
     setBackground(StatusBar1, palette().color(QPalette::Button));
-    const QString texts[] = {QStringLiteral(" Laborator, 2026"), QStringLiteral(" Autori: echipa Tervalo")};
+    const QString texts[] = {tr(" Laborator, 2026"), tr(" Autori: echipa Tervalo")};
     const int widths[] = {150, 200};
     // Placed by hand: the status bar's own layout puts a gap between its
     // items, and the panels touch.
@@ -207,9 +209,9 @@ void TfMain::createFileButton()
 {
     sbFisier = new QToolButton(StatusBar1);
     sbFisier->setObjectName(QStringLiteral("sbFisier"));
-    sbFisier->setText(QStringLiteral("&Fisier"));
-    sbFisier->setToolTip(QStringLiteral("Deschiderea si salvarea exercitiilor (Alt+F)"));
-    sbFisier->setAccessibleName(QStringLiteral("Fisier"));
+    sbFisier->setText(tr("&Fisier"));
+    sbFisier->setToolTip(tr("Deschiderea si salvarea exercitiilor (Alt+F)"));
+    sbFisier->setAccessibleName(tr("Fisier"));
     sbFisier->setAccessibleDescription(sbFisier->toolTip());
     sbFisier->setFocusPolicy(Qt::NoFocus);
     sbFisier->setAutoRaise(true);
@@ -217,8 +219,8 @@ void TfMain::createFileButton()
     sbFisier->setGeometry(455, 1, 70, 17);
     m_fileMenu = new QMenu(sbFisier);
     m_fileMenu->setObjectName(QStringLiteral("mnuFisier"));
-    m_fileMenu->setTitle(QStringLiteral("Fisier"));
-    m_fileMenu->setAccessibleName(QStringLiteral("Fisier"));
+    m_fileMenu->setTitle(tr("Fisier"));
+    m_fileMenu->setAccessibleName(tr("Fisier"));
     m_fileMenu->installEventFilter(this);
     sbFisier->setMenu(m_fileMenu);
 }
@@ -276,9 +278,46 @@ void TfMain::setUpFiles()
         },
         this);
     m_files->addActions(m_fileMenu);
+    createLanguageMenu();
     for (exercise::Exercise *e : exercises)
         addMenuKeysTo(e->window()->parentWidget());
     m_autosave = new Autosave(m_files, this);
+}
+
+// Each language is named in itself, so that a student who reads only one
+// finds it. The choice is remembered and applies from the next start: every
+// text is translated as its window is made.
+void TfMain::createLanguageMenu()
+{
+    m_fileMenu->addSeparator();
+    QMenu *languages = m_fileMenu->addMenu(tr("&Limba"));
+    languages->setObjectName(QStringLiteral("mnuLimba"));
+    auto *group = new QActionGroup(languages);
+    const struct {
+        Language language;
+        const char *name;
+        QString text;
+    } choices[] = {{Language::Romanian, "actLimbaRo", QStringLiteral("Romana")},
+                   {Language::English, "actLimbaEn", QStringLiteral("English")}};
+    const Language saved = savedLanguage();
+    for (const auto &choice : choices) {
+        QAction *action = languages->addAction(choice.text);
+        action->setObjectName(QString::fromLatin1(choice.name));
+        action->setCheckable(true);
+        action->setChecked(choice.language == saved);
+        group->addAction(action);
+        const Language language = choice.language;
+        connect(action, &QAction::triggered, this,
+                [this, language] { Application::instance().guard([this, language] { chooseLanguage(language); }); });
+    }
+}
+
+void TfMain::chooseLanguage(Language language)
+{
+    saveLanguage(language);
+    if (language != installedLanguage())
+        Application::instance().modal().message(Application::instance().title(),
+                                                tr("Limba aleasa se aplica de la urmatoarea pornire a programului."));
 }
 
 void TfMain::closeEvent(QCloseEvent *event)
@@ -466,13 +505,14 @@ template <class Form> static Form *createChild()
     return form;
 }
 
-void CreateTervaloWindows()
+void CreateTervaloWindows(Language language)
 {
     Application &app = Application::instance();
     app.setTitle(QStringLiteral("Tervalo"));
     installFontSubstitutes();
-    // Without it the program still works, in Qt's English.
-    installTranslations(*qApp);
+    // Before the first window: each text is translated as it is made. Without
+    // a translation the program still works, in Romanian with Qt's English.
+    installTranslations(*qApp, language);
     QApplication::setWindowIcon(glyphs::greenBall());
     QAccessible::installFactory(creditShadowFactory);
 
@@ -515,7 +555,8 @@ void DestroyTervaloWindows()
 int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows)
 {
     // Read before any window: what needs none answers without a display.
-    const CommandLine commandLine(argumentList(argc, argv));
+    const QStringList arguments = argumentList(argc, argv);
+    const CommandLine commandLine(arguments);
     if (commandLine.needsNoWindow()) {
         std::unique_ptr<QCoreApplication> core;
         if (commandLine.needsPainting()) {
@@ -527,7 +568,10 @@ int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows
         }
         QCoreApplication::setApplicationName(QStringLiteral("Tervalo"));
         QCoreApplication::setApplicationVersion(CommandLine::version());
-        return commandLine.answer();
+        // Qt's "Usage:" and "Options:" in the help's language too; read
+        // again, so that the options' own texts are translated.
+        installTranslations(*core, commandLine.language().value_or(savedLanguage()));
+        return CommandLine(arguments).answer();
     }
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tervalo"));
@@ -538,8 +582,15 @@ int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows
     // Set only when every window was built: half-built windows never get
     // an event loop.
     bool built = false;
+    // --lang for this run only, over the language chosen in the menu.
+    const Language language = commandLine.language().value_or(savedLanguage());
     app.guard([&] {
-        createWindows();
+        if (createWindows) {
+            installTranslations(qapp, language);
+            createWindows();
+        } else {
+            CreateTervaloWindows(language);
+        }
         built = true;
     });
     if (built) {

@@ -2,6 +2,7 @@
 
 #include "platform/digitkeys.h"
 #include "platform/forms.h"
+#include "platform/translations.h"
 
 #include <QRect>
 #include <functional>
@@ -80,6 +81,8 @@ public:
     // Saving and opening the exercises, and keeping their work safe; made by
     // setUpFiles() once the lab windows exist.
     void setUpFiles();
+    // "Limba" in the menu: the language of the next start, remembered.
+    void chooseLanguage(platform::Language language);
     ExerciseFiles *files() const { return m_files; }
     Autosave *autosave() const { return m_autosave; }
 
@@ -95,6 +98,7 @@ private:
     void createTitleAndButtons();
     void createStatusBar();
     void createFileButton();
+    void createLanguageMenu();
     void createClientArea();
     void connectHandlers();
     void showPictureOf(QMdiSubWindow *child);
@@ -114,9 +118,9 @@ private:
 extern TfMain *fMain;
 
 // Start-up up to the event loop: sets the title, creates every window once and
-// sets the program-wide window references, lab 1 in front. Both the program
-// and the tests call it.
-void CreateTervaloWindows();
+// sets the program-wide window references, lab 1 in front, in `language`.
+// Both the program and the tests call it.
+void CreateTervaloWindows(platform::Language language = platform::Language::Romanian);
 // Destroys every window (fMain owns them all) and clears the references.
 void DestroyTervaloWindows();
 // What follows the windows at start: the work that a program which did not
@@ -126,8 +130,9 @@ void StartTervalo(const QStringList &files);
 // answered without a display: exit code 0, 0 and 2), start-up, the event
 // loop, exit code 0. When building the
 // windows fails, the error box is shown and the program ends with exit code 1
-// without running the event loop. createWindows is CreateTervaloWindows but
-// for tests that make start-up fail.
-int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows = CreateTervaloWindows);
+// without running the event loop. The language is --lang's, else the one
+// saved in the settings, else Romanian. createWindows, when given, replaces
+// CreateTervaloWindows, for tests that make start-up fail.
+int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows = {});
 
 } // namespace shell

@@ -2,6 +2,7 @@
 
 #include "platform/convert.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <climits>
 
@@ -54,11 +55,11 @@ QString numbers(const QList<int> &values)
 QString cellCount(qsizetype n)
 {
     if (n == 1)
-        return QStringLiteral("o celula");
+        return QCoreApplication::translate("SpanningSteps", "o celula");
     const qsizetype tail = n % 100;
     if (n > 0 && (tail == 0 || tail >= 20))
-        return QStringLiteral("%1 de celule").arg(n);
-    return QStringLiteral("%1 celule").arg(n);
+        return QCoreApplication::translate("SpanningSteps", "%1 de celule").arg(n);
+    return QCoreApplication::translate("SpanningSteps", "%1 celule").arg(n);
 }
 
 // A run of empty cells to the end of the list, read as one step.
@@ -67,11 +68,13 @@ QString emptyRunSentence(const Frame &before, const Step &step)
     bool emptied = false;
     for (int col = step.col; col <= step.value && !emptied; ++col)
         emptied = before.emptied.contains(CellPos{col, step.row});
-    return QStringLiteral("Virful %1, coloanele %2-%3: celulele sint %4, nici un vecin nou.")
+    return QCoreApplication::translate("SpanningSteps",
+                                       "Virful %1, coloanele %2-%3: celulele sint %4, nici un vecin nou.")
         .arg(step.vertex)
         .arg(step.col)
         .arg(step.value)
-        .arg(emptied ? QStringLiteral("goale sau golite") : QStringLiteral("goale"));
+        .arg(emptied ? QCoreApplication::translate("SpanningSteps", "goale sau golite")
+                     : QCoreApplication::translate("SpanningSteps", "goale"));
 }
 
 QString readSentence(const Trace &trace, const Frame &before, const Step &step)
@@ -79,18 +82,24 @@ QString readSentence(const Trace &trace, const Frame &before, const Step &step)
     if (step.value > step.col)
         return emptyRunSentence(before, step);
     if (emptiedBefore(before, step))
-        return QStringLiteral("Virful %1, coloana %2: celula a fost golita, nu este vecin nou.")
+        return QCoreApplication::translate("SpanningSteps",
+                                           "Virful %1, coloana %2: celula a fost golita, nu este vecin nou.")
             .arg(step.vertex)
             .arg(step.col);
     const QString text = cellText(trace, step);
     if (text.isEmpty())
-        return QStringLiteral("Virful %1, coloana %2: celula este goala, nu este vecin nou.")
+        return QCoreApplication::translate("SpanningSteps",
+                                           "Virful %1, coloana %2: celula este goala, nu este vecin nou.")
             .arg(step.vertex)
             .arg(step.col);
     const std::optional<int> named = digitsValue(text);
     if (named && *named == 0)
-        return QStringLiteral("Virful %1, coloana %2: este 0, nu este vecin nou.").arg(step.vertex).arg(step.col);
-    return QStringLiteral("Virful %1: vecinul %2 este deja atins.").arg(step.vertex).arg(named.value_or(0));
+        return QCoreApplication::translate("SpanningSteps", "Virful %1, coloana %2: este 0, nu este vecin nou.")
+            .arg(step.vertex)
+            .arg(step.col);
+    return QCoreApplication::translate("SpanningSteps", "Virful %1: vecinul %2 este deja atins.")
+        .arg(step.vertex)
+        .arg(named.value_or(0));
 }
 
 QString emptyParentSentence(const Frame &f, const Step &step)
@@ -98,10 +107,12 @@ QString emptyParentSentence(const Frame &f, const Step &step)
     // The first of the pair empties the list of a vertex of the current
     // level, the second that of the vertex with the parent.
     if (f.next.contains(step.value))
-        return QStringLiteral("Virful %2 are deja un parinte inaintea lui %1: golim %2 din lista lui %1.")
+        return QCoreApplication::translate("SpanningSteps",
+                                           "Virful %2 are deja un parinte inaintea lui %1: golim %2 din lista lui %1.")
             .arg(step.vertex)
             .arg(step.value);
-    return QStringLiteral("Virful %1 are deja un parinte inaintea lui %2: golim %2 din lista lui %1.")
+    return QCoreApplication::translate("SpanningSteps",
+                                       "Virful %1 are deja un parinte inaintea lui %2: golim %2 din lista lui %1.")
         .arg(step.vertex)
         .arg(step.value);
 }
@@ -109,16 +120,19 @@ QString emptyParentSentence(const Frame &f, const Step &step)
 QString closingSentence(const Trace &trace, const Step &last)
 {
     if (last.kind == StepKind::Refused)
-        return QStringLiteral("Nu se goleste nicio celula: tabelul ramine cum era.");
+        return QCoreApplication::translate("SpanningSteps", "Nu se goleste nicio celula: tabelul ramine cum era.");
     if (last.kind == StepKind::Error)
-        return QStringLiteral("Algoritmul s-a oprit la celula cu eroare; raman golite celulele nivelurilor de "
-                              "dinainte: %1.")
+        return QCoreApplication::translate(
+                   "SpanningSteps", "Algoritmul s-a oprit la celula cu eroare; raman golite celulele nivelurilor de "
+                                    "dinainte: %1.")
             .arg(cellCount(trace.emptied.size()));
     if (trace.emptied.isEmpty())
-        return QStringLiteral("Arborele de acoperire este gata: nu se goleste nicio celula.");
+        return QCoreApplication::translate("SpanningSteps",
+                                           "Arborele de acoperire este gata: nu se goleste nicio celula.");
     if (trace.emptied.size() == 1)
-        return QStringLiteral("Arborele de acoperire este gata: se goleste o celula.");
-    return QStringLiteral("Arborele de acoperire este gata: se golesc %1.").arg(cellCount(trace.emptied.size()));
+        return QCoreApplication::translate("SpanningSteps", "Arborele de acoperire este gata: se goleste o celula.");
+    return QCoreApplication::translate("SpanningSteps", "Arborele de acoperire este gata: se golesc %1.")
+        .arg(cellCount(trace.emptied.size()));
 }
 
 void applyStep(Frame &f, const Frame &before, const Trace &trace, const Step &step)
@@ -130,10 +144,11 @@ void applyStep(Frame &f, const Frame &before, const Trace &trace, const Step &st
         f.next.clear();
         if (step.index == 0)
             f.reached = {1};
-        f.narration =
-            step.index == 0
-                ? QStringLiteral("Nivelul 0 este virful 1, radacina arborelui.")
-                : QStringLiteral("Nivelul %1 devine nivelul curent: %2.").arg(step.index).arg(numbers(f.current));
+        f.narration = step.index == 0
+                          ? QCoreApplication::translate("SpanningSteps", "Nivelul 0 este virful 1, radacina arborelui.")
+                          : QCoreApplication::translate("SpanningSteps", "Nivelul %1 devine nivelul curent: %2.")
+                                .arg(step.index)
+                                .arg(numbers(f.current));
         break;
     case StepKind::Read:
         f.vertex = step.vertex;
@@ -144,16 +159,19 @@ void applyStep(Frame &f, const Frame &before, const Trace &trace, const Step &st
         f.next << step.value;
         f.reached << step.value;
         f.kept << Arc{step.vertex, step.value};
-        f.narration = QStringLiteral("Virful %1: vecinul %2 nu este atins, intra in nivelul urmator; muchia %1-%2 "
-                                     "ramine in arbore.")
-                          .arg(step.vertex)
-                          .arg(step.value);
+        f.narration =
+            QCoreApplication::translate("SpanningSteps",
+                                        "Virful %1: vecinul %2 nu este atins, intra in nivelul urmator; muchia %1-%2 "
+                                        "ramine in arbore.")
+                .arg(step.vertex)
+                .arg(step.value);
         break;
     case StepKind::EmptySibling:
         f.vertex = step.vertex;
         f.emptied << CellPos{step.col, step.row};
         f.removed << Arc{step.vertex, step.value};
-        f.narration = QStringLiteral("Virfurile %1 si %2 au acelasi nivel: golim %2 din lista lui %1.")
+        f.narration = QCoreApplication::translate("SpanningSteps",
+                                                  "Virfurile %1 si %2 au acelasi nivel: golim %2 din lista lui %1.")
                           .arg(step.vertex)
                           .arg(step.value);
         break;
@@ -246,14 +264,16 @@ TypedEdges splitEdges(const QString &answer)
     for (const QString &item : adjlist::splitItems(joined)) {
         const QStringList ends = item.split(u'-');
         if (ends.size() != 2 || ends[0].isEmpty() || ends[1].isEmpty()) {
-            typed.problem = QStringLiteral("\"%1\" nu este o muchie; scrie-o ca 1-2").arg(item);
+            typed.problem =
+                QCoreApplication::translate("SpanningSteps", "\"%1\" nu este o muchie; scrie-o ca 1-2").arg(item);
             return typed;
         }
         Arc edge;
         for (int side = 0; side < 2; ++side) {
             const std::optional<int> v = digitsValue(ends[side]);
             if (!v || *v == 0) {
-                typed.problem = QStringLiteral("\"%1\" nu este un numar de virf").arg(ends[side]);
+                typed.problem =
+                    QCoreApplication::translate("SpanningSteps", "\"%1\" nu este un numar de virf").arg(ends[side]);
                 return typed;
             }
             (side == 0 ? edge.from : edge.to) = *v;
@@ -268,7 +288,8 @@ TypedEdges splitEdges(const QString &answer)
 Frame firstFrame()
 {
     Frame f;
-    f.narration = QStringLiteral("Arborele de acoperire se construieste din virful 1, nivel cu nivel.");
+    f.narration = QCoreApplication::translate("SpanningSteps",
+                                              "Arborele de acoperire se construieste din virful 1, nivel cu nivel.");
     return f;
 }
 
@@ -365,36 +386,45 @@ Frames frames(const Trace &trace)
 
 QString currentLevelLine(const Frame &frame)
 {
-    return adjlist::stripLine(QStringLiteral("Nivelul curent:"), adjlist::numberTexts(frame.current));
+    return adjlist::stripLine(QCoreApplication::translate("SpanningSteps", "Nivelul curent:"),
+                              adjlist::numberTexts(frame.current));
 }
 
 QString nextLevelLine(const Frame &frame)
 {
-    return adjlist::stripLine(QStringLiteral("Nivelul urmator:"), adjlist::numberTexts(frame.next));
+    return adjlist::stripLine(QCoreApplication::translate("SpanningSteps", "Nivelul urmator:"),
+                              adjlist::numberTexts(frame.next));
 }
 
 QString emptiedLine(const Frame &frame)
 {
     QStringList cells;
     for (const Arc &arc : frame.removed)
-        cells << QStringLiteral("%1 din lista lui %2").arg(arc.to).arg(arc.from);
-    return cells.isEmpty() ? QStringLiteral("Celule golite:")
-                           : QStringLiteral("Celule golite: ") + cells.join(QStringLiteral(", "));
+        cells << QCoreApplication::translate("SpanningSteps", "%1 din lista lui %2").arg(arc.to).arg(arc.from);
+    return cells.isEmpty()
+               ? QCoreApplication::translate("SpanningSteps", "Celule golite:")
+               : QCoreApplication::translate("SpanningSteps", "Celule golite: ") + cells.join(QStringLiteral(", "));
 }
 
 QStringList pseudocode()
 {
     return {
-        QStringLiteral("1. nivelul curent <- (1); virful 1 este atins"),
-        QStringLiteral("2. cit timp nivelul curent nu este gol:"),
-        QStringLiteral("3.   pentru fiecare virf u al nivelului si fiecare vecin w din lista lui u:"),
-        QStringLiteral("4.     w lipseste, este 0 sau este deja atins: treci mai departe"),
-        QStringLiteral("5.     altfel: w este atins si intra in nivelul urmator; muchia u-w ramine"),
-        QStringLiteral("6.   a, b vecine din nivelul urmator: golim b din lista lui a si a din lista lui b"),
-        QStringLiteral("7.   w din nivelul urmator, vecin si cu alt u dupa primul: golim w la u si u la w"),
-        QStringLiteral("8.   nivelul curent <- nivelul urmator"),
-        QStringLiteral("9. w nu este un virf (1, 2, 3, ...) sau se ating peste 99 de virfuri: refuzam"),
-        QStringLiteral("10. w nu este un numar intreg: eroare, opreste"),
+        QCoreApplication::translate("SpanningSteps", "1. nivelul curent <- (1); virful 1 este atins"),
+        QCoreApplication::translate("SpanningSteps", "2. cit timp nivelul curent nu este gol:"),
+        QCoreApplication::translate("SpanningSteps",
+                                    "3.   pentru fiecare virf u al nivelului si fiecare vecin w din lista lui u:"),
+        QCoreApplication::translate("SpanningSteps",
+                                    "4.     w lipseste, este 0 sau este deja atins: treci mai departe"),
+        QCoreApplication::translate("SpanningSteps",
+                                    "5.     altfel: w este atins si intra in nivelul urmator; muchia u-w ramine"),
+        QCoreApplication::translate(
+            "SpanningSteps", "6.   a, b vecine din nivelul urmator: golim b din lista lui a si a din lista lui b"),
+        QCoreApplication::translate(
+            "SpanningSteps", "7.   w din nivelul urmator, vecin si cu alt u dupa primul: golim w la u si u la w"),
+        QCoreApplication::translate("SpanningSteps", "8.   nivelul curent <- nivelul urmator"),
+        QCoreApplication::translate("SpanningSteps",
+                                    "9. w nu este un virf (1, 2, 3, ...) sau se ating peste 99 de virfuri: refuzam"),
+        QCoreApplication::translate("SpanningSteps", "10. w nu este un numar intreg: eroare, opreste"),
     };
 }
 
@@ -435,7 +465,7 @@ Verdict checkTree(const Trace &trace, const QString &answer)
         return {false, typed.problem};
     const QList<Arc> tree = treeEdges(trace);
     if (typed.edges.isEmpty() && !tree.isEmpty())
-        return {false, QStringLiteral("Scrie muchiile arborelui, de exemplu: 1-2, 1-5.")};
+        return {false, QCoreApplication::translate("SpanningSteps", "Scrie muchiile arborelui, de exemplu: 1-2, 1-5.")};
 
     QSet<Arc> treeSet, typedSet, twiceSet;
     for (const Arc &e : tree)
@@ -472,26 +502,31 @@ Verdict checkTree(const Trace &trace, const QString &answer)
         return {true, adjlist::correctMessage()};
     QStringList parts;
     if (!missing.isEmpty())
-        parts << edgeList(QStringLiteral("Lipseste:"), QStringLiteral("Lipsesc:"), missing);
+        parts << edgeList(QCoreApplication::translate("SpanningSteps", "Lipseste:"),
+                          QCoreApplication::translate("SpanningSteps", "Lipsesc:"), missing);
     if (!extra.isEmpty())
-        parts << edgeList(QStringLiteral("In plus:"), QStringLiteral("In plus:"), extra);
+        parts << edgeList(QCoreApplication::translate("SpanningSteps", "In plus:"),
+                          QCoreApplication::translate("SpanningSteps", "In plus:"), extra);
     if (!twice.isEmpty())
-        parts << edgeList(QStringLiteral("De doua ori:"), QStringLiteral("De doua ori:"), twice);
+        parts << edgeList(QCoreApplication::translate("SpanningSteps", "De doua ori:"),
+                          QCoreApplication::translate("SpanningSteps", "De doua ori:"), twice);
     return {false, parts.join(u' '), -1, frame};
 }
 
 Verdict checkNextLevel(const Frames &frames, int at, const QString &answer)
 {
     if (at < 0 || at + 1 >= frames.size())
-        return {false, QStringLiteral("Algoritmul s-a terminat: nu mai urmeaza niciun pas.")};
+        return {false,
+                QCoreApplication::translate("SpanningSteps", "Algoritmul s-a terminat: nu mai urmeaza niciun pas.")};
     const adjlist::TypedList typed = adjlist::splitVertices(answer);
     if (!typed.problem.isEmpty())
         return {false, typed.problem};
-    Verdict v = adjlist::compareSequence(typed.items, adjlist::numberTexts(frames.at(at + 1).next),
-                                         {QStringLiteral("Pozitia %1: ai scris %2, dar in nivelul urmator este %3."),
-                                          QStringLiteral("Pozitia %1: lipseste virful %2 din nivelul urmator."),
-                                          QStringLiteral("Pozitia %1: ai scris %2, dar in nivelul urmator nu mai "
-                                                         "este nimic.")});
+    Verdict v = adjlist::compareSequence(
+        typed.items, adjlist::numberTexts(frames.at(at + 1).next),
+        {QCoreApplication::translate("SpanningSteps", "Pozitia %1: ai scris %2, dar in nivelul urmator este %3."),
+         QCoreApplication::translate("SpanningSteps", "Pozitia %1: lipseste virful %2 din nivelul urmator."),
+         QCoreApplication::translate("SpanningSteps", "Pozitia %1: ai scris %2, dar in nivelul urmator nu mai "
+                                                      "este nimic.")});
     if (!v.correct)
         v.frame = at + 1;
     return v;

@@ -1,5 +1,6 @@
 #include "spanning/SpanningTree.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 #include <climits>
@@ -267,17 +268,19 @@ Extraction::Found Extraction::discover(const Level &current, Level &next)
             }
             if (!isDigits(x)) {
                 refuse(u, c,
-                       QStringLiteral("EROARE: Lista virfului %1, coloana %2: \"%3\" nu este un numar de "
-                                      "virf (1, 2, 3, ...)!")
+                       QCoreApplication::translate("SpanningTree",
+                                                   "EROARE: Lista virfului %1, coloana %2: \"%3\" nu este un numar de "
+                                                   "virf (1, 2, 3, ...)!")
                            .arg(u)
                            .arg(c)
                            .arg(x));
                 return Found::Refused;
             }
             if (m_trace.visited.size() == kVisitedSize) {
-                refuse(
-                    u, c,
-                    QStringLiteral("EROARE: Din virful 1 se ajunge la mai mult de %1 de virfuri!").arg(kVisitedSize));
+                refuse(u, c,
+                       QCoreApplication::translate("SpanningTree",
+                                                   "EROARE: Din virful 1 se ajunge la mai mult de %1 de virfuri!")
+                           .arg(kVisitedSize));
                 return Found::Refused;
             }
             join(next, *w);

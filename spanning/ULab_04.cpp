@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using namespace platform;
@@ -18,8 +19,8 @@ static adjlist::AdjListLabTexts lab4Texts()
     return {4,
             heading.theme1,
             heading.theme2,
-            QStringLiteral("Nota: Graful se va introduce in forma"),
-            QStringLiteral("EROARE: Graful este trivial (vid)!"),
+            QCoreApplication::translate("AdjListLab", "Nota: Graful se va introduce in forma"),
+            QCoreApplication::translate("AdjListLab", "EROARE: Graful este trivial (vid)!"),
             adjlist::ExampleGraph()};
 }
 

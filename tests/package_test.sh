@@ -16,7 +16,8 @@ deb=$(ls "$scratch"/out/*.deb)
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/tervalo ./usr/share/applications/tervalo.desktop \
          ./usr/share/icons/hicolor/scalable/apps/tervalo.svg \
-         ./usr/share/mime/packages/tervalo.xml; do
+         ./usr/share/mime/packages/tervalo.xml ./usr/share/man/man1/tervalo.1.gz \
+         ./usr/share/metainfo/org.example.tervalo.metainfo.xml; do
   grep -qx "$f" <<<"$files" || fail "package lacks $f"
 done
 
@@ -34,7 +35,13 @@ dpkg-deb -x "$deb" "$scratch/root"
 desktop="$scratch/root/usr/share/applications/tervalo.desktop"
 grep -qx 'Name=Tervalo' "$desktop" || fail "desktop entry name"
 grep -qx 'Icon=tervalo' "$desktop" || fail "desktop entry icon"
-grep -qx 'Categories=Education;' "$desktop" || fail "desktop entry category"
+grep -qx 'Categories=Education;Math;' "$desktop" || fail "desktop entry category"
+# Romanian by default, English for an English desktop.
+for key in Name Comment Keywords; do
+  grep -q "^$key=" "$desktop" || fail "desktop entry lacks $key"
+  grep -q "^$key\[en\]=" "$desktop" || fail "desktop entry lacks $key[en]"
+done
+grep -qx 'Comment=Lucrari de laborator de teoria grafurilor' "$desktop" || fail "desktop entry comment is not Romanian"
 # A double click in a file manager hands the file to the program.
 grep -qx 'Exec=tervalo %f' "$desktop" || fail "desktop entry does not take a file"
 grep -qx 'MimeType=application/x-tervalo;' "$desktop" || fail "desktop entry lacks the MIME type"
@@ -47,6 +54,32 @@ cp "$scratch/root/usr/share/mime/packages/tervalo.xml" "$mime/packages/"
 update-mime-database "$mime" >"$scratch/mime.log" 2>&1 || { cat "$scratch/mime.log"; fail "update-mime-database"; }
 grep -q 'application/x-tervalo' "$mime/globs2" && grep -q '\*\.tervalo' "$mime/globs2" || fail "no glob for *.tervalo"
 grep -q 'application/x-tervalo' "$mime/magic" || fail "no magic for the first line"
+
+# The metainfo as the software centres read it, and the desktop entry it
+# launches, checked together in the unpacked tree (no network).
+metainfo="$scratch/root/usr/share/metainfo/org.example.tervalo.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$metainfo" >"$scratch/as.log" 2>&1 || { cat "$scratch/as.log"; fail "appstreamcli validate"; }
+appstreamcli validate-tree --no-net "$scratch/root" >"$scratch/astree.log" 2>&1 ||
+  { cat "$scratch/astree.log"; fail "appstreamcli validate-tree"; }
+grep -q '<launchable type="desktop-id">tervalo.desktop</launchable>' "$metainfo" || fail "metainfo launches no tervalo.desktop"
+grep -q '<binary>tervalo</binary>' "$metainfo" || fail "metainfo provides no binary"
+grep -q '<mediatype>application/x-tervalo</mediatype>' "$metainfo" || fail "metainfo provides no MIME type"
+
+# The manual page: gzip-compressed, renders without a warning, and names every
+# option that --help lists.
+man_page="$scratch/root/usr/share/man/man1/tervalo.1.gz"
+gzip -t "$man_page" || fail "man page is not gzip"
+rendered=$(MANWIDTH=100 LC_ALL=C.UTF-8 man --warnings -l "$man_page" 2>"$scratch/man.log") || { cat "$scratch/man.log"; fail "man -l"; }
+[ ! -s "$scratch/man.log" ] || { cat "$scratch/man.log"; fail "man page warnings"; }
+grep -q 'tervalo - lucrari de laborator de teoria grafurilor' <<<"$rendered" || fail "man page NAME line"
+[ "$(lexgrog "$man_page" | cut -d'"' -f2)" = "tervalo - lucrari de laborator de teoria grafurilor" ] || fail "whatis line"
+help=$("$scratch/root/usr/bin/tervalo" --help)
+for option in $(grep -oE -- '--[a-z]+' <<<"$help" | sort -u); do
+  grep -qF -- "$option" <<<"$rendered" || fail "man page lacks $option"
+done
+for key in F9 Ctrl+P Ctrl+O Ctrl+S Ctrl+Shift+S Ctrl+Z Ctrl+Y Ctrl+F6 Ctrl+0; do
+  grep -qF -- "$key" <<<"$rendered" || fail "man page lacks the key $key"
+done
 
 # The packaged program starts and keeps running until it is stopped.
 set +e

@@ -2,14 +2,18 @@
 // tst_startup: run as a child process, it prints every box shown and a line
 // when the event loop runs, and ends with the program's exit status.
 // argv[1] says where building fails: "never", "first" (before any window) or
-// "last" (after every window, with fMain set).
+// "last" (after every window, with fMain set). "texts" builds the windows in
+// the language the program chose from the rest of the command line (--lang)
+// and the settings, and prints the main window's launch captions.
 #include "platform/application.h"
 #include "platform/exceptions.h"
+#include "platform/translations.h"
 #include "shell/UTervalo.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 
 using namespace shell;
@@ -19,12 +23,20 @@ int main(int argc, char **argv)
     ScriptedModalUi ui;
     platform::Application::instance().setModalUi(&ui);
     const QByteArray where = argc > 1 ? QByteArray(argv[1]) : QByteArray("never");
-    // The program's own command line holds no file: argv[1] is the probe's.
-    int programArgc = 1;
-    const int status = RunTervalo(programArgc, argv, [&] {
+    // The program's own command line is the rest: argv[1] is the probe's.
+    QList<char *> programArgv{argv[0]};
+    for (int i = 2; i < argc; ++i)
+        programArgv << argv[i];
+    programArgv << nullptr;
+    int programArgc = int(programArgv.size()) - 1;
+    const int status = RunTervalo(programArgc, programArgv.data(), [&] {
         if (where == "first")
             throw platform::Exception(QStringLiteral("Pornire esuata"));
-        CreateTervaloWindows();
+        // The language RunTervalo installed, as it would build the windows.
+        CreateTervaloWindows(platform::installedLanguage());
+        if (where == "texts")
+            for (QToolButton *button : {fMain->sbLab01, fMain->sbLab02, fMain->sbLab03, fMain->spLab04})
+                std::printf("%s: %s\n", qPrintable(button->objectName()), qPrintable(button->text()));
         // Ends the event loop at once, if it is run at all.
         QTimer::singleShot(0, [] {
             std::printf("event loop\n");

@@ -29,6 +29,10 @@ int TestCommandLine::run(const QTemporaryDir &home, const QStringList &arguments
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    // An English system: the answers are Romanian all the same.
+    for (const char *variable : {"LANG", "LC_ALL", "LC_MESSAGES"})
+        env.insert(QString::fromLatin1(variable), QStringLiteral("en_US.UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en_US:en"));
     QProcess program;
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(home.path());
@@ -49,9 +53,30 @@ void TestCommandLine::withoutDisplay_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
+    // Qt's own words of the help in Romanian too.
     QTest::newRow("--help") << QStringList{"--help"} << 0
-                            << "tervalo [options] [fisier...]\nTervalo: lucrari de laborator"
+                            << "tervalo [optiuni] [fisier...]\nTervalo: lucrari de laborator"
                             << "";
+    QTest::newRow("--help, its usage") << QStringList{"--help"} << 0 << "Utilizare: "
+                                       << "";
+    QTest::newRow("--help, its sections") << QStringList{"--help"} << 0 << "\nOptiuni:\n  -h, --help"
+                                          << "";
+    QTest::newRow("--lang en --help") << QStringList{"--lang", "en", "--help"} << 0
+                                      << "tervalo [options] [file...]\nTervalo: graph theory laboratory exercises.\n"
+                                      << "";
+    QTest::newRow("--lang en --help, its usage") << QStringList{"--lang", "en", "--help"} << 0 << "Usage: "
+                                                 << "";
+    QTest::newRow("--lang en -h, the options")
+        << QStringList{"--lang=en", "-h"} << 0 << "  -h, --help         Displays this help.\n"
+        << "";
+    QTest::newRow("--lang ro --help") << QStringList{"--lang", "ro", "--help"} << 0 << "Afiseaza acest ajutor."
+                                      << "";
+    QTest::newRow("--lang fr") << QStringList{"--lang", "fr"} << 2 << ""
+                               << "tervalo: limba necunoscuta: fr (ro sau en)\nIncercati \"tervalo --help\".\n";
+    QTest::newRow("--lang without its value") << QStringList{"--lang"} << 2 << ""
+                                              << "tervalo: Lipseste valoarea dupa '--lang'.\n";
+    QTest::newRow("--lang en, an unknown option") << QStringList{"--lang", "en", "--lista"} << 2 << ""
+                                                  << "tervalo: optiune necunoscuta: --lista\n";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "Afiseaza versiunea programului."
                         << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "tervalo 1.0\n"

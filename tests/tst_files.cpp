@@ -241,8 +241,12 @@ void TestFiles::fileButtonInTheStatusBar()
     } actions[] = {{"actDeschidere", "&Deschidere...", QKeySequence(Qt::CTRL | Qt::Key_O)},
                    {"actSalvare", "&Salvare", QKeySequence(Qt::CTRL | Qt::Key_S)},
                    {"actSalvareCa", "Salvare &ca...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}};
+    // The file actions, then apart the language.
     const QList<QAction *> menu = fMain->fileMenu()->actions();
-    QCOMPARE(menu.size(), 3);
+    QCOMPARE(menu.size(), 5);
+    QVERIFY(menu[3]->isSeparator());
+    QVERIFY(menu[4]->menu());
+    QCOMPARE(menu[4]->menu()->objectName(), QStringLiteral("mnuLimba"));
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(menu[i]->objectName(), QString::fromLatin1(actions[i].name));
         QCOMPARE(menu[i]->text(), QString::fromLatin1(actions[i].text));

@@ -2,6 +2,8 @@
 
 #include "platform/convert.h"
 
+#include <QCoreApplication>
+
 using adjlist::Arc;
 using adjlist::CellPos;
 using platform::tryStrToInt;
@@ -37,30 +39,37 @@ std::optional<Arc> arcOf(const Trace &trace, const Step &step)
 QString vertexCount(qsizetype n)
 {
     if (n == 1)
-        return QStringLiteral("un virf");
+        return QCoreApplication::translate("TraversalSteps", "un virf");
     const qsizetype tail = n % 100;
     if (n > 0 && (tail == 0 || tail >= 20))
-        return QStringLiteral("%1 de virfuri").arg(n);
-    return QStringLiteral("%1 virfuri").arg(n);
+        return QCoreApplication::translate("TraversalSteps", "%1 de virfuri").arg(n);
+    return QCoreApplication::translate("TraversalSteps", "%1 virfuri").arg(n);
 }
 
 // Why a list ended: no row, all columns read, an empty cell or a 0.
 QString listEndSentence(const Trace &trace, const Step &step)
 {
     if (step.col < 0)
-        return QStringLiteral("Virful %1 nu are rind in tabel, deci nici succesori.").arg(step.vertex);
+        return QCoreApplication::translate("TraversalSteps", "Virful %1 nu are rind in tabel, deci nici succesori.")
+            .arg(step.vertex);
     if (!inGrid(trace, step.col, step.row))
-        return QStringLiteral("Virful %1: toate cele %2 coloane au fost citite, lista s-a terminat.")
+        return QCoreApplication::translate("TraversalSteps",
+                                           "Virful %1: toate cele %2 coloane au fost citite, lista s-a terminat.")
             .arg(step.vertex)
             .arg(step.col - 1);
     if (cellText(trace, step).isEmpty())
-        return QStringLiteral("Virful %1: coloana %2 este goala, lista s-a terminat.").arg(step.vertex).arg(step.col);
-    return QStringLiteral("Virful %1: in coloana %2 este 0, lista s-a terminat.").arg(step.vertex).arg(step.col);
+        return QCoreApplication::translate("TraversalSteps", "Virful %1: coloana %2 este goala, lista s-a terminat.")
+            .arg(step.vertex)
+            .arg(step.col);
+    return QCoreApplication::translate("TraversalSteps", "Virful %1: in coloana %2 este 0, lista s-a terminat.")
+        .arg(step.vertex)
+        .arg(step.col);
 }
 
 QString fullSentence()
 {
-    return QStringLiteral("Rindul rezultatului are deja %1: parcurgerea se opreste.").arg(vertexCount(kResultCells));
+    return QCoreApplication::translate("TraversalSteps", "Rindul rezultatului are deja %1: parcurgerea se opreste.")
+        .arg(vertexCount(kResultCells));
 }
 
 // Exactly what the error box shows for the step's cell.
@@ -74,15 +83,21 @@ QString closingSentence(const Trace &trace, Walk walk, const Step &last)
 {
     if (last.kind == StepKind::Error)
         return walk == Walk::DepthFirst
-                   ? QStringLiteral("Parcurgerea s-a oprit la celula cu eroare; ce s-a scris in rezultat ramine.")
-                   : QStringLiteral("Parcurgerea s-a oprit la celula cu eroare; rindul rezultatului ramine gol.");
+                   ? QCoreApplication::translate(
+                         "TraversalSteps",
+                         "Parcurgerea s-a oprit la celula cu eroare; ce s-a scris in rezultat ramine.")
+                   : QCoreApplication::translate(
+                         "TraversalSteps",
+                         "Parcurgerea s-a oprit la celula cu eroare; rindul rezultatului ramine gol.");
     if (last.kind == StepKind::Full)
-        return QStringLiteral("Parcurgerea s-a oprit cu rindul rezultatului plin: %1.")
+        return QCoreApplication::translate("TraversalSteps", "Parcurgerea s-a oprit cu rindul rezultatului plin: %1.")
             .arg(vertexCount(trace.order.size()));
     return walk == Walk::DepthFirst
-               ? QStringLiteral("Stiva este goala: parcurgerea s-a terminat; ordinea are %1.")
+               ? QCoreApplication::translate("TraversalSteps",
+                                             "Stiva este goala: parcurgerea s-a terminat; ordinea are %1.")
                      .arg(vertexCount(trace.order.size()))
-               : QStringLiteral("Nivelul urmator este gol: parcurgerea s-a terminat; ordinea are %1.")
+               : QCoreApplication::translate("TraversalSteps",
+                                             "Nivelul urmator este gol: parcurgerea s-a terminat; ordinea are %1.")
                      .arg(vertexCount(trace.order.size()));
 }
 
@@ -95,19 +110,23 @@ void depthFirstStep(Frame &f, const Trace &trace, const Step &step)
         f.order << stepText(trace, step);
         if (const std::optional<int> v = tryStrToInt(stepText(trace, step)))
             f.visited << *v;
-        f.narration = start ? QStringLiteral("Incepem cu virful 1: il vizitam.")
-                            : QStringLiteral("Virful %1: succesorul %2 nu este vizitat, il vizitam.")
+        f.narration = start ? QCoreApplication::translate("TraversalSteps", "Incepem cu virful 1: il vizitam.")
+                            : QCoreApplication::translate("TraversalSteps",
+                                                          "Virful %1: succesorul %2 nu este vizitat, il vizitam.")
                                   .arg(QString::number(step.vertex), stepText(trace, step));
         break;
     case StepKind::Push:
         f.vertex = step.value;
         f.stack << step.value;
-        f.narration = start ? QStringLiteral("Punem virful 1 in stiva.")
-                            : QStringLiteral("Punem virful %1 in stiva si continuam cu lista lui.").arg(step.value);
+        f.narration =
+            start ? QCoreApplication::translate("TraversalSteps", "Punem virful 1 in stiva.")
+                  : QCoreApplication::translate("TraversalSteps", "Punem virful %1 in stiva si continuam cu lista lui.")
+                        .arg(step.value);
         break;
     case StepKind::Skip:
         f.vertex = step.vertex;
-        f.narration = QStringLiteral("Virful %1: succesorul %2 este deja vizitat, trecem mai departe.")
+        f.narration = QCoreApplication::translate("TraversalSteps",
+                                                  "Virful %1: succesorul %2 este deja vizitat, trecem mai departe.")
                           .arg(QString::number(step.vertex), cellText(trace, step));
         break;
     case StepKind::ListEnd:
@@ -118,11 +137,13 @@ void depthFirstStep(Frame &f, const Trace &trace, const Step &step)
         f.vertex = step.vertex;
         if (!f.stack.isEmpty())
             f.stack.removeLast();
-        f.narration = f.stack.isEmpty()
-                          ? QStringLiteral("Scoatem virful %1 din stiva; stiva este goala.").arg(step.vertex)
-                          : QStringLiteral("Scoatem virful %1 din stiva; revenim la virful %2.")
-                                .arg(step.vertex)
-                                .arg(f.stack.last());
+        f.narration =
+            f.stack.isEmpty()
+                ? QCoreApplication::translate("TraversalSteps", "Scoatem virful %1 din stiva; stiva este goala.")
+                      .arg(step.vertex)
+                : QCoreApplication::translate("TraversalSteps", "Scoatem virful %1 din stiva; revenim la virful %2.")
+                      .arg(step.vertex)
+                      .arg(f.stack.last());
         break;
     case StepKind::Full:
         f.vertex = step.vertex;
@@ -151,17 +172,20 @@ void breadthFirstStep(Frame &f, const Trace &trace, const Step &step)
         f.next.clear();
         f.order = {QStringLiteral("1")};
         f.visited = {1};
-        f.narration = QStringLiteral("Incepem cu virful 1: il punem in coada; el singur formeaza primul nivel.");
+        f.narration = QCoreApplication::translate(
+            "TraversalSteps", "Incepem cu virful 1: il punem in coada; el singur formeaza primul nivel.");
         break;
     case StepKind::Expand:
         f.vertex = step.vertex;
         f.position = step.index;
         f.narration =
             step.vertex >= 1 && step.vertex <= trace.input.rowCount()
-                ? QStringLiteral("Scoatem virful %1 din capul cozii: el este virful curent; ii citim lista de "
-                                 "succesori.")
+                ? QCoreApplication::translate(
+                      "TraversalSteps", "Scoatem virful %1 din capul cozii: el este virful curent; ii citim lista de "
+                                        "succesori.")
                       .arg(step.vertex)
-                : QStringLiteral("Scoatem virful %1 din capul cozii: nu are rind in tabel, deci nici succesori.")
+                : QCoreApplication::translate(
+                      "TraversalSteps", "Scoatem virful %1 din capul cozii: nu are rind in tabel, deci nici succesori.")
                       .arg(step.vertex);
         break;
     case StepKind::Enqueue:
@@ -169,7 +193,8 @@ void breadthFirstStep(Frame &f, const Trace &trace, const Step &step)
         f.next << step.value;
         f.order << stepText(trace, step);
         f.visited << step.value;
-        f.narration = QStringLiteral("Virful %1: succesorul %2 intra la sfirsitul cozii, in nivelul urmator.")
+        f.narration = QCoreApplication::translate(
+                          "TraversalSteps", "Virful %1: succesorul %2 intra la sfirsitul cozii, in nivelul urmator.")
                           .arg(QString::number(step.vertex), stepText(trace, step));
         break;
     case StepKind::ListEnd:
@@ -180,19 +205,23 @@ void breadthFirstStep(Frame &f, const Trace &trace, const Step &step)
         f.vertex = -1;
         f.position = step.index;
         // A 0 gathered from "00" ends its level early, as the walk reads it.
-        f.narration = step.index < f.level.size()
-                          ? QStringLiteral("Pe pozitia %1 a nivelului este 0: nivelul curent se termina aici.")
-                                .arg(step.index + 1)
-                          : QStringLiteral("Toate virfurile nivelului curent au fost cercetate.");
+        f.narration =
+            step.index < f.level.size()
+                ? QCoreApplication::translate("TraversalSteps",
+                                              "Pe pozitia %1 a nivelului este 0: nivelul curent se termina aici.")
+                      .arg(step.index + 1)
+                : QCoreApplication::translate("TraversalSteps", "Toate virfurile nivelului curent au fost cercetate.");
         break;
     case StepKind::NextLevel:
         f.vertex = -1;
         f.level = f.next;
         f.position = -1;
         f.next.clear();
-        f.narration = QStringLiteral("Nivelul urmator, cu %1, devine nivelul curent; %2 in coada.")
-                          .arg(vertexCount(step.value), step.value == 1 ? QStringLiteral("virful lui asteapta")
-                                                                        : QStringLiteral("virfurile lui asteapta"));
+        f.narration =
+            QCoreApplication::translate("TraversalSteps", "Nivelul urmator, cu %1, devine nivelul curent; %2 in coada.")
+                .arg(vertexCount(step.value),
+                     step.value == 1 ? QCoreApplication::translate("TraversalSteps", "virful lui asteapta")
+                                     : QCoreApplication::translate("TraversalSteps", "virfurile lui asteapta"));
         break;
     case StepKind::Full:
         f.vertex = step.vertex;
@@ -239,8 +268,10 @@ Frame firstFrame(Walk walk)
 {
     Frame f;
     f.narration = walk == Walk::DepthFirst
-                      ? QStringLiteral("Parcurgerea in adancime porneste din virful 1; stiva este goala.")
-                      : QStringLiteral("Parcurgerea in largime porneste din virful 1; coada este goala.");
+                      ? QCoreApplication::translate("TraversalSteps",
+                                                    "Parcurgerea in adancime porneste din virful 1; stiva este goala.")
+                      : QCoreApplication::translate("TraversalSteps",
+                                                    "Parcurgerea in largime porneste din virful 1; coada este goala.");
     return f;
 }
 
@@ -381,49 +412,59 @@ Frames frames(const Trace &trace, Walk walk)
 
 QString stripLine(const Frame &frame, Walk walk)
 {
-    return walk == Walk::DepthFirst ? adjlist::stripLine(QStringLiteral("Stiva:"), adjlist::numberTexts(frame.stack))
-                                    : adjlist::stripLine(QStringLiteral("Coada:"), adjlist::numberTexts(frame.queue()));
+    return walk == Walk::DepthFirst ? adjlist::stripLine(QCoreApplication::translate("TraversalSteps", "Stiva:"),
+                                                         adjlist::numberTexts(frame.stack))
+                                    : adjlist::stripLine(QCoreApplication::translate("TraversalSteps", "Coada:"),
+                                                         adjlist::numberTexts(frame.queue()));
 }
 
 QString currentLine(const Frame &frame)
 {
     const std::optional<int> v = frame.reading();
-    return adjlist::stripLine(QStringLiteral("Virful curent:"), v ? QStringList{QString::number(*v)} : QStringList());
+    return adjlist::stripLine(QCoreApplication::translate("TraversalSteps", "Virful curent:"),
+                              v ? QStringList{QString::number(*v)} : QStringList());
 }
 
 QString orderLine(const Frame &frame)
 {
-    return adjlist::stripLine(QStringLiteral("Ordinea:"), frame.order);
+    return adjlist::stripLine(QCoreApplication::translate("TraversalSteps", "Ordinea:"), frame.order);
 }
 
 QStringList pseudocode(Walk walk)
 {
     if (walk == Walk::DepthFirst)
         return {
-            QStringLiteral("1. w <- 1 (radacina); stiva este goala"),
-            QStringLiteral("2. viziteaza w: scrie-l la sfirsitul ordinii"),
-            QStringLiteral("3. pune w in stiva"),
-            QStringLiteral("4. cit timp stiva nu este goala:"),
-            QStringLiteral("5.   v <- virful din capul stivei; citeste lista lui v de la inceput"),
-            QStringLiteral("6.     succesorul w este deja vizitat: treci la urmatorul"),
-            QStringLiteral("7.     w nu este vizitat: mergi la pasul 2"),
-            QStringLiteral("8.     lista s-a terminat (celula goala, 0 sau 13 coloane citite):"),
-            QStringLiteral("9.       scoate v din stiva"),
-            QStringLiteral("10. ordinea are deja 99 de virfuri: opreste"),
-            QStringLiteral("11. w nu este un numar intreg: eroare, opreste"),
+            QCoreApplication::translate("TraversalSteps", "1. w <- 1 (radacina); stiva este goala"),
+            QCoreApplication::translate("TraversalSteps", "2. viziteaza w: scrie-l la sfirsitul ordinii"),
+            QCoreApplication::translate("TraversalSteps", "3. pune w in stiva"),
+            QCoreApplication::translate("TraversalSteps", "4. cit timp stiva nu este goala:"),
+            QCoreApplication::translate("TraversalSteps",
+                                        "5.   v <- virful din capul stivei; citeste lista lui v de la inceput"),
+            QCoreApplication::translate("TraversalSteps", "6.     succesorul w este deja vizitat: treci la urmatorul"),
+            QCoreApplication::translate("TraversalSteps", "7.     w nu este vizitat: mergi la pasul 2"),
+            QCoreApplication::translate("TraversalSteps",
+                                        "8.     lista s-a terminat (celula goala, 0 sau 13 coloane citite):"),
+            QCoreApplication::translate("TraversalSteps", "9.       scoate v din stiva"),
+            QCoreApplication::translate("TraversalSteps", "10. ordinea are deja 99 de virfuri: opreste"),
+            QCoreApplication::translate("TraversalSteps", "11. w nu este un numar intreg: eroare, opreste"),
         };
     return {
-        QStringLiteral("1. coada <- (1): virful 1 formeaza singur nivelul curent; ordinea <- 1"),
-        QStringLiteral("2. repeta:"),
-        QStringLiteral("3.   scoate din capul cozii virful curent v, cit tine nivelul curent (pina la un 0):"),
-        QStringLiteral("4.     pentru fiecare succesor w din lista lui v:"),
-        QStringLiteral("5.       adauga w la sfirsitul cozii (in nivelul urmator) si la ordine"),
-        QStringLiteral("6.     lista lui v s-a terminat (celula goala, 0 sau 13 coloane citite)"),
-        QStringLiteral("7.   nivelul curent s-a terminat: in coada ramine nivelul urmator"),
-        QStringLiteral("8.   nivelul urmator este gol (coada este goala): opreste"),
-        QStringLiteral("9.   nivelul curent <- nivelul urmator"),
-        QStringLiteral("10. ordinea are deja 99 de virfuri: opreste"),
-        QStringLiteral("11. w nu este un numar intreg: eroare, opreste"),
+        QCoreApplication::translate("TraversalSteps",
+                                    "1. coada <- (1): virful 1 formeaza singur nivelul curent; ordinea <- 1"),
+        QCoreApplication::translate("TraversalSteps", "2. repeta:"),
+        QCoreApplication::translate(
+            "TraversalSteps", "3.   scoate din capul cozii virful curent v, cit tine nivelul curent (pina la un 0):"),
+        QCoreApplication::translate("TraversalSteps", "4.     pentru fiecare succesor w din lista lui v:"),
+        QCoreApplication::translate("TraversalSteps",
+                                    "5.       adauga w la sfirsitul cozii (in nivelul urmator) si la ordine"),
+        QCoreApplication::translate("TraversalSteps",
+                                    "6.     lista lui v s-a terminat (celula goala, 0 sau 13 coloane citite)"),
+        QCoreApplication::translate("TraversalSteps",
+                                    "7.   nivelul curent s-a terminat: in coada ramine nivelul urmator"),
+        QCoreApplication::translate("TraversalSteps", "8.   nivelul urmator este gol (coada este goala): opreste"),
+        QCoreApplication::translate("TraversalSteps", "9.   nivelul curent <- nivelul urmator"),
+        QCoreApplication::translate("TraversalSteps", "10. ordinea are deja 99 de virfuri: opreste"),
+        QCoreApplication::translate("TraversalSteps", "11. w nu este un numar intreg: eroare, opreste"),
     };
 }
 
@@ -488,11 +529,12 @@ Verdict checkOrder(const Trace &trace, const QString &answer)
     if (!typed.problem.isEmpty())
         return {false, typed.problem};
     if (typed.items.isEmpty())
-        return {false, QStringLiteral("Scrie ordinea, de exemplu: 1 2 4.")};
-    Verdict v = adjlist::compareSequence(typed.items, trace.order,
-                                         {QStringLiteral("Pozitia %1: ai scris %2, dar algoritmul viziteaza %3."),
-                                          QStringLiteral("Pozitia %1: lipseste virful %2."),
-                                          QStringLiteral("Pozitia %1: ai scris %2, dar algoritmul s-a oprit.")});
+        return {false, QCoreApplication::translate("TraversalSteps", "Scrie ordinea, de exemplu: 1 2 4.")};
+    Verdict v = adjlist::compareSequence(
+        typed.items, trace.order,
+        {QCoreApplication::translate("TraversalSteps", "Pozitia %1: ai scris %2, dar algoritmul viziteaza %3."),
+         QCoreApplication::translate("TraversalSteps", "Pozitia %1: lipseste virful %2."),
+         QCoreApplication::translate("TraversalSteps", "Pozitia %1: ai scris %2, dar algoritmul s-a oprit.")});
     if (!v.correct)
         v.frame = v.position < trace.order.size() ? frameOfPosition(trace, v.position) : int(trace.steps.size());
     return v;
@@ -501,19 +543,28 @@ Verdict checkOrder(const Trace &trace, const QString &answer)
 Verdict checkNext(const Frames &frames, int at, Walk walk, const QString &answer)
 {
     if (at < 0 || at + 1 >= frames.size())
-        return {false, QStringLiteral("Parcurgerea s-a terminat: nu mai urmeaza niciun pas.")};
+        return {false,
+                QCoreApplication::translate("TraversalSteps", "Parcurgerea s-a terminat: nu mai urmeaza niciun pas.")};
     const adjlist::TypedList typed = adjlist::splitVertices(answer);
     if (!typed.problem.isEmpty())
         return {false, typed.problem};
     const Frame after = frames.at(at + 1);
     const bool stack = walk == Walk::DepthFirst;
     const QStringList expected = adjlist::numberTexts(stack ? after.stack : after.queue());
-    const QString where = stack ? QStringLiteral("stiva") : QStringLiteral("coada");
-    Verdict v = adjlist::compareSequence(
-        typed.items, expected,
-        {QStringLiteral("Pozitia %1: ai scris %2, dar in ") + where + QStringLiteral(" este %3."),
-         QStringLiteral("Pozitia %1: lipseste virful %2 din ") + where + u'.',
-         QStringLiteral("Pozitia %1: ai scris %2, dar in ") + where + QStringLiteral(" nu mai este nimic.")});
+    const adjlist::SequenceTexts messages =
+        stack
+            ? adjlist::SequenceTexts{QCoreApplication::translate("TraversalSteps",
+                                                                 "Pozitia %1: ai scris %2, dar in stiva este %3."),
+                                     QCoreApplication::translate("TraversalSteps",
+                                                                 "Pozitia %1: lipseste virful %2 din stiva."),
+                                     QCoreApplication::translate(
+                                         "TraversalSteps", "Pozitia %1: ai scris %2, dar in stiva nu mai este nimic.")}
+            : adjlist::SequenceTexts{
+                  QCoreApplication::translate("TraversalSteps", "Pozitia %1: ai scris %2, dar in coada este %3."),
+                  QCoreApplication::translate("TraversalSteps", "Pozitia %1: lipseste virful %2 din coada."),
+                  QCoreApplication::translate("TraversalSteps",
+                                              "Pozitia %1: ai scris %2, dar in coada nu mai este nimic.")};
+    Verdict v = adjlist::compareSequence(typed.items, expected, messages);
     if (!v.correct)
         v.frame = at + 1;
     return v;

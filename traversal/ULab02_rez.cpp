@@ -18,7 +18,7 @@ TfLab02rez *fLab02rez = nullptr;
 TfLab02rez::TfLab02rez(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fLab02rez"));
-    setWindowTitle(QStringLiteral("Rezultatul parcurgerii in adancime"));
+    setWindowTitle(tr("Rezultatul parcurgerii in adancime"));
     // A dialog frame: title bar with only a close button, not resizable.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -28,7 +28,7 @@ TfLab02rez::TfLab02rez(QWidget *parent) : QDialog(parent)
     setBackground(this, palette().color(QPalette::Button));
 
     Bevel1 = addBevel(this, "Bevel1", 2, 4, 300, 73, BevelShape::Frame);
-    sbClose = addSpeedButton(this, "sbClose", 112, 85, 75, 23, QStringLiteral("Iesire"));
+    sbClose = addSpeedButton(this, "sbClose", 112, 85, 75, 23, tr("Iesire"));
     createGrid();
     connectHandler(sbClose, &QToolButton::clicked, this, &TfLab02rez::sbCloseClick);
 }
@@ -39,7 +39,7 @@ void TfLab02rez::createGrid()
 {
     StrGrid1 = new TStringGrid(this);
     StrGrid1->setObjectName(QStringLiteral("StrGrid1"));
-    StrGrid1->setAccessibleName(QStringLiteral("Rezultatul parcurgerii"));
+    StrGrid1->setAccessibleName(tr("Rezultatul parcurgerii"));
     StrGrid1->setGeometry(10, 20, 284, 40);
     StrGrid1->setColCount(traversal::kResultCells);
     StrGrid1->setRowCount(1);

@@ -3,6 +3,8 @@
 #include "traversal/Traversals.h"
 #include "traversal/ULab02_rez.h"
 
+#include <QCoreApplication>
+
 namespace traversal {
 
 TfLab02 *fLab02 = nullptr;
@@ -13,8 +15,8 @@ static adjlist::AdjListLabTexts lab2Texts()
     return {2,
             heading.theme1,
             heading.theme2,
-            QStringLiteral("Nota: Arborele se va introduce in forma"),
-            QStringLiteral("EROARE: Arborele este trivial (vid)!"),
+            QCoreApplication::translate("AdjListLab", "Nota: Arborele se va introduce in forma"),
+            QCoreApplication::translate("AdjListLab", "EROARE: Arborele este trivial (vid)!"),
             adjlist::ExampleTree()};
 }
 
@@ -27,7 +29,7 @@ void TfLab02::RunAlgorithm()
     const Trace trace = depthFirst(StrGrid1->gridModel()->cells());
     fLab02rez->writeOrder(trace);
     applied({trace, {}});
-    fLab02rez->showFor(StrGrid1, QStringLiteral("Rezultatul parcurgerii in adancime"));
+    fLab02rez->showFor(StrGrid1, tr("Rezultatul parcurgerii in adancime"));
 }
 
 bool TfLab02::NotInResult(QString text)

@@ -3,6 +3,8 @@
 #include "traversal/Traversals.h"
 #include "traversal/ULab02_rez.h"
 
+#include <QCoreApplication>
+
 namespace traversal {
 
 TfLab03 *fLab03 = nullptr;
@@ -13,8 +15,8 @@ static adjlist::AdjListLabTexts lab3Texts()
     return {3,
             heading.theme1,
             heading.theme2,
-            QStringLiteral("Nota: Arborele se va introduce in forma"),
-            QStringLiteral("EROARE: Arborele este trivial (vid)!"),
+            QCoreApplication::translate("AdjListLab", "Nota: Arborele se va introduce in forma"),
+            QCoreApplication::translate("AdjListLab", "EROARE: Arborele este trivial (vid)!"),
             adjlist::ExampleTree()};
 }
 
@@ -27,7 +29,7 @@ void TfLab03::RunAlgorithm()
     const Trace trace = breadthFirst(StrGrid1->gridModel()->cells());
     fLab02rez->writeOrder(trace);
     applied({trace, {}});
-    fLab02rez->showFor(StrGrid1, QStringLiteral("Rezultatul parcurgerii in largime"));
+    fLab02rez->showFor(StrGrid1, tr("Rezultatul parcurgerii in largime"));
 }
 
 } // namespace traversal

@@ -121,11 +121,11 @@ static void isolateSettings()
     QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo")).clear();
 }
 
-TervaloSession::TervaloSession()
+TervaloSession::TervaloSession(platform::Language language)
 {
     isolateSettings();
     platform::Application::instance().setModalUi(&ui);
-    CreateTervaloWindows();
+    CreateTervaloWindows(language);
 }
 
 TervaloSession::~TervaloSession()

@@ -2,6 +2,7 @@
 
 #include "GraphText.h"
 #include "platform/modalui.h"
+#include "platform/translations.h"
 
 #include <QList>
 #include <QString>
@@ -61,10 +62,11 @@ public:
 };
 
 // Creates the program's windows as the program does, with the modal seam
-// answered by a ScriptedModalUi; destroys them again at the end of a test.
+// answered by a ScriptedModalUi, in Romanian unless told; destroys them again
+// at the end of a test.
 class TervaloSession {
 public:
-    TervaloSession();
+    explicit TervaloSession(platform::Language language = platform::Language::Romanian);
     ~TervaloSession();
     ScriptedModalUi ui;
 };

@@ -1,0 +1,1577 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ro">
+<context>
+    <name>AdjListLab</name>
+    <message>
+        <source>Nota: Arborele se va introduce in forma</source>
+        <translation>Note: Enter the tree in the form</translation>
+    </message>
+    <message>
+        <source>EROARE: Arborele este trivial (vid)!</source>
+        <translation>ERROR: The tree is trivial (empty)!</translation>
+    </message>
+    <message>
+        <source>Nota: Graful se va introduce in forma</source>
+        <translation>Note: Enter the graph in the form</translation>
+    </message>
+    <message>
+        <source>EROARE: Graful este trivial (vid)!</source>
+        <translation>ERROR: The graph is trivial (empty)!</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Afiseaza acest ajutor.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>Afiseaza versiunea programului.</source>
+        <translation>Displays the version of the program.</translation>
+    </message>
+    <message>
+        <source>Codul unui exercitiu, de exemplu L2-PX5UF.</source>
+        <translation>The code of an exercise, for example L2-PX5UF.</translation>
+    </message>
+    <message>
+        <source>COD</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Lucrarea: 1, 2, 3 sau 4.</source>
+        <translation>The exercise: 1, 2, 3 or 4.</translation>
+    </message>
+    <message>
+        <source>Limba ferestrelor: ro (romana, implicit) sau en (engleza). Nu se memoreaza: limba memorata se alege in meniul Fisier.</source>
+        <translation>The language of the windows: ro (Romanian, the default) or en (English). Not remembered: the remembered language is chosen in the File menu.</translation>
+    </message>
+    <message>
+        <source>limba</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Tervalo: lucrari de laborator de teoria grafurilor.
+Deschide fisierele date: exercitii salvate (.tervalo) sau lista de adiacenta salvata de lucrarea 1 (.txt).</source>
+        <translation>Tervalo: graph theory laboratory exercises.
+Opens the files given: saved exercises (.tervalo) or the adjacency list saved by exercise 1 (.txt).</translation>
+    </message>
+    <message>
+        <source>fisier</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Un exercitiu sau o lista de deschis.</source>
+        <translation>An exercise or a list to open.</translation>
+    </message>
+    <message>
+        <source>[fisier...]</source>
+        <translation>[file...]</translation>
+    </message>
+    <message>
+        <source>limba necunoscuta: %1 (ro sau en)</source>
+        <translation>unknown language: %1 (ro or en)</translation>
+    </message>
+    <message>
+        <source>optiune necunoscuta: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Incercati &quot;%1 --help&quot;.
+</source>
+        <translation>%1: %2
+Try &quot;%1 --help&quot;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseFile</name>
+    <message>
+        <source>Lucrarea de laborator Nr.%1</source>
+        <translation>Lab Exercise %1</translation>
+    </message>
+    <message>
+        <source>Pastrarea grafurilor in</source>
+        <translation>Storing graphs in</translation>
+    </message>
+    <message>
+        <source>memoria calculatorului</source>
+        <translation>computer memory</translation>
+    </message>
+    <message>
+        <source>Algoritmul de cautare</source>
+        <translation>Searching a tree</translation>
+    </message>
+    <message>
+        <source>in adancime</source>
+        <translation>depth first</translation>
+    </message>
+    <message>
+        <source>in largime</source>
+        <translation>breadth first</translation>
+    </message>
+    <message>
+        <source>Algoritmul determinarii</source>
+        <translation>Finding the spanning</translation>
+    </message>
+    <message>
+        <source>grafului de acoperire</source>
+        <translation>tree of a graph</translation>
+    </message>
+    <message>
+        <source>Linia %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Fisierul are %1 de octeti; se deschid doar fisiere de cel mult %2 KB.</source>
+        <translation>The file has %1 bytes; only files of at most %2 KB are opened.</translation>
+    </message>
+    <message>
+        <source>Fisierul nu este un text (contine octeti nuli).</source>
+        <translation>The file is not text (it contains null bytes).</translation>
+    </message>
+    <message>
+        <source>textul nu este scris in UTF-8.</source>
+        <translation>the text is not written in UTF-8.</translation>
+    </message>
+    <message>
+        <source>in &quot;%1&quot; ghilimelele si \ se scriu doar intr-un text intre ghilimele.</source>
+        <translation>in &quot;%1&quot;, quotes and \ may only be written inside a quoted text.</translation>
+    </message>
+    <message>
+        <source>dupa \u urmeaza patru cifre hexazecimale.</source>
+        <translation>\u must be followed by four hexadecimal digits.</translation>
+    </message>
+    <message>
+        <source>secventa \%1 nu este cunoscuta (se folosesc \&quot;, \\, \n, \r, \t, \u).</source>
+        <translation>the sequence \%1 is unknown (use \&quot;, \\, \n, \r, \t, \u).</translation>
+    </message>
+    <message>
+        <source>ghilimelele nu sint inchise.</source>
+        <translation>the quotes are not closed.</translation>
+    </message>
+    <message>
+        <source>dupa ghilimelele de inchidere trebuie un spatiu.</source>
+        <translation>a space must follow the closing quote.</translation>
+    </message>
+    <message>
+        <source>Fisierul este gol.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>dupa &quot;sfirsit&quot; nu mai urmeaza nimic pe linie.</source>
+        <translation>nothing may follow &quot;sfirsit&quot; on its line.</translation>
+    </message>
+    <message>
+        <source>Fisierul se termina la linia %1 fara linia &quot;sfirsit&quot;: pare trunchiat.</source>
+        <translation>The file ends at line %1 without the line &quot;sfirsit&quot;: it looks truncated.</translation>
+    </message>
+    <message>
+        <source>fisierul nu este un exercitiu Tervalo (prima linie trebuie sa fie &quot;tervalo %1&quot;).</source>
+        <translation>the file is not a Tervalo exercise (the first line must be &quot;tervalo %1&quot;).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nu este un numar de versiune.</source>
+        <translation>&quot;%1&quot; is not a version number.</translation>
+    </message>
+    <message>
+        <source>versiunea %1 a formatului nu este cunoscuta; programul citeste versiunea %2.</source>
+        <translation>version %1 of the format is unknown; the program reads version %2.</translation>
+    </message>
+    <message>
+        <source>dupa &quot;sfirsit&quot; nu mai poate urma nimic.</source>
+        <translation>nothing may follow &quot;sfirsit&quot;.</translation>
+    </message>
+    <message>
+        <source>Fisierul nu spune a carei lucrari este (lipseste linia &quot;lucrarea&quot;).</source>
+        <translation>The file does not say which exercise it belongs to (the line &quot;lucrarea&quot; is missing).</translation>
+    </message>
+    <message>
+        <source>linia &quot;lucrarea&quot; trebuie sa vina inaintea lui &quot;%1&quot;.</source>
+        <translation>the line &quot;lucrarea&quot; must come before &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; trebuie sa vina inaintea rindurilor tabelului.</source>
+        <translation>&quot;%1&quot; must come before the rows of the table.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; apare a doua oara.</source>
+        <translation>&quot;%1&quot; appears a second time.</translation>
+    </message>
+    <message>
+        <source>cuvintul &quot;%1&quot; nu este cunoscut.</source>
+        <translation>the word &quot;%1&quot; is unknown.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; se foloseste doar in lucrarea 1.</source>
+        <translation>&quot;%1&quot; is used only in exercise 1.</translation>
+    </message>
+    <message>
+        <source>dupa &quot;%1&quot; urmeaza incidenta, adiacenta sau lista.</source>
+        <translation>&quot;%1&quot; must be followed by incidenta, adiacenta or lista.</translation>
+    </message>
+    <message>
+        <source>&quot;lucrarea&quot; apare a doua oara.</source>
+        <translation>&quot;lucrarea&quot; appears a second time.</translation>
+    </message>
+    <message>
+        <source>dupa &quot;lucrarea&quot; urmeaza numarul lucrarii, de la 1 la 4.</source>
+        <translation>&quot;lucrarea&quot; must be followed by the number of the exercise, from 1 to 4.</translation>
+    </message>
+    <message>
+        <source>dupa &quot;%1&quot; urmeaza un singur text (intre ghilimele daca are spatii).</source>
+        <translation>&quot;%1&quot; must be followed by a single text (in quotes if it has spaces).</translation>
+    </message>
+    <message>
+        <source>dupa &quot;introdus&quot; urmeaza da sau nu.</source>
+        <translation>&quot;introdus&quot; must be followed by da or nu.</translation>
+    </message>
+    <message>
+        <source>se scrie &quot;grila&quot;, numele ei (incidenta, adiacenta sau lista), coloanele si rindurile.</source>
+        <translation>write &quot;grila&quot;, its name (incidenta, adiacenta or lista), the columns and the rows.</translation>
+    </message>
+    <message>
+        <source>o grila are intre 1 si %1 de coloane si de rinduri.</source>
+        <translation>a grid has between 1 and %1 columns and rows.</translation>
+    </message>
+    <message>
+        <source>grila %1 apare a doua oara.</source>
+        <translation>the grid %1 appears a second time.</translation>
+    </message>
+    <message>
+        <source>linia &quot;lucrarea&quot; trebuie sa vina inaintea rindurilor.</source>
+        <translation>the line &quot;lucrarea&quot; must come before the rows.</translation>
+    </message>
+    <message>
+        <source>rindurile lucrarii 1 vin dupa o linie &quot;grila&quot;.</source>
+        <translation>the rows of exercise 1 come after a &quot;grila&quot; line.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nu este un numar de rind de la 0 la %2.</source>
+        <translation>&quot;%1&quot; is not a row number from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nu este un virf al tabelului (virfurile sint de la 1 la %2).</source>
+        <translation>&quot;%1&quot; is not a vertex of the table (the vertices are 1 to %2).</translation>
+    </message>
+    <message>
+        <source>rindul %1 vine dupa rindul %2; rindurile se scriu in ordine, fiecare o singura data.</source>
+        <translation>row %1 comes after row %2; the rows are written in order, each one once.</translation>
+    </message>
+    <message>
+        <source>virful %1 vine dupa virful %2; virfurile se scriu in ordine crescatoare, fiecare o singura data.</source>
+        <translation>vertex %1 comes after vertex %2; the vertices are written in increasing order, each one once.</translation>
+    </message>
+    <message>
+        <source>rindul %1 are %2 de celule; o grila are cel mult %3 de coloane.</source>
+        <translation>row %1 has %2 cells; a grid has at most %3 columns.</translation>
+    </message>
+    <message>
+        <source>lista virfului %1 are %2 celule; sint cel mult %3.</source>
+        <translation>the list of vertex %1 has %2 cells; at most %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>lista are %1 de virfuri; se citesc cel mult %2.</source>
+        <translation>the list has %1 vertices; at most %2 are read.</translation>
+    </message>
+    <message>
+        <source>trebuie sa inceapa cu &quot;%1 - &quot; (virful %1, o liniuta, apoi succesorii).</source>
+        <translation>must begin with &quot;%1 - &quot; (vertex %1, a dash, then its successors).</translation>
+    </message>
+    <message>
+        <source>Lista are %1 de virfuri; lucrarea 1 primeste cel mult %2.</source>
+        <translation>The list has %1 vertices; exercise 1 takes at most %2.</translation>
+    </message>
+    <message>
+        <source>virful %1 are %2 celule, mai multe decit virfuri (%3).</source>
+        <translation>vertex %1 has %2 cells, more than there are vertices (%3).</translation>
+    </message>
+    <message>
+        <source>nu este o sesiune Tervalo (prima linie trebuie sa fie &quot;%1 %2&quot;).</source>
+        <translation>not a Tervalo session (the first line must be &quot;%1 %2&quot;).</translation>
+    </message>
+    <message>
+        <source>dupa &quot;%1&quot; urmeaza numarul lucrarii, de la 1 la 4.</source>
+        <translation>&quot;%1&quot; must be followed by the number of the exercise, from 1 to 4.</translation>
+    </message>
+    <message>
+        <source>lucrarea %1 apare a doua oara.</source>
+        <translation>exercise %1 appears a second time.</translation>
+    </message>
+    <message>
+        <source>Exercitiu Tervalo (*.tervalo)|*.tervalo</source>
+        <translation>Tervalo exercise (*.tervalo)|*.tervalo</translation>
+    </message>
+</context>
+<context>
+    <name>Prediction</name>
+    <message>
+        <source>Corect!</source>
+        <translation>Correct!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nu este un numar de virf</source>
+        <translation>&quot;%1&quot; is not a vertex number</translation>
+    </message>
+</context>
+<context>
+    <name>SpanningSteps</name>
+    <message>
+        <source>o celula</source>
+        <translation>one cell</translation>
+    </message>
+    <message>
+        <source>%1 de celule</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>%1 celule</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>Virful %1, coloanele %2-%3: celulele sint %4, nici un vecin nou.</source>
+        <translation>Vertex %1, columns %2-%3: the cells are %4, no new neighbour.</translation>
+    </message>
+    <message>
+        <source>goale sau golite</source>
+        <translation>empty or emptied</translation>
+    </message>
+    <message>
+        <source>goale</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Virful %1, coloana %2: celula a fost golita, nu este vecin nou.</source>
+        <translation>Vertex %1, column %2: the cell was emptied, no new neighbour.</translation>
+    </message>
+    <message>
+        <source>Virful %1, coloana %2: celula este goala, nu este vecin nou.</source>
+        <translation>Vertex %1, column %2: the cell is empty, no new neighbour.</translation>
+    </message>
+    <message>
+        <source>Virful %1, coloana %2: este 0, nu este vecin nou.</source>
+        <translation>Vertex %1, column %2: it is 0, no new neighbour.</translation>
+    </message>
+    <message>
+        <source>Virful %1: vecinul %2 este deja atins.</source>
+        <translation>Vertex %1: neighbour %2 is already reached.</translation>
+    </message>
+    <message>
+        <source>Virful %2 are deja un parinte inaintea lui %1: golim %2 din lista lui %1.</source>
+        <translation>Vertex %2 already has a parent before %1: we empty %2 in the list of %1.</translation>
+    </message>
+    <message>
+        <source>Virful %1 are deja un parinte inaintea lui %2: golim %2 din lista lui %1.</source>
+        <translation>Vertex %1 already has a parent before %2: we empty %2 in the list of %1.</translation>
+    </message>
+    <message>
+        <source>Nu se goleste nicio celula: tabelul ramine cum era.</source>
+        <translation>No cell is emptied: the table stays as it was.</translation>
+    </message>
+    <message>
+        <source>Algoritmul s-a oprit la celula cu eroare; raman golite celulele nivelurilor de dinainte: %1.</source>
+        <translation>The algorithm stopped at the cell with the error; the cells of the earlier levels stay emptied: %1.</translation>
+    </message>
+    <message>
+        <source>Arborele de acoperire este gata: nu se goleste nicio celula.</source>
+        <translation>The spanning tree is ready: no cell is emptied.</translation>
+    </message>
+    <message>
+        <source>Arborele de acoperire este gata: se goleste o celula.</source>
+        <translation>The spanning tree is ready: one cell is emptied.</translation>
+    </message>
+    <message>
+        <source>Arborele de acoperire este gata: se golesc %1.</source>
+        <translation>The spanning tree is ready: %1 are emptied.</translation>
+    </message>
+    <message>
+        <source>Nivelul 0 este virful 1, radacina arborelui.</source>
+        <translation>Level 0 is vertex 1, the root of the tree.</translation>
+    </message>
+    <message>
+        <source>Nivelul %1 devine nivelul curent: %2.</source>
+        <translation>Level %1 becomes the current level: %2.</translation>
+    </message>
+    <message>
+        <source>Virful %1: vecinul %2 nu este atins, intra in nivelul urmator; muchia %1-%2 ramine in arbore.</source>
+        <translation>Vertex %1: neighbour %2 is not reached, it joins the next level; the edge %1-%2 stays in the tree.</translation>
+    </message>
+    <message>
+        <source>Virfurile %1 si %2 au acelasi nivel: golim %2 din lista lui %1.</source>
+        <translation>Vertices %1 and %2 are on the same level: we empty %2 in the list of %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nu este o muchie; scrie-o ca 1-2</source>
+        <translation>&quot;%1&quot; is not an edge; write it as 1-2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nu este un numar de virf</source>
+        <translation>&quot;%1&quot; is not a vertex number</translation>
+    </message>
+    <message>
+        <source>Arborele de acoperire se construieste din virful 1, nivel cu nivel.</source>
+        <translation>The spanning tree is built from vertex 1, level by level.</translation>
+    </message>
+    <message>
+        <source>Nivelul curent:</source>
+        <translation>Current level:</translation>
+    </message>
+    <message>
+        <source>Nivelul urmator:</source>
+        <translation>Next level:</translation>
+    </message>
+    <message>
+        <source>%1 din lista lui %2</source>
+        <translation>%1 in the list of %2</translation>
+    </message>
+    <message>
+        <source>Celule golite:</source>
+        <translation>Emptied cells:</translation>
+    </message>
+    <message>
+        <source>Celule golite: </source>
+        <translation>Emptied cells: </translation>
+    </message>
+    <message>
+        <source>1. nivelul curent &lt;- (1); virful 1 este atins</source>
+        <translation>1. current level &lt;- (1); vertex 1 is reached</translation>
+    </message>
+    <message>
+        <source>2. cit timp nivelul curent nu este gol:</source>
+        <translation>2. while the current level is not empty:</translation>
+    </message>
+    <message>
+        <source>3.   pentru fiecare virf u al nivelului si fiecare vecin w din lista lui u:</source>
+        <translation>3.   for each vertex u of the level and each neighbour w in the list of u:</translation>
+    </message>
+    <message>
+        <source>4.     w lipseste, este 0 sau este deja atins: treci mai departe</source>
+        <translation>4.     w is missing, is 0 or is already reached: go on</translation>
+    </message>
+    <message>
+        <source>5.     altfel: w este atins si intra in nivelul urmator; muchia u-w ramine</source>
+        <translation>5.     otherwise: w is reached and joins the next level; the edge u-w stays</translation>
+    </message>
+    <message>
+        <source>6.   a, b vecine din nivelul urmator: golim b din lista lui a si a din lista lui b</source>
+        <translation>6.   a, b neighbours in the next level: empty b in the list of a and a in the list of b</translation>
+    </message>
+    <message>
+        <source>7.   w din nivelul urmator, vecin si cu alt u dupa primul: golim w la u si u la w</source>
+        <translation>7.   w in the next level, also a neighbour of a later u: empty w at u and u at w</translation>
+    </message>
+    <message>
+        <source>8.   nivelul curent &lt;- nivelul urmator</source>
+        <translation>8.   current level &lt;- next level</translation>
+    </message>
+    <message>
+        <source>9. w nu este un virf (1, 2, 3, ...) sau se ating peste 99 de virfuri: refuzam</source>
+        <translation>9. w is not a vertex (1, 2, 3, ...) or over 99 vertices are reached: refuse</translation>
+    </message>
+    <message>
+        <source>10. w nu este un numar intreg: eroare, opreste</source>
+        <translation>10. w is not an integer: error, stop</translation>
+    </message>
+    <message>
+        <source>Scrie muchiile arborelui, de exemplu: 1-2, 1-5.</source>
+        <translation>Write the edges of the tree, for example: 1-2, 1-5.</translation>
+    </message>
+    <message>
+        <source>Lipseste:</source>
+        <translation>Missing:</translation>
+    </message>
+    <message>
+        <source>Lipsesc:</source>
+        <translation>Missing:</translation>
+    </message>
+    <message>
+        <source>In plus:</source>
+        <translation>Extra:</translation>
+    </message>
+    <message>
+        <source>De doua ori:</source>
+        <translation>Twice:</translation>
+    </message>
+    <message>
+        <source>Algoritmul s-a terminat: nu mai urmeaza niciun pas.</source>
+        <translation>The algorithm has finished: no step follows.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: ai scris %2, dar in nivelul urmator este %3.</source>
+        <translation>Position %1: you wrote %2, but the next level has %3.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: lipseste virful %2 din nivelul urmator.</source>
+        <translation>Position %1: vertex %2 of the next level is missing.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: ai scris %2, dar in nivelul urmator nu mai este nimic.</source>
+        <translation>Position %1: you wrote %2, but the next level has nothing more.</translation>
+    </message>
+</context>
+<context>
+    <name>SpanningTree</name>
+    <message>
+        <source>EROARE: Lista virfului %1, coloana %2: &quot;%3&quot; nu este un numar de virf (1, 2, 3, ...)!</source>
+        <translation>ERROR: The list of vertex %1, column %2: &quot;%3&quot; is not a vertex number (1, 2, 3, ...)!</translation>
+    </message>
+    <message>
+        <source>EROARE: Din virful 1 se ajunge la mai mult de %1 de virfuri!</source>
+        <translation>ERROR: More than %1 vertices are reached from vertex 1!</translation>
+    </message>
+</context>
+<context>
+    <name>TraversalSteps</name>
+    <message>
+        <source>un virf</source>
+        <translation>one vertex</translation>
+    </message>
+    <message>
+        <source>%1 de virfuri</source>
+        <translation>%1 vertices</translation>
+    </message>
+    <message>
+        <source>%1 virfuri</source>
+        <translation>%1 vertices</translation>
+    </message>
+    <message>
+        <source>Virful %1 nu are rind in tabel, deci nici succesori.</source>
+        <translation>Vertex %1 has no row in the table, so no successors.</translation>
+    </message>
+    <message>
+        <source>Virful %1: toate cele %2 coloane au fost citite, lista s-a terminat.</source>
+        <translation>Vertex %1: all %2 columns have been read, the list has ended.</translation>
+    </message>
+    <message>
+        <source>Virful %1: coloana %2 este goala, lista s-a terminat.</source>
+        <translation>Vertex %1: column %2 is empty, the list has ended.</translation>
+    </message>
+    <message>
+        <source>Virful %1: in coloana %2 este 0, lista s-a terminat.</source>
+        <translation>Vertex %1: column %2 holds 0, the list has ended.</translation>
+    </message>
+    <message>
+        <source>Rindul rezultatului are deja %1: parcurgerea se opreste.</source>
+        <translation>The result row already has %1: the traversal stops.</translation>
+    </message>
+    <message>
+        <source>Parcurgerea s-a oprit la celula cu eroare; ce s-a scris in rezultat ramine.</source>
+        <translation>The traversal stopped at the cell with the error; what was written in the result stays.</translation>
+    </message>
+    <message>
+        <source>Parcurgerea s-a oprit la celula cu eroare; rindul rezultatului ramine gol.</source>
+        <translation>The traversal stopped at the cell with the error; the result row stays empty.</translation>
+    </message>
+    <message>
+        <source>Parcurgerea s-a oprit cu rindul rezultatului plin: %1.</source>
+        <translation>The traversal stopped with the result row full: %1.</translation>
+    </message>
+    <message>
+        <source>Stiva este goala: parcurgerea s-a terminat; ordinea are %1.</source>
+        <translation>The stack is empty: the traversal has finished; the order has %1.</translation>
+    </message>
+    <message>
+        <source>Nivelul urmator este gol: parcurgerea s-a terminat; ordinea are %1.</source>
+        <translation>The next level is empty: the traversal has finished; the order has %1.</translation>
+    </message>
+    <message>
+        <source>Incepem cu virful 1: il vizitam.</source>
+        <translation>We start with vertex 1: we visit it.</translation>
+    </message>
+    <message>
+        <source>Virful %1: succesorul %2 nu este vizitat, il vizitam.</source>
+        <translation>Vertex %1: successor %2 is not visited, we visit it.</translation>
+    </message>
+    <message>
+        <source>Punem virful 1 in stiva.</source>
+        <translation>We push vertex 1 onto the stack.</translation>
+    </message>
+    <message>
+        <source>Punem virful %1 in stiva si continuam cu lista lui.</source>
+        <translation>We push vertex %1 onto the stack and go on with its list.</translation>
+    </message>
+    <message>
+        <source>Virful %1: succesorul %2 este deja vizitat, trecem mai departe.</source>
+        <translation>Vertex %1: successor %2 is already visited, we go on.</translation>
+    </message>
+    <message>
+        <source>Scoatem virful %1 din stiva; stiva este goala.</source>
+        <translation>We pop vertex %1 off the stack; the stack is empty.</translation>
+    </message>
+    <message>
+        <source>Scoatem virful %1 din stiva; revenim la virful %2.</source>
+        <translation>We pop vertex %1 off the stack; we return to vertex %2.</translation>
+    </message>
+    <message>
+        <source>Incepem cu virful 1: il punem in coada; el singur formeaza primul nivel.</source>
+        <translation>We start with vertex 1: we put it in the queue; it alone forms the first level.</translation>
+    </message>
+    <message>
+        <source>Scoatem virful %1 din capul cozii: el este virful curent; ii citim lista de succesori.</source>
+        <translation>We take vertex %1 from the head of the queue: it is the current vertex; we read its list of successors.</translation>
+    </message>
+    <message>
+        <source>Scoatem virful %1 din capul cozii: nu are rind in tabel, deci nici succesori.</source>
+        <translation>We take vertex %1 from the head of the queue: it has no row in the table, so no successors.</translation>
+    </message>
+    <message>
+        <source>Virful %1: succesorul %2 intra la sfirsitul cozii, in nivelul urmator.</source>
+        <translation>Vertex %1: successor %2 joins the end of the queue, in the next level.</translation>
+    </message>
+    <message>
+        <source>Pe pozitia %1 a nivelului este 0: nivelul curent se termina aici.</source>
+        <translation>Position %1 of the level holds 0: the current level ends here.</translation>
+    </message>
+    <message>
+        <source>Toate virfurile nivelului curent au fost cercetate.</source>
+        <translation>All the vertices of the current level have been explored.</translation>
+    </message>
+    <message>
+        <source>Nivelul urmator, cu %1, devine nivelul curent; %2 in coada.</source>
+        <translation>The next level, with %1, becomes the current level; %2 in the queue.</translation>
+    </message>
+    <message>
+        <source>virful lui asteapta</source>
+        <translation>its vertex waits</translation>
+    </message>
+    <message>
+        <source>virfurile lui asteapta</source>
+        <translation>its vertices wait</translation>
+    </message>
+    <message>
+        <source>Parcurgerea in adancime porneste din virful 1; stiva este goala.</source>
+        <translation>The depth-first traversal starts from vertex 1; the stack is empty.</translation>
+    </message>
+    <message>
+        <source>Parcurgerea in largime porneste din virful 1; coada este goala.</source>
+        <translation>The breadth-first traversal starts from vertex 1; the queue is empty.</translation>
+    </message>
+    <message>
+        <source>Stiva:</source>
+        <translation>Stack:</translation>
+    </message>
+    <message>
+        <source>Coada:</source>
+        <translation>Queue:</translation>
+    </message>
+    <message>
+        <source>Virful curent:</source>
+        <translation>Current vertex:</translation>
+    </message>
+    <message>
+        <source>Ordinea:</source>
+        <translation>Order:</translation>
+    </message>
+    <message>
+        <source>1. w &lt;- 1 (radacina); stiva este goala</source>
+        <translation>1. w &lt;- 1 (the root); the stack is empty</translation>
+    </message>
+    <message>
+        <source>2. viziteaza w: scrie-l la sfirsitul ordinii</source>
+        <translation>2. visit w: write it at the end of the order</translation>
+    </message>
+    <message>
+        <source>3. pune w in stiva</source>
+        <translation>3. push w onto the stack</translation>
+    </message>
+    <message>
+        <source>4. cit timp stiva nu este goala:</source>
+        <translation>4. while the stack is not empty:</translation>
+    </message>
+    <message>
+        <source>5.   v &lt;- virful din capul stivei; citeste lista lui v de la inceput</source>
+        <translation>5.   v &lt;- the vertex on top of the stack; read the list of v from the start</translation>
+    </message>
+    <message>
+        <source>6.     succesorul w este deja vizitat: treci la urmatorul</source>
+        <translation>6.     successor w is already visited: go to the next one</translation>
+    </message>
+    <message>
+        <source>7.     w nu este vizitat: mergi la pasul 2</source>
+        <translation>7.     w is not visited: go to step 2</translation>
+    </message>
+    <message>
+        <source>8.     lista s-a terminat (celula goala, 0 sau 13 coloane citite):</source>
+        <translation>8.     the list has ended (empty cell, 0 or 13 columns read):</translation>
+    </message>
+    <message>
+        <source>9.       scoate v din stiva</source>
+        <translation>9.       pop v off the stack</translation>
+    </message>
+    <message>
+        <source>10. ordinea are deja 99 de virfuri: opreste</source>
+        <translation>10. the order already has 99 vertices: stop</translation>
+    </message>
+    <message>
+        <source>11. w nu este un numar intreg: eroare, opreste</source>
+        <translation>11. w is not an integer: error, stop</translation>
+    </message>
+    <message>
+        <source>1. coada &lt;- (1): virful 1 formeaza singur nivelul curent; ordinea &lt;- 1</source>
+        <translation>1. queue &lt;- (1): vertex 1 alone forms the current level; order &lt;- 1</translation>
+    </message>
+    <message>
+        <source>2. repeta:</source>
+        <translation>2. repeat:</translation>
+    </message>
+    <message>
+        <source>3.   scoate din capul cozii virful curent v, cit tine nivelul curent (pina la un 0):</source>
+        <translation>3.   take the current vertex v from the head of the queue, while the current level lasts (up to a 0):</translation>
+    </message>
+    <message>
+        <source>4.     pentru fiecare succesor w din lista lui v:</source>
+        <translation>4.     for each successor w in the list of v:</translation>
+    </message>
+    <message>
+        <source>5.       adauga w la sfirsitul cozii (in nivelul urmator) si la ordine</source>
+        <translation>5.       add w to the end of the queue (in the next level) and to the order</translation>
+    </message>
+    <message>
+        <source>6.     lista lui v s-a terminat (celula goala, 0 sau 13 coloane citite)</source>
+        <translation>6.     the list of v has ended (empty cell, 0 or 13 columns read)</translation>
+    </message>
+    <message>
+        <source>7.   nivelul curent s-a terminat: in coada ramine nivelul urmator</source>
+        <translation>7.   the current level has ended: the next level stays in the queue</translation>
+    </message>
+    <message>
+        <source>8.   nivelul urmator este gol (coada este goala): opreste</source>
+        <translation>8.   the next level is empty (the queue is empty): stop</translation>
+    </message>
+    <message>
+        <source>9.   nivelul curent &lt;- nivelul urmator</source>
+        <translation>9.   current level &lt;- next level</translation>
+    </message>
+    <message>
+        <source>Scrie ordinea, de exemplu: 1 2 4.</source>
+        <translation>Write the order, for example: 1 2 4.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: ai scris %2, dar algoritmul viziteaza %3.</source>
+        <translation>Position %1: you wrote %2, but the algorithm visits %3.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: lipseste virful %2.</source>
+        <translation>Position %1: vertex %2 is missing.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: ai scris %2, dar algoritmul s-a oprit.</source>
+        <translation>Position %1: you wrote %2, but the algorithm has stopped.</translation>
+    </message>
+    <message>
+        <source>Parcurgerea s-a terminat: nu mai urmeaza niciun pas.</source>
+        <translation>The traversal has finished: no step follows.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: ai scris %2, dar in stiva este %3.</source>
+        <translation>Position %1: you wrote %2, but the stack has %3.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: lipseste virful %2 din stiva.</source>
+        <translation>Position %1: vertex %2 of the stack is missing.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: ai scris %2, dar in stiva nu mai este nimic.</source>
+        <translation>Position %1: you wrote %2, but the stack has nothing more.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: ai scris %2, dar in coada este %3.</source>
+        <translation>Position %1: you wrote %2, but the queue has %3.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: lipseste virful %2 din coada.</source>
+        <translation>Position %1: vertex %2 of the queue is missing.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: ai scris %2, dar in coada nu mai este nimic.</source>
+        <translation>Position %1: you wrote %2, but the queue has nothing more.</translation>
+    </message>
+</context>
+<context>
+    <name>adjlist::TAdjListLab</name>
+    <message>
+        <source>Lucrarea Nr.%1</source>
+        <translation>Lab %1</translation>
+    </message>
+    <message>
+        <source>de lista de adiacenta.</source>
+        <translation>of an adjacency list.</translation>
+    </message>
+    <message>
+        <source>Introducere date</source>
+        <translation>Enter data</translation>
+    </message>
+    <message>
+        <source>Afisare rezultat  </source>
+        <translation>Show result  </translation>
+    </message>
+    <message>
+        <source> Curatire forma  </source>
+        <translation> Clear form  </translation>
+    </message>
+    <message>
+        <source>Lista de adiacenta</source>
+        <translation>Adjacency list</translation>
+    </message>
+    <message>
+        <source>Tema:</source>
+        <translation>Topic:</translation>
+    </message>
+    <message>
+        <source>Echipa Tervalo</source>
+        <translation>The Tervalo team</translation>
+    </message>
+</context>
+<context>
+    <name>picture::LabPictures</name>
+    <message>
+        <source>Celula (rindul %1, coloana %2): &quot;%3&quot; nu este un numar de virf</source>
+        <translation>Cell (row %1, column %2): &quot;%3&quot; is not a vertex number</translation>
+    </message>
+    <message>
+        <source>Virful %1: fara succesori.</source>
+        <translation>Vertex %1: no successors.</translation>
+    </message>
+    <message>
+        <source>Virful %1: %2.</source>
+        <translation>Vertex %1: %2.</translation>
+    </message>
+    <message>
+        <source>Ordinea: %1.</source>
+        <translation>Order: %1.</translation>
+    </message>
+    <message>
+        <source>Arborele: %1.</source>
+        <translation>Tree: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>picture::PictureExport</name>
+    <message>
+        <source>Desenul grafului</source>
+        <translation>Picture of the graph</translation>
+    </message>
+    <message>
+        <source>Desen.png</source>
+        <translation>Picture.png</translation>
+    </message>
+    <message>
+        <source>Imagine PNG (*.png);;Desen SVG (*.svg)|*.png</source>
+        <translation>PNG image (*.png);;SVG drawing (*.svg)|*.png</translation>
+    </message>
+</context>
+<context>
+    <name>picture::PictureWindow</name>
+    <message>
+        <source>Desenul grafului</source>
+        <translation>Picture of the graph</translation>
+    </message>
+    <message>
+        <source>Starea desenului</source>
+        <translation>Picture status</translation>
+    </message>
+    <message>
+        <source>Salvare imagine...</source>
+        <translation>Save picture...</translation>
+    </message>
+    <message>
+        <source>Raport...</source>
+        <translation>Report...</translation>
+    </message>
+    <message>
+        <source>Raport de laborator</source>
+        <translation>Lab report</translation>
+    </message>
+    <message>
+        <source>Pseudocod si verificare</source>
+        <translation>Pseudocode and checking</translation>
+    </message>
+    <message>
+        <source>Graful nu este introdus inca.</source>
+        <translation>The graph has not been entered yet.</translation>
+    </message>
+    <message>
+        <source>Graful s-a schimbat: pornim de la inceput.</source>
+        <translation>The graph has changed: starting over.</translation>
+    </message>
+    <message>
+        <source>Ce urmeaza dupa pasul %1? %2</source>
+        <translation>What comes after step %1? %2</translation>
+    </message>
+    <message>
+        <source>&amp;Pseudocod</source>
+        <translation>&amp;Pseudocode</translation>
+    </message>
+    <message>
+        <source>&amp;Verificare</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>Pseudocod</source>
+        <translation>Pseudocode</translation>
+    </message>
+    <message>
+        <source>Verificare</source>
+        <translation>Check</translation>
+    </message>
+</context>
+<context>
+    <name>picture::Practice</name>
+    <message>
+        <source>Muchiile arborelui:</source>
+        <translation>Edges of the tree:</translation>
+    </message>
+    <message>
+        <source>Ordinea ta:</source>
+        <translation>Your order:</translation>
+    </message>
+    <message>
+        <source>Nivelul urmator dupa pasul urmator:</source>
+        <translation>Next level after the next step:</translation>
+    </message>
+    <message>
+        <source>Coada dupa pasul urmator:</source>
+        <translation>Queue after the next step:</translation>
+    </message>
+    <message>
+        <source>Stiva dupa pasul urmator:</source>
+        <translation>Stack after the next step:</translation>
+    </message>
+    <message>
+        <source>Graful nu este introdus inca.</source>
+        <translation>The graph has not been entered yet.</translation>
+    </message>
+</context>
+<context>
+    <name>picture::PracticeBox</name>
+    <message>
+        <source>Verificare</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Ordinea ta:</source>
+        <translation>Your order:</translation>
+    </message>
+    <message>
+        <source>Verifica</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Ce urmeaza?</source>
+        <translation>What comes next?</translation>
+    </message>
+    <message>
+        <source>Stiva dupa pasul urmator:</source>
+        <translation>Stack after the next step:</translation>
+    </message>
+    <message>
+        <source>Raspunsul verificarii</source>
+        <translation>Answer of the check</translation>
+    </message>
+    <message>
+        <source>Verifica raspunsul</source>
+        <translation>Check the answer</translation>
+    </message>
+    <message>
+        <source>Ce urmeaza? </source>
+        <translation>What comes next? </translation>
+    </message>
+    <message>
+        <source>Verifica pasul urmator</source>
+        <translation>Check the next step</translation>
+    </message>
+    <message>
+        <source>Incercari: %1</source>
+        <translation>Attempts: %1</translation>
+    </message>
+</context>
+<context>
+    <name>picture::PseudocodePanel</name>
+    <message>
+        <source>Pseudocod</source>
+        <translation>Pseudocode</translation>
+    </message>
+    <message>
+        <source>Liniile pseudocodului</source>
+        <translation>Lines of the pseudocode</translation>
+    </message>
+</context>
+<context>
+    <name>picture::StepPlayer</name>
+    <message>
+        <source>vizitat</source>
+        <translation>visited</translation>
+    </message>
+    <message>
+        <source>in stiva</source>
+        <translation>on the stack</translation>
+    </message>
+    <message>
+        <source>in coada</source>
+        <translation>in the queue</translation>
+    </message>
+    <message>
+        <source>curent</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>atins</source>
+        <translation>reached</translation>
+    </message>
+    <message>
+        <source>nivelul urmator</source>
+        <translation>next level</translation>
+    </message>
+    <message>
+        <source>in arbore</source>
+        <translation>in the tree</translation>
+    </message>
+    <message>
+        <source>golita</source>
+        <translation>emptied</translation>
+    </message>
+    <message>
+        <source>Pas cu pas</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Inceput</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Pas inapoi</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Pas inainte</source>
+        <translation>Step forward</translation>
+    </message>
+    <message>
+        <source>Sfirsit</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Porneste</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Viteza</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Banda</source>
+        <translation>Strip</translation>
+    </message>
+    <message>
+        <source>Ordinea</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Explicatia pasului</source>
+        <translation>Explanation of the step</translation>
+    </message>
+    <message>
+        <source>Incheiere</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source> Pseudocod: </source>
+        <translation> Pseudocode: </translation>
+    </message>
+</context>
+<context>
+    <name>platform::GridHistory</name>
+    <message>
+        <source>Ctrl+Z: anulare, Ctrl+Y: refacere</source>
+        <translation>Ctrl+Z: undo, Ctrl+Y: redo</translation>
+    </message>
+</context>
+<context>
+    <name>report::LabReport</name>
+    <message>
+        <source>Datele nu au fost introduse inca.</source>
+        <translation>The data has not been entered yet.</translation>
+    </message>
+    <message>
+        <source>Virful</source>
+        <translation>Vertex</translation>
+    </message>
+    <message>
+        <source>Lista de adiacenta</source>
+        <translation>Adjacency list</translation>
+    </message>
+    <message>
+        <source>Succesorii</source>
+        <translation>Successors</translation>
+    </message>
+    <message>
+        <source>Rezultatul</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Ordinea de vizitare: </source>
+        <translation>Visiting order: </translation>
+    </message>
+    <message>
+        <source>Oprit la celula (rindul %1, coloana %2): %3</source>
+        <translation>Stopped at the cell (row %1, column %2): %3</translation>
+    </message>
+    <message>
+        <source>Pasii algoritmului</source>
+        <translation>Steps of the algorithm</translation>
+    </message>
+    <message>
+        <source>Pasul</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Coada</source>
+        <translation>Queue</translation>
+    </message>
+    <message>
+        <source>Stiva</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>Ordinea pina acum</source>
+        <translation>Order so far</translation>
+    </message>
+    <message>
+        <source>Arborele pastrat</source>
+        <translation>The tree kept</translation>
+    </message>
+    <message>
+        <source>Celulele golite</source>
+        <translation>The emptied cells</translation>
+    </message>
+    <message>
+        <source>Nicio celula golita.</source>
+        <translation>No cell emptied.</translation>
+    </message>
+    <message>
+        <source>Rindul</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Coloana</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Virful sters</source>
+        <translation>Vertex removed</translation>
+    </message>
+    <message>
+        <source>Nivelurile</source>
+        <translation>The levels</translation>
+    </message>
+    <message>
+        <source>Nivelul</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Virfurile</source>
+        <translation>Vertices</translation>
+    </message>
+    <message>
+        <source>Verificare</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Intrebarea</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Raspunsul tau</source>
+        <translation>Your answer</translation>
+    </message>
+    <message>
+        <source>Verdictul</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Datele de intrare: listele de adiacenta</source>
+        <translation>Input: the adjacency lists</translation>
+    </message>
+    <message>
+        <source>Datele de intrare: matricea de incidenta</source>
+        <translation>Input: the incidence matrix</translation>
+    </message>
+    <message>
+        <source>Matricea de adiacenta</source>
+        <translation>Adjacency matrix</translation>
+    </message>
+    <message>
+        <source>Datele de intrare: matricea de adiacenta</source>
+        <translation>Input: the adjacency matrix</translation>
+    </message>
+    <message>
+        <source>Matricea de incidenta</source>
+        <translation>Incidence matrix</translation>
+    </message>
+    <message>
+        <source>Datele de intrare: lista de adiacenta</source>
+        <translation>Input: the adjacency list</translation>
+    </message>
+    <message>
+        <source>Tema: </source>
+        <translation>Topic: </translation>
+    </message>
+    <message>
+        <source>Pagina %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Desenul grafului</source>
+        <translation>Picture of the graph</translation>
+    </message>
+    <message>
+        <source>Desenul este prea mare pentru aceasta pagina: il gasiti la sfirsitul raportului.</source>
+        <translation>The picture is too large for this page: you will find it at the end of the report.</translation>
+    </message>
+    <message>
+        <source> (continuare)</source>
+        <translation> (continued)</translation>
+    </message>
+    <message>
+        <source>Studentul: </source>
+        <translation>Student: </translation>
+    </message>
+    <message>
+        <source>Grupa: </source>
+        <translation>Group: </translation>
+    </message>
+    <message>
+        <source>Data: </source>
+        <translation>Date: </translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportDialog</name>
+    <message>
+        <source>Raport de laborator</source>
+        <translation>Lab report</translation>
+    </message>
+    <message>
+        <source>Numele studentului</source>
+        <translation>Name of the student</translation>
+    </message>
+    <message>
+        <source>Grupa</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>&amp;Numele studentului:</source>
+        <translation>Student&amp;&apos;s name:</translation>
+    </message>
+    <message>
+        <source>&amp;Grupa:</source>
+        <translation>&amp;Group:</translation>
+    </message>
+    <message>
+        <source>Salvare &amp;PDF...</source>
+        <translation>Save as &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Salvare PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimare...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Imprimare</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Renunta</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>representations::TfLab01</name>
+    <message>
+        <source>Lucrarea Nr.1</source>
+        <translation>Lab 1</translation>
+    </message>
+    <message>
+        <source>Matricea de adiacenta</source>
+        <translation>Adjacency matrix</translation>
+    </message>
+    <message>
+        <source>Lista de adiacenta</source>
+        <translation>Adjacency list</translation>
+    </message>
+    <message>
+        <source>Matricea de incidenta</source>
+        <translation>Incidence matrix</translation>
+    </message>
+    <message>
+        <source> Metoda de definire </source>
+        <translation> Definition method </translation>
+    </message>
+    <message>
+        <source> Date initiale </source>
+        <translation> Initial data </translation>
+    </message>
+    <message>
+        <source>Numarul de virfuri:</source>
+        <translation>Number of vertices:</translation>
+    </message>
+    <message>
+        <source>Numarul de arcuri:</source>
+        <translation>Number of arcs:</translation>
+    </message>
+    <message>
+        <source>Maximum virfuri - 10</source>
+        <translation>Maximum vertices - 10</translation>
+    </message>
+    <message>
+        <source>Maximum arcuri - 10</source>
+        <translation>Maximum arcs - 10</translation>
+    </message>
+    <message>
+        <source>Metoda de definire aleasa:</source>
+        <translation>Chosen definition method:</translation>
+    </message>
+    <message>
+        <source>Matricia de incidenta</source>
+        <translation>Incidence matrix</translation>
+    </message>
+    <message>
+        <source>Pastrarea grafului in forma de lista de adiacenta</source>
+        <translation>Saving the graph as an adjacency list</translation>
+    </message>
+    <message>
+        <source>Din nou...</source>
+        <translation>Again...</translation>
+    </message>
+    <message>
+        <source>Tema:</source>
+        <translation>Topic:</translation>
+    </message>
+    <message>
+        <source>Echipa Tervalo</source>
+        <translation>The Tervalo team</translation>
+    </message>
+    <message>
+        <source>EROARE: E obligatoriu de a indica
+numarul de arcuri si numarul de virfuri!</source>
+        <translation>ERROR: You must give
+the number of arcs and the number of vertices!</translation>
+    </message>
+    <message>
+        <source>EROARE: Numarul de arcuri poate fi maximum 10!</source>
+        <translation>ERROR: The number of arcs can be at most 10!</translation>
+    </message>
+    <message>
+        <source>EROARE: Numarul de virfuri poate fi maximum 10!</source>
+        <translation>ERROR: The number of vertices can be at most 10!</translation>
+    </message>
+    <message>
+        <source>Matricia de adiacenta</source>
+        <translation>Adjacency matrix</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Autosave</name>
+    <message>
+        <source>Datele pastrate automat la ultima folosire nu pot fi citite (%1).
+%2</source>
+        <translation>The data saved automatically during the last session cannot be read (%1).
+%2</translation>
+    </message>
+    <message>
+        <source>Tervalo nu a fost inchis normal ultima data. Datele introduse atunci pot fi recuperate:
+%1
+Le recuperati? Daca renuntati, ele se pierd.</source>
+        <translation>Tervalo was not closed normally last time. The data entered then can be recovered:
+%1
+Recover it? If you discard it, it is lost.</translation>
+    </message>
+    <message>
+        <source>&amp;Recuperare</source>
+        <translation>&amp;Recover</translation>
+    </message>
+    <message>
+        <source>Re&amp;nuntare</source>
+        <translation>&amp;Discard</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ExerciseFiles</name>
+    <message>
+        <source>Exercitii si liste (*.tervalo *.txt)</source>
+        <translation>Exercises and lists (*.tervalo *.txt)</translation>
+    </message>
+    <message>
+        <source>Exercitiu Tervalo (*.tervalo)</source>
+        <translation>Tervalo exercise (*.tervalo)</translation>
+    </message>
+    <message>
+        <source>Lista de adiacenta (*.txt)</source>
+        <translation>Adjacency list (*.txt)</translation>
+    </message>
+    <message>
+        <source>Toate fisierele (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Deschidere...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Salvare</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Salvare &amp;ca...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Deschide un exercitiu salvat sau lista de adiacenta a lucrarii 1</source>
+        <translation>Opens a saved exercise or the adjacency list of exercise 1</translation>
+    </message>
+    <message>
+        <source>Salveaza exercitiul din fata in fisierul lui</source>
+        <translation>Saves the exercise in front to its file</translation>
+    </message>
+    <message>
+        <source>Salveaza exercitiul din fata intr-un fisier nou</source>
+        <translation>Saves the exercise in front to a new file</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu poate fi creat (%2).</source>
+        <translation>The file %1 cannot be created (%2).</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu a putut fi scris (%2).</source>
+        <translation>The file %1 could not be written (%2).</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu poate fi deschis (%2).</source>
+        <translation>The file %1 cannot be opened (%2).</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu poate fi citit (%2).</source>
+        <translation>The file %1 cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu poate fi deschis.
+%2</source>
+        <translation>The file %1 cannot be opened.
+%2</translation>
+    </message>
+    <message>
+        <source>Datele introduse in %1 nu sint salvate intr-un fisier.
+Le salvati inainte de inchidere?</source>
+        <translation>The data entered in %1 is not saved in a file.
+Save it before closing?</translation>
+    </message>
+    <message>
+        <source>&amp;Inchidere fara salvare</source>
+        <translation>&amp;Close without saving</translation>
+    </message>
+    <message>
+        <source>In&amp;apoi</source>
+        <translation>&amp;Back</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TfMain</name>
+    <message>
+        <source>Echipa Tervalo</source>
+        <translation>Tervalo team</translation>
+    </message>
+    <message>
+        <source>Ostrana - Lucrari de laborator  </source>
+        <translation>Ostrana - Laboratory Exercises  </translation>
+    </message>
+    <message>
+        <source>Lucrare Nr.1</source>
+        <translation>Lab 1</translation>
+    </message>
+    <message>
+        <source>Lucrare Nr.2</source>
+        <translation>Lab 2</translation>
+    </message>
+    <message>
+        <source>Lucrare Nr.3</source>
+        <translation>Lab 3</translation>
+    </message>
+    <message>
+        <source>Lucrare Nr.4</source>
+        <translation>Lab 4</translation>
+    </message>
+    <message>
+        <source>Desenul grafului (F9)</source>
+        <translation>Picture of the graph (F9)</translation>
+    </message>
+    <message>
+        <source> Laborator, 2026</source>
+        <translation> Laboratory, 2026</translation>
+    </message>
+    <message>
+        <source> Autori: echipa Tervalo</source>
+        <translation> Authors: the Tervalo team</translation>
+    </message>
+    <message>
+        <source>&amp;Fisier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Deschiderea si salvarea exercitiilor (Alt+F)</source>
+        <translation>Opening and saving exercises (Alt+F)</translation>
+    </message>
+    <message>
+        <source>Fisier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>&amp;Limba</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Limba aleasa se aplica de la urmatoarea pornire a programului.</source>
+        <translation>The chosen language applies from the next start of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>traversal::TfLab02</name>
+    <message>
+        <source>Rezultatul parcurgerii in adancime</source>
+        <translation>Result of the depth-first traversal</translation>
+    </message>
+</context>
+<context>
+    <name>traversal::TfLab02rez</name>
+    <message>
+        <source>Rezultatul parcurgerii in adancime</source>
+        <translation>Result of the depth-first traversal</translation>
+    </message>
+    <message>
+        <source>Iesire</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Rezultatul parcurgerii</source>
+        <translation>Traversal result</translation>
+    </message>
+</context>
+<context>
+    <name>traversal::TfLab03</name>
+    <message>
+        <source>Rezultatul parcurgerii in largime</source>
+        <translation>Result of the breadth-first traversal</translation>
+    </message>
+</context>
+</TS>
