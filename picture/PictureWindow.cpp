@@ -171,10 +171,10 @@ void PictureWindow::createControls()
     m_report->setAccessibleName(tr("Raport de laborator"));
     m_report->setAutoDefault(false);
     platform::connectHandler(m_report, &QPushButton::clicked, this, &PictureWindow::makeReport);
-    m_exportSteps = new QPushButton(QStringLiteral("&Export pasi..."), this);
+    m_exportSteps = new QPushButton(tr("&Export pasi..."), this);
     m_exportSteps->setObjectName(QStringLiteral("btnExportPasi"));
-    m_exportSteps->setAccessibleName(QStringLiteral("Export pasi"));
-    m_exportSteps->setAccessibleDescription(QStringLiteral("Toti pasii, ca diapozitive PDF sau ca animatie GIF"));
+    m_exportSteps->setAccessibleName(tr("Export pasi"));
+    m_exportSteps->setAccessibleDescription(tr("Toti pasii, ca diapozitive PDF sau ca animatie GIF"));
     m_exportSteps->setAutoDefault(false);
     m_exportSteps->hide();
     platform::connectHandler(m_exportSteps, &QPushButton::clicked, this, &PictureWindow::exportSteps);

@@ -8,6 +8,7 @@
 #include "picture/StepMarks.h"
 #include "platform/exceptions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -69,7 +70,7 @@ QString StepDeck::theme() const
 
 QString stepCaption(int k, int count)
 {
-    return QStringLiteral("Pasul %1 din %2").arg(k + 1).arg(count);
+    return QCoreApplication::translate("picture::StepExport", "Pasul %1 din %2").arg(k + 1).arg(count);
 }
 
 QSize gifFrameSize(const StepDeck &deck, int width)
@@ -263,7 +264,7 @@ private:
         painter.setPen(Qt::black);
         painter.setFont(slideFont(m_device, kHeadingSize, true));
         painter.drawText(QRectF(m_code.left(), m_code.top(), m_code.width(), headingHeight()),
-                         Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Pseudocod"));
+                         Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("picture::StepExport", "Pseudocod"));
         const QStringList &lines = m_deck.pseudocode();
         double y = m_code.top() + headingHeight();
         for (qsizetype i = 0; i < lines.size() && i < m_codeHeights.size(); ++i) {
@@ -339,7 +340,7 @@ bool writeSlides(const StepDeck &deck, const QString &fileName, const StepProgre
     bool cancelled = false;
     {
         QPdfWriter writer(&file);
-        writer.setTitle(deck.title() + QStringLiteral(" - pasii algoritmului"));
+        writer.setTitle(deck.title() + QCoreApplication::translate("picture::StepExport", " - pasii algoritmului"));
         writer.setCreator(QStringLiteral("Tervalo"));
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),

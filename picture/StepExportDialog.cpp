@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/modalui.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -19,47 +20,49 @@ namespace picture {
 StepExportDialog::StepExportDialog(const StepExportChoice &choice, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgExportPasi"));
-    setWindowTitle(QStringLiteral("Export pasi"));
+    setWindowTitle(QCoreApplication::translate("picture::StepExportDialog", "Export pasi"));
     setAccessibleName(windowTitle());
     createControls(choice);
 }
 
 void StepExportDialog::createControls(const StepExportChoice &choice)
 {
-    m_slides = new QRadioButton(QStringLiteral("&Diapozitive PDF, o pagina pe pas"), this);
+    m_slides = new QRadioButton(
+        QCoreApplication::translate("picture::StepExportDialog", "&Diapozitive PDF, o pagina pe pas"), this);
     m_slides->setObjectName(QStringLiteral("rbDiapozitive"));
-    m_slides->setAccessibleName(QStringLiteral("Diapozitive PDF"));
-    m_gif = new QRadioButton(QStringLiteral("&Animatie GIF"), this);
+    m_slides->setAccessibleName(QCoreApplication::translate("picture::StepExportDialog", "Diapozitive PDF"));
+    m_gif = new QRadioButton(QCoreApplication::translate("picture::StepExportDialog", "&Animatie GIF"), this);
     m_gif->setObjectName(QStringLiteral("rbAnimatie"));
-    m_gif->setAccessibleName(QStringLiteral("Animatie GIF"));
+    m_gif->setAccessibleName(QCoreApplication::translate("picture::StepExportDialog", "Animatie GIF"));
     (choice.format == StepsFormat::Gif ? m_gif : m_slides)->setChecked(true);
 
     m_width = new QSpinBox(this);
     m_width->setObjectName(QStringLiteral("seLatime"));
-    m_width->setAccessibleName(QStringLiteral("Latimea animatiei in pixeli"));
+    m_width->setAccessibleName(QCoreApplication::translate("picture::StepExportDialog", "Latimea animatiei in pixeli"));
     m_width->setRange(GifSettings::kMinWidth, GifSettings::kMaxWidth);
     m_width->setSingleStep(100);
     m_width->setSuffix(QStringLiteral(" px"));
     m_width->setValue(choice.gif.width);
     m_delay = new QSpinBox(this);
     m_delay->setObjectName(QStringLiteral("sePauza"));
-    m_delay->setAccessibleName(QStringLiteral("Timpul unui pas in milisecunde"));
+    m_delay->setAccessibleName(
+        QCoreApplication::translate("picture::StepExportDialog", "Timpul unui pas in milisecunde"));
     m_delay->setRange(GifSettings::kMinDelayMs, GifSettings::kMaxDelayMs);
     m_delay->setSingleStep(100);
     m_delay->setSuffix(QStringLiteral(" ms"));
     m_delay->setValue(choice.gif.delayMs);
-    m_widthLabel = new QLabel(QStringLiteral("&Latimea:"), this);
+    m_widthLabel = new QLabel(QCoreApplication::translate("picture::StepExportDialog", "&Latimea:"), this);
     m_widthLabel->setBuddy(m_width);
-    m_delayLabel = new QLabel(QStringLiteral("&Timpul unui pas:"), this);
+    m_delayLabel = new QLabel(QCoreApplication::translate("picture::StepExportDialog", "&Timpul unui pas:"), this);
     m_delayLabel->setBuddy(m_delay);
 
-    m_export = new QPushButton(QStringLiteral("&Export..."), this);
+    m_export = new QPushButton(QCoreApplication::translate("picture::StepExportDialog", "&Export..."), this);
     m_export->setObjectName(QStringLiteral("btnExport"));
-    m_export->setAccessibleName(QStringLiteral("Export"));
+    m_export->setAccessibleName(QCoreApplication::translate("picture::StepExportDialog", "Export"));
     m_export->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Renunta"), this);
+    m_cancel = new QPushButton(QCoreApplication::translate("picture::StepExportDialog", "Renunta"), this);
     m_cancel->setObjectName(QStringLiteral("btnRenunta"));
-    m_cancel->setAccessibleName(QStringLiteral("Renunta"));
+    m_cancel->setAccessibleName(QCoreApplication::translate("picture::StepExportDialog", "Renunta"));
     connect(m_export, &QPushButton::clicked, this, [this] {
         m_chosen = true;
         accept();
@@ -67,7 +70,7 @@ void StepExportDialog::createControls(const StepExportChoice &choice)
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_gif, &QRadioButton::toggled, this, &StepExportDialog::formatChanged);
 
-    auto *kind = new QGroupBox(QStringLiteral("Ce se exporta"), this);
+    auto *kind = new QGroupBox(QCoreApplication::translate("picture::StepExportDialog", "Ce se exporta"), this);
     auto *kinds = new QVBoxLayout(kind);
     kinds->addWidget(m_slides);
     kinds->addWidget(m_gif);
@@ -119,8 +122,12 @@ QString stepsFileName(const QString &chosen, StepsFormat format)
 
 StepExporter::StepExporter()
 {
-    slidesDialog = {QStringLiteral("Pasi.pdf"), QStringLiteral("Diapozitive PDF (*.pdf)|*.pdf"), QStringLiteral("pdf")};
-    gifDialog = {QStringLiteral("Pasi.gif"), QStringLiteral("Animatie GIF (*.gif)|*.gif"), QStringLiteral("gif")};
+    slidesDialog = {QStringLiteral("Pasi.pdf"),
+                    QCoreApplication::translate("picture::StepExportDialog", "Diapozitive PDF (*.pdf)|*.pdf"),
+                    QStringLiteral("pdf")};
+    gifDialog = {QStringLiteral("Pasi.gif"),
+                 QCoreApplication::translate("picture::StepExportDialog", "Animatie GIF (*.gif)|*.gif"),
+                 QStringLiteral("gif")};
 }
 
 bool StepExporter::run(const exercise::Input &input, QWidget *parent)
@@ -143,16 +150,18 @@ bool StepExporter::run(const exercise::Input &input, QWidget *parent)
     // written; shown at once, so that "Renunta" is there from the start.
     QProgressDialog progress(parent);
     progress.setObjectName(QStringLiteral("dlgProgresPasi"));
-    progress.setWindowTitle(QStringLiteral("Export pasi"));
-    progress.setAccessibleName(QStringLiteral("Export pasi"));
-    progress.setCancelButtonText(QStringLiteral("Renunta"));
+    progress.setWindowTitle(QCoreApplication::translate("picture::StepExportDialog", "Export pasi"));
+    progress.setAccessibleName(QCoreApplication::translate("picture::StepExportDialog", "Export pasi"));
+    progress.setCancelButtonText(QCoreApplication::translate("picture::StepExportDialog", "Renunta"));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.setRange(0, deck.count());
     const auto told = [&progress](int done, int total) {
-        progress.setLabelText(QStringLiteral("Se scrie pasul %1 din %2...").arg(done).arg(total));
+        progress.setLabelText(QCoreApplication::translate("picture::StepExportDialog", "Se scrie pasul %1 din %2...")
+                                  .arg(done)
+                                  .arg(total));
         progress.setValue(done);
         return !progress.wasCanceled();
     };

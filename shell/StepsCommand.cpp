@@ -7,6 +7,7 @@
 #include "platform/exceptions.h"
 #include "shell/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 #include <optional>
@@ -28,7 +29,8 @@ Reading readFile(const QString &fileName, Lab lab)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("Fisierul %1 nu poate fi citit.").arg(fileName)};
+        return {std::nullopt,
+                QCoreApplication::translate("shell::StepsCommand", "Fisierul %1 nu poate fi citit.").arg(fileName)};
     // One byte over the limit is enough for the reader to refuse it.
     const QByteArray bytes = file.read(exercise::kMaxFileBytes + 1);
     const exercise::ReadResult read = exercise::readAnyFile(bytes, lab);
@@ -62,32 +64,39 @@ QString usageProblem(const StepsCommandOptions &o, std::optional<picture::StepsF
 {
     if (o.file.isEmpty() == o.code.isEmpty())
         return o.file.isEmpty()
-                   ? QStringLiteral(
+                   ? QCoreApplication::translate(
+                         "shell::StepsCommand",
                          "Lipseste exercitiul: dati un fisier sau un cod de exercitiu (de exemplu L2-PX5UF).")
-                   : QStringLiteral("Dati un fisier sau un cod de exercitiu, nu pe amindoua.");
+                   : QCoreApplication::translate("shell::StepsCommand",
+                                                 "Dati un fisier sau un cod de exercitiu, nu pe amindoua.");
     if (o.output.isEmpty())
-        return QStringLiteral("Lipseste fisierul de scris (un nume terminat in .pdf sau .gif).");
+        return QCoreApplication::translate("shell::StepsCommand",
+                                           "Lipseste fisierul de scris (un nume terminat in .pdf sau .gif).");
     if (!o.format.isEmpty()) {
         format = picture::stepsFormatOf(QStringLiteral("x.") + o.format);
         if (!format)
-            return QStringLiteral("Formatul \"%1\" nu este cunoscut: alegeti pdf sau gif.").arg(o.format);
+            return QCoreApplication::translate("shell::StepsCommand",
+                                               "Formatul \"%1\" nu este cunoscut: alegeti pdf sau gif.")
+                .arg(o.format);
     } else {
         format = picture::stepsFormatOf(o.output);
         if (!format)
-            return QStringLiteral("Din numele \"%1\" nu reiese formatul: numele se termina in .pdf sau .gif, sau "
-                                  "alegeti formatul.")
+            return QCoreApplication::translate(
+                       "shell::StepsCommand",
+                       "Din numele \"%1\" nu reiese formatul: numele se termina in .pdf sau .gif, sau "
+                       "alegeti formatul.")
                 .arg(o.output);
     }
     if (o.lab != 0 && (o.lab < 2 || o.lab > 4))
-        return QStringLiteral("Lucrarea este 2, 3 sau 4, nu %1.").arg(o.lab);
+        return QCoreApplication::translate("shell::StepsCommand", "Lucrarea este 2, 3 sau 4, nu %1.").arg(o.lab);
     using picture::GifSettings;
     if (o.width < GifSettings::kMinWidth || o.width > GifSettings::kMaxWidth)
-        return QStringLiteral("Latimea este intre %1 si %2 de pixeli, nu %3.")
+        return QCoreApplication::translate("shell::StepsCommand", "Latimea este intre %1 si %2 de pixeli, nu %3.")
             .arg(GifSettings::kMinWidth)
             .arg(GifSettings::kMaxWidth)
             .arg(o.width);
     if (o.delayMs < GifSettings::kMinDelayMs || o.delayMs > GifSettings::kMaxDelayMs)
-        return QStringLiteral("Timpul unui pas este intre %1 si %2 ms, nu %3.")
+        return QCoreApplication::translate("shell::StepsCommand", "Timpul unui pas este intre %1 si %2 ms, nu %3.")
             .arg(GifSettings::kMinDelayMs)
             .arg(GifSettings::kMaxDelayMs)
             .arg(o.delayMs);
@@ -110,11 +119,15 @@ int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages
         return kUnreadable;
     }
     if (reading.input->lab == Lab::Representations) {
-        messages << QStringLiteral("Lucrarea 1 nu are pasi: pasii sint ai lucrarilor 2, 3 si 4.") << Qt::endl;
+        messages << QCoreApplication::translate("shell::StepsCommand",
+                                                "Lucrarea 1 nu are pasi: pasii sint ai lucrarilor 2, 3 si 4.")
+                 << Qt::endl;
         return kUnreadable;
     }
     if (!reading.input->entered) {
-        messages << QStringLiteral("Exercitiul nu are graful introdus: nu are pasi.") << Qt::endl;
+        messages << QCoreApplication::translate("shell::StepsCommand",
+                                                "Exercitiul nu are graful introdus: nu are pasi.")
+                 << Qt::endl;
         return kUnreadable;
     }
     const picture::StepDeck deck(*reading.input);
@@ -127,7 +140,10 @@ int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages
         messages << e.message() << Qt::endl;
         return kUnreadable;
     }
-    messages << QStringLiteral("Am scris %1 pasi in %2.").arg(deck.count()).arg(options.output) << Qt::endl;
+    messages << QCoreApplication::translate("shell::StepsCommand", "Am scris %1 pasi in %2.")
+                    .arg(deck.count())
+                    .arg(options.output)
+             << Qt::endl;
     return kWritten;
 }
 
@@ -142,15 +158,21 @@ WindowlessCommand stepsCommand()
     WindowlessCommand command;
     command.options = {
         {QStringLiteral("pasi"),
-         QStringLiteral("Scrie toti pasii rularii in FISIER: diapozitive PDF (.pdf) sau animatie GIF (.gif); "
-                        "exercitiul este fisierul dat sau --cod. Exemple: tervalo --pasi pasi.pdf --cod L2-PX5UF; "
-                        "tervalo --pasi pasi.gif --latime 640 --durata 500 tema.tervalo"),
+         QCoreApplication::translate(
+             "shell::StepsCommand",
+             "Scrie toti pasii rularii in FISIER: diapozitive PDF (.pdf) sau animatie GIF (.gif); "
+             "exercitiul este fisierul dat sau --cod. Exemple: tervalo --pasi pasi.pdf --cod L2-PX5UF; "
+             "tervalo --pasi pasi.gif --latime 640 --durata 500 tema.tervalo"),
          QStringLiteral("FISIER")},
-        {QStringLiteral("format"), QStringLiteral("Cu --pasi: pdf sau gif, cind numele nu il arata."),
+        {QStringLiteral("format"),
+         QCoreApplication::translate("shell::StepsCommand", "Cu --pasi: pdf sau gif, cind numele nu il arata."),
          QStringLiteral("pdf|gif")},
-        {QStringLiteral("latime"), QStringLiteral("Cu --pasi: latimea animatiei in pixeli (implicit 800)."),
+        {QStringLiteral("latime"),
+         QCoreApplication::translate("shell::StepsCommand", "Cu --pasi: latimea animatiei in pixeli (implicit 800)."),
          QStringLiteral("PIXELI")},
-        {QStringLiteral("durata"), QStringLiteral("Cu --pasi: cit sta un pas pe ecran, in milisecunde (implicit 700)."),
+        {QStringLiteral("durata"),
+         QCoreApplication::translate("shell::StepsCommand",
+                                     "Cu --pasi: cit sta un pas pe ecran, in milisecunde (implicit 700)."),
          QStringLiteral("MS")},
     };
     command.paints = true;
@@ -163,7 +185,9 @@ WindowlessCommand stepsCommand()
         const QStringList files = parser.positionalArguments();
         QTextStream messages(stderr);
         if (files.size() > 1) {
-            messages << QStringLiteral("Dati un singur fisier de exercitiu, nu %1.").arg(files.size()) << Qt::endl;
+            messages << QCoreApplication::translate("shell::StepsCommand", "Dati un singur fisier de exercitiu, nu %1.")
+                            .arg(files.size())
+                     << Qt::endl;
             return int(kUsage);
         }
         options.file = files.value(0);
@@ -176,7 +200,9 @@ WindowlessCommand stepsCommand()
             if (ok)
                 into = value;
             else
-                messages << QStringLiteral("--%1 cere un numar, nu \"%2\".").arg(name, parser.value(name)) << Qt::endl;
+                messages << QCoreApplication::translate("shell::StepsCommand", "--%1 cere un numar, nu \"%2\".")
+                                .arg(name, parser.value(name))
+                         << Qt::endl;
             return ok;
         };
         if (!number(QStringLiteral("lucrarea"), options.lab) || !number(QStringLiteral("latime"), options.width) ||
@@ -184,7 +210,8 @@ WindowlessCommand stepsCommand()
             return int(kUsage);
         if (parser.isSet(QStringLiteral("lucrarea")) && options.lab == 0) {
             // 0 stands for "not given" in the options, but was given here.
-            messages << QStringLiteral("Lucrarea este 2, 3 sau 4, nu 0.") << Qt::endl;
+            messages << QCoreApplication::translate("shell::StepsCommand", "Lucrarea este 2, 3 sau 4, nu 0.")
+                     << Qt::endl;
             return int(kUsage);
         }
         return exportStepsCommand(options, messages);

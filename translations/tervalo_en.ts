@@ -915,6 +915,18 @@ Try &quot;%1 --help&quot;.
         <source>Verificare</source>
         <translation>Check</translation>
     </message>
+    <message>
+        <source>&amp;Export pasi...</source>
+        <translation>&amp;Export steps...</translation>
+    </message>
+    <message>
+        <source>Export pasi</source>
+        <translation>Export steps</translation>
+    </message>
+    <message>
+        <source>Toti pasii, ca diapozitive PDF sau ca animatie GIF</source>
+        <translation>Every step, as PDF slides or as a GIF animation</translation>
+    </message>
 </context>
 <context>
     <name>picture::Practice</name>
@@ -995,6 +1007,88 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Liniile pseudocodului</source>
         <translation>Lines of the pseudocode</translation>
+    </message>
+</context>
+<context>
+    <name>picture::StepExport</name>
+    <message>
+        <source>Pasul %1 din %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Pseudocod</source>
+        <translation>Pseudocode</translation>
+    </message>
+    <message>
+        <source> - pasii algoritmului</source>
+        <translation> - the steps of the algorithm</translation>
+    </message>
+</context>
+<context>
+    <name>picture::StepExportDialog</name>
+    <message>
+        <source>Export pasi</source>
+        <translation>Export steps</translation>
+    </message>
+    <message>
+        <source>&amp;Diapozitive PDF, o pagina pe pas</source>
+        <translation>PDF &amp;slides, one page per step</translation>
+    </message>
+    <message>
+        <source>Diapozitive PDF</source>
+        <translation>PDF slides</translation>
+    </message>
+    <message>
+        <source>&amp;Animatie GIF</source>
+        <translation>GIF &amp;animation</translation>
+    </message>
+    <message>
+        <source>Animatie GIF</source>
+        <translation>GIF animation</translation>
+    </message>
+    <message>
+        <source>Latimea animatiei in pixeli</source>
+        <translation>Width of the animation in pixels</translation>
+    </message>
+    <message>
+        <source>Timpul unui pas in milisecunde</source>
+        <translation>Time per step in milliseconds</translation>
+    </message>
+    <message>
+        <source>&amp;Latimea:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>&amp;Timpul unui pas:</source>
+        <translation>&amp;Time per step:</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Renunta</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ce se exporta</source>
+        <translation>What to export</translation>
+    </message>
+    <message>
+        <source>Diapozitive PDF (*.pdf)|*.pdf</source>
+        <translation>PDF slides (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Animatie GIF (*.gif)|*.gif</source>
+        <translation>GIF animation (*.gif)|*.gif</translation>
+    </message>
+    <message>
+        <source>Se scrie pasul %1 din %2...</source>
+        <translation>Writing step %1 of %2...</translation>
     </message>
 </context>
 <context>
@@ -1484,6 +1578,85 @@ Save it before closing?</translation>
     <message>
         <source>In&amp;apoi</source>
         <translation>&amp;Back</translation>
+    </message>
+</context>
+<context>
+    <name>shell::StepsCommand</name>
+    <message>
+        <source>Fisierul %1 nu poate fi citit.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Lipseste exercitiul: dati un fisier sau un cod de exercitiu (de exemplu L2-PX5UF).</source>
+        <translation>No exercise given: give a file or an exercise code (for example L2-PX5UF).</translation>
+    </message>
+    <message>
+        <source>Dati un fisier sau un cod de exercitiu, nu pe amindoua.</source>
+        <translation>Give a file or an exercise code, not both.</translation>
+    </message>
+    <message>
+        <source>Lipseste fisierul de scris (un nume terminat in .pdf sau .gif).</source>
+        <translation>No file to write given (a name ending in .pdf or .gif).</translation>
+    </message>
+    <message>
+        <source>Formatul &quot;%1&quot; nu este cunoscut: alegeti pdf sau gif.</source>
+        <translation>The format &quot;%1&quot; is unknown: choose pdf or gif.</translation>
+    </message>
+    <message>
+        <source>Din numele &quot;%1&quot; nu reiese formatul: numele se termina in .pdf sau .gif, sau alegeti formatul.</source>
+        <translation>The name &quot;%1&quot; does not tell the format: end the name in .pdf or .gif, or choose the format.</translation>
+    </message>
+    <message>
+        <source>Lucrarea este 2, 3 sau 4, nu %1.</source>
+        <translation>The exercise is 2, 3 or 4, not %1.</translation>
+    </message>
+    <message>
+        <source>Latimea este intre %1 si %2 de pixeli, nu %3.</source>
+        <translation>The width is between %1 and %2 pixels, not %3.</translation>
+    </message>
+    <message>
+        <source>Timpul unui pas este intre %1 si %2 ms, nu %3.</source>
+        <translation>The time per step is between %1 and %2 ms, not %3.</translation>
+    </message>
+    <message>
+        <source>Lucrarea 1 nu are pasi: pasii sint ai lucrarilor 2, 3 si 4.</source>
+        <translation>Exercise 1 has no steps: exercises 2, 3 and 4 have them.</translation>
+    </message>
+    <message>
+        <source>Exercitiul nu are graful introdus: nu are pasi.</source>
+        <translation>The exercise has no graph entered: it has no steps.</translation>
+    </message>
+    <message>
+        <source>Am scris %1 pasi in %2.</source>
+        <translation>Wrote %1 steps to %2.</translation>
+    </message>
+    <message>
+        <source>Scrie toti pasii rularii in FISIER: diapozitive PDF (.pdf) sau animatie GIF (.gif); exercitiul este fisierul dat sau --cod. Exemple: tervalo --pasi pasi.pdf --cod L2-PX5UF; tervalo --pasi pasi.gif --latime 640 --durata 500 tema.tervalo</source>
+        <translation>Writes every step of the run to FISIER: PDF slides (.pdf) or a GIF animation (.gif); the exercise is the file given or --cod. Examples: tervalo --pasi steps.pdf --cod L2-PX5UF; tervalo --pasi steps.gif --latime 640 --durata 500 homework.tervalo</translation>
+    </message>
+    <message>
+        <source>Cu --pasi: pdf sau gif, cind numele nu il arata.</source>
+        <translation>With --pasi: pdf or gif, when the name does not show it.</translation>
+    </message>
+    <message>
+        <source>Cu --pasi: latimea animatiei in pixeli (implicit 800).</source>
+        <translation>With --pasi: the width of the animation in pixels (800 by default).</translation>
+    </message>
+    <message>
+        <source>Cu --pasi: cit sta un pas pe ecran, in milisecunde (implicit 700).</source>
+        <translation>With --pasi: how long a step stays on screen, in milliseconds (700 by default).</translation>
+    </message>
+    <message>
+        <source>Dati un singur fisier de exercitiu, nu %1.</source>
+        <translation>Give a single exercise file, not %1.</translation>
+    </message>
+    <message>
+        <source>--%1 cere un numar, nu &quot;%2&quot;.</source>
+        <translation>--%1 needs a number, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Lucrarea este 2, 3 sau 4, nu 0.</source>
+        <translation>The exercise is 2, 3 or 4, not 0.</translation>
     </message>
 </context>
 <context>
