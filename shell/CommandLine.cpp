@@ -1,5 +1,7 @@
 #include "shell/CommandLine.h"
 
+#include "shell/ClassCommands.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
@@ -13,7 +15,7 @@ namespace shell {
 QList<WindowlessCommand> windowlessCommands()
 {
     // A later command is one more line here, its code in a file of its own.
-    return {};
+    return classCommands();
 }
 
 namespace {

@@ -999,8 +999,7 @@ void TestCoreClasswork::answersOfInputs_data()
     // the key's list, in arc order, is the same set.
     QTest::newRow("lab 1, adjacency") << byAdjacency << QStringLiteral("1: 1 5; 2: 3 5; 3: 0; 4: 2 6; 5: 3 4; 6: 0");
     QVERIFY(expectedAnswer(graph) == QStringLiteral("1: 1 5; 2: 3 5; 3: 0; 4: 2 6; 5: 4 3; 6: 0"));
-    QTest::newRow("lab 3, pinned") << inputOfCode(readCode(u"L3-9JPYT").code)
-                                   << QStringLiteral("1 8 6 4 2 7 9 5 10 3");
+    QTest::newRow("lab 3, pinned") << inputOfCode(readCode(u"L3-9JPYT").code) << QStringLiteral("1 8 6 4 2 7 9 5 10 3");
     const Code lab4{4, 8, 1234};
     exercise::Input reduced = inputOfCode(lab4);
     reduced.lists = reducedGrid(makeExercise(lab4));
@@ -1024,13 +1023,20 @@ void TestCoreClasswork::codesInText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("code");
-    QTest::newRow("alone") << "L2-PX5UF" << "L2-PX5UF";
-    QTest::newRow("in a name") << "Ana Pop L2-PX5UF" << "L2-PX5UF";
-    QTest::newRow("small, no dash") << "ana_l2px5uf" << "L2-PX5UF";
-    QTest::newRow("a mistyped one, then a good one") << "L2-PX5UG L3-9JPYT" << "L3-9JPYT";
-    QTest::newRow("inside a longer word") << "XL2-PX5UF" << "";
-    QTest::newRow("none") << "Ana Pop" << "";
-    QTest::newRow("a lab that does not exist") << "L7-PX5UF" << "";
+    QTest::newRow("alone") << "L2-PX5UF"
+                           << "L2-PX5UF";
+    QTest::newRow("in a name") << "Ana Pop L2-PX5UF"
+                               << "L2-PX5UF";
+    QTest::newRow("small, no dash") << "ana_l2px5uf"
+                                    << "L2-PX5UF";
+    QTest::newRow("a mistyped one, then a good one") << "L2-PX5UG L3-9JPYT"
+                                                     << "L3-9JPYT";
+    QTest::newRow("inside a longer word") << "XL2-PX5UF"
+                                          << "";
+    QTest::newRow("none") << "Ana Pop"
+                          << "";
+    QTest::newRow("a lab that does not exist") << "L7-PX5UF"
+                                               << "";
 }
 
 void TestCoreClasswork::codesInText()
@@ -1058,23 +1064,32 @@ void TestCoreClasswork::savedFiles_data()
     // Vertex 1's first child typed wrong: the walk goes astray at once.
     mistyped.lists.setCell(1, 0, mistyped.lists.cell(2, 0));
     QTest::newRow("with its code") << "/clasa/Ana Pop.tervalo" << exercise::writeExercise(coded) << "Ana Pop"
-                                   << "L3-9JPYT" << ""
+                                   << "L3-9JPYT"
+                                   << ""
                                    << "Corect!";
     QTest::newRow("typed, the code in its name")
         << "Dan L3-9JPYT.tervalo" << exercise::writeExercise(typed) << "Dan L3-9JPYT"
-        << "L3-9JPYT" << ""
+        << "L3-9JPYT"
+        << ""
         << "Corect!";
     QTest::newRow("typed wrong") << "Eva l39jpyt.tervalo" << exercise::writeExercise(mistyped) << "Eva l39jpyt"
-                                 << "L3-9JPYT" << ""
+                                 << "L3-9JPYT"
+                                 << ""
                                  << "Pozitia 2: ai scris 6, dar algoritmul viziteaza 8.";
     QTest::newRow("no code") << "Ion.tervalo" << exercise::writeExercise(typed) << "Ion"
-                             << "" << "Fisierul nu are cod de exercitiu, nici in nume." << "";
+                             << ""
+                             << "Fisierul nu are cod de exercitiu, nici in nume."
+                             << "";
     QTest::newRow("a fault") << "Rus.tervalo" << QByteArray("tervalo 1\nlucrarea 9\n") << "Rus"
                              << "" << exercise::readExercise("tervalo 1\nlucrarea 9\n").error << "";
     QTest::newRow("not an exercise") << "Lia.tervalo" << QByteArray("1 - 2 0\n") << "Lia"
-                                     << "" << "Nu este un exercitiu salvat de Tervalo." << "";
+                                     << ""
+                                     << "Nu este un exercitiu salvat de Tervalo."
+                                     << "";
     QTest::newRow("too large") << "Mara.tervalo" << QByteArray(exercise::kMaxFileBytes + 1, 'x') << "Mara"
-                               << "" << "Fisierul are peste 512 KB." << "";
+                               << ""
+                               << "Fisierul are peste 512 KB."
+                               << "";
 }
 
 void TestCoreClasswork::savedFiles()
