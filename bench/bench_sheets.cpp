@@ -32,7 +32,8 @@ int main(int argc, char **argv)
         }
         std::sort(ms.begin(), ms.end());
         const double median = ms[ms.size() / 2];
-        const QByteArray name = QStringLiteral("30 sheets and the key, lab %1, %2 vertices").arg(lab).arg(size).toUtf8();
+        const QByteArray name =
+            QStringLiteral("30 sheets and the key, lab %1, %2 vertices").arg(lab).arg(size).toUtf8();
         std::printf("%-44s %12.1f %5d %8.0f  %s\n", name.constData(), median, reps, kTargetMs,
                     median <= kTargetMs ? "yes" : "NO");
     }

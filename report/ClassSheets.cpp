@@ -159,11 +159,12 @@ Report keyOf(const QList<ClassMember> &members)
     for (qsizetype i = 0; i < members.size(); ++i) {
         const ClassMember &member = members[i];
         const classwork::Exercise exercise = classwork::makeExercise(member.code);
-        key.blocks << Block{Block::Kind::Heading,
-                            QStringLiteral("%1. %2, %3").arg(i + 1).arg(member.name, classwork::formatCode(member.code)),
-                            {},
-                            {},
-                            0};
+        key.blocks << Block{
+            Block::Kind::Heading,
+            QStringLiteral("%1. %2, %3").arg(i + 1).arg(member.name, classwork::formatCode(member.code)),
+            {},
+            {},
+            0};
         addAnswer(key.blocks, exercise);
     }
     return key;

@@ -48,8 +48,7 @@ int failure(const QString &problem)
 }
 
 // A whole number of the option in [low, high], or the usage error's text.
-std::optional<int> number(const QCommandLineParser &parser, const QString &option, int low, int high,
-                          QString &problem)
+std::optional<int> number(const QCommandLineParser &parser, const QString &option, int low, int high, QString &problem)
 {
     bool ok = false;
     const int value = parser.value(option).trimmed().toInt(&ok);
@@ -161,8 +160,9 @@ QList<WindowlessCommand> classCommands()
                            QStringLiteral("Numele studentilor: fisier text UTF-8, un nume pe rind. Exemplu: "
                                           "--studenti grupa-a1.txt"),
                            file),
-        QCommandLineOption(kCount, QStringLiteral("Numarul de studenti, numiti Student 1, Student 2... Exemplu: "
-                                                  "--numar 25"),
+        QCommandLineOption(kCount,
+                           QStringLiteral("Numarul de studenti, numiti Student 1, Student 2... Exemplu: "
+                                          "--numar 25"),
                            QStringLiteral("N")),
         QCommandLineOption(kSize,
                            QStringLiteral("Numarul de virfuri al grafurilor (lucrarea 1: 3-10, implicit 6; 2 si 3: "

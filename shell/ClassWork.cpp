@@ -94,8 +94,7 @@ ClassRun checkFolder(const QDir &folder)
     QList<std::optional<QString>> problems; // by student, in order
     for (const QString &name : names) {
         QString problem;
-        const std::optional<QByteArray> bytes =
-            readSmallFile(folder.filePath(name), exercise::kMaxFileBytes, problem);
+        const std::optional<QByteArray> bytes = readSmallFile(folder.filePath(name), exercise::kMaxFileBytes, problem);
         classwork::SavedAnswer saved = bytes ? classwork::savedAnswer(name, *bytes) : classwork::savedAnswer(name, {});
         if (!bytes)
             saved.problem = problem;
@@ -367,8 +366,9 @@ ClassWork::ClassWork(ExerciseFiles *files, QWidget *parent) : QObject(parent), m
         connect(action, &QAction::triggered, this, [run] { Application::instance().guard(run); });
         return action;
     };
-    m_random = make("actGrafAleator", QStringLiteral("&Graf aleator..."),
-                    QStringLiteral("Un graf nou cu codul lui, sau graful unui cod (Ctrl+G)"), [this] { randomGraph(); });
+    m_random =
+        make("actGrafAleator", QStringLiteral("&Graf aleator..."),
+             QStringLiteral("Un graf nou cu codul lui, sau graful unui cod (Ctrl+G)"), [this] { randomGraph(); });
     m_random->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     m_sheets = make("actFise", QStringLiteral("&Fise pentru clasa..."),
                     QStringLiteral("Cite o fisa cu un graf al lui pentru fiecare student, si cheia lor"),

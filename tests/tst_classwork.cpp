@@ -209,14 +209,17 @@ void TestClasswork::typedCodeGivesItsGraph_data()
     QTest::addColumn<int>("front");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("code");
-    QTest::newRow("lab 2") << 2 << "L2-PX5UF" << "L2-PX5UF";
-    QTest::newRow("lab 3, small letters, no dash") << 3 << " l39jpyt " << "L3-9JPYT";
+    QTest::newRow("lab 2") << 2 << "L2-PX5UF"
+                           << "L2-PX5UF";
+    QTest::newRow("lab 3, small letters, no dash") << 3 << " l39jpyt "
+                                                   << "L3-9JPYT";
     const QString lab1 = classwork::formatCode(Code{1, 6, 4321});
     const QString lab4 = classwork::formatCode(Code{4, 9, 17});
     QTest::newRow("lab 1") << 1 << lab1 << lab1;
     QTest::newRow("lab 4") << 4 << lab4 << lab4;
     // A code names its lab: the graph goes there, as an opened file does.
-    QTest::newRow("lab 3's code in front of lab 2") << 2 << "L3-9JPYT" << "L3-9JPYT";
+    QTest::newRow("lab 3's code in front of lab 2") << 2 << "L3-9JPYT"
+                                                    << "L3-9JPYT";
 }
 
 // Typed and Enter pressed: the code's graph, the same as the core's.
@@ -244,7 +247,8 @@ void TestClasswork::typedCodeGivesItsGraph()
     QCOMPARE(target->input().code, code);
     if (expected.lab != 1) {
         // What the lab's own button makes of it is the key's answer.
-        QCOMPARE(classwork::answerOfInput(target->input()), classwork::expectedAnswer(classwork::makeExercise(expected)));
+        QCOMPARE(classwork::answerOfInput(target->input()),
+                 classwork::expectedAnswer(classwork::makeExercise(expected)));
     }
 }
 
@@ -369,8 +373,8 @@ void TestClasswork::codeInFileAndReport()
     QVERIFY(fMain->files()->openFile(file));
     QCOMPARE(exerciseOf(4)->input(), classwork::inputOfCode(code));
 
-    const report::Report built = report::buildReport(exerciseOf(4), {QStringLiteral("Ana Pop"), QStringLiteral("A1")},
-                                                     QDate(2026, 3, 2));
+    const report::Report built =
+        report::buildReport(exerciseOf(4), {QStringLiteral("Ana Pop"), QStringLiteral("A1")}, QDate(2026, 3, 2));
     QCOMPARE(built.code, classwork::formatCode(code));
     const QString pdf = tmp->filePath(QStringLiteral("raport.pdf"));
     report::writePdf(built, pdf);
@@ -421,9 +425,8 @@ void TestClasswork::sheetsDialog()
     fMain->classWork()->sheetsAction()->trigger();
     QVERIFY2(session->ui.errors().isEmpty(), qPrintable(session->ui.errors().join(u'\n')));
     QCOMPARE(session->ui.offeredNames, (QStringList{"Fise.pdf", "Cheie.pdf"}));
-    const QList<report::ClassMember> members =
-        report::assignCodes({QStringLiteral("Ion Popescu"), QStringLiteral("Maria Radu"), QStringLiteral("Dan Stan")},
-                            3, 8, 77);
+    const QList<report::ClassMember> members = report::assignCodes(
+        {QStringLiteral("Ion Popescu"), QStringLiteral("Maria Radu"), QStringLiteral("Dan Stan")}, 3, 8, 77);
     const QString sheets = pdfText(tmp->filePath(QStringLiteral("fise.pdf")));
     const QString key = pdfText(tmp->filePath(QStringLiteral("cheie.pdf")));
     for (const report::ClassMember &member : members) {
@@ -475,7 +478,8 @@ void TestClasswork::checkClassDialog()
     QCOMPARE(QString::fromUtf8(readAll(verdicts)),
              QStringLiteral("nume,cod,verdict\r\nAna,L3-9JPYT,Corect!\r\nDan L3-9JPYT,L3-9JPYT,%1\r\n"
                             "Ion,,%2\r\n")
-                 .arg(classwork::csvField(wrongVerdict), classwork::csvField(QStringLiteral("Fisier necitit: ") + ionFault)));
+                 .arg(classwork::csvField(wrongVerdict),
+                      classwork::csvField(QStringLiteral("Fisier necitit: ") + ionFault)));
     QCOMPARE(session->ui.messages().size(), 1);
     const QString summary = session->ui.messages().first();
     QVERIFY2(summary.contains(QStringLiteral("Corecte: 1, gresite: 1, necitite: 1")), qPrintable(summary));
