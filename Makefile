@@ -104,6 +104,7 @@ bench: build
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_player
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_report
 	@./$(BUILD)/bench/bench_classwork
+	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_sheets
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_files
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_stepexport
 

@@ -166,18 +166,23 @@ Verdict checkLists(const Exercise &exercise, const QString &answer)
 
 } // namespace
 
+QString listAnswer(const CellGrid &list)
+{
+    QStringList lists;
+    const int n = representations::ListVertexCount(list);
+    for (int v = 1; v <= n; ++v) {
+        const QList<int> successors = listedSuccessors(list, v);
+        lists << QStringLiteral("%1: %2").arg(v).arg(
+            successors.isEmpty() ? QStringLiteral("0") : adjlist::numberTexts(successors).join(u' '));
+    }
+    return lists.join(QStringLiteral("; "));
+}
+
 QString expectedAnswer(const Exercise &exercise)
 {
     switch (exercise.code.lab) {
-    case 1: {
-        QStringList lists;
-        for (int v = 1; v <= exercise.graph.n; ++v) {
-            const QList<int> successors = listedSuccessors(exercise.list, v);
-            lists << QStringLiteral("%1: %2").arg(v).arg(
-                successors.isEmpty() ? QStringLiteral("0") : adjlist::numberTexts(successors).join(u' '));
-        }
-        return lists.join(QStringLiteral("; "));
-    }
+    case 1:
+        return listAnswer(exercise.list);
     case 2:
     case 3:
         return exercise.walk.order.join(u' ');

@@ -44,6 +44,8 @@ adjlist::ListGrid reducedGrid(const Exercise &exercise);
 // - lab 1, the adjacency list of the conversion, a list a vertex:
 //   "1: 2 3; 2: 0; 3: 1 3".
 QString expectedAnswer(const Exercise &exercise);
+// Lab 1's answer for any list grid of the lab: "1: 2 3; 2: 0; 3: 1 3".
+QString listAnswer(const platform::CellGrid &list);
 
 // A student's answer, with the verdict of the "Verificare" box: labs 2 and 3
 // through traversal::checkOrder on the walk, lab 4 through

@@ -31,6 +31,7 @@ struct SaveDialog {
 struct OpenDialog {
     QString fileName;
     QStringList filters; // "Exercitiu Tervalo (*.tervalo)", one a line of the dialog's list
+    bool folder = false; // a folder is chosen, not a file
 
     // Runs the dialog modally; true and fileName set when a file is chosen.
     bool execute(QWidget *parent = nullptr);

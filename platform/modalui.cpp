@@ -56,9 +56,12 @@ bool RealModalUi::openFile(OpenDialog &dialog, QWidget *parent)
     QFileDialog fd(parent);
     fd.setObjectName(QStringLiteral("dlgDeschidere"));
     fd.setAcceptMode(QFileDialog::AcceptOpen);
-    fd.setFileMode(QFileDialog::ExistingFile);
+    fd.setFileMode(dialog.folder ? QFileDialog::Directory : QFileDialog::ExistingFile);
     fd.setOption(QFileDialog::DontUseNativeDialog);
-    fd.setNameFilters(dialog.filters);
+    if (dialog.folder)
+        fd.setOption(QFileDialog::ShowDirsOnly);
+    else
+        fd.setNameFilters(dialog.filters);
     if (!dialog.fileName.isEmpty()) {
         const QFileInfo last(dialog.fileName);
         if (last.isAbsolute())

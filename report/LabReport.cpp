@@ -82,8 +82,10 @@ Block listTable(const CellGrid &grid)
                  rows);
 }
 
+} // namespace
+
 // A matrix of lab 1: its first row is the header.
-Block matrixTable(const CellGrid &grid)
+Block matrixBlock(const CellGrid &grid)
 {
     QStringList header;
     for (int c = 0; c < grid.colCount(); ++c)
@@ -99,7 +101,7 @@ Block matrixTable(const CellGrid &grid)
 }
 
 // Lab 1's list: vertex and successors.
-Block lab1ListTable(const CellGrid &grid)
+Block listBlock(const CellGrid &grid)
 {
     QList<QStringList> rows;
     for (int r = 0; r < grid.rowCount(); ++r)
@@ -107,6 +109,18 @@ Block lab1ListTable(const CellGrid &grid)
     return table({QCoreApplication::translate("report::LabReport", "Virful"),
                   QCoreApplication::translate("report::LabReport", "Succesorii")},
                  rows);
+}
+
+namespace {
+
+Block matrixTable(const CellGrid &grid)
+{
+    return matrixBlock(grid);
+}
+
+Block lab1ListTable(const CellGrid &grid)
+{
+    return listBlock(grid);
 }
 
 void addWalk(Report &report, const traversal::Trace &trace, bool breadthFirst)
@@ -312,6 +326,23 @@ Report buildReport(const exercise::Exercise *exercise, const Student &student, c
     return buildReport(input, run, picture::attemptsOn(exercise->window(), graph), student, date);
 }
 
+QList<Block> inputBlocks(const exercise::Input &input)
+{
+    using exercise::Method;
+    if (input.lab != exercise::Lab::Representations)
+        return {heading(QStringLiteral("Datele de intrare: listele de adiacenta")), listTable(input.lists)};
+    const exercise::Representations &r = input.representations;
+    switch (r.method) {
+    case Method::Incidence:
+        return {heading(QStringLiteral("Datele de intrare: matricea de incidenta")), matrixTable(r.incidence)};
+    case Method::Adjacency:
+        return {heading(QStringLiteral("Datele de intrare: matricea de adiacenta")), matrixTable(r.adjacency)};
+    case Method::List:
+        break;
+    }
+    return {heading(QStringLiteral("Datele de intrare: lista de adiacenta")), lab1ListTable(r.list)};
+}
+
 namespace {
 
 // Lays blocks out down the pages of a device, in its own units.
@@ -388,6 +419,18 @@ public:
         m_painter.setFont(f);
         m_painter.drawText(QRectF(0, m_y, m_width, box.height()), Qt::TextWordWrap | align, text);
         m_y += box.height() + spaceAfter * m_pt;
+    }
+
+    // Ruled lines to write on: `lines` of them, at least three on a page.
+    void ruled(int lines)
+    {
+        const double step = 22 * m_pt;
+        need(3 * step);
+        const int count = qMax(1, qMin(lines, int(room() / step)));
+        m_painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.5 * m_pt));
+        for (int i = 1; i <= count; ++i)
+            m_painter.drawLine(QPointF(0, m_y + i * step), QPointF(m_width, m_y + i * step));
+        m_y += count * step + 8 * m_pt;
     }
 
     void table(const QStringList &header, const QList<QStringList> &rows)
@@ -500,7 +543,8 @@ QSizeF pictureSize(const picture::Layout &layout, double scale)
 }
 
 // The picture under the header, as wide as the page: true when it fits there
-// with its text legible, in a box no taller than 330 points or, failing
+// with its text legible, in a box no taller than the report's picture height
+// (330 points) or, failing
 // that, in one as tall as a page.
 bool paintPictureInFlow(Pager &pager, QPainter &painter, const Report &report)
 {
@@ -511,7 +555,7 @@ bool paintPictureInFlow(Pager &pager, QPainter &painter, const Report &report)
     // The painter never blows a picture up past twice its size: a small
     // graph gets a box no taller than that, not a page of white.
     const double natural = 2 * bounds.height() + 24;
-    const double height = qBound(60.0, qMin(width * ratio, natural), 330.0);
+    const double height = qBound(60.0, qMin(width * ratio, natural), qMax(60.0, report.pictureHeight));
     const double scale = picture::pictureTransform(QRectF(0, 0, width, height), report.layout).m11();
     const QSizeF page = pager.pageRoom(pager.orientation()) - QSizeF(0, kCaptionRoom);
     const QSizeF whole = pictureSize(report.layout, 1.0);
@@ -713,22 +757,26 @@ void paintPicturePages(Pager &pager, QPainter &painter, const Report &report)
 
 } // namespace
 
-int paintReport(QPagedPaintDevice &device, const Report &report)
-{
-    QPainter painter(&device);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    Pager pager(device, painter);
-    const double pt = pager.pt();
+namespace {
 
+void paintOne(Pager &pager, QPainter &painter, const Report &report)
+{
+    const double pt = pager.pt();
+    painter.setPen(Qt::black);
     pager.text(report.title, pager.font(16, true), 2, Qt::AlignHCenter);
-    pager.text(report.theme, pager.font(12), 10, Qt::AlignHCenter);
-    pager.text(QCoreApplication::translate("report::LabReport", "Studentul: ") + report.student.name, pager.font(10),
-               1);
-    pager.text(QCoreApplication::translate("report::LabReport", "Grupa: ") + report.student.group, pager.font(10), 1);
-    pager.text(QCoreApplication::translate("report::LabReport", "Data: ") +
-                   report.date.toString(QStringLiteral("dd.MM.yyyy")),
-               pager.font(10), 4);
+    pager.text(report.theme, pager.font(12), report.code.isEmpty() ? 10 : 4, Qt::AlignHCenter);
+    if (!report.code.isEmpty())
+        pager.text(QCoreApplication::translate("report::LabReport", "Codul exercitiului: ") + report.code,
+                   pager.font(12, true), 10, Qt::AlignHCenter);
+    if (report.forStudent) {
+        pager.text(QCoreApplication::translate("report::LabReport", "Studentul: ") + report.student.name,
+                   pager.font(10), 1);
+        pager.text(QCoreApplication::translate("report::LabReport", "Grupa: ") + report.student.group,
+                   pager.font(10), 1);
+        pager.text(QCoreApplication::translate("report::LabReport", "Data: ") +
+                       report.date.toString(QStringLiteral("dd.MM.yyyy")),
+                   pager.font(10), 4);
+    }
     painter.setPen(QPen(Qt::black, 0.8 * pt));
     painter.drawLine(QPointF(0, pager.y()), QPointF(pager.width(), pager.y()));
     pager.advance(10 * pt);
@@ -750,15 +798,43 @@ int paintReport(QPagedPaintDevice &device, const Report &report)
         case Block::Kind::Table:
             pager.table(block.header, block.rows);
             break;
+        case Block::Kind::Room:
+            pager.ruled(block.lines);
+            break;
         }
     }
     if (pictureAtEnd)
         paintPicturePages(pager, painter, report);
+}
+
+} // namespace
+
+int paintReport(QPagedPaintDevice &device, const Report &report)
+{
+    return paintReports(device, {report});
+}
+
+int paintReports(QPagedPaintDevice &device, const QList<Report> &reports)
+{
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    Pager pager(device, painter);
+    for (qsizetype i = 0; i < reports.size(); ++i) {
+        if (i > 0)
+            pager.newPage(pager.orientation());
+        paintOne(pager, painter, reports[i]);
+    }
     pager.footer();
     return pager.pages();
 }
 
 void writePdf(const Report &report, const QString &fileName)
+{
+    writePdf(QList<Report>{report}, fileName);
+}
+
+void writePdf(const QList<Report> &reports, const QString &fileName)
 {
     // QSaveFile writes beside the target and renames at commit, so a failure
     // leaves no half-written report.
@@ -767,12 +843,12 @@ void writePdf(const Report &report, const QString &fileName)
         throw platform::EFCreateError(fileName);
     {
         QPdfWriter writer(&file);
-        writer.setTitle(report.title);
+        writer.setTitle(reports.isEmpty() ? QString() : reports.first().title);
         writer.setCreator(QStringLiteral("Tervalo"));
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 14),
                                          QPageLayout::Millimeter));
-        paintReport(writer, report);
+        paintReports(writer, reports);
     }
     if (file.error() != QFileDevice::NoError || !file.commit())
         throw platform::EWriteError();

@@ -29,20 +29,26 @@ struct Student {
 // A heading, a paragraph or a table; a table longer than a page goes on
 // over the next ones with its header repeated.
 struct Block {
-    enum class Kind { Heading, Text, Table };
+    // Room: ruled lines to write on, `lines` of them, or those left on the page.
+    enum class Kind { Heading, Text, Table, Room };
     Kind kind = Kind::Text;
     QString text;
     QStringList header;
     QList<QStringList> rows;
+    int lines = 0;
 };
 
 struct Report {
     QString title; // "Lucrarea de laborator Nr.2"
     QString theme; // "Tema: Algoritmul de cautare in adancime"
     QString code;  // the exercise code the graph came from, if any
+    // The student's name, group and date under the title; an answer key has none.
+    bool forStudent = true;
     Student student;
     QDate date;
     bool hasInput = false;
+    // The tallest the picture goes in the flow, in points.
+    double pictureHeight = 330;
     picture::Picture picture;
     picture::Layout layout;
     QList<Block> blocks;
@@ -55,13 +61,25 @@ Report buildReport(const exercise::Input &input, const exercise::Run &lastRun, c
 // The report of the exercise as it stands; an empty one for none.
 Report buildReport(const exercise::Exercise *exercise, const Student &student, const QDate &date);
 
+// The input as the report shows it: a heading and the grid as a table (for
+// lab 1 the grid of its method).
+QList<Block> inputBlocks(const exercise::Input &input);
+// Lab 1's grids as tables: a matrix with its first row as the header, the list
+// as vertex and successors.
+Block matrixBlock(const platform::CellGrid &grid);
+Block listBlock(const platform::CellGrid &grid);
+
 // Paints the report page by page on the device (its first page already
 // begun); returns the number of pages.
 int paintReport(QPagedPaintDevice &device, const Report &report);
+// Several reports in one document, each from a page of its own, the pages
+// numbered through.
+int paintReports(QPagedPaintDevice &device, const QList<Report> &reports);
 
 // Writes the report as an A4 PDF: the file appears whole or not at all.
 // Throws EFCreateError when it cannot be created, EWriteError when the
 // writing fails.
 void writePdf(const Report &report, const QString &fileName);
+void writePdf(const QList<Report> &reports, const QString &fileName);
 
 } // namespace report

@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include "shell/StepsCommand.h"
+#include "shell/ClassCommands.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,7 +16,9 @@ namespace shell {
 QList<WindowlessCommand> windowlessCommands()
 {
     // A later command is one more line here, its code in a file of its own.
-    return {stepsCommand()};
+    QList<WindowlessCommand> commands = classCommands();
+    commands << stepsCommand();
+    return commands;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "report/ReportDialog.h"
 #include "representations/ULab_01.h"
 #include "shell/Autosave.h"
+#include "shell/ClassWork.h"
 #include "shell/CommandLine.h"
 #include "shell/ExerciseFiles.h"
 #include "spanning/ULab_04.h"
@@ -278,6 +279,8 @@ void TfMain::setUpFiles()
         },
         this);
     m_files->addActions(m_fileMenu);
+    m_classWork = new ClassWork(m_files, this);
+    m_classWork->addActions(m_fileMenu);
     createLanguageMenu();
     for (exercise::Exercise *e : exercises)
         addMenuKeysTo(e->window()->parentWidget());
@@ -532,12 +535,14 @@ void CreateTervaloWindows(Language language)
     bringToFront(fLab01);
 }
 
-void StartTervalo(const QStringList &files)
+void StartTervalo(const QStringList &files, const QString &code)
 {
     Application &app = Application::instance();
     app.guard([] { fMain->autosave()->offerRecovery(fMain); });
     for (const QString &file : files)
         app.guard([&file] { fMain->files()->openFile(file); });
+    if (!code.isNull())
+        app.guard([&code] { fMain->classWork()->openCode(code); });
 }
 
 void DestroyTervaloWindows()
@@ -594,7 +599,9 @@ int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows
         built = true;
     });
     if (built) {
-        StartTervalo(commandLine.files());
+        const QCommandLineParser &parser = commandLine.parser();
+        StartTervalo(commandLine.files(),
+                     parser.isSet(QStringLiteral("cod")) ? parser.value(QStringLiteral("cod")) : QString());
         // Closing the main window ends the program.
         QApplication::setQuitOnLastWindowClosed(true);
         QApplication::exec();

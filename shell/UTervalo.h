@@ -19,6 +19,7 @@ class PictureWindow;
 namespace shell {
 
 class Autosave;
+class ClassWork;
 class ExerciseFiles;
 
 // Where the main window and the picture window go (frames, in screen
@@ -85,6 +86,8 @@ public:
     void chooseLanguage(platform::Language language);
     ExerciseFiles *files() const { return m_files; }
     Autosave *autosave() const { return m_autosave; }
+    // "Graf aleator...", "Fise pentru clasa..." and "Verificarea clasei...".
+    ClassWork *classWork() const { return m_classWork; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -113,6 +116,7 @@ private:
     QList<QWidget *> m_keyWindows; // where the menu's keys work
     ExerciseFiles *m_files = nullptr;
     Autosave *m_autosave = nullptr;
+    ClassWork *m_classWork = nullptr;
 };
 
 extern TfMain *fMain;
@@ -124,8 +128,9 @@ void CreateTervaloWindows(platform::Language language = platform::Language::Roma
 // Destroys every window (fMain owns them all) and clears the references.
 void DestroyTervaloWindows();
 // What follows the windows at start: the work that a program which did not
-// close normally left is offered back, then the files named open, in order.
-void StartTervalo(const QStringList &files);
+// close normally left is offered back, then the files named open, in order,
+// then the graph of the exercise code (--cod), when one is given.
+void StartTervalo(const QStringList &files, const QString &code = QString());
 // The program: the command line (--help, --version and a usage error are
 // answered without a display: exit code 0, 0 and 2), start-up, the event
 // loop, exit code 0. When building the

@@ -4,8 +4,10 @@
 // the "Verificare" box.
 #include "GraphText.h"
 #include "classwork/ClassCheck.h"
+#include "classwork/CodeInput.h"
 #include "classwork/Exercise.h"
 #include "classwork/Random.h"
+#include "exercise/ExerciseFile.h"
 #include "representations/Conversions.h"
 #include "spanning/SpanningSteps.h"
 #include "traversal/TraversalSteps.h"
@@ -17,6 +19,8 @@
 #include <numeric>
 
 using namespace classwork;
+
+Q_DECLARE_METATYPE(exercise::Input)
 
 class TestCoreClasswork : public QObject {
     Q_OBJECT
@@ -44,6 +48,13 @@ private slots:
     void semicolonSeparatedClass_data();
     void semicolonSeparatedClass();
     void checkSubmissionsWithoutFile();
+    void inputOfCodes();
+    void answersOfInputs_data();
+    void answersOfInputs();
+    void codesInText_data();
+    void codesInText();
+    void savedFiles_data();
+    void savedFiles();
 };
 
 // ---- random numbers ------------------------------------------------------
@@ -924,6 +935,179 @@ void TestCoreClasswork::checkSubmissionsWithoutFile()
     QCOMPARE(check.exitStatus(), kSomeUnreadable);
     QVERIFY(checkSubmissions({}).students.isEmpty());
     QCOMPARE(checkSubmissions({}).exitStatus(), kAllChecked);
+}
+
+// ---- codes as inputs ----------------------------------------------------
+
+// Every lab's code gives its graph as the lab's window holds it, code set;
+// its own run answers what the key says; a file keeps all of it.
+void TestCoreClasswork::inputOfCodes()
+{
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    const quint32 seed = random.generate();
+    for (int lab = kFirstLab; lab <= kLastLab; ++lab) {
+        const SizeRange range = sizeRange(lab);
+        for (int size : {range.min, range.preset, range.max}) {
+            const Code code{lab, size, (seed + quint32(size)) % kSeedCount};
+            const QString context = QStringLiteral("%1 (seed %2)").arg(formatCode(code)).arg(seed);
+            const exercise::Input input = inputOfCode(code);
+            const Exercise exercise = makeExercise(code);
+            QVERIFY2(input.lab == exercise::Lab(lab) && input.entered, qPrintable(context));
+            QCOMPARE(input.code, formatCode(code));
+            if (lab == 1) {
+                const exercise::Representations &r = input.representations;
+                QCOMPARE(r.method, exercise::Method::Incidence);
+                QCOMPARE(r.shown, exercise::Method::Incidence);
+                QCOMPARE(r.vertices, QString::number(exercise.graph.n));
+                QCOMPARE(r.arcs, QString::number(exercise.graph.m));
+                QCOMPARE(r.incidence, exercise.incidence);
+            } else {
+                for (int row = 0; row < adjlist::kRows; ++row) {
+                    QCOMPARE(input.lists.cell(0, row), QString::number(row + 1));
+                    for (int col = 1; col < adjlist::kCols; ++col)
+                        QVERIFY2(input.lists.cell(col, row) == exercise.grid.cell(col, row), qPrintable(context));
+                }
+            }
+            QCOMPARE(answerOfInput(input), expectedAnswer(exercise));
+            QVERIFY2(checkAnswer(exercise, answerOfInput(input)).correct, qPrintable(context));
+            const exercise::ReadResult read = exercise::readExercise(exercise::writeExercise(input));
+            QVERIFY2(read.input && *read.input == input, qPrintable(context + read.error));
+        }
+    }
+    const exercise::Input none = inputOfCode(Code{9, 5, 0});
+    QCOMPARE(none, exercise::initialInput(exercise::Lab::DepthFirst));
+    QVERIFY(none.code.isEmpty());
+}
+
+// The answer an input's own run gives: lab 1 from the grid of any method,
+// labs 2 to 4 by their algorithm, lab 4's reduced grid too.
+void TestCoreClasswork::answersOfInputs_data()
+{
+    QTest::addColumn<exercise::Input>("input");
+    QTest::addColumn<QString>("answer");
+    const Code lab1{1, 6, 77};
+    const Exercise graph = makeExercise(lab1);
+    exercise::Input byList = inputOfCode(lab1);
+    byList.representations.method = exercise::Method::List;
+    byList.representations.list = listGrid(graph.graph);
+    exercise::Input byAdjacency = inputOfCode(lab1);
+    byAdjacency.representations.method = exercise::Method::Adjacency;
+    byAdjacency.representations.adjacency = adjacencyGrid(graph.graph);
+    QTest::newRow("lab 1, incidence") << inputOfCode(lab1) << expectedAnswer(graph);
+    QTest::newRow("lab 1, list") << byList << expectedAnswer(graph);
+    // The adjacency matrix lists each vertex's successors in vertex order;
+    // the key's list, in arc order, is the same set.
+    QTest::newRow("lab 1, adjacency") << byAdjacency << QStringLiteral("1: 1 5; 2: 3 5; 3: 0; 4: 2 6; 5: 3 4; 6: 0");
+    QVERIFY(expectedAnswer(graph) == QStringLiteral("1: 1 5; 2: 3 5; 3: 0; 4: 2 6; 5: 4 3; 6: 0"));
+    QTest::newRow("lab 3, pinned") << inputOfCode(readCode(u"L3-9JPYT").code) << QStringLiteral("1 8 6 4 2 7 9 5 10 3");
+    const Code lab4{4, 8, 1234};
+    exercise::Input reduced = inputOfCode(lab4);
+    reduced.lists = reducedGrid(makeExercise(lab4));
+    QTest::newRow("lab 4") << inputOfCode(lab4) << expectedAnswer(makeExercise(lab4));
+    QTest::newRow("lab 4, after its result") << reduced << expectedAnswer(makeExercise(lab4));
+    exercise::Input notEntered = inputOfCode(readCode(u"L3-9JPYT").code);
+    notEntered.entered = false;
+    QTest::newRow("nothing entered") << notEntered << QString();
+}
+
+void TestCoreClasswork::answersOfInputs()
+{
+    QFETCH(exercise::Input, input);
+    QFETCH(QString, answer);
+    QCOMPARE(answerOfInput(input), answer);
+    if (!input.code.isEmpty() && input.entered)
+        QVERIFY(checkAnswer(makeExercise(readCode(input.code).code), answer).correct);
+}
+
+void TestCoreClasswork::codesInText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("alone") << "L2-PX5UF"
+                           << "L2-PX5UF";
+    QTest::newRow("in a name") << "Ana Pop L2-PX5UF"
+                               << "L2-PX5UF";
+    QTest::newRow("small, no dash") << "ana_l2px5uf"
+                                    << "L2-PX5UF";
+    QTest::newRow("a mistyped one, then a good one") << "L2-PX5UG L3-9JPYT"
+                                                     << "L3-9JPYT";
+    QTest::newRow("inside a longer word") << "XL2-PX5UF"
+                                          << "";
+    QTest::newRow("none") << "Ana Pop"
+                          << "";
+    QTest::newRow("a lab that does not exist") << "L7-PX5UF"
+                                               << "";
+}
+
+void TestCoreClasswork::codesInText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QCOMPARE(codeInText(text), code);
+}
+
+// A saved file as an answer: its code (or its name's), and the run of its
+// graph checked as the box checks; a file that gives none says why.
+void TestCoreClasswork::savedFiles_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("verdict");
+    const Code lab3 = readCode(u"L3-9JPYT").code;
+    const exercise::Input coded = inputOfCode(lab3);
+    exercise::Input typed = coded;
+    typed.code.clear();
+    exercise::Input mistyped = typed;
+    // Vertex 1's first child typed wrong: the walk goes astray at once.
+    mistyped.lists.setCell(1, 0, mistyped.lists.cell(2, 0));
+    QTest::newRow("with its code") << "/clasa/Ana Pop.tervalo" << exercise::writeExercise(coded) << "Ana Pop"
+                                   << "L3-9JPYT"
+                                   << ""
+                                   << "Corect!";
+    QTest::newRow("typed, the code in its name")
+        << "Dan L3-9JPYT.tervalo" << exercise::writeExercise(typed) << "Dan L3-9JPYT"
+        << "L3-9JPYT"
+        << ""
+        << "Corect!";
+    QTest::newRow("typed wrong") << "Eva l39jpyt.tervalo" << exercise::writeExercise(mistyped) << "Eva l39jpyt"
+                                 << "L3-9JPYT"
+                                 << ""
+                                 << "Pozitia 2: ai scris 6, dar algoritmul viziteaza 8.";
+    QTest::newRow("no code") << "Ion.tervalo" << exercise::writeExercise(typed) << "Ion"
+                             << ""
+                             << "Fisierul nu are cod de exercitiu, nici in nume."
+                             << "";
+    QTest::newRow("a fault") << "Rus.tervalo" << QByteArray("tervalo 1\nlucrarea 9\n") << "Rus"
+                             << "" << exercise::readExercise("tervalo 1\nlucrarea 9\n").error << "";
+    QTest::newRow("not an exercise") << "Lia.tervalo" << QByteArray("1 - 2 0\n") << "Lia"
+                                     << ""
+                                     << "Nu este un exercitiu salvat de Tervalo."
+                                     << "";
+    QTest::newRow("too large") << "Mara.tervalo" << QByteArray(exercise::kMaxFileBytes + 1, 'x') << "Mara"
+                               << ""
+                               << "Fisierul are peste 512 KB."
+                               << "";
+}
+
+void TestCoreClasswork::savedFiles()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QString, code);
+    QFETCH(QString, problem);
+    QFETCH(QString, verdict);
+    const SavedAnswer saved = savedAnswer(fileName, bytes);
+    QCOMPARE(saved.submission.name, name);
+    QCOMPARE(saved.problem, problem);
+    if (!problem.isEmpty())
+        return;
+    const ClassCheck check = checkSubmissions({saved.submission});
+    QCOMPARE(check.students.first().code, code);
+    QCOMPARE(check.students.first().verdict, verdict);
 }
 
 QTEST_GUILESS_MAIN(TestCoreClasswork)

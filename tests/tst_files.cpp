@@ -241,12 +241,13 @@ void TestFiles::fileButtonInTheStatusBar()
     } actions[] = {{"actDeschidere", "&Deschidere...", QKeySequence(Qt::CTRL | Qt::Key_O)},
                    {"actSalvare", "&Salvare", QKeySequence(Qt::CTRL | Qt::Key_S)},
                    {"actSalvareCa", "Salvare &ca...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}};
-    // The file actions, then apart the language.
+    // The file actions first, then the class work's, and apart the language.
     const QList<QAction *> menu = fMain->fileMenu()->actions();
-    QCOMPARE(menu.size(), 5);
+    QVERIFY(menu.size() > 5);
     QVERIFY(menu[3]->isSeparator());
-    QVERIFY(menu[4]->menu());
-    QCOMPARE(menu[4]->menu()->objectName(), QStringLiteral("mnuLimba"));
+    QVERIFY(menu.last()->menu());
+    QCOMPARE(menu.last()->menu()->objectName(), QStringLiteral("mnuLimba"));
+    QVERIFY(menu[menu.size() - 2]->isSeparator());
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(menu[i]->objectName(), QString::fromLatin1(actions[i].name));
         QCOMPARE(menu[i]->text(), QString::fromLatin1(actions[i].text));
@@ -254,15 +255,15 @@ void TestFiles::fileButtonInTheStatusBar()
         QVERIFY(!menu[i]->toolTip().isEmpty());
     }
     // A later feature's action joins the menu with its keys where the others work.
-    auto *later = new QAction(QStringLiteral("&Graf aleator"), fMain);
-    later->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    auto *later = new QAction(QStringLiteral("&Mai tirziu"), fMain);
+    later->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     later->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     int triggered = 0;
     connect(later, &QAction::triggered, [&] { ++triggered; });
     fMain->fileMenu()->addAction(later);
     typeInto(3, 1, 0, QStringLiteral("4"));
     focusOn(listLab(3)->StrGrid1);
-    chord(Qt::CTRL | Qt::Key_G);
+    chord(Qt::CTRL | Qt::SHIFT | Qt::Key_G);
     QCOMPARE(triggered, 1);
 }
 

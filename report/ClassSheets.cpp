@@ -1,0 +1,187 @@
+#include "report/ClassSheets.h"
+
+#include "classwork/CodeInput.h"
+#include "classwork/Exercise.h"
+#include "classwork/Random.h"
+#include "exercise/ExerciseRun.h"
+#include "picture/GraphvizLayout.h"
+#include "picture/LabPictures.h"
+#include "spanning/SpanningSteps.h"
+
+#include <QSet>
+
+namespace report {
+
+using classwork::Code;
+
+QList<ClassMember> assignCodes(const QStringList &names, int lab, int size, quint32 series)
+{
+    // The series, lab and size mixed into the stream's start: another
+    // series is another class's set of graphs.
+    classwork::Random random((quint64(series) << 16) ^ (quint64(lab) << 8) ^ quint64(size) ^ 0x5445525641ULL);
+    QSet<quint32> used;
+    QList<ClassMember> members;
+    for (const QString &name : names) {
+        quint32 seed = random.below(classwork::kSeedCount);
+        if (used.size() < qsizetype(classwork::kSeedCount))
+            while (used.contains(seed))
+                seed = random.below(classwork::kSeedCount);
+        used.insert(seed);
+        members << ClassMember{name, Code{lab, size, seed}};
+    }
+    return members;
+}
+
+QStringList numberedNames(int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names << QStringLiteral("Student %1").arg(i);
+    return names;
+}
+
+QStringList namesOfText(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xfeff)))
+        text.remove(0, 1);
+    QStringList names;
+    for (const QString &line : text.split(u'\n')) {
+        const QString name = line.simplified();
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+QString statementOf(const Code &code)
+{
+    const classwork::Exercise exercise = classwork::makeExercise(code);
+    switch (code.lab) {
+    case 1:
+        return QStringLiteral("Graful orientat de mai jos are %1 virfuri si %2 arce, dat prin matricea de incidenta "
+                              "(rindul unui arc are -1 sub virful din care pleaca si 1 sub cel in care intra; o "
+                              "bucla are un singur 1). Scrieti matricea de adiacenta si lista de adiacenta a "
+                              "grafului; raspunsul este lista: pentru fiecare virf, virfurile in care intra arcele "
+                              "lui (0 pentru niciunul).")
+            .arg(exercise.graph.n)
+            .arg(exercise.graph.m);
+    case 2:
+        return QStringLiteral("Arborele de mai jos are %1 virfuri si radacina 1; lista fiecarui virf ii numeste fiii, "
+                              "in ordine. Scrieti ordinea in care algoritmul de cautare in adancime, pornit din "
+                              "virful 1, viziteaza virfurile.")
+            .arg(code.size);
+    case 3:
+        return QStringLiteral("Arborele de mai jos are %1 virfuri si radacina 1; lista fiecarui virf ii numeste fiii, "
+                              "in ordine. Scrieti ordinea in care algoritmul de cautare in largime, pornit din "
+                              "virful 1, viziteaza virfurile.")
+            .arg(code.size);
+    case 4:
+        return QStringLiteral("Graful neorientat de mai jos are %1 virfuri; fiecare muchie este in listele ambelor "
+                              "capete. Determinati graful de acoperire pe care il construieste cautarea in largime "
+                              "pornita din virful 1: scrieti muchiile arborelui in ordinea in care sint adaugate "
+                              "(de exemplu 1-5, 1-3, 5-2) si nivelurile virfurilor.")
+            .arg(code.size);
+    }
+    return {};
+}
+
+Report sheetOf(const ClassMember &member)
+{
+    const exercise::Input input = classwork::inputOfCode(member.code);
+    const exercise::Heading heading = exercise::headingOf(input.lab);
+    Report sheet;
+    sheet.title = heading.title;
+    sheet.theme = QStringLiteral("Tema: ") + heading.theme();
+    sheet.code = input.code;
+    sheet.student.name = member.name;
+    sheet.hasInput = true;
+    // Room on the page for the statement, the grid and the answer.
+    sheet.pictureHeight = 230;
+    sheet.picture = picture::exercisePicture(input, exercise::Run()).picture;
+    sheet.layout = picture::GraphvizLayout::layout(sheet.picture);
+    sheet.blocks << Block{Block::Kind::Heading, QStringLiteral("Enuntul"), {}, {}, 0}
+                 << Block{Block::Kind::Text, statementOf(member.code), {}, {}, 0};
+    sheet.blocks << inputBlocks(input);
+    sheet.blocks << Block{Block::Kind::Heading, QStringLiteral("Raspunsul"), {}, {}, 0}
+                 << Block{Block::Kind::Room, {}, {}, {}, 8};
+    return sheet;
+}
+
+namespace {
+
+QString joined(const QList<int> &values)
+{
+    QStringList texts;
+    for (int v : values)
+        texts << QString::number(v);
+    return texts.join(QStringLiteral(", "));
+}
+
+void addAnswer(QList<Block> &blocks, const classwork::Exercise &exercise)
+{
+    const QString answer = classwork::expectedAnswer(exercise);
+    switch (exercise.code.lab) {
+    case 1:
+        blocks << Block{Block::Kind::Text, QStringLiteral("Lista de adiacenta: ") + answer, {}, {}, 0}
+               << Block{Block::Kind::Text, QStringLiteral("Matricea de incidenta:"), {}, {}, 0}
+               << matrixBlock(exercise.incidence)
+               << Block{Block::Kind::Text, QStringLiteral("Matricea de adiacenta:"), {}, {}, 0}
+               << matrixBlock(exercise.adjacency)
+               << Block{Block::Kind::Text, QStringLiteral("Lista de adiacenta:"), {}, {}, 0}
+               << listBlock(exercise.list);
+        break;
+    case 2:
+    case 3:
+        blocks << Block{Block::Kind::Text, QStringLiteral("Ordinea de vizitare: ") + answer, {}, {}, 0};
+        break;
+    case 4: {
+        blocks << Block{Block::Kind::Text, QStringLiteral("Muchiile arborelui: ") + answer, {}, {}, 0};
+        QList<QStringList> levels;
+        for (qsizetype i = 0; i < exercise.tree.levels.size(); ++i)
+            levels << QStringList{QString::number(i), joined(exercise.tree.levels[i])};
+        blocks << Block{Block::Kind::Table, {}, {QStringLiteral("Nivelul"), QStringLiteral("Virfurile")}, levels, 0};
+        break;
+    }
+    }
+}
+
+} // namespace
+
+Report keyOf(const QList<ClassMember> &members)
+{
+    Report key;
+    key.forStudent = false;
+    const exercise::Heading heading =
+        exercise::headingOf(exercise::Lab(members.isEmpty() ? 2 : qBound(1, members.first().code.lab, 4)));
+    key.title = QStringLiteral("Cheia exercitiilor");
+    key.theme = heading.title + QStringLiteral(": ") + heading.theme();
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        const ClassMember &member = members[i];
+        const classwork::Exercise exercise = classwork::makeExercise(member.code);
+        key.blocks << Block{
+            Block::Kind::Heading,
+            QStringLiteral("%1. %2, %3").arg(i + 1).arg(member.name, classwork::formatCode(member.code)),
+            {},
+            {},
+            0};
+        addAnswer(key.blocks, exercise);
+    }
+    return key;
+}
+
+void writeSheets(const QList<ClassMember> &members, const QString &fileName)
+{
+    QList<Report> sheets;
+    sheets.reserve(members.size());
+    for (const ClassMember &member : members)
+        sheets << sheetOf(member);
+    writePdf(sheets, fileName);
+}
+
+void writeKey(const QList<ClassMember> &members, const QString &fileName)
+{
+    writePdf(keyOf(members), fileName);
+}
+
+} // namespace report

@@ -1,0 +1,501 @@
+#include "shell/ClassWork.h"
+
+#include "classwork/CodeInput.h"
+#include "exercise/Exercise.h"
+#include "exercise/ExerciseFile.h"
+#include "platform/application.h"
+#include "platform/exceptions.h"
+#include "platform/forms.h"
+#include "platform/modalui.h"
+#include "report/ClassSheets.h"
+#include "shell/ExerciseFiles.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using classwork::Code;
+using platform::Application;
+
+namespace shell {
+
+// ---- shared ----
+
+void makeSheets(const SheetsRequest &request)
+{
+    const QList<report::ClassMember> members =
+        report::assignCodes(request.names, request.lab, request.size, request.series);
+    if (!request.sheets.isEmpty())
+        report::writeSheets(members, request.sheets);
+    if (!request.key.isEmpty())
+        report::writeKey(members, request.key);
+}
+
+quint32 newSeries()
+{
+    return QRandomGenerator::global()->bounded(1u, 1000000u);
+}
+
+QStringList ClassRun::problems() const
+{
+    if (!failure.isEmpty())
+        return {failure};
+    return classwork::problemLines(check);
+}
+
+classwork::ExitStatus ClassRun::exitStatus() const
+{
+    return failure.isEmpty() ? check.exitStatus() : classwork::kSomeUnreadable;
+}
+
+namespace {
+
+// The bytes of a file no larger than `limit`, or why there are none.
+std::optional<QByteArray> readSmallFile(const QString &path, qint64 limit, QString &problem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = QStringLiteral("Fisierul nu poate fi citit: %1").arg(file.errorString());
+        return std::nullopt;
+    }
+    if (file.size() > limit) {
+        problem = QStringLiteral("Fisierul are peste %1 KB.").arg(limit / 1024);
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        problem = QStringLiteral("Fisierul nu poate fi citit: %1").arg(file.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+constexpr qint64 kMaxClassCsv = 16 * 1024 * 1024;
+
+ClassRun checkFolder(const QDir &folder)
+{
+    ClassRun run;
+    const QStringList names =
+        folder.entryList({QStringLiteral("*.tervalo")}, QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
+    QList<classwork::Submission> submissions;
+    QList<std::optional<QString>> problems; // by student, in order
+    for (const QString &name : names) {
+        QString problem;
+        const std::optional<QByteArray> bytes = readSmallFile(folder.filePath(name), exercise::kMaxFileBytes, problem);
+        classwork::SavedAnswer saved = bytes ? classwork::savedAnswer(name, *bytes) : classwork::savedAnswer(name, {});
+        if (!bytes)
+            saved.problem = problem;
+        submissions << saved.submission;
+        problems << (saved.problem.isEmpty() ? std::nullopt : std::optional<QString>(saved.problem));
+    }
+    // Unreadable files are checked as nothing, then named with their fault.
+    run.check = classwork::checkSubmissions(submissions);
+    for (qsizetype i = 0; i < run.check.students.size(); ++i) {
+        if (!problems[i])
+            continue;
+        classwork::Checked &checked = run.check.students[i];
+        checked.outcome = classwork::Outcome::BadCode;
+        checked.code = checked.submission.code;
+        checked.verdict = QStringLiteral("Fisier necitit: ") + *problems[i];
+    }
+    if (names.isEmpty())
+        run.failure = QStringLiteral("%1: dosarul nu are niciun exercitiu salvat (*.tervalo).")
+                          .arg(QDir::toNativeSeparators(folder.path()));
+    return run;
+}
+
+} // namespace
+
+ClassRun checkClassAt(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return checkFolder(QDir(path));
+    ClassRun run;
+    QString problem;
+    const std::optional<QByteArray> bytes = readSmallFile(path, kMaxClassCsv, problem);
+    if (!bytes) {
+        run.failure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), problem);
+        return run;
+    }
+    run.check = classwork::checkClassCsv(QString::fromUtf8(*bytes));
+    return run;
+}
+
+void writeVerdicts(const classwork::ClassCheck &check, const QString &fileName)
+{
+    QSaveFile file(fileName);
+    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
+        throw platform::EFCreateError(fileName);
+    file.write(classwork::verdictsCsv(check).toUtf8());
+    if (file.error() != QFileDevice::NoError || !file.commit())
+        throw platform::EWriteError();
+}
+
+// ---- "Graf aleator" ----
+
+RandomGraphDialog::RandomGraphDialog(int lab, QWidget *parent) : QDialog(parent), m_lab(lab)
+{
+    setObjectName(QStringLiteral("dlgGrafAleator"));
+    setWindowTitle(QStringLiteral("Graf aleator"));
+    const classwork::SizeRange range = classwork::sizeRange(lab);
+    m_size = new QSpinBox(this);
+    m_size->setObjectName(QStringLiteral("seMarime"));
+    m_size->setRange(range.min, range.max);
+    m_size->setValue(range.preset);
+    m_size->setAccessibleName(QStringLiteral("Numarul de virfuri"));
+    m_new = new QPushButton(QStringLiteral("Graf &nou"), this);
+    m_new->setObjectName(QStringLiteral("btnGrafNou"));
+    m_new->setToolTip(QStringLiteral("Un graf nou, cu un cod nou, pentru lucrarea %1").arg(lab));
+    m_code = new QLineEdit(this);
+    m_code->setObjectName(QStringLiteral("eCod"));
+    m_code->setMaxLength(40);
+    m_code->setPlaceholderText(classwork::formatCode(Code{lab, range.preset, 0}));
+    m_code->setAccessibleName(QStringLiteral("Cod exercitiu"));
+    m_open = new QPushButton(QStringLiteral("&Deschidere cod"), this);
+    m_open->setObjectName(QStringLiteral("btnDeschidereCod"));
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("lbProblema"));
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet(QStringLiteral("color: #a00000"));
+    m_cancel = new QPushButton(QStringLiteral("Renuntare"), this);
+    m_cancel->setObjectName(QStringLiteral("btnRenuntare"));
+
+    auto *sizeLabel = new QLabel(QStringLiteral("&Numarul de virfuri (%1-%2):").arg(range.min).arg(range.max), this);
+    sizeLabel->setBuddy(m_size);
+    auto *codeLabel = new QLabel(QStringLiteral("&Cod exercitiu:"), this);
+    codeLabel->setBuddy(m_code);
+    auto *form = new QFormLayout;
+    form->addRow(sizeLabel, m_size);
+    auto *newRow = new QHBoxLayout;
+    newRow->addStretch();
+    newRow->addWidget(m_new);
+    form->addRow(newRow);
+    form->addRow(codeLabel, m_code);
+    auto *openRow = new QHBoxLayout;
+    openRow->addStretch();
+    openRow->addWidget(m_open);
+    form->addRow(openRow);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_problem);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(m_cancel);
+    layout->addLayout(bottom);
+
+    m_new->setDefault(true);
+    // Enter reads the code once one is typed, else makes a new graph.
+    connect(m_code, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const bool typed = !text.trimmed().isEmpty();
+        m_open->setDefault(typed);
+        m_new->setDefault(!typed);
+    });
+    connect(m_new, &QPushButton::clicked, this, &RandomGraphDialog::chooseNew);
+    connect(m_open, &QPushButton::clicked, this, &RandomGraphDialog::chooseCode);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void RandomGraphDialog::chooseNew()
+{
+    m_chosen = Code{m_lab, m_size->value(), QRandomGenerator::global()->bounded(classwork::kSeedCount)};
+    accept();
+}
+
+void RandomGraphDialog::chooseCode()
+{
+    const classwork::CodeReading reading = classwork::readCode(m_code->text());
+    if (!reading.ok()) {
+        m_problem->setText(QStringLiteral("Codul nu poate fi citit: ") + reading.problem);
+        m_problem->setAccessibleName(m_problem->text());
+        m_code->setFocus();
+        m_code->selectAll();
+        return;
+    }
+    m_chosen = reading.code;
+    accept();
+}
+
+// ---- "Fise pentru clasa" ----
+
+SheetsDialog::SheetsDialog(int lab, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlgFise"));
+    setWindowTitle(QStringLiteral("Fise pentru clasa"));
+    m_lab = new QComboBox(this);
+    m_lab->setObjectName(QStringLiteral("cbLucrarea"));
+    for (int l = classwork::kFirstLab; l <= classwork::kLastLab; ++l)
+        m_lab->addItem(QStringLiteral("Lucrarea Nr.%1").arg(l), l);
+    m_lab->setCurrentIndex(qBound(1, lab, 4) - 1);
+    m_lab->setAccessibleName(QStringLiteral("Lucrarea"));
+    m_size = new QSpinBox(this);
+    m_size->setObjectName(QStringLiteral("seMarime"));
+    m_size->setAccessibleName(QStringLiteral("Numarul de virfuri"));
+    m_byCount = new QRadioButton(QStringLiteral("Numarul de &studenti:"), this);
+    m_byCount->setObjectName(QStringLiteral("rbNumar"));
+    m_byCount->setChecked(true);
+    m_count = new QSpinBox(this);
+    m_count->setObjectName(QStringLiteral("seNumar"));
+    m_count->setRange(1, 500);
+    m_count->setValue(25);
+    m_count->setAccessibleName(QStringLiteral("Numarul de studenti"));
+    m_byList = new QRadioButton(QStringLiteral("Lista de &nume:"), this);
+    m_byList->setObjectName(QStringLiteral("rbLista"));
+    m_list = new QLineEdit(this);
+    m_list->setObjectName(QStringLiteral("eLista"));
+    m_list->setAccessibleName(QStringLiteral("Fisierul cu numele studentilor"));
+    m_list->setToolTip(QStringLiteral("Un fisier text UTF-8, un nume pe fiecare rind"));
+    m_browse = new QPushButton(QStringLiteral("&Alegere..."), this);
+    m_browse->setObjectName(QStringLiteral("btnAlegere"));
+    m_series = new QSpinBox(this);
+    m_series->setObjectName(QStringLiteral("seSeria"));
+    m_series->setRange(0, 999999);
+    m_series->setValue(int(newSeries()));
+    m_series->setAccessibleName(QStringLiteral("Seria"));
+    m_series->setToolTip(QStringLiteral("Aceeasi serie da aceleasi coduri pentru aceeasi lista"));
+    m_make = new QPushButton(QStringLiteral("&Creare fise..."), this);
+    m_make->setObjectName(QStringLiteral("btnCreare"));
+    m_make->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Renuntare"), this);
+    m_cancel->setObjectName(QStringLiteral("btnRenuntare"));
+    m_listDialog.filters = {QStringLiteral("Liste de nume (*.txt)"), QStringLiteral("Toate fisierele (*)")};
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("&Lucrarea:"), m_lab);
+    form->addRow(QStringLiteral("Numarul de &virfuri:"), m_size);
+    form->addRow(m_byCount, m_count);
+    auto *listRow = new QHBoxLayout;
+    listRow->addWidget(m_list, 1);
+    listRow->addWidget(m_browse);
+    form->addRow(m_byList, listRow);
+    form->addRow(QStringLiteral("S&eria:"), m_series);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_make);
+    buttons->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    labChosen();
+    connect(m_lab, &QComboBox::currentIndexChanged, this, &SheetsDialog::labChosen);
+    connect(m_list, &QLineEdit::textEdited, this, [this] { m_byList->setChecked(true); });
+    connect(m_count, &QSpinBox::valueChanged, this, [this] { m_byCount->setChecked(true); });
+    connect(m_browse, &QPushButton::clicked, this, [this] { Application::instance().guard([this] { browse(); }); });
+    connect(m_make, &QPushButton::clicked, this, [this] {
+        m_accepted = true;
+        accept();
+    });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SheetsDialog::labChosen()
+{
+    const classwork::SizeRange range = classwork::sizeRange(lab());
+    m_size->setRange(range.min, range.max);
+    m_size->setValue(range.preset);
+}
+
+void SheetsDialog::browse()
+{
+    m_listDialog.fileName = m_list->text();
+    if (!Application::instance().modal().openFile(m_listDialog, this))
+        return;
+    m_list->setText(m_listDialog.fileName);
+    m_byList->setChecked(true);
+}
+
+int SheetsDialog::lab() const
+{
+    return m_lab->currentData().toInt();
+}
+
+int SheetsDialog::size() const
+{
+    return m_size->value();
+}
+
+quint32 SheetsDialog::series() const
+{
+    return quint32(m_series->value());
+}
+
+QStringList SheetsDialog::names(QString &problem) const
+{
+    if (m_byCount->isChecked())
+        return report::numberedNames(m_count->value());
+    const QString path = m_list->text().trimmed();
+    if (path.isEmpty()) {
+        problem = QStringLiteral("Alegeti fisierul cu numele studentilor.");
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = QStringLiteral("Fisierul %1 nu poate fi citit: %2").arg(path, file.errorString());
+        return {};
+    }
+    const QStringList names = report::namesOfText(file.read(kMaxClassCsv));
+    if (names.isEmpty())
+        problem = QStringLiteral("Fisierul %1 nu are niciun nume.").arg(path);
+    return names;
+}
+
+// ---- the actions ----
+
+ClassWork::ClassWork(ExerciseFiles *files, QWidget *parent) : QObject(parent), m_files(files), m_parent(parent)
+{
+    setObjectName(QStringLiteral("classWork"));
+    auto make = [this](const char *name, const QString &text, const QString &tip, std::function<void()> run) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setToolTip(tip);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, [run] { Application::instance().guard(run); });
+        return action;
+    };
+    m_random =
+        make("actGrafAleator", QStringLiteral("&Graf aleator..."),
+             QStringLiteral("Un graf nou cu codul lui, sau graful unui cod (Ctrl+G)"), [this] { randomGraph(); });
+    m_random->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_sheets = make("actFise", QStringLiteral("&Fise pentru clasa..."),
+                    QStringLiteral("Cite o fisa cu un graf al lui pentru fiecare student, si cheia lor"),
+                    [this] { sheets(); });
+    m_check = make("actVerificare", QStringLiteral("&Verificarea clasei..."),
+                   QStringLiteral("Verifica raspunsurile unei clase: un fisier CSV sau un dosar de exercitii"),
+                   [this] { checkClass(); });
+    m_sheetsFile.fileName = QStringLiteral("Fise.pdf");
+    m_keyFile.fileName = QStringLiteral("Cheie.pdf");
+    for (platform::SaveDialog *d : {&m_sheetsFile, &m_keyFile}) {
+        d->filter = QStringLiteral("Document PDF (*.pdf)|*.pdf");
+        d->defaultExt = QStringLiteral("pdf");
+    }
+    m_verdictsFile.fileName = QStringLiteral("Verdicte.csv");
+    m_verdictsFile.filter = QStringLiteral("Tabel CSV (*.csv)|*.csv");
+    m_verdictsFile.defaultExt = QStringLiteral("csv");
+    m_csvFile.filters = {QStringLiteral("Tabel CSV (*.csv)"), QStringLiteral("Toate fisierele (*)")};
+    m_folder.folder = true;
+}
+
+void ClassWork::addActions(QMenu *menu)
+{
+    menu->addSeparator();
+    menu->addAction(m_random);
+    menu->addAction(m_sheets);
+    menu->addAction(m_check);
+}
+
+void ClassWork::randomGraph()
+{
+    exercise::Exercise *front = m_files->front();
+    const int lab = front ? exercise::labNumber(front->lab()) : 2;
+    RandomGraphDialog dialog(lab, m_parent);
+    Application::instance().modal().execModal(&dialog);
+    if (dialog.chosen())
+        openCode(*dialog.chosen());
+}
+
+void ClassWork::openCode(const Code &code)
+{
+    exercise::Exercise *target = m_files->exerciseOf(exercise::Lab(code.lab));
+    if (!target)
+        return;
+    target->setInput(classwork::inputOfCode(code));
+    platform::bringToFront(target->window());
+}
+
+bool ClassWork::openCode(const QString &text)
+{
+    const classwork::CodeReading reading = classwork::readCode(text);
+    if (!reading.ok()) {
+        Application::instance().modal().error(
+            Application::instance().title(),
+            QStringLiteral("Codul \"%1\" nu poate fi citit: %2").arg(text.trimmed(), reading.problem));
+        return false;
+    }
+    openCode(reading.code);
+    return true;
+}
+
+void ClassWork::sheets()
+{
+    exercise::Exercise *front = m_files->front();
+    SheetsDialog dialog(front ? exercise::labNumber(front->lab()) : 2, m_parent);
+    Application::instance().modal().execModal(&dialog);
+    if (!dialog.accepted())
+        return;
+    QString problem;
+    SheetsRequest request;
+    request.names = dialog.names(problem);
+    if (!problem.isEmpty()) {
+        Application::instance().modal().error(Application::instance().title(), problem);
+        return;
+    }
+    request.lab = dialog.lab();
+    request.size = dialog.size();
+    request.series = dialog.series();
+    platform::ModalUi &modal = Application::instance().modal();
+    if (!modal.saveFile(m_sheetsFile, m_parent) || !modal.saveFile(m_keyFile, m_parent))
+        return;
+    request.sheets = m_sheetsFile.fileName;
+    request.key = m_keyFile.fileName;
+    makeSheets(request);
+    modal.message(Application::instance().title(),
+                  QStringLiteral("Au fost scrise %1 fise (lucrarea %2, seria %3) in %4 si cheia lor in %5.")
+                      .arg(request.names.size())
+                      .arg(request.lab)
+                      .arg(request.series)
+                      .arg(QDir::toNativeSeparators(request.sheets), QDir::toNativeSeparators(request.key)));
+}
+
+void ClassWork::checkClass()
+{
+    platform::ModalUi &modal = Application::instance().modal();
+    platform::Question question;
+    question.name = QStringLiteral("dlgVerificareClasa");
+    question.caption = QStringLiteral("Verificarea clasei");
+    question.text = QStringLiteral("De unde sint raspunsurile clasei?\n"
+                                   "Un fisier CSV are pe fiecare rind: nume, cod, raspuns.\n"
+                                   "Un dosar are exercitiile salvate ale studentilor (*.tervalo).");
+    question.answers = {{QStringLiteral("btnCsv"), QStringLiteral("Fisier &CSV...")},
+                        {QStringLiteral("btnDosar"), QStringLiteral("&Dosar...")},
+                        {QStringLiteral("btnInapoi"), QStringLiteral("&Inapoi")}};
+    question.escapeAnswer = 2;
+    const int answer = modal.ask(question, m_parent);
+    platform::OpenDialog &source = answer == 0 ? m_csvFile : m_folder;
+    if ((answer != 0 && answer != 1) || !modal.openFile(source, m_parent))
+        return;
+    const ClassRun run = checkClassAt(source.fileName);
+    if (!run.failure.isEmpty()) {
+        modal.error(Application::instance().title(), run.failure);
+        return;
+    }
+    if (!modal.saveFile(m_verdictsFile, m_parent))
+        return;
+    writeVerdicts(run.check, m_verdictsFile.fileName);
+    QString text = QStringLiteral("Verdictele a %1 studenti sint in %2.\nCorecte: %3, gresite: %4, necitite: %5.")
+                       .arg(run.check.students.size())
+                       .arg(QDir::toNativeSeparators(m_verdictsFile.fileName))
+                       .arg(run.check.count(classwork::Outcome::Correct))
+                       .arg(run.check.count(classwork::Outcome::Wrong))
+                       .arg(run.check.count(classwork::Outcome::BadCode));
+    const QStringList problems = run.problems();
+    if (!problems.isEmpty())
+        text += QStringLiteral("\n\nProbleme:\n") + problems.mid(0, 20).join(u'\n') +
+                (problems.size() > 20 ? QStringLiteral("\n... si inca %1.").arg(problems.size() - 20) : QString());
+    modal.message(Application::instance().title(), text);
+}
+
+} // namespace shell

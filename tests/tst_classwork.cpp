@@ -1,0 +1,490 @@
+// A class on the real windows: "Graf aleator" from the "Fisier" menu and
+// Ctrl+G (a new graph of a size, a typed code giving its graph back, a bad
+// code said and nothing changed, one undo step), the code in the picture
+// window, the saved file and the report's header, --cod at start, and the
+// teacher's dialogs for sheets and for checking a class.
+#include "adjlist/AdjListLab.h"
+#include "classwork/CodeInput.h"
+#include "classwork/Exercise.h"
+#include "exercise/Exercise.h"
+#include "exercise/ExerciseFile.h"
+#include "picture/PictureWindow.h"
+#include "picture/TextLine.h"
+#include "platform/application.h"
+#include "platform/stringgrid.h"
+#include "report/ClassSheets.h"
+#include "report/LabReport.h"
+#include "representations/ULab_01.h"
+#include "shell/ClassWork.h"
+#include "shell/ExerciseFiles.h"
+#include "shell/UTervalo.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace shell;
+using classwork::Code;
+using exercise::Exercise;
+using exercise::Input;
+using exercise::Lab;
+
+class TestClasswork : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void actionsInTheFileMenu();
+    void newGraphOfASize_data();
+    void newGraphOfASize();
+    void typedCodeGivesItsGraph_data();
+    void typedCodeGivesItsGraph();
+    void realDialogByKeyboard();
+    void badCodeChangesNothing_data();
+    void badCodeChangesNothing();
+    void oneUndoStep();
+    void codeInPictureWindow();
+    void codeInFileAndReport();
+    void codeAtStart();
+    void sheetsDialog();
+    void checkClassDialog();
+
+private:
+    std::unique_ptr<TervaloSession> session;
+    std::unique_ptr<QTemporaryDir> tmp;
+};
+
+namespace {
+
+Exercise *exerciseOf(int lab)
+{
+    return fMain->files()->exerciseOf(Lab(lab));
+}
+
+void focusOn(QWidget *focus)
+{
+    QWidget *window = focus->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    focus->setFocus();
+    QTRY_VERIFY(focus->hasFocus());
+}
+
+// The front lab's input grid takes the focus.
+QWidget *frontGrid(int lab)
+{
+    platform::bringToFront(exerciseOf(lab)->window());
+    if (lab == 1)
+        return representations::fLab01->StrGrid1;
+    return listLab(lab)->StrGrid1;
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestClasswork::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QFAIL("pdftotext is missing: install poppler-utils");
+}
+
+void TestClasswork::init()
+{
+    tmp = std::make_unique<QTemporaryDir>();
+    session = std::make_unique<TervaloSession>();
+}
+
+void TestClasswork::cleanup()
+{
+    session.reset();
+    tmp.reset();
+}
+
+// After the file actions, each with its text and tip; Ctrl+G in the labs'
+// windows, bound by no window itself.
+void TestClasswork::actionsInTheFileMenu()
+{
+    const QList<QAction *> menu = fMain->fileMenu()->actions();
+    QStringList names;
+    for (QAction *action : menu)
+        names << action->objectName();
+    QCOMPARE(names.mid(names.indexOf(QStringLiteral("actGrafAleator"))),
+             (QStringList{"actGrafAleator", "actFise", "actVerificare"}));
+    QVERIFY(names.indexOf(QStringLiteral("actGrafAleator")) > names.indexOf(QStringLiteral("actSalvareCa")));
+    ClassWork *work = fMain->classWork();
+    QCOMPARE(work->randomAction()->text(), QStringLiteral("&Graf aleator..."));
+    QCOMPARE(work->randomAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    QCOMPARE(work->sheetsAction()->text(), QStringLiteral("&Fise pentru clasa..."));
+    QCOMPARE(work->checkAction()->text(), QStringLiteral("&Verificarea clasei..."));
+    for (QAction *action : {work->randomAction(), work->sheetsAction(), work->checkAction()})
+        QVERIFY(!action->toolTip().isEmpty());
+    // Ctrl+G reaches the dialog from every lab's grid, with the lab's sizes.
+    for (int lab = 1; lab <= 4; ++lab) {
+        session->ui.clear();
+        QString title;
+        std::optional<classwork::SizeRange> shown;
+        session->ui.onModal = [&](QDialog *modal) {
+            auto *dialog = qobject_cast<RandomGraphDialog *>(modal);
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            shown = classwork::SizeRange{dialog->sizeBox()->minimum(), dialog->sizeBox()->maximum(),
+                                         dialog->sizeBox()->value()};
+        };
+        focusOn(frontGrid(lab));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(session->ui.modalShown.size(), 1);
+        QCOMPARE(title, QStringLiteral("Graf aleator"));
+        const classwork::SizeRange range = classwork::sizeRange(lab);
+        QVERIFY2(shown && shown->min == range.min && shown->max == range.max && shown->preset == range.preset,
+                 qPrintable(QStringLiteral("lab %1").arg(lab)));
+    }
+}
+
+void TestClasswork::newGraphOfASize_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<int>("size");
+    QTest::newRow("lab 1, fewest") << 1 << 3;
+    QTest::newRow("lab 2") << 2 << 7;
+    QTest::newRow("lab 3, most") << 3 << 16;
+    QTest::newRow("lab 4") << 4 << 5;
+}
+
+// "Graf nou" puts a graph of the size chosen in the lab in front, its code set.
+void TestClasswork::newGraphOfASize()
+{
+    QFETCH(int, lab);
+    QFETCH(int, size);
+    focusOn(frontGrid(lab));
+    session->ui.onModal = [&](QDialog *modal) {
+        auto *dialog = qobject_cast<RandomGraphDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->sizeBox()->setValue(size);
+        QTest::mouseClick(dialog->newButton(), Qt::LeftButton);
+    };
+    fMain->classWork()->randomAction()->trigger();
+    const Input input = exerciseOf(lab)->input();
+    const classwork::CodeReading reading = classwork::readCode(input.code);
+    QVERIFY2(reading.ok(), qPrintable(input.code));
+    QCOMPARE(reading.code.lab, lab);
+    QCOMPARE(reading.code.size, size);
+    QCOMPARE(input, classwork::inputOfCode(reading.code));
+    QCOMPARE(fMain->files()->front(), exerciseOf(lab));
+}
+
+void TestClasswork::typedCodeGivesItsGraph_data()
+{
+    QTest::addColumn<int>("front");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("lab 2") << 2 << "L2-PX5UF"
+                           << "L2-PX5UF";
+    QTest::newRow("lab 3, small letters, no dash") << 3 << " l39jpyt "
+                                                   << "L3-9JPYT";
+    const QString lab1 = classwork::formatCode(Code{1, 6, 4321});
+    const QString lab4 = classwork::formatCode(Code{4, 9, 17});
+    QTest::newRow("lab 1") << 1 << lab1 << lab1;
+    QTest::newRow("lab 4") << 4 << lab4 << lab4;
+    // A code names its lab: the graph goes there, as an opened file does.
+    QTest::newRow("lab 3's code in front of lab 2") << 2 << "L3-9JPYT"
+                                                    << "L3-9JPYT";
+}
+
+// Typed and Enter pressed: the code's graph, the same as the core's.
+void TestClasswork::typedCodeGivesItsGraph()
+{
+    QFETCH(int, front);
+    QFETCH(QString, typed);
+    QFETCH(QString, code);
+    focusOn(frontGrid(front));
+    session->ui.onModal = [&](QDialog *modal) {
+        auto *dialog = qobject_cast<RandomGraphDialog *>(modal);
+        QVERIFY(dialog);
+        // Shown, as the modal loop shows it: Enter presses a visible default button.
+        dialog->show();
+        QTest::keyClicks(dialog->codeEdit(), typed);
+        QVERIFY(dialog->codeButton()->isDefault());
+        QTest::keyClick(dialog->codeEdit(), Qt::Key_Return);
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(session->ui.modalShown.size(), 1);
+    const Code expected = classwork::readCode(code).code;
+    Exercise *target = exerciseOf(expected.lab);
+    QCOMPARE(fMain->files()->front(), target);
+    QCOMPARE(target->input(), classwork::inputOfCode(expected));
+    QCOMPARE(target->input().code, code);
+    if (expected.lab != 1) {
+        // What the lab's own button makes of it is the key's answer.
+        QCOMPARE(classwork::answerOfInput(target->input()),
+                 classwork::expectedAnswer(classwork::makeExercise(expected)));
+    }
+}
+
+// Through the real modal loop: Ctrl+G, the code typed, Enter.
+void TestClasswork::realDialogByKeyboard()
+{
+    focusOn(frontGrid(2));
+    platform::Application::instance().setModalUi(nullptr);
+    bool seen = false;
+    whenModal([&](QWidget *modal) {
+        seen = qobject_cast<RandomGraphDialog *>(modal) != nullptr;
+        auto *edit = modal->findChild<QLineEdit *>(QStringLiteral("eCod"));
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("L2-PX5UF"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    platform::Application::instance().setModalUi(&session->ui);
+    QVERIFY(seen);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(exerciseOf(2)->input().code, QStringLiteral("L2-PX5UF"));
+}
+
+void TestClasswork::badCodeChangesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("the issue's example, mistyped") << "L2-7Q4KD";
+    QTest::newRow("one character off") << "L2-PX5UG";
+    QTest::newRow("no lab") << "L9-PX5UF";
+    QTest::newRow("too short") << "L2-PX5";
+    QTest::newRow("letters of no code") << "L2-PI0LO";
+    QTest::newRow("blanks") << "   ";
+    QTest::newRow("long text") << QString(40, QChar(u'\u0103'));
+}
+
+// Said in the dialog, in classwork's words; the dialog stays; no grid changes.
+void TestClasswork::badCodeChangesNothing()
+{
+    QFETCH(QString, typed);
+    focusOn(frontGrid(2));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QList<Input> before;
+    for (int lab = 1; lab <= 4; ++lab)
+        before << exerciseOf(lab)->input();
+    QString problem;
+    bool stayed = false;
+    session->ui.onModal = [&](QDialog *modal) {
+        auto *dialog = qobject_cast<RandomGraphDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->codeEdit()->setText(typed);
+        QTest::mouseClick(dialog->codeButton(), Qt::LeftButton);
+        problem = dialog->problemLabel()->text();
+        stayed = !dialog->chosen() && dialog->result() == QDialog::Rejected;
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    };
+    fMain->classWork()->randomAction()->trigger();
+    QCOMPARE(problem, QStringLiteral("Codul nu poate fi citit: ") + classwork::readCode(typed).problem);
+    QVERIFY(!classwork::readCode(typed).problem.isEmpty());
+    QVERIFY(stayed);
+    for (int lab = 1; lab <= 4; ++lab)
+        QCOMPARE(exerciseOf(lab)->input(), before[lab - 1]);
+    QVERIFY(session->ui.errors().isEmpty());
+}
+
+// Ctrl+Z takes the graph away in one step, code and all; Ctrl+Y brings both.
+void TestClasswork::oneUndoStep()
+{
+    QWidget *grid = frontGrid(3);
+    focusOn(grid);
+    const Input before = exerciseOf(3)->input();
+    fMain->classWork()->openCode(QStringLiteral("L3-9JPYT"));
+    const Input coded = exerciseOf(3)->input();
+    QCOMPARE(coded.code, QStringLiteral("L3-9JPYT"));
+    focusOn(grid);
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(exerciseOf(3)->input(), before);
+    QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(exerciseOf(3)->input(), coded);
+}
+
+// "Cod: ..." under the picture while the grid holds the code's graph; an
+// edit that changes the graph drops it, and undoing the edit brings it back.
+void TestClasswork::codeInPictureWindow()
+{
+    fMain->classWork()->openCode(QStringLiteral("L2-PX5UF"));
+    fMain->sbDesenClick();
+    picture::PictureWindow *window = fMain->pictureWindow();
+    QVERIFY(window && window->isVisible());
+    window->refresh();
+    QCOMPARE(window->statusLine()->text(), QStringLiteral("Cod: L2-PX5UF"));
+    platform::TStringGrid *grid = listLab(2)->StrGrid1;
+    focusOn(grid);
+    const QString first = grid->cell(1, 0);
+    typeIntoCell(grid, 1, 0, QStringLiteral("12"));
+    QVERIFY(grid->cell(1, 0) != first);
+    window->refresh();
+    QVERIFY(exerciseOf(2)->input().code.isEmpty());
+    QVERIFY(!window->statusLine()->text().contains(QStringLiteral("Cod:")));
+    focusOn(grid);
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    window->refresh();
+    QCOMPARE(window->statusLine()->text(), QStringLiteral("Cod: L2-PX5UF"));
+    // A lab without a code shows none.
+    platform::bringToFront(exerciseOf(4)->window());
+    window->refresh();
+    QVERIFY(!window->statusLine()->text().contains(QStringLiteral("Cod:")));
+}
+
+// The saved file keeps the code and opens with it; the report names it in
+// its header, over the checks.
+void TestClasswork::codeInFileAndReport()
+{
+    const Code code{4, 7, 999};
+    fMain->classWork()->openCode(code);
+    const QString file = tmp->filePath(QStringLiteral("graf.tervalo"));
+    session->ui.saveAnswers = {file};
+    QVERIFY(fMain->files()->saveAs());
+    QVERIFY(readAll(file).contains("\ncod " + classwork::formatCode(code).toUtf8() + "\n"));
+    exerciseOf(4)->setInput(exercise::initialInput(Lab::SpanningTree));
+    QVERIFY(fMain->files()->openFile(file));
+    QCOMPARE(exerciseOf(4)->input(), classwork::inputOfCode(code));
+
+    const report::Report built =
+        report::buildReport(exerciseOf(4), {QStringLiteral("Ana Pop"), QStringLiteral("A1")}, QDate(2026, 3, 2));
+    QCOMPARE(built.code, classwork::formatCode(code));
+    const QString pdf = tmp->filePath(QStringLiteral("raport.pdf"));
+    report::writePdf(built, pdf);
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("Codul exercitiului: ") + classwork::formatCode(code)), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Studentul: Ana Pop")));
+}
+
+// --cod at start opens the code's graph; a code that cannot be read is said
+// in the error box and changes nothing.
+void TestClasswork::codeAtStart()
+{
+    StartTervalo({}, QStringLiteral("L3-9JPYT"));
+    QCOMPARE(fMain->files()->front(), exerciseOf(3));
+    QCOMPARE(exerciseOf(3)->input(), classwork::inputOfCode(classwork::readCode(u"L3-9JPYT").code));
+    QVERIFY(session->ui.errors().isEmpty());
+    const Input before = exerciseOf(3)->input();
+    StartTervalo({}, QStringLiteral("L3-9JPYZ"));
+    QCOMPARE(session->ui.errors().size(), 1);
+    QVERIFY(session->ui.errors().first().startsWith(QStringLiteral("Codul \"L3-9JPYZ\" nu poate fi citit: ")));
+    QCOMPARE(exerciseOf(3)->input(), before);
+}
+
+// "Fise pentru clasa...": lab, size, a list of names, series; two PDFs whose
+// text names every student with the code the core gives.
+void TestClasswork::sheetsDialog()
+{
+    const QString names = tmp->filePath(QStringLiteral("nume.txt"));
+    {
+        QFile file(names);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBFIon Popescu\n\n  Maria Radu  \r\nDan Stan\n");
+    }
+    session->ui.openAnswers = {names};
+    session->ui.saveAnswers = {tmp->filePath(QStringLiteral("fise")), tmp->filePath(QStringLiteral("cheie.pdf"))};
+    session->ui.onModal = [&](QDialog *modal) {
+        auto *dialog = qobject_cast<SheetsDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->labBox()->setCurrentIndex(2); // lab 3
+        QCOMPARE(dialog->sizeBox()->value(), classwork::sizeRange(3).preset);
+        dialog->sizeBox()->setValue(8);
+        QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+        QCOMPARE(dialog->listEdit()->text(), names);
+        QVERIFY(dialog->listButton()->isChecked());
+        dialog->seriesBox()->setValue(77);
+        QTest::mouseClick(dialog->makeButton(), Qt::LeftButton);
+    };
+    fMain->classWork()->sheetsAction()->trigger();
+    QVERIFY2(session->ui.errors().isEmpty(), qPrintable(session->ui.errors().join(u'\n')));
+    QCOMPARE(session->ui.offeredNames, (QStringList{"Fise.pdf", "Cheie.pdf"}));
+    const QList<report::ClassMember> members = report::assignCodes(
+        {QStringLiteral("Ion Popescu"), QStringLiteral("Maria Radu"), QStringLiteral("Dan Stan")}, 3, 8, 77);
+    const QString sheets = pdfText(tmp->filePath(QStringLiteral("fise.pdf")));
+    const QString key = pdfText(tmp->filePath(QStringLiteral("cheie.pdf")));
+    for (const report::ClassMember &member : members) {
+        const QString code = classwork::formatCode(member.code);
+        QVERIFY2(sheets.contains(QStringLiteral("Studentul: ") + member.name), qPrintable(member.name));
+        QVERIFY2(sheets.contains(code), qPrintable(code));
+        QVERIFY2(key.contains(member.name + QStringLiteral(", ") + code), qPrintable(code));
+        QVERIFY2(key.contains(QStringLiteral("Ordinea de vizitare: ") +
+                              classwork::expectedAnswer(classwork::makeExercise(member.code))),
+                 qPrintable(code));
+    }
+    QCOMPARE(session->ui.messages().size(), 1);
+    QVERIFY(session->ui.messages().first().contains(QStringLiteral("3 fise")));
+}
+
+// "Verificarea clasei...": a folder of saved exercises, each a student; a
+// verdict each in the CSV chosen, the unreadable file named.
+void TestClasswork::checkClassDialog()
+{
+    QDir folder(tmp->path());
+    QVERIFY(folder.mkdir(QStringLiteral("clasa")));
+    folder.cd(QStringLiteral("clasa"));
+    const Code code = classwork::readCode(u"L3-9JPYT").code;
+    Input typed = classwork::inputOfCode(code);
+    typed.code.clear();
+    Input wrong = typed;
+    wrong.lists.setCell(1, 0, wrong.lists.cell(2, 0));
+    const struct {
+        const char *file;
+        QByteArray bytes;
+    } files[] = {{"Ana.tervalo", exercise::writeExercise(classwork::inputOfCode(code))},
+                 {"Dan L3-9JPYT.tervalo", exercise::writeExercise(wrong)},
+                 {"Ion.tervalo", "tervalo 1\nlucrarea 3\nfalse\n"},
+                 {"nota.txt", "nu este un exercitiu"}};
+    for (const auto &f : files) {
+        QFile out(folder.filePath(QString::fromLatin1(f.file)));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(f.bytes);
+    }
+    session->ui.answers = {1}; // "Dosar..."
+    session->ui.openAnswers = {folder.path()};
+    const QString verdicts = tmp->filePath(QStringLiteral("verdicte.csv"));
+    session->ui.saveAnswers = {verdicts};
+    fMain->classWork()->checkAction()->trigger();
+    QCOMPARE(session->ui.questions.size(), 1);
+    QCOMPARE(session->ui.offeredNames, QStringList{"Verdicte.csv"});
+    const QString wrongVerdict = QStringLiteral("Pozitia 2: ai scris 6, dar algoritmul viziteaza 8.");
+    const QString ionFault = exercise::readExercise("tervalo 1\nlucrarea 3\nfalse\n").error;
+    QCOMPARE(QString::fromUtf8(readAll(verdicts)),
+             QStringLiteral("nume,cod,verdict\r\nAna,L3-9JPYT,Corect!\r\nDan L3-9JPYT,L3-9JPYT,%1\r\n"
+                            "Ion,,%2\r\n")
+                 .arg(classwork::csvField(wrongVerdict),
+                      classwork::csvField(QStringLiteral("Fisier necitit: ") + ionFault)));
+    QCOMPARE(session->ui.messages().size(), 1);
+    const QString summary = session->ui.messages().first();
+    QVERIFY2(summary.contains(QStringLiteral("Corecte: 1, gresite: 1, necitite: 1")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("Ion: Fisier necitit: ")), qPrintable(summary));
+}
+
+QTEST_MAIN(TestClasswork)
+#include "tst_classwork.moc"
