@@ -268,8 +268,7 @@ void PictureWindow::rebuild()
     m_view->setPicture(built.picture);
     // A graph of an exercise code shows its code while the grid holds it; a
     // bad cell's message comes first (an edit that makes one drops the code).
-    m_status->setText(built.status.isEmpty() && !input.code.isEmpty() ? QStringLiteral("Cod: ") + input.code
-                                                                      : built.status);
+    m_status->setText(built.status.isEmpty() && !input.code.isEmpty() ? tr("Cod: ") + input.code : built.status);
     m_view->setAccessibleDescription(built.description);
     setAccessibleDescription(built.description);
     updatePlayer(input);

@@ -8,6 +8,7 @@
 #include "picture/LabPictures.h"
 #include "spanning/SpanningSteps.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace report {
@@ -36,7 +37,7 @@ QStringList numberedNames(int count)
 {
     QStringList names;
     for (int i = 1; i <= count; ++i)
-        names << QStringLiteral("Student %1").arg(i);
+        names << QCoreApplication::translate("report::ClassSheets", "Student %1").arg(i);
     return names;
 }
 
@@ -59,28 +60,36 @@ QString statementOf(const Code &code)
     const classwork::Exercise exercise = classwork::makeExercise(code);
     switch (code.lab) {
     case 1:
-        return QStringLiteral("Graful orientat de mai jos are %1 virfuri si %2 arce, dat prin matricea de incidenta "
-                              "(rindul unui arc are -1 sub virful din care pleaca si 1 sub cel in care intra; o "
-                              "bucla are un singur 1). Scrieti matricea de adiacenta si lista de adiacenta a "
-                              "grafului; raspunsul este lista: pentru fiecare virf, virfurile in care intra arcele "
-                              "lui (0 pentru niciunul).")
+        return QCoreApplication::translate(
+                   "report::ClassSheets",
+                   "Graful orientat de mai jos are %1 virfuri si %2 arce, dat prin matricea de incidenta "
+                   "(rindul unui arc are -1 sub virful din care pleaca si 1 sub cel in care intra; o "
+                   "bucla are un singur 1). Scrieti matricea de adiacenta si lista de adiacenta a "
+                   "grafului; raspunsul este lista: pentru fiecare virf, virfurile in care intra arcele "
+                   "lui (0 pentru niciunul).")
             .arg(exercise.graph.n)
             .arg(exercise.graph.m);
     case 2:
-        return QStringLiteral("Arborele de mai jos are %1 virfuri si radacina 1; lista fiecarui virf ii numeste fiii, "
-                              "in ordine. Scrieti ordinea in care algoritmul de cautare in adancime, pornit din "
-                              "virful 1, viziteaza virfurile.")
+        return QCoreApplication::translate(
+                   "report::ClassSheets",
+                   "Arborele de mai jos are %1 virfuri si radacina 1; lista fiecarui virf ii numeste fiii, "
+                   "in ordine. Scrieti ordinea in care algoritmul de cautare in adancime, pornit din "
+                   "virful 1, viziteaza virfurile.")
             .arg(code.size);
     case 3:
-        return QStringLiteral("Arborele de mai jos are %1 virfuri si radacina 1; lista fiecarui virf ii numeste fiii, "
-                              "in ordine. Scrieti ordinea in care algoritmul de cautare in largime, pornit din "
-                              "virful 1, viziteaza virfurile.")
+        return QCoreApplication::translate(
+                   "report::ClassSheets",
+                   "Arborele de mai jos are %1 virfuri si radacina 1; lista fiecarui virf ii numeste fiii, "
+                   "in ordine. Scrieti ordinea in care algoritmul de cautare in largime, pornit din "
+                   "virful 1, viziteaza virfurile.")
             .arg(code.size);
     case 4:
-        return QStringLiteral("Graful neorientat de mai jos are %1 virfuri; fiecare muchie este in listele ambelor "
-                              "capete. Determinati graful de acoperire pe care il construieste cautarea in largime "
-                              "pornita din virful 1: scrieti muchiile arborelui in ordinea in care sint adaugate "
-                              "(de exemplu 1-5, 1-3, 5-2) si nivelurile virfurilor.")
+        return QCoreApplication::translate(
+                   "report::ClassSheets",
+                   "Graful neorientat de mai jos are %1 virfuri; fiecare muchie este in listele ambelor "
+                   "capete. Determinati graful de acoperire pe care il construieste cautarea in largime "
+                   "pornita din virful 1: scrieti muchiile arborelui in ordinea in care sint adaugate "
+                   "(de exemplu 1-5, 1-3, 5-2) si nivelurile virfurilor.")
             .arg(code.size);
     }
     return {};
@@ -92,7 +101,7 @@ Report sheetOf(const ClassMember &member)
     const exercise::Heading heading = exercise::headingOf(input.lab);
     Report sheet;
     sheet.title = heading.title;
-    sheet.theme = QStringLiteral("Tema: ") + heading.theme();
+    sheet.theme = QCoreApplication::translate("report::ClassSheets", "Tema: ") + heading.theme();
     sheet.code = input.code;
     sheet.student.name = member.name;
     sheet.hasInput = true;
@@ -100,11 +109,13 @@ Report sheetOf(const ClassMember &member)
     sheet.pictureHeight = 230;
     sheet.picture = picture::exercisePicture(input, exercise::Run()).picture;
     sheet.layout = picture::GraphvizLayout::layout(sheet.picture);
-    sheet.blocks << Block{Block::Kind::Heading, QStringLiteral("Enuntul"), {}, {}, 0}
-                 << Block{Block::Kind::Text, statementOf(member.code), {}, {}, 0};
+    sheet.blocks
+        << Block{Block::Kind::Heading, QCoreApplication::translate("report::ClassSheets", "Enuntul"), {}, {}, 0}
+        << Block{Block::Kind::Text, statementOf(member.code), {}, {}, 0};
     sheet.blocks << inputBlocks(input);
-    sheet.blocks << Block{Block::Kind::Heading, QStringLiteral("Raspunsul"), {}, {}, 0}
-                 << Block{Block::Kind::Room, {}, {}, {}, 8};
+    sheet.blocks
+        << Block{Block::Kind::Heading, QCoreApplication::translate("report::ClassSheets", "Raspunsul"), {}, {}, 0}
+        << Block{Block::Kind::Room, {}, {}, {}, 8};
     return sheet;
 }
 
@@ -123,24 +134,53 @@ void addAnswer(QList<Block> &blocks, const classwork::Exercise &exercise)
     const QString answer = classwork::expectedAnswer(exercise);
     switch (exercise.code.lab) {
     case 1:
-        blocks << Block{Block::Kind::Text, QStringLiteral("Lista de adiacenta: ") + answer, {}, {}, 0}
-               << Block{Block::Kind::Text, QStringLiteral("Matricea de incidenta:"), {}, {}, 0}
+        blocks << Block{Block::Kind::Text,
+                        QCoreApplication::translate("report::ClassSheets", "Lista de adiacenta: ") + answer,
+                        {},
+                        {},
+                        0}
+               << Block{Block::Kind::Text,
+                        QCoreApplication::translate("report::ClassSheets", "Matricea de incidenta:"),
+                        {},
+                        {},
+                        0}
                << matrixBlock(exercise.incidence)
-               << Block{Block::Kind::Text, QStringLiteral("Matricea de adiacenta:"), {}, {}, 0}
+               << Block{Block::Kind::Text,
+                        QCoreApplication::translate("report::ClassSheets", "Matricea de adiacenta:"),
+                        {},
+                        {},
+                        0}
                << matrixBlock(exercise.adjacency)
-               << Block{Block::Kind::Text, QStringLiteral("Lista de adiacenta:"), {}, {}, 0}
+               << Block{Block::Kind::Text,
+                        QCoreApplication::translate("report::ClassSheets", "Lista de adiacenta:"),
+                        {},
+                        {},
+                        0}
                << listBlock(exercise.list);
         break;
     case 2:
     case 3:
-        blocks << Block{Block::Kind::Text, QStringLiteral("Ordinea de vizitare: ") + answer, {}, {}, 0};
+        blocks << Block{Block::Kind::Text,
+                        QCoreApplication::translate("report::ClassSheets", "Ordinea de vizitare: ") + answer,
+                        {},
+                        {},
+                        0};
         break;
     case 4: {
-        blocks << Block{Block::Kind::Text, QStringLiteral("Muchiile arborelui: ") + answer, {}, {}, 0};
+        blocks << Block{Block::Kind::Text,
+                        QCoreApplication::translate("report::ClassSheets", "Muchiile arborelui: ") + answer,
+                        {},
+                        {},
+                        0};
         QList<QStringList> levels;
         for (qsizetype i = 0; i < exercise.tree.levels.size(); ++i)
             levels << QStringList{QString::number(i), joined(exercise.tree.levels[i])};
-        blocks << Block{Block::Kind::Table, {}, {QStringLiteral("Nivelul"), QStringLiteral("Virfurile")}, levels, 0};
+        blocks << Block{Block::Kind::Table,
+                        {},
+                        {QCoreApplication::translate("report::ClassSheets", "Nivelul"),
+                         QCoreApplication::translate("report::ClassSheets", "Virfurile")},
+                        levels,
+                        0};
         break;
     }
     }
@@ -154,7 +194,7 @@ Report keyOf(const QList<ClassMember> &members)
     key.forStudent = false;
     const exercise::Heading heading =
         exercise::headingOf(exercise::Lab(members.isEmpty() ? 2 : qBound(1, members.first().code.lab, 4)));
-    key.title = QStringLiteral("Cheia exercitiilor");
+    key.title = QCoreApplication::translate("report::ClassSheets", "Cheia exercitiilor");
     key.theme = heading.title + QStringLiteral(": ") + heading.theme();
     for (qsizetype i = 0; i < members.size(); ++i) {
         const ClassMember &member = members[i];

@@ -330,17 +330,21 @@ QList<Block> inputBlocks(const exercise::Input &input)
 {
     using exercise::Method;
     if (input.lab != exercise::Lab::Representations)
-        return {heading(QStringLiteral("Datele de intrare: listele de adiacenta")), listTable(input.lists)};
+        return {heading(QCoreApplication::translate("report::LabReport", "Datele de intrare: listele de adiacenta")),
+                listTable(input.lists)};
     const exercise::Representations &r = input.representations;
     switch (r.method) {
     case Method::Incidence:
-        return {heading(QStringLiteral("Datele de intrare: matricea de incidenta")), matrixTable(r.incidence)};
+        return {heading(QCoreApplication::translate("report::LabReport", "Datele de intrare: matricea de incidenta")),
+                matrixTable(r.incidence)};
     case Method::Adjacency:
-        return {heading(QStringLiteral("Datele de intrare: matricea de adiacenta")), matrixTable(r.adjacency)};
+        return {heading(QCoreApplication::translate("report::LabReport", "Datele de intrare: matricea de adiacenta")),
+                matrixTable(r.adjacency)};
     case Method::List:
         break;
     }
-    return {heading(QStringLiteral("Datele de intrare: lista de adiacenta")), lab1ListTable(r.list)};
+    return {heading(QCoreApplication::translate("report::LabReport", "Datele de intrare: lista de adiacenta")),
+            lab1ListTable(r.list)};
 }
 
 namespace {
@@ -771,8 +775,8 @@ void paintOne(Pager &pager, QPainter &painter, const Report &report)
     if (report.forStudent) {
         pager.text(QCoreApplication::translate("report::LabReport", "Studentul: ") + report.student.name,
                    pager.font(10), 1);
-        pager.text(QCoreApplication::translate("report::LabReport", "Grupa: ") + report.student.group,
-                   pager.font(10), 1);
+        pager.text(QCoreApplication::translate("report::LabReport", "Grupa: ") + report.student.group, pager.font(10),
+                   1);
         pager.text(QCoreApplication::translate("report::LabReport", "Data: ") +
                        report.date.toString(QStringLiteral("dd.MM.yyyy")),
                    pager.font(10), 4);

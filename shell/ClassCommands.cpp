@@ -37,7 +37,8 @@ QString program()
 
 int usageError(const QString &problem)
 {
-    print(stderr, QStringLiteral("%1: %2\nIncercati \"%1 --help\".\n").arg(program(), problem));
+    print(stderr, QCoreApplication::translate("shell::ClassCommands", "%1: %2\nIncercati \"%1 --help\".\n")
+                      .arg(program(), problem));
     return CommandLine::kUsageError;
 }
 
@@ -53,10 +54,11 @@ std::optional<int> number(const QCommandLineParser &parser, const QString &optio
     bool ok = false;
     const int value = parser.value(option).trimmed().toInt(&ok);
     if (!ok || value < low || value > high) {
-        problem = QStringLiteral("--%1 \"%2\": se asteapta un numar de la %3 la %4.")
-                      .arg(option, parser.value(option))
-                      .arg(low)
-                      .arg(high);
+        problem =
+            QCoreApplication::translate("shell::ClassCommands", "--%1 \"%2\": se asteapta un numar de la %3 la %4.")
+                .arg(option, parser.value(option))
+                .arg(low)
+                .arg(high);
         return std::nullopt;
     }
     return value;
@@ -66,12 +68,14 @@ int runSheets(const QCommandLineParser &parser)
 {
     QString problem;
     if (!parser.isSet(kLab))
-        return usageError(QStringLiteral("fisele cer lucrarea: --lucrarea 1, 2, 3 sau 4."));
+        return usageError(
+            QCoreApplication::translate("shell::ClassCommands", "fisele cer lucrarea: --lucrarea 1, 2, 3 sau 4."));
     const std::optional<int> lab = number(parser, kLab, classwork::kFirstLab, classwork::kLastLab, problem);
     if (!lab)
         return usageError(problem);
     if (parser.isSet(kStudents) == parser.isSet(kCount))
-        return usageError(QStringLiteral("dati fie --studenti FISIER, fie --numar N."));
+        return usageError(
+            QCoreApplication::translate("shell::ClassCommands", "dati fie --studenti FISIER, fie --numar N."));
     const classwork::SizeRange range = classwork::sizeRange(*lab);
     std::optional<int> size = range.preset;
     if (parser.isSet(kSize) && !(size = number(parser, kSize, range.min, range.max, problem)))
@@ -94,25 +98,30 @@ int runSheets(const QCommandLineParser &parser)
         const QString path = parser.value(kStudents);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return failure(QStringLiteral("%1: fisierul nu poate fi citit: %2").arg(path, file.errorString()));
+            return failure(QCoreApplication::translate("shell::ClassCommands", "%1: fisierul nu poate fi citit: %2")
+                               .arg(path, file.errorString()));
         request.names = report::namesOfText(file.read(16 * 1024 * 1024));
         if (request.names.isEmpty())
-            return failure(QStringLiteral("%1: fisierul nu are niciun nume.").arg(path));
+            return failure(
+                QCoreApplication::translate("shell::ClassCommands", "%1: fisierul nu are niciun nume.").arg(path));
     }
     try {
         makeSheets(request);
     } catch (const platform::Exception &e) {
         return failure(e.message());
     }
-    QString done = QStringLiteral("Lucrarea %1, %2 virfuri, seria %3: %4 studenti.\n")
-                       .arg(request.lab)
-                       .arg(request.size)
-                       .arg(request.series)
-                       .arg(request.names.size());
+    QString done =
+        QCoreApplication::translate("shell::ClassCommands", "Lucrarea %1, %2 virfuri, seria %3: %4 studenti.\n")
+            .arg(request.lab)
+            .arg(request.size)
+            .arg(request.series)
+            .arg(request.names.size());
     if (!request.sheets.isEmpty())
-        done += QStringLiteral("Fisele: %1\n").arg(QDir::toNativeSeparators(request.sheets));
+        done += QCoreApplication::translate("shell::ClassCommands", "Fisele: %1\n")
+                    .arg(QDir::toNativeSeparators(request.sheets));
     if (!request.key.isEmpty())
-        done += QStringLiteral("Cheia: %1\n").arg(QDir::toNativeSeparators(request.key));
+        done += QCoreApplication::translate("shell::ClassCommands", "Cheia: %1\n")
+                    .arg(QDir::toNativeSeparators(request.key));
     print(stdout, done);
     return 0;
 }
@@ -121,7 +130,8 @@ int runCheck(const QCommandLineParser &parser)
 {
     const QString input = parser.value(kCheck);
     if (input.isEmpty())
-        return usageError(QStringLiteral("--verifica cere un fisier CSV sau un dosar."));
+        return usageError(
+            QCoreApplication::translate("shell::ClassCommands", "--verifica cere un fisier CSV sau un dosar."));
     const ClassRun run = checkClassAt(input);
     if (!run.failure.isEmpty())
         return failure(run.failure);
@@ -146,32 +156,43 @@ QList<WindowlessCommand> classCommands()
     const QString file = QStringLiteral("FISIER");
     WindowlessCommand sheets;
     sheets.options = {
-        QCommandLineOption(kSheets,
-                           QStringLiteral("Scrie fisele clasei (PDF, o pagina de student, fiecare cu graful si codul "
-                                          "lui). Exemplu: tervalo --fise fise.pdf --cheie cheie.pdf --lucrarea 2 "
-                                          "--numar 25"),
-                           file),
-        QCommandLineOption(kKey,
-                           QStringLiteral("Scrie cheia fiselor (PDF, raspunsul asteptat pentru fiecare cod). "
-                                          "Exemplu: tervalo --cheie cheie.pdf --lucrarea 4 --studenti nume.txt "
-                                          "--seria 7"),
-                           file),
-        QCommandLineOption(kStudents,
-                           QStringLiteral("Numele studentilor: fisier text UTF-8, un nume pe rind. Exemplu: "
-                                          "--studenti grupa-a1.txt"),
-                           file),
+        QCommandLineOption(
+            kSheets,
+            QCoreApplication::translate("shell::ClassCommands",
+                                        "Scrie fisele clasei (PDF, o pagina de student, fiecare cu graful si codul "
+                                        "lui). Exemplu: tervalo --fise fise.pdf --cheie cheie.pdf --lucrarea 2 "
+                                        "--numar 25"),
+            file),
+        QCommandLineOption(
+            kKey,
+            QCoreApplication::translate("shell::ClassCommands",
+                                        "Scrie cheia fiselor (PDF, raspunsul asteptat pentru fiecare cod). "
+                                        "Exemplu: tervalo --cheie cheie.pdf --lucrarea 4 --studenti nume.txt "
+                                        "--seria 7"),
+            file),
+        QCommandLineOption(
+            kStudents,
+            QCoreApplication::translate("shell::ClassCommands",
+                                        "Numele studentilor: fisier text UTF-8, un nume pe rind. Exemplu: "
+                                        "--studenti grupa-a1.txt"),
+            file),
         QCommandLineOption(kCount,
-                           QStringLiteral("Numarul de studenti, numiti Student 1, Student 2... Exemplu: "
-                                          "--numar 25"),
+                           QCoreApplication::translate("shell::ClassCommands",
+                                                       "Numarul de studenti, numiti Student 1, Student 2... Exemplu: "
+                                                       "--numar 25"),
                            QStringLiteral("N")),
-        QCommandLineOption(kSize,
-                           QStringLiteral("Numarul de virfuri al grafurilor (lucrarea 1: 3-10, implicit 6; 2 si 3: "
-                                          "4-16, implicit 10; 4: 4-12, implicit 8). Exemplu: --marime 12"),
-                           QStringLiteral("N")),
-        QCommandLineOption(kSeries,
-                           QStringLiteral("Seria codurilor (0-999999): aceeasi serie si aceeasi lista dau aceleasi "
-                                          "coduri; fara ea se alege una, afisata la sfirsit. Exemplu: --seria 2026"),
-                           QStringLiteral("N")),
+        QCommandLineOption(
+            kSize,
+            QCoreApplication::translate("shell::ClassCommands",
+                                        "Numarul de virfuri al grafurilor (lucrarea 1: 3-10, implicit 6; 2 si 3: "
+                                        "4-16, implicit 10; 4: 4-12, implicit 8). Exemplu: --marime 12"),
+            QStringLiteral("N")),
+        QCommandLineOption(
+            kSeries,
+            QCoreApplication::translate("shell::ClassCommands",
+                                        "Seria codurilor (0-999999): aceeasi serie si aceeasi lista dau aceleasi "
+                                        "coduri; fara ea se alege una, afisata la sfirsit. Exemplu: --seria 2026"),
+            QStringLiteral("N")),
     };
     sheets.isAsked = [](const QCommandLineParser &parser) { return parser.isSet(kSheets) || parser.isSet(kKey); };
     sheets.run = runSheets;
@@ -179,16 +200,20 @@ QList<WindowlessCommand> classCommands()
 
     WindowlessCommand check;
     check.options = {
-        QCommandLineOption(kCheck,
-                           QStringLiteral("Verifica raspunsurile clasei: un fisier CSV cu nume,cod,raspuns sau un "
-                                          "dosar cu exercitiile salvate (*.tervalo). Iesire: 0 toate verificate, 1 "
-                                          "o parte necitita, 2 eroare de utilizare. Exemplu: tervalo --verifica "
-                                          "raspunsuri.csv --rezultat verdicte.csv"),
-                           QStringLiteral("CSV|DOSAR")),
-        QCommandLineOption(kResult,
-                           QStringLiteral("Unde se scriu verdictele (CSV: nume,cod,verdict); fara ea, la iesirea "
-                                          "standard. Exemplu: --rezultat verdicte.csv"),
-                           file),
+        QCommandLineOption(
+            kCheck,
+            QCoreApplication::translate("shell::ClassCommands",
+                                        "Verifica raspunsurile clasei: un fisier CSV cu nume,cod,raspuns sau un "
+                                        "dosar cu exercitiile salvate (*.tervalo). Iesire: 0 toate verificate, 1 "
+                                        "o parte necitita, 2 eroare de utilizare. Exemplu: tervalo --verifica "
+                                        "raspunsuri.csv --rezultat verdicte.csv"),
+            QStringLiteral("CSV|DOSAR")),
+        QCommandLineOption(
+            kResult,
+            QCoreApplication::translate("shell::ClassCommands",
+                                        "Unde se scriu verdictele (CSV: nume,cod,verdict); fara ea, la iesirea "
+                                        "standard. Exemplu: --rezultat verdicte.csv"),
+            file),
     };
     check.isAsked = [](const QCommandLineParser &parser) { return parser.isSet(kCheck); };
     check.run = runCheck;

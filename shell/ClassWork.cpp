@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,16 +69,18 @@ std::optional<QByteArray> readSmallFile(const QString &path, qint64 limit, QStri
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("Fisierul nu poate fi citit: %1").arg(file.errorString());
+        problem =
+            QCoreApplication::translate("shell::ClassWork", "Fisierul nu poate fi citit: %1").arg(file.errorString());
         return std::nullopt;
     }
     if (file.size() > limit) {
-        problem = QStringLiteral("Fisierul are peste %1 KB.").arg(limit / 1024);
+        problem = QCoreApplication::translate("shell::ClassWork", "Fisierul are peste %1 KB.").arg(limit / 1024);
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        problem = QStringLiteral("Fisierul nu poate fi citit: %1").arg(file.errorString());
+        problem =
+            QCoreApplication::translate("shell::ClassWork", "Fisierul nu poate fi citit: %1").arg(file.errorString());
         return std::nullopt;
     }
     return bytes;
@@ -109,11 +112,12 @@ ClassRun checkFolder(const QDir &folder)
         classwork::Checked &checked = run.check.students[i];
         checked.outcome = classwork::Outcome::BadCode;
         checked.code = checked.submission.code;
-        checked.verdict = QStringLiteral("Fisier necitit: ") + *problems[i];
+        checked.verdict = QCoreApplication::translate("shell::ClassWork", "Fisier necitit: ") + *problems[i];
     }
     if (names.isEmpty())
-        run.failure = QStringLiteral("%1: dosarul nu are niciun exercitiu salvat (*.tervalo).")
-                          .arg(QDir::toNativeSeparators(folder.path()));
+        run.failure =
+            QCoreApplication::translate("shell::ClassWork", "%1: dosarul nu are niciun exercitiu salvat (*.tervalo).")
+                .arg(QDir::toNativeSeparators(folder.path()));
     return run;
 }
 
@@ -150,33 +154,36 @@ void writeVerdicts(const classwork::ClassCheck &check, const QString &fileName)
 RandomGraphDialog::RandomGraphDialog(int lab, QWidget *parent) : QDialog(parent), m_lab(lab)
 {
     setObjectName(QStringLiteral("dlgGrafAleator"));
-    setWindowTitle(QStringLiteral("Graf aleator"));
+    setWindowTitle(QCoreApplication::translate("shell::ClassWork", "Graf aleator"));
     const classwork::SizeRange range = classwork::sizeRange(lab);
     m_size = new QSpinBox(this);
     m_size->setObjectName(QStringLiteral("seMarime"));
     m_size->setRange(range.min, range.max);
     m_size->setValue(range.preset);
-    m_size->setAccessibleName(QStringLiteral("Numarul de virfuri"));
-    m_new = new QPushButton(QStringLiteral("Graf &nou"), this);
+    m_size->setAccessibleName(QCoreApplication::translate("shell::ClassWork", "Numarul de virfuri"));
+    m_new = new QPushButton(QCoreApplication::translate("shell::ClassWork", "Graf &nou"), this);
     m_new->setObjectName(QStringLiteral("btnGrafNou"));
-    m_new->setToolTip(QStringLiteral("Un graf nou, cu un cod nou, pentru lucrarea %1").arg(lab));
+    m_new->setToolTip(
+        QCoreApplication::translate("shell::ClassWork", "Un graf nou, cu un cod nou, pentru lucrarea %1").arg(lab));
     m_code = new QLineEdit(this);
     m_code->setObjectName(QStringLiteral("eCod"));
     m_code->setMaxLength(40);
     m_code->setPlaceholderText(classwork::formatCode(Code{lab, range.preset, 0}));
-    m_code->setAccessibleName(QStringLiteral("Cod exercitiu"));
-    m_open = new QPushButton(QStringLiteral("&Deschidere cod"), this);
+    m_code->setAccessibleName(QCoreApplication::translate("shell::ClassWork", "Cod exercitiu"));
+    m_open = new QPushButton(QCoreApplication::translate("shell::ClassWork", "&Deschidere cod"), this);
     m_open->setObjectName(QStringLiteral("btnDeschidereCod"));
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("lbProblema"));
     m_problem->setWordWrap(true);
     m_problem->setStyleSheet(QStringLiteral("color: #a00000"));
-    m_cancel = new QPushButton(QStringLiteral("Renuntare"), this);
+    m_cancel = new QPushButton(QCoreApplication::translate("shell::ClassWork", "Renuntare"), this);
     m_cancel->setObjectName(QStringLiteral("btnRenuntare"));
 
-    auto *sizeLabel = new QLabel(QStringLiteral("&Numarul de virfuri (%1-%2):").arg(range.min).arg(range.max), this);
+    auto *sizeLabel = new QLabel(
+        QCoreApplication::translate("shell::ClassWork", "&Numarul de virfuri (%1-%2):").arg(range.min).arg(range.max),
+        this);
     sizeLabel->setBuddy(m_size);
-    auto *codeLabel = new QLabel(QStringLiteral("&Cod exercitiu:"), this);
+    auto *codeLabel = new QLabel(QCoreApplication::translate("shell::ClassWork", "&Cod exercitiu:"), this);
     codeLabel->setBuddy(m_code);
     auto *form = new QFormLayout;
     form->addRow(sizeLabel, m_size);
@@ -219,7 +226,8 @@ void RandomGraphDialog::chooseCode()
 {
     const classwork::CodeReading reading = classwork::readCode(m_code->text());
     if (!reading.ok()) {
-        m_problem->setText(QStringLiteral("Codul nu poate fi citit: ") + reading.problem);
+        m_problem->setText(QCoreApplication::translate("shell::ClassWork", "Codul nu poate fi citit: ") +
+                           reading.problem);
         m_problem->setAccessibleName(m_problem->text());
         m_code->setFocus();
         m_code->selectAll();
@@ -234,54 +242,57 @@ void RandomGraphDialog::chooseCode()
 SheetsDialog::SheetsDialog(int lab, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgFise"));
-    setWindowTitle(QStringLiteral("Fise pentru clasa"));
+    setWindowTitle(QCoreApplication::translate("shell::ClassWork", "Fise pentru clasa"));
     m_lab = new QComboBox(this);
     m_lab->setObjectName(QStringLiteral("cbLucrarea"));
     for (int l = classwork::kFirstLab; l <= classwork::kLastLab; ++l)
-        m_lab->addItem(QStringLiteral("Lucrarea Nr.%1").arg(l), l);
+        m_lab->addItem(QCoreApplication::translate("shell::ClassWork", "Lucrarea Nr.%1").arg(l), l);
     m_lab->setCurrentIndex(qBound(1, lab, 4) - 1);
-    m_lab->setAccessibleName(QStringLiteral("Lucrarea"));
+    m_lab->setAccessibleName(QCoreApplication::translate("shell::ClassWork", "Lucrarea"));
     m_size = new QSpinBox(this);
     m_size->setObjectName(QStringLiteral("seMarime"));
-    m_size->setAccessibleName(QStringLiteral("Numarul de virfuri"));
-    m_byCount = new QRadioButton(QStringLiteral("Numarul de &studenti:"), this);
+    m_size->setAccessibleName(QCoreApplication::translate("shell::ClassWork", "Numarul de virfuri"));
+    m_byCount = new QRadioButton(QCoreApplication::translate("shell::ClassWork", "Numarul de &studenti:"), this);
     m_byCount->setObjectName(QStringLiteral("rbNumar"));
     m_byCount->setChecked(true);
     m_count = new QSpinBox(this);
     m_count->setObjectName(QStringLiteral("seNumar"));
     m_count->setRange(1, 500);
     m_count->setValue(25);
-    m_count->setAccessibleName(QStringLiteral("Numarul de studenti"));
-    m_byList = new QRadioButton(QStringLiteral("Lista de &nume:"), this);
+    m_count->setAccessibleName(QCoreApplication::translate("shell::ClassWork", "Numarul de studenti"));
+    m_byList = new QRadioButton(QCoreApplication::translate("shell::ClassWork", "Lista de &nume:"), this);
     m_byList->setObjectName(QStringLiteral("rbLista"));
     m_list = new QLineEdit(this);
     m_list->setObjectName(QStringLiteral("eLista"));
-    m_list->setAccessibleName(QStringLiteral("Fisierul cu numele studentilor"));
-    m_list->setToolTip(QStringLiteral("Un fisier text UTF-8, un nume pe fiecare rind"));
-    m_browse = new QPushButton(QStringLiteral("&Alegere..."), this);
+    m_list->setAccessibleName(QCoreApplication::translate("shell::ClassWork", "Fisierul cu numele studentilor"));
+    m_list->setToolTip(
+        QCoreApplication::translate("shell::ClassWork", "Un fisier text UTF-8, un nume pe fiecare rind"));
+    m_browse = new QPushButton(QCoreApplication::translate("shell::ClassWork", "&Alegere..."), this);
     m_browse->setObjectName(QStringLiteral("btnAlegere"));
     m_series = new QSpinBox(this);
     m_series->setObjectName(QStringLiteral("seSeria"));
     m_series->setRange(0, 999999);
     m_series->setValue(int(newSeries()));
-    m_series->setAccessibleName(QStringLiteral("Seria"));
-    m_series->setToolTip(QStringLiteral("Aceeasi serie da aceleasi coduri pentru aceeasi lista"));
-    m_make = new QPushButton(QStringLiteral("&Creare fise..."), this);
+    m_series->setAccessibleName(QCoreApplication::translate("shell::ClassWork", "Seria"));
+    m_series->setToolTip(
+        QCoreApplication::translate("shell::ClassWork", "Aceeasi serie da aceleasi coduri pentru aceeasi lista"));
+    m_make = new QPushButton(QCoreApplication::translate("shell::ClassWork", "&Creare fise..."), this);
     m_make->setObjectName(QStringLiteral("btnCreare"));
     m_make->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Renuntare"), this);
+    m_cancel = new QPushButton(QCoreApplication::translate("shell::ClassWork", "Renuntare"), this);
     m_cancel->setObjectName(QStringLiteral("btnRenuntare"));
-    m_listDialog.filters = {QStringLiteral("Liste de nume (*.txt)"), QStringLiteral("Toate fisierele (*)")};
+    m_listDialog.filters = {QCoreApplication::translate("shell::ClassWork", "Liste de nume (*.txt)"),
+                            QCoreApplication::translate("shell::ClassWork", "Toate fisierele (*)")};
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Lucrarea:"), m_lab);
-    form->addRow(QStringLiteral("Numarul de &virfuri:"), m_size);
+    form->addRow(QCoreApplication::translate("shell::ClassWork", "&Lucrarea:"), m_lab);
+    form->addRow(QCoreApplication::translate("shell::ClassWork", "Numarul de &virfuri:"), m_size);
     form->addRow(m_byCount, m_count);
     auto *listRow = new QHBoxLayout;
     listRow->addWidget(m_list, 1);
     listRow->addWidget(m_browse);
     form->addRow(m_byList, listRow);
-    form->addRow(QStringLiteral("S&eria:"), m_series);
+    form->addRow(QCoreApplication::translate("shell::ClassWork", "S&eria:"), m_series);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_make);
@@ -339,17 +350,18 @@ QStringList SheetsDialog::names(QString &problem) const
         return report::numberedNames(m_count->value());
     const QString path = m_list->text().trimmed();
     if (path.isEmpty()) {
-        problem = QStringLiteral("Alegeti fisierul cu numele studentilor.");
+        problem = QCoreApplication::translate("shell::ClassWork", "Alegeti fisierul cu numele studentilor.");
         return {};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("Fisierul %1 nu poate fi citit: %2").arg(path, file.errorString());
+        problem = QCoreApplication::translate("shell::ClassWork", "Fisierul %1 nu poate fi citit: %2")
+                      .arg(path, file.errorString());
         return {};
     }
     const QStringList names = report::namesOfText(file.read(kMaxClassCsv));
     if (names.isEmpty())
-        problem = QStringLiteral("Fisierul %1 nu are niciun nume.").arg(path);
+        problem = QCoreApplication::translate("shell::ClassWork", "Fisierul %1 nu are niciun nume.").arg(path);
     return names;
 }
 
@@ -367,25 +379,29 @@ ClassWork::ClassWork(ExerciseFiles *files, QWidget *parent) : QObject(parent), m
         return action;
     };
     m_random =
-        make("actGrafAleator", QStringLiteral("&Graf aleator..."),
-             QStringLiteral("Un graf nou cu codul lui, sau graful unui cod (Ctrl+G)"), [this] { randomGraph(); });
+        make("actGrafAleator", QCoreApplication::translate("shell::ClassWork", "&Graf aleator..."),
+             QCoreApplication::translate("shell::ClassWork", "Un graf nou cu codul lui, sau graful unui cod (Ctrl+G)"),
+             [this] { randomGraph(); });
     m_random->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    m_sheets = make("actFise", QStringLiteral("&Fise pentru clasa..."),
-                    QStringLiteral("Cite o fisa cu un graf al lui pentru fiecare student, si cheia lor"),
+    m_sheets = make("actFise", QCoreApplication::translate("shell::ClassWork", "&Fise pentru clasa..."),
+                    QCoreApplication::translate("shell::ClassWork",
+                                                "Cite o fisa cu un graf al lui pentru fiecare student, si cheia lor"),
                     [this] { sheets(); });
-    m_check = make("actVerificare", QStringLiteral("&Verificarea clasei..."),
-                   QStringLiteral("Verifica raspunsurile unei clase: un fisier CSV sau un dosar de exercitii"),
+    m_check = make("actVerificare", QCoreApplication::translate("shell::ClassWork", "&Verificarea clasei..."),
+                   QCoreApplication::translate(
+                       "shell::ClassWork", "Verifica raspunsurile unei clase: un fisier CSV sau un dosar de exercitii"),
                    [this] { checkClass(); });
     m_sheetsFile.fileName = QStringLiteral("Fise.pdf");
     m_keyFile.fileName = QStringLiteral("Cheie.pdf");
     for (platform::SaveDialog *d : {&m_sheetsFile, &m_keyFile}) {
-        d->filter = QStringLiteral("Document PDF (*.pdf)|*.pdf");
+        d->filter = QCoreApplication::translate("shell::ClassWork", "Document PDF (*.pdf)|*.pdf");
         d->defaultExt = QStringLiteral("pdf");
     }
     m_verdictsFile.fileName = QStringLiteral("Verdicte.csv");
-    m_verdictsFile.filter = QStringLiteral("Tabel CSV (*.csv)|*.csv");
+    m_verdictsFile.filter = QCoreApplication::translate("shell::ClassWork", "Tabel CSV (*.csv)|*.csv");
     m_verdictsFile.defaultExt = QStringLiteral("csv");
-    m_csvFile.filters = {QStringLiteral("Tabel CSV (*.csv)"), QStringLiteral("Toate fisierele (*)")};
+    m_csvFile.filters = {QCoreApplication::translate("shell::ClassWork", "Tabel CSV (*.csv)"),
+                         QCoreApplication::translate("shell::ClassWork", "Toate fisierele (*)")};
     m_folder.folder = true;
 }
 
@@ -422,7 +438,8 @@ bool ClassWork::openCode(const QString &text)
     if (!reading.ok()) {
         Application::instance().modal().error(
             Application::instance().title(),
-            QStringLiteral("Codul \"%1\" nu poate fi citit: %2").arg(text.trimmed(), reading.problem));
+            QCoreApplication::translate("shell::ClassWork", "Codul \"%1\" nu poate fi citit: %2")
+                .arg(text.trimmed(), reading.problem));
         return false;
     }
     openCode(reading.code);
@@ -453,7 +470,8 @@ void ClassWork::sheets()
     request.key = m_keyFile.fileName;
     makeSheets(request);
     modal.message(Application::instance().title(),
-                  QStringLiteral("Au fost scrise %1 fise (lucrarea %2, seria %3) in %4 si cheia lor in %5.")
+                  QCoreApplication::translate(
+                      "shell::ClassWork", "Au fost scrise %1 fise (lucrarea %2, seria %3) in %4 si cheia lor in %5.")
                       .arg(request.names.size())
                       .arg(request.lab)
                       .arg(request.series)
@@ -465,13 +483,14 @@ void ClassWork::checkClass()
     platform::ModalUi &modal = Application::instance().modal();
     platform::Question question;
     question.name = QStringLiteral("dlgVerificareClasa");
-    question.caption = QStringLiteral("Verificarea clasei");
-    question.text = QStringLiteral("De unde sint raspunsurile clasei?\n"
-                                   "Un fisier CSV are pe fiecare rind: nume, cod, raspuns.\n"
-                                   "Un dosar are exercitiile salvate ale studentilor (*.tervalo).");
-    question.answers = {{QStringLiteral("btnCsv"), QStringLiteral("Fisier &CSV...")},
-                        {QStringLiteral("btnDosar"), QStringLiteral("&Dosar...")},
-                        {QStringLiteral("btnInapoi"), QStringLiteral("&Inapoi")}};
+    question.caption = QCoreApplication::translate("shell::ClassWork", "Verificarea clasei");
+    question.text = QCoreApplication::translate("shell::ClassWork",
+                                                "De unde sint raspunsurile clasei?\n"
+                                                "Un fisier CSV are pe fiecare rind: nume, cod, raspuns.\n"
+                                                "Un dosar are exercitiile salvate ale studentilor (*.tervalo).");
+    question.answers = {{QStringLiteral("btnCsv"), QCoreApplication::translate("shell::ClassWork", "Fisier &CSV...")},
+                        {QStringLiteral("btnDosar"), QCoreApplication::translate("shell::ClassWork", "&Dosar...")},
+                        {QStringLiteral("btnInapoi"), QCoreApplication::translate("shell::ClassWork", "&Inapoi")}};
     question.escapeAnswer = 2;
     const int answer = modal.ask(question, m_parent);
     platform::OpenDialog &source = answer == 0 ? m_csvFile : m_folder;
@@ -485,16 +504,20 @@ void ClassWork::checkClass()
     if (!modal.saveFile(m_verdictsFile, m_parent))
         return;
     writeVerdicts(run.check, m_verdictsFile.fileName);
-    QString text = QStringLiteral("Verdictele a %1 studenti sint in %2.\nCorecte: %3, gresite: %4, necitite: %5.")
-                       .arg(run.check.students.size())
-                       .arg(QDir::toNativeSeparators(m_verdictsFile.fileName))
-                       .arg(run.check.count(classwork::Outcome::Correct))
-                       .arg(run.check.count(classwork::Outcome::Wrong))
-                       .arg(run.check.count(classwork::Outcome::BadCode));
+    QString text =
+        QCoreApplication::translate("shell::ClassWork",
+                                    "Verdictele a %1 studenti sint in %2.\nCorecte: %3, gresite: %4, necitite: %5.")
+            .arg(run.check.students.size())
+            .arg(QDir::toNativeSeparators(m_verdictsFile.fileName))
+            .arg(run.check.count(classwork::Outcome::Correct))
+            .arg(run.check.count(classwork::Outcome::Wrong))
+            .arg(run.check.count(classwork::Outcome::BadCode));
     const QStringList problems = run.problems();
     if (!problems.isEmpty())
-        text += QStringLiteral("\n\nProbleme:\n") + problems.mid(0, 20).join(u'\n') +
-                (problems.size() > 20 ? QStringLiteral("\n... si inca %1.").arg(problems.size() - 20) : QString());
+        text += QCoreApplication::translate("shell::ClassWork", "\n\nProbleme:\n") + problems.mid(0, 20).join(u'\n') +
+                (problems.size() > 20
+                     ? QCoreApplication::translate("shell::ClassWork", "\n... si inca %1.").arg(problems.size() - 20)
+                     : QString());
     modal.message(Application::instance().title(), text);
 }
 

@@ -1,7 +1,7 @@
 #include "shell/CommandLine.h"
 
-#include "shell/StepsCommand.h"
 #include "shell/ClassCommands.h"
+#include "shell/StepsCommand.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

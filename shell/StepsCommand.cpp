@@ -1,7 +1,7 @@
 #include "shell/StepsCommand.h"
 
 #include "classwork/Code.h"
-#include "classwork/Generator.h"
+#include "classwork/CodeInput.h"
 #include "exercise/ExerciseFile.h"
 #include "picture/StepExport.h"
 #include "platform/exceptions.h"
@@ -48,15 +48,7 @@ Reading readCode(const QString &text)
     const QString problem = classwork::codeProblem(reading.code);
     if (!problem.isEmpty())
         return {std::nullopt, problem};
-    exercise::Input input = exercise::initialInput(Lab(reading.code.lab));
-    input.code = classwork::formatCode(reading.code);
-    if (input.lab == Lab::Representations)
-        return {input, {}};
-    input.entered = true;
-    input.lists = classwork::listExercise(reading.code);
-    for (int r = 0; r < input.lists.rowCount(); ++r)
-        input.lists.setCell(0, r, QString::number(r + 1));
-    return {input, {}};
+    return {classwork::inputOfCode(reading.code), {}};
 }
 
 // What the options ask that cannot be done, or nothing.

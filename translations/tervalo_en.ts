@@ -927,6 +927,10 @@ Try &quot;%1 --help&quot;.
         <source>Toti pasii, ca diapozitive PDF sau ca animatie GIF</source>
         <translation>Every step, as PDF slides or as a GIF animation</translation>
     </message>
+    <message>
+        <source>Cod: </source>
+        <translation>Code: </translation>
+    </message>
 </context>
 <context>
     <name>picture::Practice</name>
@@ -1186,6 +1190,77 @@ Try &quot;%1 --help&quot;.
     </message>
 </context>
 <context>
+    <name>report::ClassSheets</name>
+    <message>
+        <source>Student %1</source>
+        <translation>Student %1</translation>
+    </message>
+    <message>
+        <source>Graful orientat de mai jos are %1 virfuri si %2 arce, dat prin matricea de incidenta (rindul unui arc are -1 sub virful din care pleaca si 1 sub cel in care intra; o bucla are un singur 1). Scrieti matricea de adiacenta si lista de adiacenta a grafului; raspunsul este lista: pentru fiecare virf, virfurile in care intra arcele lui (0 pentru niciunul).</source>
+        <translation>The directed graph below has %1 vertices and %2 arcs, given by its incidence matrix (an arc&apos;s row has -1 under the vertex it leaves and 1 under the one it enters; a loop has a single 1). Write the graph&apos;s adjacency matrix and adjacency list; the answer is the list: for each vertex, the vertices its arcs enter (0 for none).</translation>
+    </message>
+    <message>
+        <source>Arborele de mai jos are %1 virfuri si radacina 1; lista fiecarui virf ii numeste fiii, in ordine. Scrieti ordinea in care algoritmul de cautare in adancime, pornit din virful 1, viziteaza virfurile.</source>
+        <translation>The tree below has %1 vertices and root 1; each vertex&apos;s list names its children, in order. Write the order in which depth-first search, started from vertex 1, visits the vertices.</translation>
+    </message>
+    <message>
+        <source>Arborele de mai jos are %1 virfuri si radacina 1; lista fiecarui virf ii numeste fiii, in ordine. Scrieti ordinea in care algoritmul de cautare in largime, pornit din virful 1, viziteaza virfurile.</source>
+        <translation>The tree below has %1 vertices and root 1; each vertex&apos;s list names its children, in order. Write the order in which breadth-first search, started from vertex 1, visits the vertices.</translation>
+    </message>
+    <message>
+        <source>Graful neorientat de mai jos are %1 virfuri; fiecare muchie este in listele ambelor capete. Determinati graful de acoperire pe care il construieste cautarea in largime pornita din virful 1: scrieti muchiile arborelui in ordinea in care sint adaugate (de exemplu 1-5, 1-3, 5-2) si nivelurile virfurilor.</source>
+        <translation>The undirected graph below has %1 vertices; each edge is in the lists of both its ends. Find the spanning tree that breadth-first search started from vertex 1 builds: write the tree&apos;s edges in the order they are added (for example 1-5, 1-3, 5-2) and the levels of the vertices.</translation>
+    </message>
+    <message>
+        <source>Tema: </source>
+        <translation>Topic: </translation>
+    </message>
+    <message>
+        <source>Enuntul</source>
+        <translation>The task</translation>
+    </message>
+    <message>
+        <source>Raspunsul</source>
+        <translation>The answer</translation>
+    </message>
+    <message>
+        <source>Lista de adiacenta: </source>
+        <translation>Adjacency list: </translation>
+    </message>
+    <message>
+        <source>Matricea de incidenta:</source>
+        <translation>Incidence matrix:</translation>
+    </message>
+    <message>
+        <source>Matricea de adiacenta:</source>
+        <translation>Adjacency matrix:</translation>
+    </message>
+    <message>
+        <source>Lista de adiacenta:</source>
+        <translation>Adjacency list:</translation>
+    </message>
+    <message>
+        <source>Ordinea de vizitare: </source>
+        <translation>Visiting order: </translation>
+    </message>
+    <message>
+        <source>Muchiile arborelui: </source>
+        <translation>Edges of the tree: </translation>
+    </message>
+    <message>
+        <source>Nivelul</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Virfurile</source>
+        <translation>Vertices</translation>
+    </message>
+    <message>
+        <source>Cheia exercitiilor</source>
+        <translation>Answer key</translation>
+    </message>
+</context>
+<context>
     <name>report::LabReport</name>
     <message>
         <source>Datele nu au fost introduse inca.</source>
@@ -1347,6 +1422,10 @@ Try &quot;%1 --help&quot;.
         <source>Data: </source>
         <translation>Date: </translation>
     </message>
+    <message>
+        <source>Codul exercitiului: </source>
+        <translation>Exercise code: </translation>
+    </message>
 </context>
 <context>
     <name>report::ReportDialog</name>
@@ -1499,6 +1578,320 @@ Recover it? If you discard it, it is lost.</translation>
     <message>
         <source>Re&amp;nuntare</source>
         <translation>&amp;Discard</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ClassCommands</name>
+    <message>
+        <source>%1: %2
+Incercati &quot;%1 --help&quot;.
+</source>
+        <translation>%1: %2
+Try &quot;%1 --help&quot;.
+</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: se asteapta un numar de la %3 la %4.</source>
+        <translation>--%1 &quot;%2&quot;: a number from %3 to %4 is expected.</translation>
+    </message>
+    <message>
+        <source>fisele cer lucrarea: --lucrarea 1, 2, 3 sau 4.</source>
+        <translation>the sheets need the exercise: --lucrarea 1, 2, 3 or 4.</translation>
+    </message>
+    <message>
+        <source>dati fie --studenti FISIER, fie --numar N.</source>
+        <translation>give either --studenti FILE or --numar N.</translation>
+    </message>
+    <message>
+        <source>%1: fisierul nu poate fi citit: %2</source>
+        <translation>%1: the file cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1: fisierul nu are niciun nume.</source>
+        <translation>%1: the file holds no name.</translation>
+    </message>
+    <message>
+        <source>Lucrarea %1, %2 virfuri, seria %3: %4 studenti.
+</source>
+        <translation>Exercise %1, %2 vertices, series %3: %4 students.
+</translation>
+    </message>
+    <message>
+        <source>Fisele: %1
+</source>
+        <translation>Sheets: %1
+</translation>
+    </message>
+    <message>
+        <source>Cheia: %1
+</source>
+        <translation>Key: %1
+</translation>
+    </message>
+    <message>
+        <source>--verifica cere un fisier CSV sau un dosar.</source>
+        <translation>--verifica needs a CSV file or a folder.</translation>
+    </message>
+    <message>
+        <source>Scrie fisele clasei (PDF, o pagina de student, fiecare cu graful si codul lui). Exemplu: tervalo --fise fise.pdf --cheie cheie.pdf --lucrarea 2 --numar 25</source>
+        <translation>Writes the class&apos;s sheets (PDF, a page per student, each with its graph and code). Example: tervalo --fise sheets.pdf --cheie key.pdf --lucrarea 2 --numar 25</translation>
+    </message>
+    <message>
+        <source>Scrie cheia fiselor (PDF, raspunsul asteptat pentru fiecare cod). Exemplu: tervalo --cheie cheie.pdf --lucrarea 4 --studenti nume.txt --seria 7</source>
+        <translation>Writes the sheets&apos; key (PDF, the expected answer for each code). Example: tervalo --cheie key.pdf --lucrarea 4 --studenti names.txt --seria 7</translation>
+    </message>
+    <message>
+        <source>Numele studentilor: fisier text UTF-8, un nume pe rind. Exemplu: --studenti grupa-a1.txt</source>
+        <translation>The students&apos; names: a UTF-8 text file, one name per line. Example: --studenti group-a1.txt</translation>
+    </message>
+    <message>
+        <source>Numarul de studenti, numiti Student 1, Student 2... Exemplu: --numar 25</source>
+        <translation>The number of students, named Student 1, Student 2... Example: --numar 25</translation>
+    </message>
+    <message>
+        <source>Numarul de virfuri al grafurilor (lucrarea 1: 3-10, implicit 6; 2 si 3: 4-16, implicit 10; 4: 4-12, implicit 8). Exemplu: --marime 12</source>
+        <translation>The number of vertices of the graphs (exercise 1: 3-10, 6 by default; 2 and 3: 4-16, 10 by default; 4: 4-12, 8 by default). Example: --marime 12</translation>
+    </message>
+    <message>
+        <source>Seria codurilor (0-999999): aceeasi serie si aceeasi lista dau aceleasi coduri; fara ea se alege una, afisata la sfirsit. Exemplu: --seria 2026</source>
+        <translation>The series of the codes (0-999999): the same series and the same list give the same codes; without it one is chosen and shown at the end. Example: --seria 2026</translation>
+    </message>
+    <message>
+        <source>Verifica raspunsurile clasei: un fisier CSV cu nume,cod,raspuns sau un dosar cu exercitiile salvate (*.tervalo). Iesire: 0 toate verificate, 1 o parte necitita, 2 eroare de utilizare. Exemplu: tervalo --verifica raspunsuri.csv --rezultat verdicte.csv</source>
+        <translation>Checks the class&apos;s answers: a CSV file of name,code,answer or a folder of saved exercises (*.tervalo). Exit: 0 all checked, 1 some unreadable, 2 usage error. Example: tervalo --verifica answers.csv --rezultat verdicts.csv</translation>
+    </message>
+    <message>
+        <source>Unde se scriu verdictele (CSV: nume,cod,verdict); fara ea, la iesirea standard. Exemplu: --rezultat verdicte.csv</source>
+        <translation>Where the verdicts are written (CSV: name,code,verdict); without it, to the standard output. Example: --rezultat verdicts.csv</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ClassWork</name>
+    <message>
+        <source>Fisierul nu poate fi citit: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Fisierul are peste %1 KB.</source>
+        <translation>The file is over %1 KB.</translation>
+    </message>
+    <message>
+        <source>Fisier necitit: </source>
+        <translation>File not read: </translation>
+    </message>
+    <message>
+        <source>%1: dosarul nu are niciun exercitiu salvat (*.tervalo).</source>
+        <translation>%1: the folder holds no saved exercise (*.tervalo).</translation>
+    </message>
+    <message>
+        <source>Graf aleator</source>
+        <translation>Random graph</translation>
+    </message>
+    <message>
+        <source>Numarul de virfuri</source>
+        <translation>Number of vertices</translation>
+    </message>
+    <message>
+        <source>Graf &amp;nou</source>
+        <translation>&amp;New graph</translation>
+    </message>
+    <message>
+        <source>Un graf nou, cu un cod nou, pentru lucrarea %1</source>
+        <translation>A new graph, with a new code, for exercise %1</translation>
+    </message>
+    <message>
+        <source>Cod exercitiu</source>
+        <translation>Exercise code</translation>
+    </message>
+    <message>
+        <source>&amp;Deschidere cod</source>
+        <translation>&amp;Open code</translation>
+    </message>
+    <message>
+        <source>Renuntare</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Numarul de virfuri (%1-%2):</source>
+        <translation>&amp;Number of vertices (%1-%2):</translation>
+    </message>
+    <message>
+        <source>&amp;Cod exercitiu:</source>
+        <translation>Exercise &amp;code:</translation>
+    </message>
+    <message>
+        <source>Codul nu poate fi citit: </source>
+        <translation>The code cannot be read: </translation>
+    </message>
+    <message>
+        <source>Fise pentru clasa</source>
+        <translation>Sheets for the class</translation>
+    </message>
+    <message>
+        <source>Lucrarea Nr.%1</source>
+        <translation>Lab %1</translation>
+    </message>
+    <message>
+        <source>Lucrarea</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Numarul de &amp;studenti:</source>
+        <translation>Number of &amp;students:</translation>
+    </message>
+    <message>
+        <source>Numarul de studenti</source>
+        <translation>Number of students</translation>
+    </message>
+    <message>
+        <source>Lista de &amp;nume:</source>
+        <translation>List of &amp;names:</translation>
+    </message>
+    <message>
+        <source>Fisierul cu numele studentilor</source>
+        <translation>The file of the students&apos; names</translation>
+    </message>
+    <message>
+        <source>Un fisier text UTF-8, un nume pe fiecare rind</source>
+        <translation>A UTF-8 text file, one name per line</translation>
+    </message>
+    <message>
+        <source>&amp;Alegere...</source>
+        <translation>&amp;Choose...</translation>
+    </message>
+    <message>
+        <source>Seria</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Aceeasi serie da aceleasi coduri pentru aceeasi lista</source>
+        <translation>The same series gives the same codes for the same list</translation>
+    </message>
+    <message>
+        <source>&amp;Creare fise...</source>
+        <translation>C&amp;reate sheets...</translation>
+    </message>
+    <message>
+        <source>Liste de nume (*.txt)</source>
+        <translation>Lists of names (*.txt)</translation>
+    </message>
+    <message>
+        <source>Toate fisierele (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Lucrarea:</source>
+        <translation>&amp;Exercise:</translation>
+    </message>
+    <message>
+        <source>Numarul de &amp;virfuri:</source>
+        <translation>Number of &amp;vertices:</translation>
+    </message>
+    <message>
+        <source>S&amp;eria:</source>
+        <translation>Ser&amp;ies:</translation>
+    </message>
+    <message>
+        <source>Alegeti fisierul cu numele studentilor.</source>
+        <translation>Choose the file of the students&apos; names.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu poate fi citit: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu are niciun nume.</source>
+        <translation>The file %1 holds no name.</translation>
+    </message>
+    <message>
+        <source>&amp;Graf aleator...</source>
+        <translation>Random &amp;graph...</translation>
+    </message>
+    <message>
+        <source>Un graf nou cu codul lui, sau graful unui cod (Ctrl+G)</source>
+        <translation>A new graph with its code, or the graph of a code (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>&amp;Fise pentru clasa...</source>
+        <translation>S&amp;heets for the class...</translation>
+    </message>
+    <message>
+        <source>Cite o fisa cu un graf al lui pentru fiecare student, si cheia lor</source>
+        <translation>A sheet with a graph of its own for each student, and their key</translation>
+    </message>
+    <message>
+        <source>&amp;Verificarea clasei...</source>
+        <translation>&amp;Check a class...</translation>
+    </message>
+    <message>
+        <source>Verifica raspunsurile unei clase: un fisier CSV sau un dosar de exercitii</source>
+        <translation>Checks a class&apos;s answers: a CSV file or a folder of exercises</translation>
+    </message>
+    <message>
+        <source>Document PDF (*.pdf)|*.pdf</source>
+        <translation>PDF document (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Tabel CSV (*.csv)|*.csv</source>
+        <translation>CSV table (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Tabel CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Codul &quot;%1&quot; nu poate fi citit: %2</source>
+        <translation>The code &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Au fost scrise %1 fise (lucrarea %2, seria %3) in %4 si cheia lor in %5.</source>
+        <translation>%1 sheets were written (exercise %2, series %3) to %4 and their key to %5.</translation>
+    </message>
+    <message>
+        <source>Verificarea clasei</source>
+        <translation>Checking a class</translation>
+    </message>
+    <message>
+        <source>De unde sint raspunsurile clasei?
+Un fisier CSV are pe fiecare rind: nume, cod, raspuns.
+Un dosar are exercitiile salvate ale studentilor (*.tervalo).</source>
+        <translation>Where are the class&apos;s answers?
+A CSV file has on each line: name, code, answer.
+A folder holds the students&apos; saved exercises (*.tervalo).</translation>
+    </message>
+    <message>
+        <source>Fisier &amp;CSV...</source>
+        <translation>&amp;CSV file...</translation>
+    </message>
+    <message>
+        <source>&amp;Dosar...</source>
+        <translation>&amp;Folder...</translation>
+    </message>
+    <message>
+        <source>&amp;Inapoi</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Verdictele a %1 studenti sint in %2.
+Corecte: %3, gresite: %4, necitite: %5.</source>
+        <translation>The verdicts of %1 students are in %2.
+Correct: %3, wrong: %4, not read: %5.</translation>
+    </message>
+    <message>
+        <source>
+
+Probleme:
+</source>
+        <translation>
+
+Problems:
+</translation>
+    </message>
+    <message>
+        <source>
+... si inca %1.</source>
+        <translation>
+... and %1 more.</translation>
     </message>
 </context>
 <context>
