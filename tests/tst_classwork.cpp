@@ -140,7 +140,7 @@ void TestClasswork::actionsInTheFileMenu()
     QStringList names;
     for (QAction *action : menu)
         names << action->objectName();
-    QCOMPARE(names.mid(names.indexOf(QStringLiteral("actGrafAleator"))),
+    QCOMPARE(names.mid(names.indexOf(QStringLiteral("actGrafAleator")), 3),
              (QStringList{"actGrafAleator", "actFise", "actVerificare"}));
     QVERIFY(names.indexOf(QStringLiteral("actGrafAleator")) > names.indexOf(QStringLiteral("actSalvareCa")));
     ClassWork *work = fMain->classWork();

@@ -193,201 +193,200 @@ void TestCommandLine::stepsWithoutDisplay()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(magic.size()), magic);
     }
-    // Every teacher's option is in --help, with an example.
-    void TestCommandLine::helpNamesEachOption()
-    {
-        QTemporaryDir home;
-        const Run run = runProgram({QStringLiteral("--help")}, home.path());
-        QCOMPARE(run.status, 0);
-        const QString help = run.out.simplified();
-        for (const char *option : {"--fise", "--cheie", "--studenti", "--numar", "--marime", "--seria", "--verifica",
-                                   "--rezultat", "--cod", "--lucrarea"})
-            QVERIFY2(help.contains(QString::fromLatin1(option)), option);
-        QCOMPARE(help.count(QStringLiteral("Exemplu:")), 8);
-        QVERIFY(help.contains(QStringLiteral("tervalo --verifica raspunsuri.csv --rezultat verdicte.csv")));
-    }
+}
 
-    void TestCommandLine::sheetsAndKey_data()
-    {
-        QTest::addColumn<int>("lab");
-        QTest::addColumn<QStringList>("students"); // empty: by count
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("size");
-        QTest::newRow("lab 2, named") << 2 << QStringList{"Ana Pop", "Ion Ionescu", "Maria Dragan", "Radu Vlad"} << 0
-                                      << 10;
-        QTest::newRow("lab 3, counted, smallest") << 3 << QStringList() << 3 << 4;
-        QTest::newRow("lab 4, counted") << 4 << QStringList() << 3 << 12;
-        QTest::newRow("lab 1, named") << 1 << QStringList{"Ana Pop", "Dan Stan"} << 0 << 6;
-    }
+// Every teacher's option is in --help, with an example.
+void TestCommandLine::helpNamesEachOption()
+{
+    QTemporaryDir home;
+    const Run run = runProgram({QStringLiteral("--help")}, home.path());
+    QCOMPARE(run.status, 0);
+    const QString help = run.out.simplified();
+    for (const char *option : {"--fise", "--cheie", "--studenti", "--numar", "--marime", "--seria", "--verifica",
+                               "--rezultat", "--cod", "--lucrarea"})
+        QVERIFY2(help.contains(QString::fromLatin1(option)), option);
+    QCOMPARE(help.count(QStringLiteral("Exemplu:")), 8);
+    QVERIFY(help.contains(QStringLiteral("tervalo --verifica raspunsuri.csv --rezultat verdicte.csv")));
+}
 
-    // pdftotext of the sheets holds each name and code; the key each code with
-    // the core's answer for it.
-    void TestCommandLine::sheetsAndKey()
-    {
-        QFETCH(int, lab);
-        QFETCH(QStringList, students);
-        QFETCH(int, count);
-        QFETCH(int, size);
-        QTemporaryDir home;
-        QStringList arguments{"--fise",     "fise.pdf",
-                              "--cheie",    "cheie.pdf",
-                              "--lucrarea", QString::number(lab),
-                              "--marime",   QString::number(size),
-                              "--seria",    "2026"};
-        if (students.isEmpty()) {
-            arguments << "--numar" << QString::number(count);
-            students = report::numberedNames(count);
+void TestCommandLine::sheetsAndKey_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<QStringList>("students"); // empty: by count
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("size");
+    QTest::newRow("lab 2, named") << 2 << QStringList{"Ana Pop", "Ion Ionescu", "Maria Dragan", "Radu Vlad"} << 0 << 10;
+    QTest::newRow("lab 3, counted, smallest") << 3 << QStringList() << 3 << 4;
+    QTest::newRow("lab 4, counted") << 4 << QStringList() << 3 << 12;
+    QTest::newRow("lab 1, named") << 1 << QStringList{"Ana Pop", "Dan Stan"} << 0 << 6;
+}
+
+// pdftotext of the sheets holds each name and code; the key each code with
+// the core's answer for it.
+void TestCommandLine::sheetsAndKey()
+{
+    QFETCH(int, lab);
+    QFETCH(QStringList, students);
+    QFETCH(int, count);
+    QFETCH(int, size);
+    QTemporaryDir home;
+    QStringList arguments{"--fise",     "fise.pdf",
+                          "--cheie",    "cheie.pdf",
+                          "--lucrarea", QString::number(lab),
+                          "--marime",   QString::number(size),
+                          "--seria",    "2026"};
+    if (students.isEmpty()) {
+        arguments << "--numar" << QString::number(count);
+        students = report::numberedNames(count);
+    } else {
+        writeFile(home.filePath(QStringLiteral("nume.txt")), students.join(QStringLiteral("\n\n")).toUtf8());
+        arguments << "--studenti"
+                  << "nume.txt";
+    }
+    const Run run = runProgram(arguments, home.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY(run.out.contains(QStringLiteral("seria 2026")));
+    const QString sheets = pdfText(home.filePath(QStringLiteral("fise.pdf")));
+    const QString key = pdfText(home.filePath(QStringLiteral("cheie.pdf")));
+    const QList<report::ClassMember> members = report::assignCodes(students, lab, size, 2026);
+    QSet<QString> codes;
+    for (const report::ClassMember &member : members) {
+        const QString code = classwork::formatCode(member.code);
+        codes.insert(code);
+        QVERIFY2(sheets.contains(QStringLiteral("Studentul: ") + member.name), qPrintable(member.name));
+        QVERIFY2(sheets.contains(QStringLiteral("Codul exercitiului: ") + code), qPrintable(code));
+        QVERIFY2(key.contains(member.name + QStringLiteral(", ") + code), qPrintable(code));
+        const classwork::Exercise exercise = classwork::makeExercise(member.code);
+        const QString answer = classwork::expectedAnswer(exercise);
+        if (lab == 1) {
+            // Each vertex's list as the key's table shows it.
+            QVERIFY2(key.contains(QStringLiteral("Lista de adiacenta: ") + answer.left(20)), qPrintable(code));
         } else {
-            writeFile(home.filePath(QStringLiteral("nume.txt")), students.join(QStringLiteral("\n\n")).toUtf8());
-            arguments << "--studenti"
-                      << "nume.txt";
+            QVERIFY2(key.contains(answer), qPrintable(code + QStringLiteral(": ") + answer));
         }
-        const Run run = runProgram(arguments, home.path());
-        QVERIFY2(run.status == 0, qPrintable(run.err));
-        QVERIFY(run.out.contains(QStringLiteral("seria 2026")));
-        const QString sheets = pdfText(home.filePath(QStringLiteral("fise.pdf")));
-        const QString key = pdfText(home.filePath(QStringLiteral("cheie.pdf")));
-        const QList<report::ClassMember> members = report::assignCodes(students, lab, size, 2026);
-        QSet<QString> codes;
-        for (const report::ClassMember &member : members) {
-            const QString code = classwork::formatCode(member.code);
-            codes.insert(code);
-            QVERIFY2(sheets.contains(QStringLiteral("Studentul: ") + member.name), qPrintable(member.name));
-            QVERIFY2(sheets.contains(QStringLiteral("Codul exercitiului: ") + code), qPrintable(code));
-            QVERIFY2(key.contains(member.name + QStringLiteral(", ") + code), qPrintable(code));
-            const classwork::Exercise exercise = classwork::makeExercise(member.code);
-            const QString answer = classwork::expectedAnswer(exercise);
-            if (lab == 1) {
-                // Each vertex's list as the key's table shows it.
-                QVERIFY2(key.contains(QStringLiteral("Lista de adiacenta: ") + answer.left(20)), qPrintable(code));
-            } else {
-                QVERIFY2(key.contains(answer), qPrintable(code + QStringLiteral(": ") + answer));
-            }
-        }
-        QCOMPARE(codes.size(), students.size());
-        // One page a student at the sizes a class gets.
-        if (size <= classwork::sizeRange(lab).preset) {
-            QProcess info;
-            info.start(QStringLiteral("pdfinfo"), {home.filePath(QStringLiteral("fise.pdf"))});
-            QVERIFY(info.waitForFinished(30000));
-            QVERIFY2(QString::fromUtf8(info.readAllStandardOutput())
-                         .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(students.size()))),
-                     "a sheet runs over its page");
-        }
-        QVERIFY(!QFile::exists(home.filePath(QStringLiteral("state"))));
     }
-
-    void TestCommandLine::sheetsUsage_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("err");
-        QTest::newRow("no lab") << QStringList{"--fise", "f.pdf", "--numar", "3"} << 2 << "--lucrarea";
-        QTest::newRow("lab 5") << QStringList{"--fise", "f.pdf", "--lucrarea", "5", "--numar", "3"} << 2
-                               << "--lucrarea \"5\": se asteapta un numar de la 1 la 4.";
-        QTest::newRow("no students") << QStringList{"--fise", "f.pdf", "--lucrarea", "2"} << 2
-                                     << "dati fie --studenti FISIER, fie --numar N.";
-        QTest::newRow("both") << QStringList{"--cheie", "k.pdf", "--lucrarea", "2",
-                                             "--numar", "3",     "--studenti", "n.txt"}
-                              << 2 << "dati fie";
-        QTest::newRow("size out of range")
-            << QStringList{"--fise", "f.pdf", "--lucrarea", "4", "--numar", "3", "--marime", "13"} << 2
-            << "--marime \"13\": se asteapta un numar de la 4 la 12.";
-        QTest::newRow("count zero") << QStringList{"--fise", "f.pdf", "--lucrarea", "2", "--numar", "0"} << 2
-                                    << "--numar";
-        QTest::newRow("series not a number")
-            << QStringList{"--fise", "f.pdf", "--lucrarea", "2", "--numar", "2", "--seria", "x"} << 2 << "--seria";
-        QTest::newRow("names file missing")
-            << QStringList{"--fise", "f.pdf", "--lucrarea", "2", "--studenti", "lipsa.txt"} << 1
-            << "lipsa.txt: fisierul nu poate fi citit";
-        QTest::newRow("folder not there")
-            << QStringList{"--fise", "nu/f.pdf", "--lucrarea", "2", "--numar", "2"} << 1 << "nu/f.pdf";
-        QTest::newRow("check without input") << QStringList{"--verifica", "lipsa.csv"} << 1 << "lipsa.csv";
+    QCOMPARE(codes.size(), students.size());
+    // One page a student at the sizes a class gets.
+    if (size <= classwork::sizeRange(lab).preset) {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {home.filePath(QStringLiteral("fise.pdf"))});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY2(QString::fromUtf8(info.readAllStandardOutput())
+                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(students.size()))),
+                 "a sheet runs over its page");
     }
+    QVERIFY(!QFile::exists(home.filePath(QStringLiteral("state"))));
+}
 
-    // Usage errors end with 2 and write nothing; unreadable input with 1.
-    void TestCommandLine::sheetsUsage()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, status);
-        QFETCH(QString, err);
-        QTemporaryDir home;
-        const Run run = runProgram(arguments, home.path());
-        QCOMPARE(run.status, status);
-        QVERIFY2(run.err.contains(err), qPrintable(run.err));
-        QVERIFY(!QFile::exists(home.filePath(QStringLiteral("f.pdf"))));
-        QVERIFY(!QFile::exists(home.filePath(QStringLiteral("k.pdf"))));
-    }
+void TestCommandLine::sheetsUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("no lab") << QStringList{"--fise", "f.pdf", "--numar", "3"} << 2 << "--lucrarea";
+    QTest::newRow("lab 5") << QStringList{"--fise", "f.pdf", "--lucrarea", "5", "--numar", "3"} << 2
+                           << "--lucrarea \"5\": se asteapta un numar de la 1 la 4.";
+    QTest::newRow("no students") << QStringList{"--fise", "f.pdf", "--lucrarea", "2"} << 2
+                                 << "dati fie --studenti FISIER, fie --numar N.";
+    QTest::newRow("both") << QStringList{"--cheie", "k.pdf", "--lucrarea", "2", "--numar", "3", "--studenti", "n.txt"}
+                          << 2 << "dati fie";
+    QTest::newRow("size out of range") << QStringList{"--fise",  "f.pdf", "--lucrarea", "4",
+                                                      "--numar", "3",     "--marime",   "13"}
+                                       << 2 << "--marime \"13\": se asteapta un numar de la 4 la 12.";
+    QTest::newRow("count zero") << QStringList{"--fise", "f.pdf", "--lucrarea", "2", "--numar", "0"} << 2 << "--numar";
+    QTest::newRow("series not a number") << QStringList{"--fise",  "f.pdf", "--lucrarea", "2",
+                                                        "--numar", "2",     "--seria",    "x"}
+                                         << 2 << "--seria";
+    QTest::newRow("names file missing") << QStringList{"--fise", "f.pdf", "--lucrarea", "2", "--studenti", "lipsa.txt"}
+                                        << 1 << "lipsa.txt: fisierul nu poate fi citit";
+    QTest::newRow("folder not there") << QStringList{"--fise", "nu/f.pdf", "--lucrarea", "2", "--numar", "2"} << 1
+                                      << "nu/f.pdf";
+    QTest::newRow("check without input") << QStringList{"--verifica", "lipsa.csv"} << 1 << "lipsa.csv";
+}
 
-    // Right, wrong (the first mismatch named), a bad row, an unknown code: the
-    // verdicts' CSV in the box's words, the problems by line, exit status 1; a
-    // class with all rows good ends with 0.
-    void TestCommandLine::checkCsv()
-    {
-        QTemporaryDir home;
-        writeFile(home.filePath(QStringLiteral("raspunsuri.csv")), "nume,cod,raspuns\n"
-                                                                   "Ana Pop,L3-9JPYT,1 8 6 4 2 7 9 5 10 3\n"
-                                                                   "Dan Stan,L3-9JPYT,1 8 6\n"
-                                                                   "Ion,L3-9JPYT\n"
-                                                                   "Eva,L3-9JPYZ,1 2 3\n"
-                                                                   "\"Pop, Mara\",l39jpyt,\"1 8 6 4 2 7 9 5 3 10\"\n");
-        const Run run = runProgram({"--verifica", "raspunsuri.csv", "--rezultat", "verdicte.csv"}, home.path());
-        QCOMPARE(run.status, 1);
-        const QString eva = classwork::readCode(u"L3-9JPYZ").problem;
-        QCOMPARE(readText(home.filePath(QStringLiteral("verdicte.csv"))),
-                 QStringLiteral("nume,cod,verdict\r\n"
-                                "Ana Pop,L3-9JPYT,Corect!\r\n"
-                                "Dan Stan,L3-9JPYT,Pozitia 4: lipseste virful 4.\r\n"
-                                "Eva,L3-9JPYZ,Cod necitit: %1\r\n"
-                                "\"Pop, Mara\",L3-9JPYT,\"Pozitia 9: ai scris 3, dar algoritmul viziteaza 10.\"\r\n")
-                     .arg(eva));
-        QVERIFY2(run.err.contains(QStringLiteral("linia 4: Linia are 2 cimpuri in loc de 3: nume, cod, raspuns.")),
-                 qPrintable(run.err));
-        QVERIFY2(run.err.contains(QStringLiteral("linia 5, Eva: Cod necitit: ")), qPrintable(run.err));
+// Usage errors end with 2 and write nothing; unreadable input with 1.
+void TestCommandLine::sheetsUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QTemporaryDir home;
+    const Run run = runProgram(arguments, home.path());
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    QVERIFY(!QFile::exists(home.filePath(QStringLiteral("f.pdf"))));
+    QVERIFY(!QFile::exists(home.filePath(QStringLiteral("k.pdf"))));
+}
 
-        writeFile(home.filePath(QStringLiteral("bune.csv")), "Ana Pop;L3-9JPYT;1 8 6 4 2 7 9 5 10 3\r\n");
-        const Run good = runProgram({"--verifica", "bune.csv"}, home.path());
-        QCOMPARE(good.status, 0);
-        QCOMPARE(good.out, QStringLiteral("nume,cod,verdict\r\nAna Pop,L3-9JPYT,Corect!\r\n"));
-        QVERIFY(good.err.isEmpty());
-    }
+// Right, wrong (the first mismatch named), a bad row, an unknown code: the
+// verdicts' CSV in the box's words, the problems by line, exit status 1; a
+// class with all rows good ends with 0.
+void TestCommandLine::checkCsv()
+{
+    QTemporaryDir home;
+    writeFile(home.filePath(QStringLiteral("raspunsuri.csv")), "nume,cod,raspuns\n"
+                                                               "Ana Pop,L3-9JPYT,1 8 6 4 2 7 9 5 10 3\n"
+                                                               "Dan Stan,L3-9JPYT,1 8 6\n"
+                                                               "Ion,L3-9JPYT\n"
+                                                               "Eva,L3-9JPYZ,1 2 3\n"
+                                                               "\"Pop, Mara\",l39jpyt,\"1 8 6 4 2 7 9 5 3 10\"\n");
+    const Run run = runProgram({"--verifica", "raspunsuri.csv", "--rezultat", "verdicte.csv"}, home.path());
+    QCOMPARE(run.status, 1);
+    const QString eva = classwork::readCode(u"L3-9JPYZ").problem;
+    QCOMPARE(readText(home.filePath(QStringLiteral("verdicte.csv"))),
+             QStringLiteral("nume,cod,verdict\r\n"
+                            "Ana Pop,L3-9JPYT,Corect!\r\n"
+                            "Dan Stan,L3-9JPYT,Pozitia 4: lipseste virful 4.\r\n"
+                            "Eva,L3-9JPYZ,Cod necitit: %1\r\n"
+                            "\"Pop, Mara\",L3-9JPYT,\"Pozitia 9: ai scris 3, dar algoritmul viziteaza 10.\"\r\n")
+                 .arg(eva));
+    QVERIFY2(run.err.contains(QStringLiteral("linia 4: Linia are 2 cimpuri in loc de 3: nume, cod, raspuns.")),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("linia 5, Eva: Cod necitit: ")), qPrintable(run.err));
 
-    // A folder of saved files: each file a student by its name, the code its
-    // own or its name's, its graph's run checked; an unreadable file named, the
-    // run going on.
-    void TestCommandLine::checkFolder()
-    {
-        QTemporaryDir home;
-        QDir(home.path()).mkdir(QStringLiteral("clasa"));
-        const classwork::Code code = classwork::readCode(u"L4-U3UUH").code;
-        QVERIFY(classwork::codeProblem(code).isEmpty());
-        exercise::Input typed = classwork::inputOfCode(code);
-        typed.code.clear();
-        exercise::Input reduced = classwork::inputOfCode(code);
-        reduced.lists = classwork::reducedGrid(classwork::makeExercise(code));
-        writeFile(home.filePath(QStringLiteral("clasa/Ana.tervalo")),
-                  exercise::writeExercise(classwork::inputOfCode(code)));
-        writeFile(home.filePath(QStringLiteral("clasa/Dan L4-U3UUH.tervalo")), exercise::writeExercise(typed));
-        writeFile(home.filePath(QStringLiteral("clasa/Eva.tervalo")), exercise::writeExercise(reduced));
-        writeFile(home.filePath(QStringLiteral("clasa/Ion.tervalo")), "tervalo 1\nlucrarea 4\n");
-        writeFile(home.filePath(QStringLiteral("clasa/Rus.tervalo")), exercise::writeExercise(typed));
-        const Run run = runProgram({"--verifica", "clasa", "--rezultat", "verdicte.csv"}, home.path());
-        QCOMPARE(run.status, 1);
-        const QString ion = exercise::readExercise("tervalo 1\nlucrarea 4\n").error;
-        QCOMPARE(readText(home.filePath(QStringLiteral("verdicte.csv"))),
-                 QStringLiteral("nume,cod,verdict\r\n"
-                                "Ana,L4-U3UUH,Corect!\r\n"
-                                "Dan L4-U3UUH,L4-U3UUH,Corect!\r\n"
-                                "Eva,L4-U3UUH,Corect!\r\n"
-                                "Ion,,%1\r\n"
-                                "Rus,,\"Fisier necitit: Fisierul nu are cod de exercitiu, nici in nume.\"\r\n")
-                     .arg(classwork::csvField(QStringLiteral("Fisier necitit: ") + ion)));
-        QVERIFY2(run.err.contains(QStringLiteral("Ion: Fisier necitit: ")), qPrintable(run.err));
-        QVERIFY2(run.err.contains(QStringLiteral("Rus: Fisier necitit: ")), qPrintable(run.err));
-        // A folder with no saved exercise is unreadable input.
-        QDir(home.path()).mkdir(QStringLiteral("gol"));
-        QCOMPARE(runProgram({"--verifica", "gol"}, home.path()).status, 1);
-    }
+    writeFile(home.filePath(QStringLiteral("bune.csv")), "Ana Pop;L3-9JPYT;1 8 6 4 2 7 9 5 10 3\r\n");
+    const Run good = runProgram({"--verifica", "bune.csv"}, home.path());
+    QCOMPARE(good.status, 0);
+    QCOMPARE(good.out, QStringLiteral("nume,cod,verdict\r\nAna Pop,L3-9JPYT,Corect!\r\n"));
+    QVERIFY(good.err.isEmpty());
+}
 
-    QTEST_GUILESS_MAIN(TestCommandLine)
+// A folder of saved files: each file a student by its name, the code its
+// own or its name's, its graph's run checked; an unreadable file named, the
+// run going on.
+void TestCommandLine::checkFolder()
+{
+    QTemporaryDir home;
+    QDir(home.path()).mkdir(QStringLiteral("clasa"));
+    const classwork::Code code = classwork::readCode(u"L4-U3UUH").code;
+    QVERIFY(classwork::codeProblem(code).isEmpty());
+    exercise::Input typed = classwork::inputOfCode(code);
+    typed.code.clear();
+    exercise::Input reduced = classwork::inputOfCode(code);
+    reduced.lists = classwork::reducedGrid(classwork::makeExercise(code));
+    writeFile(home.filePath(QStringLiteral("clasa/Ana.tervalo")),
+              exercise::writeExercise(classwork::inputOfCode(code)));
+    writeFile(home.filePath(QStringLiteral("clasa/Dan L4-U3UUH.tervalo")), exercise::writeExercise(typed));
+    writeFile(home.filePath(QStringLiteral("clasa/Eva.tervalo")), exercise::writeExercise(reduced));
+    writeFile(home.filePath(QStringLiteral("clasa/Ion.tervalo")), "tervalo 1\nlucrarea 4\n");
+    writeFile(home.filePath(QStringLiteral("clasa/Rus.tervalo")), exercise::writeExercise(typed));
+    const Run run = runProgram({"--verifica", "clasa", "--rezultat", "verdicte.csv"}, home.path());
+    QCOMPARE(run.status, 1);
+    const QString ion = exercise::readExercise("tervalo 1\nlucrarea 4\n").error;
+    QCOMPARE(readText(home.filePath(QStringLiteral("verdicte.csv"))),
+             QStringLiteral("nume,cod,verdict\r\n"
+                            "Ana,L4-U3UUH,Corect!\r\n"
+                            "Dan L4-U3UUH,L4-U3UUH,Corect!\r\n"
+                            "Eva,L4-U3UUH,Corect!\r\n"
+                            "Ion,,%1\r\n"
+                            "Rus,,\"Fisier necitit: Fisierul nu are cod de exercitiu, nici in nume.\"\r\n")
+                 .arg(classwork::csvField(QStringLiteral("Fisier necitit: ") + ion)));
+    QVERIFY2(run.err.contains(QStringLiteral("Ion: Fisier necitit: ")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("Rus: Fisier necitit: ")), qPrintable(run.err));
+    // A folder with no saved exercise is unreadable input.
+    QDir(home.path()).mkdir(QStringLiteral("gol"));
+    QCOMPARE(runProgram({"--verifica", "gol"}, home.path()).status, 1);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
 #include "tst_commandline.moc"
