@@ -4,6 +4,27 @@
 
 namespace adjlist {
 
+bool inGrid(const ListGrid &grid, int col, int row)
+{
+    return col >= 0 && row >= 0 && col < grid.colCount() && row < grid.rowCount();
+}
+
+QString cellText(const ListGrid &grid, int col, int row)
+{
+    return inGrid(grid, col, row) ? grid.cell(col, row) : QString();
+}
+
+QString countOf(qsizetype n, const QString &one, const QString &many)
+{
+    if (n == 1)
+        return one;
+    // From 20 on, and at a round hundred, the noun takes "de".
+    const qsizetype tail = n % 100;
+    if (n > 0 && (tail == 0 || tail >= 20))
+        return QStringLiteral("%1 de %2").arg(n).arg(many);
+    return QStringLiteral("%1 %2").arg(n).arg(many);
+}
+
 QString correctMessage()
 {
     return QStringLiteral("Corect!");

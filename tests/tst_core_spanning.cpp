@@ -5,6 +5,7 @@
 // Graphs are written in the tests' list notation (support/GraphText.h).
 #include "GraphText.h"
 #include "spanning/SpanningTree.h"
+#include "support/Replays.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -6,6 +6,7 @@
 #include "adjlist/Prediction.h"
 #include "platform/convert.h"
 #include "spanning/SpanningSteps.h"
+#include "support/Replays.h"
 #include "traversal/TraversalSteps.h"
 
 #include <QRandomGenerator>

@@ -2,6 +2,7 @@
 // in the result row, where a conversion error stops it, and its trace, which
 // replayed step by step rebuilds exactly that outcome.
 #include "GraphText.h"
+#include "support/Replays.h"
 #include "traversal/Traversals.h"
 
 #include <QRandomGenerator>

@@ -140,7 +140,7 @@ void TestPlatform::fullStop()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(Application::withFullStop(message), shown);
+    QCOMPARE(platform::withFullStop(message), shown);
 }
 
 void TestPlatform::guardShowsErrorAndStops()
