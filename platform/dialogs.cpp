@@ -3,8 +3,8 @@
 #include "platform/application.h"
 #include "platform/exceptions.h"
 #include "platform/modalui.h"
+#include "platform/savefile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace platform {
@@ -49,21 +49,14 @@ void saveLinesToFile(const QStringList &lines, const QString &fileName)
         bytes += "\r\n";
     }
 
-    QFile file(fileName);
-    // Unbuffered, so a failing write is seen here and not at close.
-    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    switch (writeWholeFile(fileName, bytes)) {
+    case FileWrite::NotCreated:
         throw EFCreateError(fileName);
-
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) {
-            file.close();
-            throw EWriteError();
-        }
-        written += n;
+    case FileWrite::WriteFailed:
+        throw EWriteError();
+    case FileWrite::Written:
+        break;
     }
-    file.close();
 }
 
 } // namespace platform

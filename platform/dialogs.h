@@ -26,8 +26,9 @@ struct SaveDialog {
     QString withDefaultExtension(const QString &name) const;
 };
 
-// Writes each line followed by CR LF, replacing the file. Throws EFCreateError
-// when the file cannot be created and EWriteError when writing fails part-way.
+// Writes each line followed by CR LF, replacing the file whole. Throws
+// EFCreateError when the file cannot be created and EWriteError when writing
+// fails part-way, which leaves the file as it was.
 void saveLinesToFile(const QStringList &lines, const QString &fileName);
 
 } // namespace platform
