@@ -5,8 +5,6 @@
 #include "platform/modalui.h"
 #include "platform/savefile.h"
 
-#include <QFileInfo>
-
 namespace platform {
 
 void showMessage(const QString &text)
@@ -18,27 +16,6 @@ void showMessage(const QString &text)
 bool SaveDialog::execute(QWidget *parent)
 {
     return Application::instance().modal().saveFile(*this, parent);
-}
-
-QString SaveDialog::nameFilter() const
-{
-    return filter.section(u'|', 0, 0);
-}
-
-QString SaveDialog::extension() const
-{
-    QString ext = defaultExt;
-    while (ext.startsWith(u'*') || ext.startsWith(u'.'))
-        ext.remove(0, 1);
-    return ext;
-}
-
-QString SaveDialog::withDefaultExtension(const QString &name) const
-{
-    const QString ext = extension();
-    if (ext.isEmpty() || name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
-        return name;
-    return name + u'.' + ext;
 }
 
 void saveLinesToFile(const QStringList &lines, const QString &fileName)
