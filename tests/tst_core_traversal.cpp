@@ -205,7 +205,7 @@ void TestCoreTraversal::replayRebuildsOutcome()
                 advance(state, trace, step);
             }
             QVERIFY2(state.stopped == (trace.error.has_value() ||
-                                       trace.order.size() == 99 && trace.steps.constLast().kind == StepKind::Full),
+                                       (trace.order.size() == 99 && trace.steps.constLast().kind == StepKind::Full)),
                      qPrintable(context));
             if (!breadth && !state.stopped)
                 QVERIFY2(state.stack.isEmpty(), qPrintable(context)); // every push popped
