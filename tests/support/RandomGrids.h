@@ -11,7 +11,8 @@ quint32 testSeed();
 
 // Texts a cell can hold that are no plain vertex number: holes, zeros and
 // leading zeros, blanks, signs, hexadecimal, exponents, letters, non-ASCII
-// digits, values at and past the ends of the 32-bit range, long digits.
+// digits, numbers past the rows, values at and past the ends of the 32-bit
+// range, long digits.
 const QStringList &oddTexts();
 
 // A random adjacency-list grid (14 by 99): `vertices` rows with lists of up
