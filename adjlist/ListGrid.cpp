@@ -1,6 +1,36 @@
 #include "adjlist/ListGrid.h"
 
+#include "platform/convert.h"
+
+#include <algorithm>
+
 namespace adjlist {
+
+bool endsList(const QString &text)
+{
+    return text.isEmpty() || text == QLatin1String("0");
+}
+
+Entry treeEntry(const QString &text)
+{
+    if (endsList(text))
+        return {};
+    const std::optional<int> value = platform::tryStrToInt(text);
+    return value ? Entry{EntryKind::Vertex, *value} : Entry{EntryKind::NotANumber};
+}
+
+Entry graphEntry(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const std::optional<int> value = platform::tryStrToInt(text);
+    if (!value)
+        return {EntryKind::NotANumber};
+    const bool digits = std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+    if (!digits)
+        return {EntryKind::NoVertex, *value};
+    return *value == 0 ? Entry{} : Entry{EntryKind::Vertex, *value};
+}
 
 const QList<ExampleCell> &ExampleTree()
 {

@@ -36,6 +36,28 @@ template <class Kind> struct TraceStep {
     bool operator==(const TraceStep &) const = default;
 };
 
+// How a cell of a list reads, under StrToInt's rules: no entry, the vertex
+// of a value, a whole number that names no vertex, or no whole number.
+enum class EntryKind : quint8 { None, Vertex, NoVertex, NotANumber };
+struct Entry {
+    EntryKind kind = EntryKind::None;
+    int vertex = 0;
+    bool operator==(const Entry &) const = default;
+};
+
+// A walk's list (labs 2 and 3) ends at its first "" or "0".
+bool endsList(const QString &text);
+
+// Labs 2 and 3: "" and "0" are None (the list ends there); any other whole
+// number is the vertex of its value ("00" is vertex 0, "-1" vertex -1, both
+// leaves since no row has them); the rest is NotANumber.
+Entry treeEntry(const QString &text);
+
+// Lab 4: "" and digits of value 0 ("0", "00") are None (no neighbour, the list
+// goes on); digits name the vertex of their value ("05" is 5); a whole number
+// written otherwise ("-3", "+4", "$A", " 3") is NoVertex; the rest NotANumber.
+Entry graphEntry(const QString &text);
+
 // One cell of a built-in example: column, row, text.
 struct ExampleCell {
     int col;

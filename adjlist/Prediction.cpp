@@ -6,6 +6,25 @@
 
 namespace adjlist {
 
+bool inGrid(const ListGrid &grid, int col, int row)
+{
+    return col >= 0 && row >= 0 && col < grid.colCount() && row < grid.rowCount();
+}
+
+QString cellText(const ListGrid &grid, int col, int row)
+{
+    return inGrid(grid, col, row) ? grid.cell(col, row) : QString();
+}
+
+QString countOf(qsizetype n, const QString &one, const QString &few, const QString &many)
+{
+    if (n == 1)
+        return one;
+    // From 20 on, and at a round hundred, the noun takes "de".
+    const qsizetype tail = n % 100;
+    return (n > 0 && (tail == 0 || tail >= 20) ? many : few).arg(n);
+}
+
 QString correctMessage()
 {
     return QCoreApplication::translate("Prediction", "Corect!");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "adjlist/ListGrid.h"
+
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
@@ -74,6 +76,16 @@ template <class T> bool sameItems(const QList<T> &a, const QList<T> &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
+
+// Whether (col, row) lies in the grid, and the text of a cell a step reads
+// ("" outside the grid).
+bool inGrid(const ListGrid &grid, int col, int row);
+QString cellText(const ListGrid &grid, int col, int row);
+
+// A count and its noun as Romanian writes them: "un virf" (`one`), "5 virfuri"
+// (`few`, "%1 virfuri"), "20 de virfuri" (`many`, "%1 de virfuri"); the
+// forms come translated, the choice between them is made here.
+QString countOf(qsizetype n, const QString &one, const QString &few, const QString &many);
 
 // The numbers of a list as the strips show them.
 QStringList numberTexts(const QList<int> &values);

@@ -42,10 +42,7 @@ Exercise makeExercise(const Code &code)
 
 adjlist::ListGrid reducedGrid(const Exercise &exercise)
 {
-    adjlist::ListGrid grid = exercise.grid;
-    for (const adjlist::CellPos &cell : exercise.tree.emptied)
-        grid.setCell(cell.col, cell.row, QString());
-    return grid;
+    return spanning::gridAfter(exercise.tree);
 }
 
 namespace {

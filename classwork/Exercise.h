@@ -35,7 +35,7 @@ struct Exercise {
 Exercise makeExercise(const Code &code);
 
 // Lab 4's grid as the extraction leaves it: the kept tree, each edge at both
-// ends, the other entries emptied where they stood.
+// ends, the other entries emptied where they stood (empty for other labs).
 adjlist::ListGrid reducedGrid(const Exercise &exercise);
 
 // The right answer, as a student types it and checkAnswer reads it:

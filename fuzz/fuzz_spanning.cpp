@@ -6,6 +6,7 @@
 #include "FuzzInput.h"
 #include "spanning/SpanningSteps.h"
 #include "spanning/SpanningTree.h"
+#include "support/Replays.h"
 
 #include <QSet>
 #include <cstdio>

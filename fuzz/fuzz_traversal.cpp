@@ -5,6 +5,7 @@
 // player's frames over it.
 #include "FuzzInput.h"
 #include "platform/convert.h"
+#include "support/Replays.h"
 #include "traversal/TraversalSteps.h"
 #include "traversal/Traversals.h"
 

@@ -26,11 +26,6 @@ QString badCellMessage(int row, int col, const QString &text)
 
 namespace {
 
-bool endsList(const QString &text)
-{
-    return text.isEmpty() || text == QLatin1String("0");
-}
-
 // An entry of a list that names a vertex: the list's vertex, the named one,
 // and the cell that holds it.
 struct Entry {
@@ -58,6 +53,7 @@ public:
         std::sort(numbers.begin(), numbers.end(), [](int a, int b) { return a == 1 || (b != 1 && a < b); });
         for (int v : numbers) {
             m_index.insert(v, int(m_result.picture.vertices.size()));
+            m_order << v;
             Vertex vertex;
             vertex.name = QString::number(v);
             m_result.picture.vertices << vertex;
@@ -77,8 +73,7 @@ public:
     LabPicture finish(const QString &tail = {})
     {
         QStringList lines;
-        for (const Vertex &vertex : std::as_const(m_result.picture.vertices)) {
-            const int v = vertex.name.toInt();
+        for (int v : std::as_const(m_order)) {
             const QList<int> next = m_successors.value(v);
             if (next.isEmpty()) {
                 lines << QCoreApplication::translate("picture::LabPictures", "Virful %1: fara succesori.").arg(v);
@@ -101,14 +96,16 @@ public:
 private:
     QSet<int> m_numbers;
     QHash<int, int> m_index;
+    QList<int> m_order; // the vertices' numbers, in the picture's order
     QMap<int, QList<int>> m_successors;
     QString m_status;
     LabPicture m_result;
 };
 
-// The entries of the lists that name a vertex; the others go to the status.
-// A walk's list ends at its first "" or "0"; the extraction passes over them.
-QList<Entry> readLists(const ListGrid &grid, bool toListEnd, Builder &b)
+// The entries of the lists that name a vertex, each cell read as the walks
+// (tree) or the extraction (graph) read it; the others go to the status. A
+// walk's list ends at its first "" or "0"; the extraction passes over them.
+QList<Entry> readLists(const ListGrid &grid, bool tree, Builder &b)
 {
     QList<Entry> entries;
     const int rows = qMin(adjlist::kRows, grid.rowCount());
@@ -116,17 +113,17 @@ QList<Entry> readLists(const ListGrid &grid, bool toListEnd, Builder &b)
     for (int r = 0; r < rows; ++r) {
         for (int c = 1; c <= lastCol; ++c) {
             const QString &text = grid.cell(c, r);
-            if (endsList(text)) {
-                if (toListEnd)
+            const adjlist::Entry entry = tree ? adjlist::treeEntry(text) : adjlist::graphEntry(text);
+            if (entry.kind == adjlist::EntryKind::None) {
+                if (tree)
                     break;
                 continue;
             }
-            const std::optional<int> v = tryStrToInt(text);
-            if (!v || *v < 1) {
+            if (entry.kind != adjlist::EntryKind::Vertex) {
                 b.bad(r, c, text);
                 continue;
             }
-            entries << Entry{r + 1, *v, c, r};
+            entries << Entry{r + 1, entry.vertex, c, r};
         }
     }
     return entries;
@@ -173,9 +170,9 @@ LabPicture walkPicture(const traversal::Trace &trace, bool breadthFirst)
 
     QMap<int, QStringList> places;
     for (int k = 0; k < trace.order.size(); ++k) {
-        const std::optional<int> v = tryStrToInt(trace.order.at(k));
-        if (v && b.index(*v) >= 0)
-            places[b.index(*v)] << QString::number(k + 1);
+        const adjlist::Entry v = adjlist::treeEntry(trace.order.at(k));
+        if (v.kind == adjlist::EntryKind::Vertex && b.index(v.vertex) >= 0)
+            places[b.index(v.vertex)] << QString::number(k + 1);
     }
     // A walk that comes back to a vertex again and again would give it a
     // badge wider than the picture: the first places say it, the order line
@@ -188,13 +185,12 @@ LabPicture walkPicture(const traversal::Trace &trace, bool breadthFirst)
 
     // Each arc the walk went along, once per time it did.
     for (const traversal::Step &step : trace.steps) {
-        int to = 0;
-        if (!breadthFirst && step.kind == traversal::StepKind::Visit && step.col >= 1)
-            to = tryStrToInt(trace.input.cell(step.col, step.row)).value_or(0);
-        else if (breadthFirst && step.kind == traversal::StepKind::Enqueue)
-            to = step.value;
-        if (to < 1)
+        // Push and Enqueue carry the vertex the walk read from the cell.
+        const bool read = step.col >= 1 && (breadthFirst ? step.kind == traversal::StepKind::Enqueue
+                                                         : step.kind == traversal::StepKind::Push);
+        if (!read)
             continue;
+        const int to = step.value;
         const int from = b.index(step.vertex), head = b.index(to);
         for (Edge &edge : p.edges) {
             if (edge.from == from && edge.to == head && edge.style == EdgeStyle::Normal) {

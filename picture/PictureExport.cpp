@@ -4,6 +4,7 @@
 #include "picture/PicturePainter.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/savefile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace picture {
@@ -32,10 +32,7 @@ bool isPng(const QString &fileName)
 // into place only when all of them are written.
 void writeWhole(const QByteArray &bytes, const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
-        throw platform::EFCreateError(fileName);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (platform::writeWholeFile(fileName, bytes) != platform::FileWrite::Written)
         throw platform::EFCreateError(fileName);
 }
 

@@ -1,5 +1,7 @@
 #include "picture/StepMarks.h"
 
+#include "platform/convert.h"
+
 #include <QHash>
 #include <algorithm>
 #include <utility>
@@ -18,10 +20,9 @@ public:
     {
         m_vertices.reserve(picture.vertices.size());
         for (int i = 0; i < picture.vertices.size(); ++i) {
-            bool ok = false;
-            const int v = picture.vertices[i].name.toInt(&ok);
-            if (ok && !m_vertices.contains(v))
-                m_vertices.insert(v, i);
+            const std::optional<int> v = platform::tryStrToInt(picture.vertices[i].name);
+            if (v && !m_vertices.contains(*v))
+                m_vertices.insert(*v, i);
         }
     }
 

@@ -17,14 +17,9 @@ ModalUi &Application::modal()
     return m_modal ? *m_modal : real;
 }
 
-QString Application::withFullStop(const QString &message)
-{
-    return platform::withFullStop(message);
-}
-
 void Application::showException(const Exception &e)
 {
-    modal().error(m_title, withFullStop(e.message()));
+    modal().error(m_title, platform::withFullStop(e.message()));
 }
 
 void Application::guard(const std::function<void()> &handler) noexcept

@@ -27,7 +27,6 @@ public:
     // The error box: caption the title, an error icon, the message with a full
     // stop added when its last character sorts after ".".
     void showException(const Exception &e);
-    static QString withFullStop(const QString &message);
 
     // Runs a handler; an exception ends it where it stands, keeps what it
     // already changed, and is shown in the error box. Nothing escapes.

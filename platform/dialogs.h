@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/savedialog.h"
+
 #include <QString>
 #include <QStringList>
-
-class QWidget;
 
 namespace platform {
 
@@ -11,34 +11,9 @@ namespace platform {
 // title as caption. Returns once the student has closed it.
 void showMessage(const QString &text);
 
-// A save-file dialog's settings and its last chosen name. The name stays
-// between runs of the dialog, so the next one offers it again.
-struct SaveDialog {
-    QString fileName;
-    QString filter;     // "Text file (*.txt)|*.txt": description and pattern
-    QString defaultExt; // "*.txt" or "txt": added to a name typed without one
-
-    // Runs the dialog modally; true and fileName set when a name is confirmed.
-    bool execute(QWidget *parent = nullptr);
-
-    QString nameFilter() const; // the filter as the dialog shows it
-    QString extension() const;  // "txt"
-    QString withDefaultExtension(const QString &name) const;
-};
-
-// An open-file dialog's settings and its last chosen name, kept between runs
-// of the dialog so that the next one opens in the same folder.
-struct OpenDialog {
-    QString fileName;
-    QStringList filters; // "Exercitiu Tervalo (*.tervalo)", one a line of the dialog's list
-    bool folder = false; // a folder is chosen, not a file
-
-    // Runs the dialog modally; true and fileName set when a file is chosen.
-    bool execute(QWidget *parent = nullptr);
-};
-
-// Writes each line followed by CR LF, replacing the file. Throws EFCreateError
-// when the file cannot be created and EWriteError when writing fails part-way.
+// Writes each line followed by CR LF, replacing the file whole. Throws
+// EFCreateError when the file cannot be created and EWriteError when writing
+// fails part-way, which leaves the file as it was.
 void saveLinesToFile(const QStringList &lines, const QString &fileName);
 
 } // namespace platform

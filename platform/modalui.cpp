@@ -1,6 +1,6 @@
 #include "platform/modalui.h"
 
-#include "platform/dialogs.h"
+#include "platform/savedialog.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -6,6 +6,7 @@
 #include "picture/Practice.h"
 #include "platform/convert.h"
 #include "platform/exceptions.h"
+#include "platform/savefile.h"
 #include "representations/Conversions.h"
 #include "spanning/SpanningTree.h"
 #include "traversal/TraversalSteps.h"
@@ -16,7 +17,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -840,12 +840,8 @@ void writePdf(const Report &report, const QString &fileName)
 
 void writePdf(const QList<Report> &reports, const QString &fileName)
 {
-    // QSaveFile writes beside the target and renames at commit, so a failure
-    // leaves no half-written report.
-    QSaveFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
-        throw platform::EFCreateError(fileName);
-    {
+    // A failure leaves no half-written report.
+    const platform::FileWrite written = platform::writeWholeFile(fileName, [&reports](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setTitle(reports.isEmpty() ? QString() : reports.first().title);
         writer.setCreator(QStringLiteral("Tervalo"));
@@ -853,8 +849,11 @@ void writePdf(const QList<Report> &reports, const QString &fileName)
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 14),
                                          QPageLayout::Millimeter));
         paintReports(writer, reports);
-    }
-    if (file.error() != QFileDevice::NoError || !file.commit())
+        return true;
+    });
+    if (written == platform::FileWrite::NotCreated)
+        throw platform::EFCreateError(fileName);
+    if (written == platform::FileWrite::WriteFailed)
         throw platform::EWriteError();
 }
 

@@ -4,23 +4,12 @@
 
 #include <QCoreApplication>
 #include <QSet>
-#include <climits>
 
 using adjlist::CellPos;
 
 namespace spanning {
 
 namespace {
-
-bool inGrid(const Trace &trace, int col, int row)
-{
-    return col >= 0 && row >= 0 && col < trace.input.colCount() && row < trace.input.rowCount();
-}
-
-QString cellText(const Trace &trace, const Step &step)
-{
-    return inGrid(trace, step.col, step.row) ? trace.input.cell(step.col, step.row) : QString();
-}
 
 // The run reads its working grid, where the passes of the levels before have
 // emptied cells already.
@@ -29,37 +18,16 @@ bool emptiedBefore(const Frame &before, const Step &step)
     return before.emptied.contains(CellPos{step.col, step.row});
 }
 
-// The vertex that digits name, leading zeros allowed as the run reads them
-// ("05" is 5, "00" is 0); nothing for any other text.
-std::optional<int> digitsValue(QStringView text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    qint64 value = 0;
-    for (QChar ch : text) {
-        if (ch < u'0' || ch > u'9')
-            return std::nullopt;
-        value = value * 10 + (ch.unicode() - u'0');
-        if (value > INT_MAX)
-            return std::nullopt;
-    }
-    return int(value);
-}
-
 QString numbers(const QList<int> &values)
 {
     return adjlist::numberTexts(values).join(u' ');
 }
 
-// "o celula", "5 celule", "20 de celule".
 QString cellCount(qsizetype n)
 {
-    if (n == 1)
-        return QCoreApplication::translate("SpanningSteps", "o celula");
-    const qsizetype tail = n % 100;
-    if (n > 0 && (tail == 0 || tail >= 20))
-        return QCoreApplication::translate("SpanningSteps", "%1 de celule").arg(n);
-    return QCoreApplication::translate("SpanningSteps", "%1 celule").arg(n);
+    return adjlist::countOf(n, QCoreApplication::translate("SpanningSteps", "o celula"),
+                            QCoreApplication::translate("SpanningSteps", "%1 celule"),
+                            QCoreApplication::translate("SpanningSteps", "%1 de celule"));
 }
 
 // A run of empty cells to the end of the list, read as one step.
@@ -86,20 +54,20 @@ QString readSentence(const Trace &trace, const Frame &before, const Step &step)
                                            "Virful %1, coloana %2: celula a fost golita, nu este vecin nou.")
             .arg(step.vertex)
             .arg(step.col);
-    const QString text = cellText(trace, step);
+    const QString text = adjlist::cellText(trace.input, step.col, step.row);
     if (text.isEmpty())
         return QCoreApplication::translate("SpanningSteps",
                                            "Virful %1, coloana %2: celula este goala, nu este vecin nou.")
             .arg(step.vertex)
             .arg(step.col);
-    const std::optional<int> named = digitsValue(text);
-    if (named && *named == 0)
+    const adjlist::Entry named = adjlist::graphEntry(text);
+    if (named.kind == adjlist::EntryKind::None)
         return QCoreApplication::translate("SpanningSteps", "Virful %1, coloana %2: este 0, nu este vecin nou.")
             .arg(step.vertex)
             .arg(step.col);
     return QCoreApplication::translate("SpanningSteps", "Virful %1: vecinul %2 este deja atins.")
         .arg(step.vertex)
-        .arg(named.value_or(0));
+        .arg(named.vertex);
 }
 
 QString emptyParentSentence(const Frame &f, const Step &step)
@@ -189,8 +157,9 @@ void applyStep(Frame &f, const Frame &before, const Trace &trace, const Step &st
         break;
     case StepKind::Error:
         f.vertex = step.vertex;
-        f.narration = platform::withFullStop(trace.error ? trace.error->message()
-                                                         : platform::notAnIntegerMessage(cellText(trace, step)));
+        f.narration = platform::withFullStop(
+            trace.error ? trace.error->message()
+                        : platform::notAnIntegerMessage(adjlist::cellText(trace.input, step.col, step.row)));
         break;
     }
 }
@@ -206,9 +175,9 @@ std::optional<Arc> arcOf(const Trace &trace, const Frame &before, const Step &st
     case StepKind::Read: {
         if (emptiedBefore(before, step))
             return std::nullopt;
-        const std::optional<int> named = digitsValue(cellText(trace, step));
-        if (named && *named > 0)
-            return Arc{step.vertex, *named};
+        const adjlist::Entry named = adjlist::graphEntry(adjlist::cellText(trace.input, step.col, step.row));
+        if (named.kind == adjlist::EntryKind::Vertex)
+            return Arc{step.vertex, named.vertex};
         return std::nullopt;
     }
     case StepKind::Level:
@@ -270,13 +239,14 @@ TypedEdges splitEdges(const QString &answer)
         }
         Arc edge;
         for (int side = 0; side < 2; ++side) {
-            const std::optional<int> v = digitsValue(ends[side]);
-            if (!v || *v == 0) {
+            // Digits, as the run reads its cells: "05" is vertex 5.
+            const adjlist::Entry v = adjlist::graphEntry(ends[side]);
+            if (v.kind != adjlist::EntryKind::Vertex) {
                 typed.problem =
                     QCoreApplication::translate("SpanningSteps", "\"%1\" nu este un numar de virf").arg(ends[side]);
                 return typed;
             }
-            (side == 0 ? edge.from : edge.to) = *v;
+            (side == 0 ? edge.from : edge.to) = v.vertex;
         }
         typed.edges << edge;
     }
@@ -300,7 +270,7 @@ Frame stepFrame(const Frame &before, const Trace &trace, int stepIndex)
     f.closing.clear();
     f.arc = arcOf(trace, before, step);
     f.cell.reset();
-    if (inGrid(trace, step.col, step.row))
+    if (adjlist::inGrid(trace.input, step.col, step.row))
         f.cell = CellPos{step.col, step.row};
     applyStep(f, before, trace, step);
     f.line = pseudocodeLine(step.kind);

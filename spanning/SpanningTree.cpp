@@ -3,68 +3,17 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
-#include <climits>
 #include <utility>
 #include <vector>
 
 using adjlist::CellPos;
+using adjlist::EntryKind;
 using adjlist::ListGrid;
 using platform::ConversionError;
-using platform::tryStrToInt;
 
 namespace spanning {
 
 namespace {
-
-// The value whose decimal text, as IntToStr writes it, is exactly the text:
-// an optional "-", then digits without a leading zero (or "0" alone).
-bool decimalValue(QStringView text, int &value)
-{
-    const qsizetype n = text.size();
-    if (n == 0 || n > 11)
-        return false;
-    const bool negative = text[0] == u'-';
-    const qsizetype first = negative ? 1 : 0;
-    if (first == n || (text[first] == u'0' && (negative || n > 1)))
-        return false;
-    qint64 magnitude = 0;
-    for (qsizetype i = first; i < n; ++i) {
-        const char16_t ch = text[i].unicode();
-        if (ch < u'0' || ch > u'9')
-            return false;
-        magnitude = magnitude * 10 + (ch - u'0');
-    }
-    const qint64 v = negative ? -magnitude : magnitude;
-    if (v < INT_MIN || v > INT_MAX)
-        return false;
-    value = int(v);
-    return true;
-}
-
-} // namespace
-
-namespace {
-
-// Digits with leading zeros name the vertex of their value, as the trivial
-// test reads them: "05" is vertex 5 and "00" is "0", no neighbour. Plain
-// decimal texts come back as they are.
-QStringView vertexText(QStringView cell)
-{
-    if (cell.size() < 2 || cell[0] != u'0')
-        return cell;
-    for (QChar ch : cell)
-        if (ch < u'0' || ch > u'9')
-            return cell;
-    qsizetype zeros = 0;
-    while (zeros < cell.size() - 1 && cell[zeros] == u'0')
-        ++zeros;
-    return cell.mid(zeros);
-}
-
-bool isDigits(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
-}
 
 // The vertices of one level, in order of joining. A level never holds more
 // vertices than can be reached, which the discovery checks first.
@@ -74,8 +23,8 @@ struct Level {
 };
 
 // The entries of a level's lists that name a vertex, as the passes compare
-// them: an entry equals the decimal text of vertex v exactly when its vertex
-// text is the decimal text of v, so numbers stand for the texts. Kept in step
+// them: an entry stands for the decimal text of vertex v exactly when it is
+// digits of value v, so numbers stand for the texts. Kept in step
 // with the grid as the passes empty cells, so they read no cell twice.
 class LevelLists {
 public:
@@ -101,9 +50,9 @@ public:
             if (v < 1 || v > grid.rowCount())
                 continue; // no row: an empty list
             for (int c = 1; c <= lastCol; ++c) {
-                int named = 0;
-                if (decimalValue(vertexText(grid.cell(c, v - 1)), named))
-                    m_entries.push_back({c, named, true});
+                const adjlist::Entry named = adjlist::graphEntry(grid.cell(c, v - 1));
+                if (named.kind == EntryKind::Vertex)
+                    m_entries.push_back({c, named.vertex, true});
             }
         }
         m_starts.push_back(int(m_entries.size()));
@@ -123,9 +72,6 @@ public:
         return nullptr;
     }
 
-    // Whether every vertex stands once in the level, as discovery makes it;
-    // only then do the mentions below say all.
-    bool distinct() const { return m_distinct; }
     // The entries that name the level's i-th vertex, by list, then column.
     const std::vector<Mention> &mentions(int i) const { return m_mentions[i]; }
 
@@ -137,9 +83,6 @@ private:
         for (int i = 0; i < level.count; ++i)
             m_position.push_back({level.vertices[i], i});
         std::sort(m_position.begin(), m_position.end());
-        m_distinct = std::adjacent_find(m_position.begin(), m_position.end(), [](const auto &x, const auto &y) {
-                         return x.first == y.first;
-                     }) == m_position.end();
         if (int(m_mentions.size()) < level.count)
             m_mentions.resize(level.count);
         for (int i = 0; i < level.count; ++i)
@@ -157,7 +100,6 @@ private:
     std::vector<int> m_starts;
     std::vector<std::pair<int, int>> m_position;
     std::vector<std::vector<Mention>> m_mentions;
-    bool m_distinct = true;
 };
 
 // Discovery, the passes and the emptying, on a working copy of the grid, with
@@ -181,7 +123,7 @@ private:
     void emptyFirst(StepKind kind, LevelLists &lists, int i, int vertex, int named);
 
     void join(Level &next, int vertex);
-    bool visited(QStringView text) const;
+    bool visited(int vertex) const { return m_visited.contains(vertex); }
     Found discover(const Level &current, Level &next);
     void refuse(int vertex, int col, const QString &message);
     void siblingPass(const Level &next);
@@ -218,17 +160,6 @@ void Extraction::join(Level &next, int vertex)
     m_visited.insert(vertex);
 }
 
-// Whether the text names a vertex reached already, as the visited test
-// compares texts with the decimal texts of the vertices reached, and with
-// the 0 of the entries not yet used.
-bool Extraction::visited(QStringView text) const
-{
-    int value = 0;
-    if (!decimalValue(text, value))
-        return false;
-    return m_visited.contains(value) || (value == 0 && m_trace.visited.size() < kVisitedSize);
-}
-
 void Extraction::refuse(int vertex, int col, const QString &message)
 {
     step(StepKind::Refused, vertex, col);
@@ -255,25 +186,24 @@ Extraction::Found Extraction::discover(const Level &current, Level &next)
                 break;
             }
             const QString &text = m_grid.cell(c, u - 1);
-            const QStringView x = vertexText(text);
-            if (x.isEmpty() || x == u"0" || visited(x)) {
+            const adjlist::Entry entry = adjlist::graphEntry(text);
+            if (entry.kind == EntryKind::None || (entry.kind == EntryKind::Vertex && visited(entry.vertex))) {
                 step(StepKind::Read, u, c);
                 continue;
             }
-            const std::optional<int> w = tryStrToInt(text);
-            if (!w) {
+            if (entry.kind == EntryKind::NotANumber) {
                 step(StepKind::Error, u, c);
                 m_trace.error = ConversionError{c, u - 1, text};
                 return Found::Error;
             }
-            if (!isDigits(x)) {
+            if (entry.kind == EntryKind::NoVertex) {
                 refuse(u, c,
                        QCoreApplication::translate("SpanningTree",
                                                    "EROARE: Lista virfului %1, coloana %2: \"%3\" nu este un numar de "
                                                    "virf (1, 2, 3, ...)!")
                            .arg(u)
                            .arg(c)
-                           .arg(x));
+                           .arg(text));
                 return Found::Refused;
             }
             if (m_trace.visited.size() == kVisitedSize) {
@@ -283,44 +213,28 @@ Extraction::Found Extraction::discover(const Level &current, Level &next)
                            .arg(kVisitedSize));
                 return Found::Refused;
             }
-            join(next, *w);
-            step(StepKind::Join, u, c, *w);
+            join(next, entry.vertex);
+            step(StepKind::Join, u, c, entry.vertex);
         }
     }
     return Found::Level;
 }
 
 // Every entry of a in b's list goes, each with one entry of b in a's list.
+// Discovery joins a vertex once, so each stands once in the level and its
+// mentions are all the entries that name it.
 void Extraction::siblingPass(const Level &next)
 {
     m_nextLists.read(m_grid, next, m_lastCol);
-    if (m_nextLists.distinct()) {
-        // The same steps, going straight to the entries that name a.
-        for (int i = 0; i < next.count; ++i) {
-            const int a = next.vertices[i];
-            for (const LevelLists::Mention &m : m_nextLists.mentions(i)) {
-                LevelLists::Entry &e = m_nextLists.entry(m.entry);
-                if (m.list == i || !e.present)
-                    continue;
-                const int b = next.vertices[m.list];
-                empty(StepKind::EmptySibling, b, e, a);
-                emptyFirst(StepKind::EmptySibling, m_nextLists, i, a, b);
-            }
-        }
-        return;
-    }
     for (int i = 0; i < next.count; ++i) {
-        for (int j = 0; j < next.count; ++j) {
-            if (j == i)
+        const int a = next.vertices[i];
+        for (const LevelLists::Mention &m : m_nextLists.mentions(i)) {
+            LevelLists::Entry &e = m_nextLists.entry(m.entry);
+            if (m.list == i || !e.present)
                 continue;
-            const int a = next.vertices[i];
-            const int b = next.vertices[j];
-            for (LevelLists::Entry *e = m_nextLists.begin(j), *last = m_nextLists.end(j); e != last; ++e) {
-                if (e->present && e->vertex == a) {
-                    empty(StepKind::EmptySibling, b, *e, a);
-                    emptyFirst(StepKind::EmptySibling, m_nextLists, i, a, b);
-                }
-            }
+            const int b = next.vertices[m.list];
+            empty(StepKind::EmptySibling, b, e, a);
+            emptyFirst(StepKind::EmptySibling, m_nextLists, i, a, b);
         }
     }
 }
@@ -396,38 +310,6 @@ bool notVisited(const QList<int> &visitedList, const QString &text)
         if (QString::number(v) == text)
             return false;
     return true;
-}
-
-Replay replay(const Trace &trace)
-{
-    Replay r;
-    r.visited << 1;
-    r.levels << QList<int>{1};
-    QList<int> next;
-    for (const Step &step : trace.steps) {
-        switch (step.kind) {
-        case StepKind::Level:
-            if (step.index > 0)
-                r.levels << next;
-            next.clear();
-            break;
-        case StepKind::Join:
-            r.visited << step.value;
-            next << step.value;
-            break;
-        case StepKind::EmptySibling:
-        case StepKind::EmptyParent:
-            r.emptied << CellPos{step.col, step.row};
-            break;
-        case StepKind::Refused:
-            r.emptied.clear();
-            break;
-        case StepKind::Read:
-        case StepKind::Error:
-            break;
-        }
-    }
-    return r;
 }
 
 } // namespace spanning

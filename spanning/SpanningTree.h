@@ -60,13 +60,4 @@ adjlist::ListGrid gridAfter(const Trace &trace);
 // decimal text, equals the text.
 bool notVisited(const QList<int> &visitedList, const QString &text);
 
-// The emptied cells, the vertices reached and the levels, rebuilt from the
-// steps alone.
-struct Replay {
-    QList<adjlist::CellPos> emptied;
-    QList<int> visited;
-    QList<QList<int>> levels;
-};
-Replay replay(const Trace &trace);
-
 } // namespace spanning

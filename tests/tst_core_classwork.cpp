@@ -10,6 +10,7 @@
 #include "exercise/ExerciseFile.h"
 #include "representations/Conversions.h"
 #include "spanning/SpanningSteps.h"
+#include "support/RandomGrids.h"
 #include "traversal/TraversalSteps.h"
 
 #include <QRandomGenerator>
@@ -559,13 +560,10 @@ static std::pair<bool, bool> checkDirectedGraph(const Exercise &exercise, const 
 
 // Random codes always give a graph of the promised kind and size, which the
 // core's own walks take in whole, and their key's answer passes the check.
-// The seed is printed; TERVALO_CLASSWORK_SEED=N replays one.
+// The seed is printed; TERVALO_SEED=N replays one.
 void TestCoreClasswork::generatedGraphsKeepPromises()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("TERVALO_CLASSWORK_SEED")
-                             ? qgetenv("TERVALO_CLASSWORK_SEED").trimmed().toUInt()
-                             : QRandomGenerator::global()->generate();
-    qInfo("seed %u (TERVALO_CLASSWORK_SEED=%u replays it)", seed, seed);
+    const quint32 seed = testSeed();
     QRandomGenerator rng(seed);
     int lab1Graphs = 0, loops = 0, parallels = 0;
     for (int i = 0; i < 3000; ++i) {

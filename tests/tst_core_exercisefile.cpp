@@ -5,6 +5,7 @@
 #include "GraphText.h"
 #include "exercise/ExerciseFile.h"
 #include "representations/Conversions.h"
+#include "support/RandomGrids.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -148,13 +149,10 @@ void TestCoreExerciseFile::roundTrip()
 }
 
 // Random grids with random texts, odd ones among them (seed printed; fixed by
-// TERVALO_FILE_SEED).
+// TERVALO_SEED).
 void TestCoreExerciseFile::randomRoundTrip()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("TERVALO_FILE_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("TERVALO_FILE_SEED"))
-                             : QRandomGenerator::global()->generate();
-    qInfo("seed %u (TERVALO_FILE_SEED=%u replays it)", seed, seed);
+    const quint32 seed = testSeed();
     QRandomGenerator random(seed);
     auto anyText = [&random]() -> QString {
         switch (random.bounded(4)) {

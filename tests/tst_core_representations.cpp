@@ -5,6 +5,7 @@
 // Grid data is written as support/GraphText.h's data rows.
 #include "GraphText.h"
 #include "representations/Conversions.h"
+#include "support/RandomGrids.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -146,7 +147,7 @@ void TestCoreRepresentations::listError()
 // an empty target of its kind, give exactly its data cells.
 void TestCoreRepresentations::arcsRebuildTarget()
 {
-    const quint32 seed = QRandomGenerator::global()->generate();
+    const quint32 seed = testSeed();
     QRandomGenerator rng(seed);
     static const char *const methods[] = {"inc", "adj", "list"};
     for (int i = 0; i < 300; ++i) {

@@ -5,6 +5,8 @@
 // Graphs are written in the tests' list notation (support/GraphText.h).
 #include "GraphText.h"
 #include "spanning/SpanningTree.h"
+#include "support/RandomGrids.h"
+#include "support/Replays.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -180,7 +182,6 @@ void TestCoreSpanning::conversionError()
 // Random graphs, mostly symmetric, with the odd entries mixed in.
 static adjlist::ListGrid randomGraph(QRandomGenerator &rng)
 {
-    static const char *const odd[] = {"0", "", "00", "05", "150", "-3", "x", "+4", " 2", "01"};
     adjlist::ListGrid grid(14, 99);
     const int vertices = 2 + int(rng.bounded(40));
     QList<int> length(vertices + 1, 0);
@@ -196,14 +197,14 @@ static adjlist::ListGrid randomGraph(QRandomGenerator &rng)
         if (rng.bounded(10) != 0)
             add(b, QString::number(a));
         if (rng.bounded(40) == 0)
-            add(a, QString::fromLatin1(odd[rng.bounded(10)]));
+            add(a, oddTexts().at(rng.bounded(int(oddTexts().size()))));
     }
     return grid;
 }
 
 void TestCoreSpanning::replayRebuildsOutcome()
 {
-    const quint32 seed = QRandomGenerator::global()->generate();
+    const quint32 seed = testSeed();
     QRandomGenerator rng(seed);
     for (int i = 0; i < 400; ++i) {
         const adjlist::ListGrid grid = randomGraph(rng);

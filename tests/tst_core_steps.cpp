@@ -6,6 +6,8 @@
 #include "adjlist/Prediction.h"
 #include "platform/convert.h"
 #include "spanning/SpanningSteps.h"
+#include "support/RandomGrids.h"
+#include "support/Replays.h"
 #include "traversal/TraversalSteps.h"
 
 #include <QRandomGenerator>
@@ -682,7 +684,6 @@ void TestSteps::pseudocodeIsNumbered()
 // vertex or no number.
 static ListGrid randomGrid(QRandomGenerator &rng)
 {
-    static const char *const odd[] = {"x", "2a", "-3", "$A", "05", " 3", "00", "+2", "", "0", "1.5", "0x2"};
     ListGrid grid(adjlist::kCols, adjlist::kRows);
     const int vertices = 1 + int(rng.bounded(12));
     for (int row = 0; row < vertices; ++row) {
@@ -691,7 +692,7 @@ static ListGrid randomGrid(QRandomGenerator &rng)
             const quint32 roll = rng.bounded(100);
             QString text;
             if (roll < 6)
-                text = QString::fromLatin1(odd[rng.bounded(int(std::size(odd)))]);
+                text = oddTexts().at(rng.bounded(int(oddTexts().size())));
             else if (roll < 9)
                 text = QStringLiteral("0");
             else if (roll < 12)
@@ -735,7 +736,8 @@ static void checkQueueStep(const ts::Frame &before, const ts::Frame &after, cons
 // independent replay of the steps, and the last one shows the result.
 void TestSteps::randomTraversals()
 {
-    QRandomGenerator rng(20261216);
+    const quint32 seed = testSeed();
+    QRandomGenerator rng(seed);
     for (int round = 0; round < 300; ++round) {
         const ListGrid grid = randomGrid(rng);
         for (ts::Walk walk : {ts::Walk::DepthFirst, ts::Walk::BreadthFirst}) {
@@ -866,7 +868,8 @@ static void checkReadRuns(const sp::Trace &trace, const sp::Frames &frames, cons
 // steps so far, and the last frame's are the trace's.
 void TestSteps::randomSpanningTrees()
 {
-    QRandomGenerator rng(4061216);
+    const quint32 seed = testSeed();
+    QRandomGenerator rng(seed);
     for (int round = 0; round < 300; ++round) {
         const sp::Trace trace = sp::extractSpanningTree(randomGrid(rng));
         const sp::Frames frames = sp::frames(trace);

@@ -2,6 +2,8 @@
 // in the result row, where a conversion error stops it, and its trace, which
 // replayed step by step rebuilds exactly that outcome.
 #include "GraphText.h"
+#include "support/RandomGrids.h"
+#include "support/Replays.h"
 #include "traversal/Traversals.h"
 
 #include <QRandomGenerator>
@@ -170,7 +172,6 @@ void TestCoreTraversal::stepsOfTheExample()
 // zeros, numbers past the rows and now and then a text that is no number.
 static adjlist::ListGrid randomTree(QRandomGenerator &rng)
 {
-    static const char *const odd[] = {"0", "", "00", "02", "150", "-3", "x", "7a", " 4", "99"};
     adjlist::ListGrid grid(14, 99);
     const int rows = 1 + int(rng.bounded(30));
     for (int r = 0; r < rows; ++r) {
@@ -178,7 +179,7 @@ static adjlist::ListGrid randomTree(QRandomGenerator &rng)
         for (int c = 1; c <= length; ++c) {
             const quint32 kind = rng.bounded(100);
             QString text = kind < 85 ? QString::number(1 + rng.bounded(quint32(rows + 3)))
-                                     : QString::fromLatin1(odd[rng.bounded(10)]);
+                                     : oddTexts().at(rng.bounded(int(oddTexts().size())));
             grid.setCell(c, r, text);
         }
     }
@@ -189,7 +190,7 @@ static adjlist::ListGrid randomTree(QRandomGenerator &rng)
 // stack or levels end as the walk left them.
 void TestCoreTraversal::replayRebuildsOutcome()
 {
-    const quint32 seed = QRandomGenerator::global()->generate();
+    const quint32 seed = testSeed();
     QRandomGenerator rng(seed);
     for (int i = 0; i < 400; ++i) {
         const adjlist::ListGrid tree = randomTree(rng);
@@ -204,7 +205,7 @@ void TestCoreTraversal::replayRebuildsOutcome()
                 advance(state, trace, step);
             }
             QVERIFY2(state.stopped == (trace.error.has_value() ||
-                                       trace.order.size() == 99 && trace.steps.constLast().kind == StepKind::Full),
+                                       (trace.order.size() == 99 && trace.steps.constLast().kind == StepKind::Full)),
                      qPrintable(context));
             if (!breadth && !state.stopped)
                 QVERIFY2(state.stack.isEmpty(), qPrintable(context)); // every push popped

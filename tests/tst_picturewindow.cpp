@@ -17,6 +17,7 @@
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"
+#include "support/RandomGrids.h"
 #include "support/TestSupport.h"
 #include "traversal/ULab02_rez.h"
 #include "traversal/ULab_02.h"
@@ -61,6 +62,7 @@ private slots:
 
     void pictureOfEachLab_data();
     void pictureOfEachLab();
+    void picturesReadCellsAsTheExercise();
     void opensAndCloses();
     void followsTheFrontExercise();
     void liveWhileTyping();
@@ -128,9 +130,15 @@ void TestPictureWindow::pictureOfEachLab_data()
     QTest::newRow("tree: letters left out") << 2 << "1: 2, x, 3; 2: 4"
                                             << "1 2 3 4 | 1>2 1>3 2>4"
                                             << "Celula (rindul 1, coloana 2): \"x\" nu este un numar de virf";
-    QTest::newRow("tree: 00 names no vertex") << 3 << "1: 2; 2: 00, 5"
-                                              << "1 2 5 | 1>2 2>5"
-                                              << "Celula (rindul 2, coloana 1): \"00\" nu este un numar de virf";
+    QTest::newRow("tree: 00 is the vertex 0 the walks write") << 3 << "1: 2; 2: 00, 5"
+                                                              << "1 0 2 5 | 1>2 2>0 2>5" << none;
+    QTest::newRow("tree: any whole number is a vertex") << 2 << "1: -1, +3,  7, $A"
+                                                        << "1 -1 3 7 10 | 1>-1 1>3 1>7 1>10" << none;
+    QTest::newRow("graph: 00 is no neighbour") << 4 << "1: 00, 2; 2: 1"
+                                               << "1 2 | 1-2" << none;
+    QTest::newRow("graph: +3 names no vertex") << 4 << "1: 2, +3; 2: 1"
+                                               << "1 2 | 1-2"
+                                               << "Celula (rindul 1, coloana 2): \"+3\" nu este un numar de virf";
     QTest::newRow("tree: leading zeros name their vertex") << 2 << "1: 02"
                                                            << "1 2 | 1>2" << none;
     QTest::newRow("graph: each edge once") << 4 << "1: 2, 3; 2: 1; 3: 1"
@@ -158,6 +166,138 @@ void TestPictureWindow::pictureOfEachLab()
     QCOMPARE(built.status, status);
     QCOMPARE(built.picture.root, lab == 4 ? -1 : 0); // labs 2 and 3 hang from vertex 1
     QVERIFY(built.description.startsWith(QStringLiteral("Virful 1: ")));
+}
+
+// How the picture reads one cell text of vertex 1's list: "vertex N" for
+// the arc it draws, "none" for none, "bad" for a cell named in the status.
+static QString pictureReads(bool tree, const QString &text)
+{
+    ListGrid grid(adjlist::kCols, adjlist::kRows);
+    grid.setCell(1, 0, text);
+    const LabPicture built = tree ? treePicture(grid) : graphPicture(grid);
+    if (!built.status.isEmpty()) {
+        [&] { QCOMPARE(built.status, badCellMessage(1, 1, text)); }();
+        return QStringLiteral("bad");
+    }
+    if (built.picture.edges.isEmpty())
+        return QStringLiteral("none");
+    const Edge &edge = built.picture.edges.first();
+    return QStringLiteral("vertex ") + built.picture.vertices[edge.from == 0 ? edge.to : edge.from].name;
+}
+
+// The successors the picture draws from vertex v, in column order.
+static QStringList pictureSuccessors(const LabPicture &built, int v)
+{
+    QStringList names;
+    const QList<Vertex> &vertices = built.picture.vertices;
+    for (const Edge &edge : built.picture.edges)
+        if (vertices[edge.from].name == QString::number(v))
+            names << vertices[edge.to].name;
+    return names;
+}
+
+// Random lists full of odd texts: every cell a walk or the extraction reads
+// is read the same by the picture (an arc to the same vertex, nothing, or a
+// cell named as no vertex), and each list a walk reads to its end has in the
+// picture exactly the arcs the walk read from it, in order.
+void TestPictureWindow::picturesReadCellsAsTheExercise()
+{
+    const quint32 seed = testSeed();
+    QRandomGenerator rng(seed);
+    using traversal::StepKind;
+    for (int round = 0; round < 300; ++round) {
+        const ListGrid grid = randomListGrid(rng, {1 + int(rng.bounded(12)), 6, 3});
+        auto where = [&](int col, int row) {
+            return QStringLiteral("seed %1, round %2, lists %3, cell (%4, %5) \"%6\"")
+                .arg(seed)
+                .arg(round)
+                .arg(listsOf(grid))
+                .arg(col)
+                .arg(row)
+                .arg(grid.cell(col, row));
+        };
+        for (const bool breadthFirst : {false, true}) {
+            const traversal::Trace trace = breadthFirst ? traversal::breadthFirst(grid) : traversal::depthFirst(grid);
+            // Each cell the walk read: the vertex it took, "none" at a list's
+            // end, "bad" where it stopped. A skipped text was taken before.
+            QHash<QString, int> taken{{QStringLiteral("1"), 1}};
+            QMap<QPair<int, int>, QString> reads;
+            QMap<int, int> listEnds; // row -> the column that ended it
+            for (const traversal::Step &step : trace.steps) {
+                if (step.col < 1)
+                    continue;
+                const QString &text = grid.cell(step.col, step.row);
+                QString read;
+                switch (step.kind) {
+                case StepKind::Push:
+                case StepKind::Enqueue:
+                    taken.insert(text, step.value);
+                    read = QStringLiteral("vertex %1").arg(step.value);
+                    break;
+                case StepKind::Skip:
+                    QVERIFY2(taken.contains(text), qPrintable(where(step.col, step.row)));
+                    read = QStringLiteral("vertex %1").arg(taken.value(text));
+                    break;
+                case StepKind::ListEnd:
+                    listEnds.insert(step.row, step.col);
+                    if (step.col <= adjlist::kListCols)
+                        read = QStringLiteral("none");
+                    break;
+                case StepKind::Error:
+                    read = QStringLiteral("bad");
+                    break;
+                default:
+                    break;
+                }
+                if (!read.isEmpty())
+                    reads.insert(qMakePair(step.col, step.row), read);
+            }
+            for (auto it = reads.cbegin(); it != reads.cend(); ++it) {
+                const auto [col, row] = it.key();
+                QVERIFY2(pictureReads(true, grid.cell(col, row)) == it.value(),
+                         qPrintable(where(col, row) + QStringLiteral(": the walk reads ") + it.value()));
+            }
+            const LabPicture built = treePicture(grid);
+            for (auto it = listEnds.cbegin(); it != listEnds.cend(); ++it) {
+                QStringList walked;
+                for (int c = 1; c < it.value(); ++c)
+                    walked << reads.value(qMakePair(c, it.key())).mid(7);
+                QVERIFY2(pictureSuccessors(built, it.key() + 1) == walked, qPrintable(where(it.value(), it.key())));
+            }
+        }
+
+        const spanning::Trace tree = spanning::extractSpanningTree(grid);
+        QSet<QString> reached{QStringLiteral("vertex 1")};
+        for (const spanning::Step &step : tree.steps) {
+            if (step.col < 1 || (step.kind == spanning::StepKind::Read && step.value > step.col))
+                continue;
+            const QString read = pictureReads(false, grid.cell(step.col, step.row));
+            const QString context = where(step.col, step.row);
+            switch (step.kind) {
+            case spanning::StepKind::Read: // nothing, or a vertex reached before
+                QVERIFY2(read == u"none" || reached.contains(read), qPrintable(context));
+                break;
+            case spanning::StepKind::Join:
+                reached.insert(QStringLiteral("vertex %1").arg(step.value));
+                [[fallthrough]];
+            case spanning::StepKind::EmptySibling:
+            case spanning::StepKind::EmptyParent:
+                QVERIFY2(read == QStringLiteral("vertex %1").arg(step.value), qPrintable(context));
+                break;
+            case spanning::StepKind::Refused: // no vertex, or a vertex past the last that fits
+                if (tree.refusal.contains(u'"'))
+                    QVERIFY2(read == u"bad", qPrintable(context));
+                else
+                    QVERIFY2(read.startsWith(u"vertex "), qPrintable(context));
+                break;
+            case spanning::StepKind::Error:
+                QVERIFY2(read == u"bad", qPrintable(context));
+                break;
+            case spanning::StepKind::Level:
+                break;
+            }
+        }
+    }
 }
 
 // Lab 1's three grids, each drawn as the directed graph it holds.

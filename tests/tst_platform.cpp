@@ -11,12 +11,15 @@
 #include "traversal/ULab_02.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 using namespace platform;
 
@@ -40,6 +43,7 @@ private slots:
     void saveLinesWritesCrLf();
     void saveLinesCannotCreate();
     void saveLinesWriteFails();
+    void failedWriteKeepsTheOldFile();
     void saveDialogExtension();
     void gridMarkScrolledIntoView_data();
     void gridMarkScrolledIntoView();
@@ -140,7 +144,7 @@ void TestPlatform::fullStop()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(Application::withFullStop(message), shown);
+    QCOMPARE(platform::withFullStop(message), shown);
 }
 
 void TestPlatform::guardShowsErrorAndStops()
@@ -335,6 +339,39 @@ void TestPlatform::saveLinesCannotCreate()
         QCOMPARE(e.message(), QStringLiteral("Cannot create file ") + name);
     }
     QVERIFY(!QFile::exists(name));
+}
+
+// A write that fails part-way (here past a file-size limit) leaves the file
+// it was to replace byte for byte as it was, and the error says so.
+void TestPlatform::failedWriteKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("graf.txt"));
+    const QByteArray old("1 - 2 \r\n2 - \r\n");
+    {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(old), old.size());
+    }
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    try {
+        saveLinesToFile(QStringList(40, QStringLiteral("1 - 2 3 4 5 6 7")), name);
+    } catch (const Exception &e) {
+        error = e.message();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(error, QStringLiteral("Stream write error"));
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("graf.txt")}); // no leftover
 }
 
 void TestPlatform::saveLinesWriteFails()

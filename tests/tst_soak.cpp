@@ -45,18 +45,6 @@ private slots:
 
 namespace {
 
-QList<platform::TStringGrid *> gridsOf(QWidget *window)
-{
-    if (window == fLab01)
-        return {fLab01->StrGrid1, fLab01->StrGrid2, fLab01->StrGrid3};
-    return {static_cast<TAdjListLab *>(window)->StrGrid1};
-}
-
-platform::GridHistory *historyOf(QWidget *window)
-{
-    return window == fLab01 ? fLab01->History : static_cast<TAdjListLab *>(window)->History;
-}
-
 QList<platform::CellGrid> cellsOf(QWidget *window)
 {
     QList<platform::CellGrid> cells;

@@ -59,20 +59,6 @@ struct WindowState {
     QList<bool> shown;
 };
 
-QList<TStringGrid *> gridsOf(QWidget *window)
-{
-    if (window == fLab01)
-        return {fLab01->StrGrid1, fLab01->StrGrid2, fLab01->StrGrid3};
-    return {static_cast<TAdjListLab *>(window)->StrGrid1};
-}
-
-platform::GridHistory *historyOf(QWidget *window)
-{
-    if (window == fLab01)
-        return fLab01->History;
-    return static_cast<TAdjListLab *>(window)->History;
-}
-
 WindowState stateOf(QWidget *window)
 {
     WindowState state;

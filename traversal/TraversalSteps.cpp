@@ -12,38 +12,23 @@ namespace traversal {
 
 namespace {
 
-bool inGrid(const Trace &trace, int col, int row)
-{
-    return col >= 0 && row >= 0 && col < trace.input.colCount() && row < trace.input.rowCount();
-}
-
-// The text of the cell a step reads, "" when it lies outside the grid.
-QString cellText(const Trace &trace, const Step &step)
-{
-    return inGrid(trace, step.col, step.row) ? trace.input.cell(step.col, step.row) : QString();
-}
-
 // The arc from the step's vertex to the entry it reads, when the entry is a
 // whole number.
 std::optional<Arc> arcOf(const Trace &trace, const Step &step)
 {
     if (step.col < 0)
         return std::nullopt;
-    const std::optional<int> to = tryStrToInt(cellText(trace, step));
-    if (!to)
+    const adjlist::Entry to = adjlist::treeEntry(adjlist::cellText(trace.input, step.col, step.row));
+    if (to.kind != adjlist::EntryKind::Vertex)
         return std::nullopt;
-    return Arc{step.vertex, *to};
+    return Arc{step.vertex, to.vertex};
 }
 
-// "un virf", "5 virfuri", "20 de virfuri".
 QString vertexCount(qsizetype n)
 {
-    if (n == 1)
-        return QCoreApplication::translate("TraversalSteps", "un virf");
-    const qsizetype tail = n % 100;
-    if (n > 0 && (tail == 0 || tail >= 20))
-        return QCoreApplication::translate("TraversalSteps", "%1 de virfuri").arg(n);
-    return QCoreApplication::translate("TraversalSteps", "%1 virfuri").arg(n);
+    return adjlist::countOf(n, QCoreApplication::translate("TraversalSteps", "un virf"),
+                            QCoreApplication::translate("TraversalSteps", "%1 virfuri"),
+                            QCoreApplication::translate("TraversalSteps", "%1 de virfuri"));
 }
 
 // Why a list ended: no row, all columns read, an empty cell or a 0.
@@ -52,12 +37,12 @@ QString listEndSentence(const Trace &trace, const Step &step)
     if (step.col < 0)
         return QCoreApplication::translate("TraversalSteps", "Virful %1 nu are rind in tabel, deci nici succesori.")
             .arg(step.vertex);
-    if (!inGrid(trace, step.col, step.row))
+    if (!adjlist::inGrid(trace.input, step.col, step.row))
         return QCoreApplication::translate("TraversalSteps",
                                            "Virful %1: toate cele %2 coloane au fost citite, lista s-a terminat.")
             .arg(step.vertex)
             .arg(step.col - 1);
-    if (cellText(trace, step).isEmpty())
+    if (adjlist::cellText(trace.input, step.col, step.row).isEmpty())
         return QCoreApplication::translate("TraversalSteps", "Virful %1: coloana %2 este goala, lista s-a terminat.")
             .arg(step.vertex)
             .arg(step.col);
@@ -75,7 +60,9 @@ QString fullSentence()
 // Exactly what the error box shows for the step's cell.
 QString errorSentence(const Trace &trace, const Step &step)
 {
-    const QString message = trace.error ? trace.error->message() : platform::notAnIntegerMessage(cellText(trace, step));
+    const QString message = trace.error
+                                ? trace.error->message()
+                                : platform::notAnIntegerMessage(adjlist::cellText(trace.input, step.col, step.row));
     return platform::withFullStop(message);
 }
 
@@ -127,7 +114,7 @@ void depthFirstStep(Frame &f, const Trace &trace, const Step &step)
         f.vertex = step.vertex;
         f.narration = QCoreApplication::translate("TraversalSteps",
                                                   "Virful %1: succesorul %2 este deja vizitat, trecem mai departe.")
-                          .arg(QString::number(step.vertex), cellText(trace, step));
+                          .arg(QString::number(step.vertex), adjlist::cellText(trace.input, step.col, step.row));
         break;
     case StepKind::ListEnd:
         f.vertex = step.vertex;
@@ -286,7 +273,7 @@ Frame stepFrame(const Frame &before, const Trace &trace, Walk walk, int stepInde
         f.arc = arcOf(trace, step);
     if (step.kind == StepKind::Push && step.col >= 0)
         f.arc = Arc{step.vertex, step.value};
-    if (inGrid(trace, step.col, step.row))
+    if (adjlist::inGrid(trace.input, step.col, step.row))
         f.cell = CellPos{step.col, step.row};
     if (walk == Walk::DepthFirst)
         depthFirstStep(f, trace, step);

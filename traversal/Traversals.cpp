@@ -2,13 +2,13 @@
 
 #include <QSet>
 #include <array>
-#include <utility>
 #include <vector>
 
+using adjlist::endsList;
+using adjlist::EntryKind;
 using adjlist::kListCols;
 using adjlist::ListGrid;
 using platform::ConversionError;
-using platform::tryStrToInt;
 
 namespace traversal {
 
@@ -24,12 +24,6 @@ int rowOf(const ListGrid &tree, int v)
 int lastListCol(const ListGrid &tree)
 {
     return qMin(kListCols, tree.colCount() - 1);
-}
-
-// A list ends at the first cell that is "" or "0".
-bool endsList(const QString &text)
-{
-    return text.isEmpty() || text == QLatin1String("0");
 }
 
 Step cellStep(StepKind kind, int vertex, int col, int row)
@@ -96,14 +90,14 @@ Trace depthFirst(const ListGrid &tree)
                 t.steps << Step{StepKind::Visit, v, col, row, int(t.order.size())};
                 t.order << text;
                 visited.insert(text);
-                const std::optional<int> value = tryStrToInt(text);
-                if (!value) {
+                const adjlist::Entry entry = adjlist::treeEntry(text);
+                if (entry.kind != EntryKind::Vertex) {
                     t.steps << cellStep(StepKind::Error, v, col, row);
                     t.error = ConversionError{col, row, text};
                     return t;
                 }
-                stack[depth++] = *value;
-                t.steps << Step{StepKind::Push, v, col, row, -1, *value};
+                stack[depth++] = entry.vertex;
+                t.steps << Step{StepKind::Push, v, col, row, -1, entry.vertex};
                 pushed = true;
                 break;
             }
@@ -154,14 +148,14 @@ Trace breadthFirst(const ListGrid &tree)
                     t.order = gathered;
                     return t;
                 }
-                const std::optional<int> value = tryStrToInt(text);
-                if (!value) {
+                const adjlist::Entry entry = adjlist::treeEntry(text);
+                if (entry.kind != EntryKind::Vertex) {
                     t.steps << cellStep(StepKind::Error, v, col, row);
                     t.error = ConversionError{col, row, text};
                     return t; // the row was cleared and stays empty
                 }
-                next[nextCount++] = *value;
-                t.steps << Step{StepKind::Enqueue, v, col, row, int(gathered.size()), *value};
+                next[nextCount++] = entry.vertex;
+                t.steps << Step{StepKind::Enqueue, v, col, row, int(gathered.size()), entry.vertex};
                 gathered.append(text);
             }
             if (col > lastListCol(tree))
@@ -182,59 +176,6 @@ QString stepText(const Trace &trace, const Step &step)
     if (step.col < 0)
         return QStringLiteral("1");
     return trace.input.cell(step.col, step.row);
-}
-
-void advance(WalkState &state, const Trace &trace, const Step &step)
-{
-    switch (step.kind) {
-    case StepKind::Visit:
-        state.order << stepText(trace, step);
-        break;
-    case StepKind::Push:
-        state.stack << step.value;
-        break;
-    case StepKind::Pop:
-        state.stack.removeLast();
-        break;
-    case StepKind::Start:
-        state.level = {1};
-        state.next.clear();
-        state.order = {QStringLiteral("1")};
-        break;
-    case StepKind::Expand:
-    case StepKind::LevelEnd:
-        state.position = step.index;
-        break;
-    case StepKind::Enqueue:
-        state.next << step.value;
-        state.order << stepText(trace, step);
-        break;
-    case StepKind::NextLevel:
-        state.level = std::exchange(state.next, {});
-        state.position = -1;
-        break;
-    case StepKind::Full:
-    case StepKind::Error:
-        state.stopped = true;
-        break;
-    case StepKind::Skip:
-    case StepKind::ListEnd:
-        break;
-    }
-}
-
-QStringList replayOrder(const Trace &trace, bool breadthFirst)
-{
-    WalkState state;
-    bool failed = false;
-    for (const Step &step : trace.steps) {
-        advance(state, trace, step);
-        failed = failed || step.kind == StepKind::Error;
-    }
-    // The breadth-first walk writes the row only at its end.
-    if (breadthFirst && failed)
-        return {};
-    return state.order;
 }
 
 bool notInResult(const platform::CellGrid &resultRow, const QString &text)

@@ -60,19 +60,6 @@ Trace breadthFirst(const adjlist::ListGrid &tree);
 // The text of the vertex a Visit or Enqueue step takes in.
 QString stepText(const Trace &trace, const Step &step);
 
-// What a walk holds after a number of steps, rebuilt from the steps alone.
-struct WalkState {
-    QList<int> stack;     // depth-first, bottom first
-    QList<int> level;     // breadth-first: the current level
-    int position = -1;    // breadth-first: the position being expanded
-    QList<int> next;      // breadth-first: the next level
-    QStringList order;    // the texts gathered so far, in visiting order
-    bool stopped = false; // an error or a full row ended the walk
-};
-void advance(WalkState &state, const Trace &trace, const Step &step);
-// The result row that a replay of every step leaves: the rule of each walk.
-QStringList replayOrder(const Trace &trace, bool breadthFirst);
-
 // False at the first cell of the row whose text equals `text` exactly; true
 // when none does. Never converts a text.
 bool notInResult(const platform::CellGrid &resultRow, const QString &text);

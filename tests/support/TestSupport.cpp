@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/stringgrid.h"
+#include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"
 #include "traversal/ULab_02.h"
@@ -189,6 +190,21 @@ void whenModal(const std::function<void(QWidget *modal)> &act)
         }
     };
     QTimer::singleShot(0, *poll);
+}
+
+QList<platform::TStringGrid *> gridsOf(QWidget *window)
+{
+    if (window == representations::fLab01)
+        return {representations::fLab01->StrGrid1, representations::fLab01->StrGrid2,
+                representations::fLab01->StrGrid3};
+    return {static_cast<adjlist::TAdjListLab *>(window)->StrGrid1};
+}
+
+platform::GridHistory *historyOf(QWidget *window)
+{
+    if (window == representations::fLab01)
+        return representations::fLab01->History;
+    return static_cast<adjlist::TAdjListLab *>(window)->History;
 }
 
 adjlist::TAdjListLab *listLab(int number)

@@ -13,8 +13,9 @@
 class QDialog;
 class QWidget;
 namespace platform {
+class GridHistory;
 class TStringGrid;
-}
+} // namespace platform
 namespace adjlist {
 class TAdjListLab;
 }
@@ -88,6 +89,10 @@ void whenModal(const std::function<void(QWidget *modal)> &act);
 
 // Lab 2's, 3's or 4's window.
 adjlist::TAdjListLab *listLab(int number);
+// A lab window's grids (lab 1's three, the list grid of the others) and its
+// undo history.
+QList<platform::TStringGrid *> gridsOf(QWidget *window);
+platform::GridHistory *historyOf(QWidget *window);
 // Brings the lab to the front with the graph in its grid (the built-in
 // example when none is given) and opens the picture window on it, drawn at
 // once.
