@@ -39,7 +39,7 @@ int usageError(const QString &problem)
 {
     print(stderr, QCoreApplication::translate("shell::ClassCommands", "%1: %2\nIncercati \"%1 --help\".\n")
                       .arg(program(), problem));
-    return CommandLine::kUsageError;
+    return kUsageError;
 }
 
 int failure(const QString &problem)

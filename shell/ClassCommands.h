@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CommandLine.h"
+#include "shell/WindowlessCommand.h"
 
 namespace shell {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/translations.h"
+#include "shell/WindowlessCommand.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -10,22 +11,6 @@
 #include <optional>
 
 namespace shell {
-
-// A command that runs without any window (a teacher's sheet, checking a
-// class's answers, an export): its options, whether a command line asks for
-// it, and what it does under a QCoreApplication (a QGuiApplication on the
-// offscreen platform when it paints), giving the exit status. Each lives in
-// a file of its own and is listed in windowlessCommands(). The options that
-// several commands read (--cod, --lucrarea) are the command line's own:
-// read them by name.
-struct WindowlessCommand {
-    QList<QCommandLineOption> options;
-    std::function<bool(const QCommandLineParser &)> isAsked;
-    std::function<int(const QCommandLineParser &)> run;
-    // It draws pictures or writes PDFs, which needs fonts and a painter.
-    bool paints = false;
-};
-QList<WindowlessCommand> windowlessCommands();
 
 // The program's command line, read before any window exists:
 //   tervalo [FISIER...]   opens the files, in order
@@ -37,7 +22,7 @@ QList<WindowlessCommand> windowlessCommands();
 class CommandLine {
 public:
     // The exit statuses of a command line that needs no window.
-    static constexpr int kUsageError = 2;
+    static constexpr int kUsageError = shell::kUsageError;
 
     explicit CommandLine(const QStringList &arguments);
 

@@ -5,7 +5,7 @@
 #include "exercise/ExerciseFile.h"
 #include "picture/StepExport.h"
 #include "platform/exceptions.h"
-#include "shell/CommandLine.h"
+#include "shell/WindowlessCommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
