@@ -156,31 +156,12 @@ void TAdjListLab::StrGrid1KeyPress(QObject *sender, QChar &key)
 
 // The exercise as the rest of the program sees it.
 
-namespace {
-// The title panel coming or going changes the input: it is what "entered" says.
-class PanelWatcher : public QObject {
-public:
-    PanelWatcher(QObject *panel, exercise::Exercise *exercise) : QObject(exercise), m_exercise(exercise)
-    {
-        panel->installEventFilter(this);
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-            emit m_exercise->inputChanged();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    exercise::Exercise *m_exercise;
-};
-} // namespace
-
 AdjListExercise::AdjListExercise(exercise::Lab lab, TAdjListLab *window) : Exercise(lab, window), m_lab(window)
 {
     platform::StringGridModel *model = m_lab->StrGrid1->gridModel();
     connect(model, &QAbstractItemModel::dataChanged, this, &Exercise::inputChanged);
-    new PanelWatcher(m_lab->Panel3, this);
+    // The title panel coming or going is what "entered" says.
+    watchShowAndHide(m_lab->Panel3);
 }
 
 Input AdjListExercise::input() const

@@ -61,8 +61,14 @@ signals:
     // The lab's button has applied its run; lastRun() holds it.
     void runApplied();
 
+protected:
+    // A widget shown or hidden changes the input (the title panel, the grid
+    // on view): inputChanged follows.
+    void watchShowAndHide(QObject *widget);
+
 private:
     Lab m_lab;
+    QObject *m_showWatcher = nullptr;
 };
 
 } // namespace exercise

@@ -472,24 +472,6 @@ void TfLab01::StrGrid3KeyPress(QObject *sender, QChar &key)
 
 // The exercise as the rest of the program sees it.
 
-namespace {
-// A panel or a grid coming or going changes the input: the view, which grid
-// shows.
-class ShowWatcher : public QObject {
-public:
-    explicit ShowWatcher(exercise::Exercise *exercise) : QObject(exercise), m_exercise(exercise) {}
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-            emit m_exercise->inputChanged();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    exercise::Exercise *m_exercise;
-};
-} // namespace
-
 Lab01Exercise::Lab01Exercise(TfLab01 *window) : Exercise(exercise::Lab::Representations, window), m_lab(window)
 {
     watch();
@@ -497,10 +479,10 @@ Lab01Exercise::Lab01Exercise(TfLab01 *window) : Exercise(exercise::Lab::Represen
 
 void Lab01Exercise::watch()
 {
-    auto *watcher = new ShowWatcher(this);
+    // A panel or a grid coming or going changes the view, which grid shows.
     for (QWidget *w : {static_cast<QWidget *>(m_lab->Panel3), static_cast<QWidget *>(m_lab->StrGrid1),
                        static_cast<QWidget *>(m_lab->StrGrid2), static_cast<QWidget *>(m_lab->StrGrid3)})
-        w->installEventFilter(watcher);
+        watchShowAndHide(w);
     for (platform::TStringGrid *grid : {m_lab->StrGrid1, m_lab->StrGrid2, m_lab->StrGrid3}) {
         platform::StringGridModel *model = grid->gridModel();
         connect(model, &QAbstractItemModel::dataChanged, this, &Exercise::inputChanged);
