@@ -7,6 +7,7 @@
 #include "picture/Practice.h"
 #include "picture/StepMarks.h"
 #include "platform/exceptions.h"
+#include "platform/savefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -331,14 +331,32 @@ void paintSlide(QPainter &painter, const QRectF &page, const StepDeck &deck, int
     SlidePainter(deck, painter.device(), page).paint(painter, k);
 }
 
+namespace {
+
+// Through the program's one atomic writer: `write` returns false when the
+// progress cancels, and then no file is written and an old one stays whole.
+bool writeSteps(const QString &fileName, const std::function<bool(QIODevice &)> &write)
+{
+    bool cancelled = false;
+    try {
+        platform::saveWholeFile(fileName, [&](QIODevice &file) {
+            cancelled = !write(file);
+            return !cancelled;
+        });
+    } catch (const platform::EWriteError &) {
+        if (cancelled)
+            return false;
+        throw;
+    }
+    return true;
+}
+
+} // namespace
+
 bool writeSlides(const StepDeck &deck, const QString &fileName, const StepProgress &progress)
 {
-    QSaveFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
-        throw platform::EFCreateError(fileName);
     const int total = deck.count();
-    bool cancelled = false;
-    {
+    return writeSteps(fileName, [&](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setTitle(deck.title() + QCoreApplication::translate("picture::StepExport", " - pasii algoritmului"));
         writer.setCreator(QStringLiteral("Tervalo"));
@@ -350,57 +368,41 @@ bool writeSlides(const StepDeck &deck, const QString &fileName, const StepProgre
         const QRectF page(0, 0, writer.width() / pt, writer.height() / pt);
         painter.scale(pt, pt);
         const SlidePainter slides(deck, &writer, page);
-        for (int k = 0; k < total && !cancelled; ++k) {
+        for (int k = 0; k < total; ++k) {
             if (k > 0)
                 writer.newPage();
             slides.paint(painter, k);
-            cancelled = progress && !progress(k + 1, total);
+            if (progress && !progress(k + 1, total))
+                return false;
         }
-        painter.end();
-    }
-    if (cancelled) {
-        file.cancelWriting();
-        return false;
-    }
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        throw platform::EWriteError();
-    return true;
+        return painter.end();
+    });
 }
 
 bool writeGif(const StepDeck &deck, const QString &fileName, const GifSettings &settings, const StepProgress &progress)
 {
-    QSaveFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
-        throw platform::EFCreateError(fileName);
     const int total = deck.count();
     const int delay = std::clamp(settings.delayMs, GifSettings::kMinDelayMs, GifSettings::kMaxDelayMs);
     QImage image(gifFrameSize(deck, settings.width), QImage::Format_RGB32);
     ColourMap colours(pictureGifPalette());
     std::vector<uchar> indexes;
-    bool cancelled = false;
-    {
+    return writeSteps(fileName, [&](QIODevice &file) {
         GifWriter gif(&file, image.size(), colours.palette());
         // Each frame is painted, mapped and written before the next is
         // made: the file's memory is one frame's, however long the run.
-        for (int k = 0; k < total && !cancelled; ++k) {
+        for (int k = 0; k < total; ++k) {
             {
                 QPainter painter(&image);
                 paintPicture(painter, QRectF(image.rect()), deck.picture(k), deck.layout());
             }
             colours.map(image, indexes);
             gif.addFrame(indexes, delay);
-            cancelled = progress && !progress(k + 1, total);
+            if (progress && !progress(k + 1, total))
+                return false;
         }
-        if (!cancelled)
-            gif.finish();
-    }
-    if (cancelled) {
-        file.cancelWriting();
-        return false;
-    }
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        throw platform::EWriteError();
-    return true;
+        gif.finish();
+        return true;
+    });
 }
 
 } // namespace picture

@@ -31,14 +31,7 @@ void saveLinesToFile(const QStringList &lines, const QString &fileName)
         bytes += "\r\n";
     }
 
-    switch (writeWholeFile(fileName, bytes)) {
-    case FileWrite::NotCreated:
-        throw EFCreateError(fileName);
-    case FileWrite::WriteFailed:
-        throw EWriteError();
-    case FileWrite::Written:
-        break;
-    }
+    saveWholeFile(fileName, bytes);
 }
 
 } // namespace platform

@@ -841,7 +841,7 @@ void writePdf(const Report &report, const QString &fileName)
 void writePdf(const QList<Report> &reports, const QString &fileName)
 {
     // A failure leaves no half-written report.
-    const platform::FileWrite written = platform::writeWholeFile(fileName, [&reports](QIODevice &file) {
+    platform::saveWholeFile(fileName, [&reports](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setTitle(reports.isEmpty() ? QString() : reports.first().title);
         writer.setCreator(QStringLiteral("Tervalo"));
@@ -851,10 +851,6 @@ void writePdf(const QList<Report> &reports, const QString &fileName)
         paintReports(writer, reports);
         return true;
     });
-    if (written == platform::FileWrite::NotCreated)
-        throw platform::EFCreateError(fileName);
-    if (written == platform::FileWrite::WriteFailed)
-        throw platform::EWriteError();
 }
 
 } // namespace report

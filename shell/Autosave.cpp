@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/forms.h"
 #include "platform/modalui.h"
+#include "platform/savefile.h"
 #include "shell/ExerciseFiles.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <memory>
 
 using exercise::Exercise;
@@ -45,10 +45,9 @@ public:
         if (!m_lock && !takeLock())
             return;
         const QByteArray bytes = exercise::writeSession(session);
-        QSaveFile file(m_base + kData);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            qWarning("Tervalo: the work cannot be kept in %s: %s", qPrintable(file.fileName()),
-                     qPrintable(file.errorString()));
+        QString why;
+        if (platform::writeWholeFile(m_base + kData, bytes, &why) != platform::FileWrite::Written)
+            qWarning("Tervalo: the work cannot be kept in %s: %s", qPrintable(m_base + kData), qPrintable(why));
     }
 
     void finish()

@@ -7,6 +7,7 @@
 #include "platform/exceptions.h"
 #include "platform/forms.h"
 #include "platform/modalui.h"
+#include "platform/savefile.h"
 #include "report/ClassSheets.h"
 #include "shell/ExerciseFiles.h"
 
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -141,12 +141,7 @@ ClassRun checkClassAt(const QString &path)
 
 void writeVerdicts(const classwork::ClassCheck &check, const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
-        throw platform::EFCreateError(fileName);
-    file.write(classwork::verdictsCsv(check).toUtf8());
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        throw platform::EWriteError();
+    platform::saveWholeFile(fileName, classwork::verdictsCsv(check).toUtf8());
 }
 
 // ---- "Graf aleator" ----

@@ -6,13 +6,13 @@
 #include "platform/exceptions.h"
 #include "platform/forms.h"
 #include "platform/modalui.h"
+#include "platform/savefile.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSaveFile>
 
 using exercise::Exercise;
 using exercise::Input;
@@ -147,14 +147,14 @@ bool ExerciseFiles::saveTo(Exercise *exercise, const QString &fileName)
     const Input input = exercise->input();
     bool saved = false;
     Application::instance().guard([&] {
-        QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly))
+        QString why;
+        const platform::FileWrite written = platform::writeWholeFile(fileName, exercise::writeExercise(input), &why);
+        if (written == platform::FileWrite::NotCreated)
             throw platform::Exception(
-                tr("Fisierul %1 nu poate fi creat (%2).").arg(QDir::toNativeSeparators(fileName), file.errorString()));
-        const QByteArray bytes = exercise::writeExercise(input);
-        if (file.write(bytes) != bytes.size() || !file.commit())
-            throw platform::Exception(tr("Fisierul %1 nu a putut fi scris (%2).")
-                                          .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+                tr("Fisierul %1 nu poate fi creat (%2).").arg(QDir::toNativeSeparators(fileName), why));
+        if (written == platform::FileWrite::WriteFailed)
+            throw platform::Exception(
+                tr("Fisierul %1 nu a putut fi scris (%2).").arg(QDir::toNativeSeparators(fileName), why));
         saved = true;
     });
     if (!saved)
