@@ -72,21 +72,6 @@ private:
 
 namespace {
 
-Exercise *exerciseOf(int lab)
-{
-    return fMain->files()->exerciseOf(Lab(lab));
-}
-
-void focusOn(QWidget *focus)
-{
-    QWidget *window = focus->window();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    focus->setFocus();
-    QTRY_VERIFY(focus->hasFocus());
-}
-
 // The front lab's input grid takes the focus.
 QWidget *frontGrid(int lab)
 {

@@ -82,11 +82,6 @@ private:
 
 namespace {
 
-Exercise *exerciseOf(int lab)
-{
-    return fMain->files()->exerciseOf(Lab(lab));
-}
-
 Lab frontLab()
 {
     return fMain->files()->front()->lab();
@@ -115,17 +110,6 @@ QString difference(const CellGrid &a, const CellGrid &b)
             first = QStringLiteral("cell %1,%2: \"%3\", not \"%4\"").arg(c).arg(r).arg(a.cell(c, r), b.cell(c, r));
     });
     return first;
-}
-
-// The window of the lab in front takes the keys, its focus where `focus` is.
-void focusOn(QWidget *focus)
-{
-    QWidget *window = focus->window();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    focus->setFocus();
-    QTRY_VERIFY(focus->hasFocus());
 }
 
 void chord(QKeyCombination key)

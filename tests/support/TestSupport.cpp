@@ -1,12 +1,14 @@
 #include "TestSupport.h"
 
 #include "adjlist/AdjListLab.h"
+#include "exercise/Exercise.h"
 #include "picture/PictureWindow.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/stringgrid.h"
 #include "representations/ULab_01.h"
+#include "shell/ExerciseFiles.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"
 #include "traversal/ULab_02.h"
@@ -171,6 +173,21 @@ void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &
 void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void focusOn(QWidget *focus)
+{
+    QWidget *window = focus->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    focus->setFocus();
+    QTRY_VERIFY(focus->hasFocus());
+}
+
+exercise::Exercise *exerciseOf(int lab)
+{
+    return shell::fMain->files()->exerciseOf(exercise::Lab(lab));
 }
 
 void whenModal(const std::function<void(QWidget *modal)> &act)

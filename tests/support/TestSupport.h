@@ -16,6 +16,9 @@ namespace platform {
 class GridHistory;
 class TStringGrid;
 } // namespace platform
+namespace exercise {
+class Exercise;
+}
 namespace adjlist {
 class TAdjListLab;
 }
@@ -83,10 +86,15 @@ void typeKeys(QWidget *widget, const QString &text);
 void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys);
 // Clicks a button (or any widget) with the mouse.
 void click(QWidget *widget);
+// The window that holds `focus` becomes the active one, and `focus` takes the
+// keys, as a student's click would leave them.
+void focusOn(QWidget *focus);
 // Answers a real modal box or dialog: runs `act` on it once the real modal
 // loop shows it. If none shows up, closes nothing and fails the test.
 void whenModal(const std::function<void(QWidget *modal)> &act);
 
+// The exercise of lab 1 to 4, as saving and opening see it.
+exercise::Exercise *exerciseOf(int lab);
 // Lab 2's, 3's or 4's window.
 adjlist::TAdjListLab *listLab(int number);
 // A lab window's grids (lab 1's three, the list grid of the others) and its
