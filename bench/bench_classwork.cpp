@@ -2,6 +2,7 @@
 // checking a class's CSV of 1,000 answers into its verdict CSV.
 //
 // TERVALO_BENCH_REPS=N   timed runs per row (default 21)
+#include "bench/BenchTiming.h"
 #include "classwork/ClassCheck.h"
 #include "classwork/Exercise.h"
 
@@ -18,19 +19,6 @@ namespace {
 
 constexpr double kGraphTargetMs = 1.0;
 constexpr double kClassTargetMs = 1000.0;
-
-template <class F> double medianMs(int runs, F run)
-{
-    std::vector<double> ms;
-    QElapsedTimer timer;
-    for (int i = 0; i < runs; ++i) {
-        timer.start();
-        run(i);
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
 
 void row(const char *name, double ms, int runs, double target)
 {
@@ -78,7 +66,7 @@ int main(int argc, char **argv)
                 {"graph of a code, lab 4, 12 vertices", 4}};
     for (const auto &lab : labs) {
         const int size = sizeRange(lab.lab).max;
-        const double ms = medianMs(reps, [&](int i) {
+        const double ms = bench::medianMs(reps, [&](int i) {
             const Code code{lab.lab, size, quint32(i * 977) % kSeedCount};
             if (lab.lab == 1)
                 directedExercise(code);
@@ -87,7 +75,7 @@ int main(int argc, char **argv)
         });
         row(lab.name, ms, reps, kGraphTargetMs);
     }
-    const double exercise = medianMs(reps, [](int i) {
+    const double exercise = bench::medianMs(reps, [](int i) {
         makeExercise(Code{4, sizeRange(4).max, quint32(i * 977) % kSeedCount});
     });
     row("graph and extraction, lab 4, 12 vertices", exercise, reps, kGraphTargetMs);
@@ -95,7 +83,7 @@ int main(int argc, char **argv)
     const QString csv = classCsv();
     int correct = 0;
     const int classReps = qMax(3, reps / 4);
-    const double check = medianMs(classReps, [&](int) {
+    const double check = bench::medianMs(classReps, [&](int) {
         const ClassCheck result = checkClassCsv(csv);
         correct = result.count(Outcome::Correct);
         verdictsCsv(result);

@@ -3,6 +3,7 @@
 // snapshot of every exercise and handing it to the writer's thread).
 //
 // TERVALO_BENCH_REPS=N   timed runs per row (default 21)
+#include "bench/BenchTiming.h"
 #include "exercise/Exercise.h"
 #include "exercise/ExerciseFile.h"
 #include "shell/Autosave.h"
@@ -23,21 +24,6 @@ namespace {
 
 constexpr double kOpenTargetMs = 50.0;
 constexpr double kAutosaveTargetMs = 2.0;
-
-// The median of `runs` timed calls of `timed`, `untimed` run before each.
-double medianMs(int runs, const std::function<void()> &untimed, const std::function<void()> &timed)
-{
-    std::vector<double> ms;
-    QElapsedTimer timer;
-    for (int i = 0; i < runs; ++i) {
-        untimed();
-        timer.start();
-        timed();
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
 
 // Lab 4's fullest grid: 99 vertices listing 13 others each.
 exercise::Input fullLists(exercise::Lab lab)
@@ -102,17 +88,17 @@ int main(int argc, char **argv)
             return 1;
         out.close();
         exercise::Exercise *exercise = files->exerciseOf(row.input.lab);
-        const double ms = medianMs(
+        const double ms = bench::medianMs(
             reps,
-            [&] {
-                // From the start state, so that every open changes every cell.
-                exercise->setInput(exercise::initialInput(row.input.lab));
-                QApplication::processEvents();
-            },
             [&] {
                 if (!files->openFile(file))
                     std::abort();
                 exercise->window()->repaint();
+            },
+            [&] {
+                // From the start state, so that every open changes every cell.
+                exercise->setInput(exercise::initialInput(row.input.lab));
+                QApplication::processEvents();
             });
         if (!(exercise->input() == row.input))
             return 1;
@@ -125,8 +111,8 @@ int main(int argc, char **argv)
         files->exerciseOf(row.input.lab)->setInput(row.input);
     files->exerciseOf(exercise::Lab::BreadthFirst)->setInput(fullLists(exercise::Lab::BreadthFirst));
     shell::Autosave *autosave = shell::fMain->autosave();
-    const double ms = medianMs(
-        reps, [&] { autosave->flush(); }, [&] { autosave->saveNow(); });
+    const double ms = bench::medianMs(
+        reps, [&] { autosave->saveNow(); }, [&] { autosave->flush(); });
     autosave->flush();
     if (!QFile::exists(autosave->fileName()))
         return 1;

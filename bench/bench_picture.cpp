@@ -6,6 +6,7 @@
 // Usage: bench_picture [NAME-PART]   only the rows whose name contains it
 // TERVALO_BENCH_REPS=N               timed runs per row (default 11)
 // TERVALO_BENCH_SLOW=0               skip dot on the dense graphs (seconds to minutes each)
+#include "bench/BenchTiming.h"
 #include "picture/GraphView.h"
 #include "picture/GraphvizLayout.h"
 #include "support/SamplePictures.h"
@@ -49,18 +50,11 @@ bool wanted(const QString &name)
 // The median of `runs` timed calls of action, `before` each untimed.
 double median(int runs, const std::function<void()> &action, const std::function<void()> &before = {})
 {
-    std::vector<double> ms;
-    QElapsedTimer timer;
-    for (int i = 0; i < runs; ++i) {
+    return bench::medianMs(runs, action, [&] {
         if (before)
             before();
         QCoreApplication::processEvents();
-        timer.start();
-        action();
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    });
 }
 
 struct Input {

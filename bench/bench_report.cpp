@@ -3,6 +3,7 @@
 // layout) and painting every page into the file.
 //
 // TERVALO_BENCH_REPS=N   timed runs per row (default 7)
+#include "bench/BenchTiming.h"
 #include "exercise/Exercise.h"
 #include "report/LabReport.h"
 #include "shell/UTervalo.h"
@@ -25,18 +26,14 @@ constexpr double kTargetMs = 300.0;
 
 double medianMs(int runs, platform::TForm *exercise, const QString &fileName)
 {
-    std::vector<double> ms;
-    QElapsedTimer timer;
-    for (int i = 0; i < runs; ++i) {
-        QFile::remove(fileName);
-        timer.start();
-        report::writePdf(report::buildReport(exercise::Exercise::of(exercise),
-                                             {QStringLiteral("Ana"), QStringLiteral("A-1")}, QDate::currentDate()),
-                         fileName);
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return bench::medianMs(
+        runs,
+        [&] {
+            report::writePdf(report::buildReport(exercise::Exercise::of(exercise),
+                                                 {QStringLiteral("Ana"), QStringLiteral("A-1")}, QDate::currentDate()),
+                             fileName);
+        },
+        [&] { QFile::remove(fileName); });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A class's sheets and key for 30 students written as PDFs, each lab at its
 // largest size (offscreen): the graphs, their layouts, the pages.
+#include "bench/BenchTiming.h"
 #include "report/ClassSheets.h"
 
 #include <QElapsedTimer>
@@ -20,18 +21,12 @@ int main(int argc, char **argv)
     std::printf("%-44s %12s %5s %8s  %s\n", "Sheets and key", "median (ms)", "runs", "target", "met");
     for (int lab = classwork::kFirstLab; lab <= classwork::kLastLab; ++lab) {
         const int size = classwork::sizeRange(lab).max;
-        std::vector<double> ms;
-        for (int i = 0; i < reps; ++i) {
-            QElapsedTimer timer;
-            timer.start();
+        const double median = bench::medianMs(reps, [&](int i) {
             const QList<report::ClassMember> members =
                 report::assignCodes(report::numberedNames(30), lab, size, quint32(i + 1));
             report::writeSheets(members, dir.filePath(QStringLiteral("fise.pdf")));
             report::writeKey(members, dir.filePath(QStringLiteral("cheie.pdf")));
-            ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-        }
-        std::sort(ms.begin(), ms.end());
-        const double median = ms[ms.size() / 2];
+        });
         const QByteArray name =
             QStringLiteral("30 sheets and the key, lab %1, %2 vertices").arg(lab).arg(size).toUtf8();
         std::printf("%-44s %12.1f %5d %8.0f  %s\n", name.constData(), median, reps, kTargetMs,

@@ -5,6 +5,7 @@
 // made, never held all at once).
 //
 // TERVALO_BENCH_REPS=N   timed runs per row (default 3)
+#include "bench/BenchTiming.h"
 #include "exercise/ExerciseInput.h"
 #include "picture/StepExport.h"
 
@@ -42,19 +43,6 @@ void resetPeak()
         clear.write("5");
 }
 
-template <class F> double medianMs(int runs, F write)
-{
-    std::vector<double> ms;
-    QElapsedTimer timer;
-    for (int i = 0; i < runs; ++i) {
-        timer.start();
-        write();
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -81,8 +69,8 @@ int main(int argc, char **argv)
     if (!picture::writeGif(deck, gif, {800, 700}))
         return 1;
     const double growth = statusMb("VmHWM:") - before;
-    const double gifMs = medianMs(reps, [&] { picture::writeGif(deck, gif, {800, 700}); }) / n;
-    const double slidesMs = medianMs(reps, [&] { picture::writeSlides(deck, pdf); }) / n;
+    const double gifMs = bench::medianMs(reps, [&] { picture::writeGif(deck, gif, {800, 700}); }) / n;
+    const double slidesMs = bench::medianMs(reps, [&] { picture::writeSlides(deck, pdf); }) / n;
 
     std::printf("Steps export, chain of 99 (%d steps)  %12s %5s %8s  %s\n", n, "median", "runs", "target", "met");
     std::printf("%-40s %12.2f %5d %8.0f  %s\n", "GIF at 800 px, ms per frame", gifMs, reps, kGifTargetMsPerFrame,
