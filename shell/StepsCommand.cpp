@@ -45,9 +45,6 @@ Reading readCode(const QString &text)
     const classwork::CodeReading reading = classwork::readCode(text);
     if (!reading.ok())
         return {std::nullopt, reading.problem};
-    const QString problem = classwork::codeProblem(reading.code);
-    if (!problem.isEmpty())
-        return {std::nullopt, problem};
     return {classwork::inputOfCode(reading.code), {}};
 }
 
