@@ -32,7 +32,7 @@ Entry graphEntry(const QString &text)
     return *value == 0 ? Entry{} : Entry{EntryKind::Vertex, *value};
 }
 
-const QList<ExampleCell> &ExampleTree()
+const QList<ExampleCell> &exampleTree()
 {
     static const QList<ExampleCell> cells = {
         {1, 0, "2"},   {2, 0, "3"},   {1, 1, "4"},   {2, 1, "5"},   {1, 2, "6"},   {2, 2, "7"},
@@ -43,7 +43,7 @@ const QList<ExampleCell> &ExampleTree()
     return cells;
 }
 
-const QList<ExampleCell> &ExampleGraph()
+const QList<ExampleCell> &exampleGraph()
 {
     static const QList<ExampleCell> cells = {
         {1, 0, "2"}, {2, 0, "5"}, {3, 0, "7"}, {1, 1, "1"}, {2, 1, "3"}, {3, 1, "4"},

@@ -66,8 +66,8 @@ struct ExampleCell {
 };
 
 // The example tree of labs 2 and 3 and the example graph of lab 4.
-const QList<ExampleCell> &ExampleTree();
-const QList<ExampleCell> &ExampleGraph();
+const QList<ExampleCell> &exampleTree();
+const QList<ExampleCell> &exampleGraph();
 
 // An empty 14 by 99 list grid holding the example's cells (no row labels).
 ListGrid exampleGrid(const QList<ExampleCell> &example);

@@ -164,7 +164,7 @@ using Lists = std::vector<std::vector<int>>; // [v] for v = 1..99, index 0 unuse
 // first names the twelve vertices just before its own, all already in the
 // result row, then the next vertex; the back walk reads every list in full
 // again. Each visited test runs over the result row until it finds the text.
-Lists DepthFirstWorst()
+Lists depthFirstWorst()
 {
     Lists lists(kVertices + 1);
     for (int v = 1; v <= kVertices; ++v) {
@@ -183,7 +183,7 @@ Lists DepthFirstWorst()
 
 // Breadth-first: vertex 1 and its 13 successors each list 13 more vertices,
 // so the gathered order reaches its 99-entry limit on the second level.
-Lists BreadthFirstWorst()
+Lists breadthFirstWorst()
 {
     Lists lists(kVertices + 1);
     for (int v = 1; v <= kVertices; ++v)
@@ -198,7 +198,7 @@ Lists BreadthFirstWorst()
 // names level-two siblings, so both passes have the most to scan and empty.
 // Symmetric where the degree sum allows; 99 x 13 is odd, so a few entries
 // are one-way.
-Lists SpanningWorst()
+Lists spanningWorst()
 {
     Lists lists(kVertices + 1);
     auto has = [&](int a, int b) { return std::find(lists[a].begin(), lists[a].end(), b) != lists[a].end(); };
@@ -332,7 +332,7 @@ void benchUndo(TAdjListLab *lab, const QString &prefix, const Lists &full)
 void benchPicture()
 {
     fLab04->btnData->click();
-    fillGrid(fLab04, SpanningWorst());
+    fillGrid(fLab04, spanningWorst());
     fMain->sbDesen->click();
     picture::PictureWindow *pw = fMain->pictureWindow();
     pw->refresh();
@@ -508,24 +508,24 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     g_ui.savePath = dir.filePath(QStringLiteral("graf.txt"));
     platform::Application::instance().setModalUi(&g_ui);
-    CreateTervaloWindows();
+    createTervaloWindows();
     settle();
 
     benchLab01(g_ui.savePath);
 
     benchAdjListLab(
-        fLab02, fMain->sbLab02, QStringLiteral("Lab 2"), DepthFirstWorst(),
+        fLab02, fMain->sbLab02, QStringLiteral("Lab 2"), depthFirstWorst(),
         [] {
             return resultCells() == kVertices ? QString() : QStringLiteral("%1 vertices visited").arg(resultCells());
         },
         false);
-    benchUndo(fLab02, QStringLiteral("Lab 2"), DepthFirstWorst());
+    benchUndo(fLab02, QStringLiteral("Lab 2"), depthFirstWorst());
     benchAdjListLab(
-        fLab03, fMain->sbLab03, QStringLiteral("Lab 3"), BreadthFirstWorst(),
+        fLab03, fMain->sbLab03, QStringLiteral("Lab 3"), breadthFirstWorst(),
         [] { return resultCells() == kVertices ? QString() : QStringLiteral("%1 vertices listed").arg(resultCells()); },
         false);
     benchAdjListLab(
-        fLab04, fMain->spLab04, QStringLiteral("Lab 4"), SpanningWorst(),
+        fLab04, fMain->spLab04, QStringLiteral("Lab 4"), spanningWorst(),
         [] {
             int reached = 0;
             for (int v : fLab04->VisitedList)
@@ -537,7 +537,7 @@ int main(int argc, char **argv)
     benchLaunchButtons();
     benchPicture();
 
-    DestroyTervaloWindows();
+    destroyTervaloWindows();
     platform::Application::instance().setModalUi(nullptr);
 
     int width = 7;

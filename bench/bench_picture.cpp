@@ -135,17 +135,17 @@ int main(int argc, char **argv)
     const bool slow = qEnvironmentVariable("TERVALO_BENCH_SLOW") != QLatin1String("0");
 
     const std::vector<Input> inputs = {
-        {QStringLiteral("tree, 99 vertices"), samples::Tree(99, 3, 99)},
-        {QStringLiteral("99 x 13 entries"), samples::Dense(99, 13, 11, false)},
-        {QStringLiteral("99 x 13 entries, ranked"), samples::Dense(99, 13, 11, true)},
-        {QStringLiteral("directed 10 x 10, loops, parallel"), samples::SmallDirected()},
+        {QStringLiteral("tree, 99 vertices"), samples::tree(99, 3, 99)},
+        {QStringLiteral("99 x 13 entries"), samples::dense(99, 13, 11, false)},
+        {QStringLiteral("99 x 13 entries, ranked"), samples::dense(99, 13, 11, true)},
+        {QStringLiteral("directed 10 x 10, loops, parallel"), samples::smallDirected()},
     };
     // Where dot stops paying: the engine rule's threshold, layout alone.
     const std::vector<Input> middle = {
-        {QStringLiteral("99 x 2 entries"), samples::Dense(99, 2, 11, false)},
-        {QStringLiteral("99 x 3 entries"), samples::Dense(99, 3, 11, false)},
-        {QStringLiteral("99 x 4 entries"), samples::Dense(99, 4, 11, false)},
-        {QStringLiteral("99 x 4 entries, ranked"), samples::Dense(99, 4, 11, true)},
+        {QStringLiteral("99 x 2 entries"), samples::dense(99, 2, 11, false)},
+        {QStringLiteral("99 x 3 entries"), samples::dense(99, 3, 11, false)},
+        {QStringLiteral("99 x 4 entries"), samples::dense(99, 4, 11, false)},
+        {QStringLiteral("99 x 4 entries, ranked"), samples::dense(99, 4, 11, true)},
     };
 
     // The first layout of the process loads Graphviz's plugins.

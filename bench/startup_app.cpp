@@ -138,7 +138,7 @@ int main(int argc, char **argv)
 #if defined(TERVALO_SKELETON) || defined(TERVALO_SKELETON_TEXTS)
     firstPaint.m_main = createSkeleton();
 #else
-    CreateTervaloWindows();
+    createTervaloWindows();
     firstPaint.m_main = fMain;
 #endif
     app.installEventFilter(&firstPaint);

@@ -50,7 +50,7 @@ QString answerOfInput(const exercise::Input &input)
         if (r.method == Method::List)
             return listAnswer(grid);
         CellGrid list;
-        representations::SetUpListGrid(list, representations::MatrixVertexCount(grid));
+        representations::setUpListGrid(list, representations::matrixVertexCount(grid));
         const representations::Conversion conversion = r.method == Method::Incidence
                                                            ? representations::incidenceToList(grid, list)
                                                            : representations::adjacencyToList(grid, list);

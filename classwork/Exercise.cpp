@@ -52,7 +52,7 @@ namespace {
 QList<int> listedSuccessors(const CellGrid &list, int v)
 {
     QList<int> successors;
-    const int n = representations::ListVertexCount(list);
+    const int n = representations::listVertexCount(list);
     for (int c = 1; c <= n; ++c) {
         const std::optional<int> value = platform::tryStrToInt(list.cell(c, v - 1));
         if (!value || *value <= 0)
@@ -166,7 +166,7 @@ Verdict checkLists(const Exercise &exercise, const QString &answer)
 QString listAnswer(const CellGrid &list)
 {
     QStringList lists;
-    const int n = representations::ListVertexCount(list);
+    const int n = representations::listVertexCount(list);
     for (int v = 1; v <= n; ++v) {
         const QList<int> successors = listedSuccessors(list, v);
         lists << QStringLiteral("%1: %2").arg(v).arg(

@@ -183,7 +183,7 @@ static bool holds(const DirectedGraph &graph, const Arc &arc)
 CellGrid incidenceGrid(const DirectedGraph &graph)
 {
     CellGrid grid;
-    representations::SetUpIncidenceGrid(grid, graph.n, graph.m);
+    representations::setUpIncidenceGrid(grid, graph.n, graph.m);
     for (qsizetype k = 0; k < qMin(graph.arcs.size(), qsizetype(graph.m)); ++k) {
         const Arc &arc = graph.arcs[k];
         if (!holds(graph, arc))
@@ -197,7 +197,7 @@ CellGrid incidenceGrid(const DirectedGraph &graph)
 CellGrid adjacencyGrid(const DirectedGraph &graph)
 {
     CellGrid grid;
-    representations::SetUpAdjacencyGrid(grid, graph.n);
+    representations::setUpAdjacencyGrid(grid, graph.n);
     for (const Arc &arc : graph.arcs)
         if (holds(graph, arc))
             grid.setCell(arc.to, arc.from, QStringLiteral("1"));
@@ -207,7 +207,7 @@ CellGrid adjacencyGrid(const DirectedGraph &graph)
 CellGrid listGrid(const DirectedGraph &graph)
 {
     CellGrid grid;
-    representations::SetUpListGrid(grid, graph.n);
+    representations::setUpListGrid(grid, graph.n);
     QList<int> next(qMax(graph.n, 0) + 1, 1);
     for (const Arc &arc : graph.arcs)
         if (holds(graph, arc) && next[arc.from] <= graph.n)

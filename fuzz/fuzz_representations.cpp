@@ -103,9 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int source = in.byte() % 3; // incidence, adjacency, list
 
     CellGrid inc(2, 2), adj(2, 2), list(2, 2);
-    SetUpIncidenceGrid(inc, n, m);
-    SetUpAdjacencyGrid(adj, n);
-    SetUpListGrid(list, n);
+    setUpIncidenceGrid(inc, n, m);
+    setUpAdjacencyGrid(adj, n);
+    setUpListGrid(list, n);
     CellGrid *grids[] = {&inc, &adj, &list};
     fill(in, *grids[source], source == 2, n);
     // Earlier texts in the targets, inside and outside their sizes.
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(untouchedOutside(t, targetBefore));
         // Only a list source or a bad arc count can fail.
         FUZZ_CHECK(!failed || source == 2 || target == 0);
-        const int vn = source == 2 ? ListVertexCount(list) : MatrixVertexCount(*grids[source]);
+        const int vn = source == 2 ? listVertexCount(list) : matrixVertexCount(*grids[source]);
         FUZZ_CHECK(t.colCount() == qMax(1, vn + 1));
         if (target == 1)
             FUZZ_CHECK(t.rowCount() == qMax(1, vn + 1));
@@ -178,8 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // The saved lines: "i - " and every data cell followed by one blank.
-    const QStringList lines = ListFileLines(list);
-    const int vn = ListVertexCount(list);
+    const QStringList lines = listFileLines(list);
+    const int vn = listVertexCount(list);
     FUZZ_CHECK(lines.size() == qMax(0, vn));
     for (int i = 0; i < lines.size(); ++i) {
         QString expected = QString::number(i + 1) + QStringLiteral(" - ");

@@ -300,17 +300,17 @@ LabPicture digraphPicture(Representation kind, const CellGrid &grid)
     QStringList labels;
     switch (kind) {
     case Representation::Incidence:
-        n = MatrixVertexCount(grid);
+        n = matrixVertexCount(grid);
         for (int k = 1; k < grid.rowCount(); ++k) {
             int from = 0, to = 0;
-            if (IncidenceArc(grid, k, from, to)) {
+            if (incidenceArc(grid, k, from, to)) {
                 arcs << Entry{from, to, 0, k};
                 labels << QStringLiteral("u%1").arg(k);
             }
         }
         break;
     case Representation::Adjacency:
-        n = qMin(MatrixVertexCount(grid), grid.rowCount() - 1);
+        n = qMin(matrixVertexCount(grid), grid.rowCount() - 1);
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
                 if (grid.cell(j, i) == QLatin1String("1")) {
@@ -319,7 +319,7 @@ LabPicture digraphPicture(Representation kind, const CellGrid &grid)
                 }
         break;
     case Representation::List:
-        n = ListVertexCount(grid);
+        n = listVertexCount(grid);
         for (int r = 0; r < n; ++r) {
             for (int c = 1; c <= n; ++c) {
                 const QString &text = grid.cell(c, r);

@@ -59,7 +59,7 @@ QSize usable(const QSize &size)
 
 } // namespace
 
-void SavePng(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size)
+void savePng(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size)
 {
     QImage image(usable(size), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -75,7 +75,7 @@ void SavePng(const Picture &picture, const Layout &layout, const QString &fileNa
     writeWhole(bytes, fileName);
 }
 
-void SaveSvg(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size)
+void saveSvg(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size)
 {
     const QSize pixels = usable(size);
     QByteArray bytes;
@@ -96,34 +96,34 @@ void SaveSvg(const Picture &picture, const Layout &layout, const QString &fileNa
     writeWhole(inPixels(bytes, pixels), fileName);
 }
 
-void SavePicture(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size)
+void savePicture(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size)
 {
     if (isSvg(fileName))
-        SaveSvg(picture, layout, fileName, size);
+        saveSvg(picture, layout, fileName, size);
     else
-        SavePng(picture, layout, fileName, size);
+        savePng(picture, layout, fileName, size);
 }
 
-QString PictureFileName(const QString &chosen)
+QString pictureFileName(const QString &chosen)
 {
     if (chosen.isEmpty() || isSvg(chosen) || isPng(chosen))
         return chosen;
     return chosen + QStringLiteral(".png");
 }
 
-platform::SaveDialog PictureSaveDialog()
+platform::SaveDialog pictureSaveDialog()
 {
     return {QCoreApplication::translate("picture::PictureExport", "Desen.png"),
             QCoreApplication::translate("picture::PictureExport", "Imagine PNG (*.png);;Desen SVG (*.svg)|*.png"),
             QStringLiteral("*.png")};
 }
 
-bool SavePictureAs(const GraphView &view, platform::SaveDialog &dialog, QWidget *parent)
+bool savePictureAs(const GraphView &view, platform::SaveDialog &dialog, QWidget *parent)
 {
     if (!dialog.execute(parent))
         return false;
-    dialog.fileName = PictureFileName(dialog.fileName);
-    SavePicture(view.picture(), view.layout(), dialog.fileName, view.size());
+    dialog.fileName = pictureFileName(dialog.fileName);
+    savePicture(view.picture(), view.layout(), dialog.fileName, view.size());
     return true;
 }
 

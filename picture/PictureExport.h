@@ -18,20 +18,20 @@ class GraphView;
 // PNG). The file appears whole or not at all: it is written beside its
 // final name and renamed into place. Throws platform::EFCreateError when the
 // file cannot be created or written.
-void SavePicture(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size);
-void SavePng(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size);
-void SaveSvg(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size);
+void savePicture(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size);
+void savePng(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size);
+void saveSvg(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size);
 
 // The save dialog's first settings: "Desen.png" offered, PNG and SVG. The
 // window that saves keeps it, so that the next save offers the last name.
-platform::SaveDialog PictureSaveDialog();
+platform::SaveDialog pictureSaveDialog();
 
 // Asks for a file name through the dialog and writes the view's picture at
 // the view's size. A name without either extension gets ".png". Returns
 // false when the student cancelled.
-bool SavePictureAs(const GraphView &view, platform::SaveDialog &dialog, QWidget *parent = nullptr);
+bool savePictureAs(const GraphView &view, platform::SaveDialog &dialog, QWidget *parent = nullptr);
 
 // The file name the dialog's answer is written to.
-QString PictureFileName(const QString &chosen);
+QString pictureFileName(const QString &chosen);
 
 } // namespace picture

@@ -56,7 +56,7 @@ PictureWindow::PictureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(kPauseMs);
     connect(&m_debounce, &QTimer::timeout, this, &PictureWindow::rebuild);
-    m_saveDialog = PictureSaveDialog();
+    m_saveDialog = pictureSaveDialog();
     createPlayer();
 }
 
@@ -377,7 +377,7 @@ void PictureWindow::showStep(int position)
 
 void PictureWindow::savePicture()
 {
-    SavePictureAs(*m_view, m_saveDialog, this);
+    savePictureAs(*m_view, m_saveDialog, this);
 }
 
 // The grid's marks belong to the window: they go with it and come back. The

@@ -242,10 +242,10 @@ void addLab1(Report &report, const exercise::Representations &r)
     report.picture = picture::digraphPicture(r.shown, r.grid(r.shown)).picture;
     switch (r.method) {
     case Method::Incidence: {
-        const int n = MatrixVertexCount(r.incidence);
+        const int n = matrixVertexCount(r.incidence);
         CellGrid adj, list;
-        SetUpAdjacencyGrid(adj, n);
-        SetUpListGrid(list, n);
+        setUpAdjacencyGrid(adj, n);
+        setUpListGrid(list, n);
         report.blocks << heading(QCoreApplication::translate("report::LabReport",
                                                              "Datele de intrare: matricea de incidenta"))
                       << matrixTable(r.incidence);
@@ -256,10 +256,10 @@ void addLab1(Report &report, const exercise::Representations &r)
         break;
     }
     case Method::Adjacency: {
-        const int n = MatrixVertexCount(r.adjacency);
+        const int n = matrixVertexCount(r.adjacency);
         CellGrid inc, list;
-        SetUpIncidenceGrid(inc, n, m);
-        SetUpListGrid(list, n);
+        setUpIncidenceGrid(inc, n, m);
+        setUpListGrid(list, n);
         report.blocks << heading(QCoreApplication::translate("report::LabReport",
                                                              "Datele de intrare: matricea de adiacenta"))
                       << matrixTable(r.adjacency);
@@ -270,10 +270,10 @@ void addLab1(Report &report, const exercise::Representations &r)
         break;
     }
     case Method::List: {
-        const int n = ListVertexCount(r.list);
+        const int n = listVertexCount(r.list);
         CellGrid inc, adj;
-        SetUpIncidenceGrid(inc, n, m);
-        SetUpAdjacencyGrid(adj, n);
+        setUpIncidenceGrid(inc, n, m);
+        setUpAdjacencyGrid(adj, n);
         report.blocks << heading(
                              QCoreApplication::translate("report::LabReport", "Datele de intrare: lista de adiacenta"))
                       << lab1ListTable(r.list);

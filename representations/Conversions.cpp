@@ -38,7 +38,7 @@ static int withLabels(int count)
 
 // Labels and "0" are written only where the grid has cells, so a count of 0
 // or below writes nothing at all.
-void SetUpIncidenceGrid(CellGrid &inc, int n, int m)
+void setUpIncidenceGrid(CellGrid &inc, int n, int m)
 {
     inc.setColCount(withLabels(n));
     inc.setRowCount(withLabels(m));
@@ -53,11 +53,11 @@ void SetUpIncidenceGrid(CellGrid &inc, int n, int m)
             inc.setCell(j, k, kZero);
 }
 
-void SetUpAdjacencyGrid(CellGrid &adj, int n)
+void setUpAdjacencyGrid(CellGrid &adj, int n)
 {
     adj.setColCount(withLabels(n));
     adj.setRowCount(withLabels(n));
-    const int count = MatrixVertexCount(adj);
+    const int count = matrixVertexCount(adj);
     for (int i = 1; i <= count; ++i) {
         adj.setCell(i, 0, QStringLiteral("x") + IntToStr(i));
         adj.setCell(0, i, QStringLiteral("x") + IntToStr(i));
@@ -67,31 +67,31 @@ void SetUpAdjacencyGrid(CellGrid &adj, int n)
             adj.setCell(j, i, kZero);
 }
 
-void SetUpListGrid(CellGrid &list, int n)
+void setUpListGrid(CellGrid &list, int n)
 {
     list.setColCount(withLabels(n));
     list.setRowCount(n);
-    const int count = ListVertexCount(list);
+    const int count = listVertexCount(list);
     for (int i = 1; i <= count; ++i)
         list.setCell(0, i - 1, IntToStr(i));
 }
 
-int MatrixVertexCount(const CellGrid &matrix)
+int matrixVertexCount(const CellGrid &matrix)
 {
     return matrix.colCount() - 1;
 }
 
-int ListVertexCount(const CellGrid &list)
+int listVertexCount(const CellGrid &list)
 {
     // A list grid shrunk to one cell has one row but no data column.
     return qMin(list.rowCount(), list.colCount() - 1);
 }
 
-bool IncidenceArc(const CellGrid &inc, int k, int &from, int &to)
+bool incidenceArc(const CellGrid &inc, int k, int &from, int &to)
 {
     from = 0;
     to = 0;
-    const int n = MatrixVertexCount(inc);
+    const int n = matrixVertexCount(inc);
     for (int j = 1; j <= n; ++j) {
         const QString text = inc.cell(j, k);
         if (text == kMinusOne)
@@ -112,7 +112,7 @@ bool IncidenceArc(const CellGrid &inc, int k, int &from, int &to)
 // row ends at its first value of 0 or less, or after its n-th cell.
 template <class Arc> static void forEachListArc(const CellGrid &list, Arc arc)
 {
-    const int n = ListVertexCount(list);
+    const int n = listVertexCount(list);
     for (int r = 0; r < n; ++r) {
         for (int c = 1; c <= n; ++c) {
             const int v = toInt(list.cell(c, r), c, r);
@@ -133,8 +133,8 @@ static int arcRows(const CellGrid &inc)
 // every data cell emptied.
 static void clearListGrid(CellGrid &list, int n)
 {
-    SetUpListGrid(list, n);
-    const int count = ListVertexCount(list);
+    setUpListGrid(list, n);
+    const int count = listVertexCount(list);
     for (int r = 0; r < count; ++r)
         for (int c = 1; c <= count; ++c)
             list.setCell(c, r, QString());
@@ -145,7 +145,7 @@ static void clearListGrid(CellGrid &list, int n)
 static void setUpIncidenceTarget(CellGrid &inc, int n, const QString &arcText)
 {
     inc.setColCount(withLabels(n));
-    SetUpIncidenceGrid(inc, n, toInt(arcText));
+    setUpIncidenceGrid(inc, n, toInt(arcText));
 }
 
 // Writes arc k into the incidence grid: "-1" under its tail, then "1" under its
@@ -155,30 +155,30 @@ static void writeIncidenceArc(CellGrid &inc, int k, int from, int to)
 {
     if (k > arcRows(inc))
         return;
-    const int n = MatrixVertexCount(inc);
+    const int n = matrixVertexCount(inc);
     if (from >= 1 && from <= n)
         inc.setCell(from, k, kMinusOne);
     if (to >= 1 && to <= n)
         inc.setCell(to, k, kOne);
 }
 
-static void IncidenceToAdjacency(const CellGrid &inc, CellGrid &adj, QList<Arc> &arcs)
+static void adjacencyFromIncidence(const CellGrid &inc, CellGrid &adj, QList<Arc> &arcs)
 {
-    const int n = MatrixVertexCount(inc);
-    SetUpAdjacencyGrid(adj, n);
+    const int n = matrixVertexCount(inc);
+    setUpAdjacencyGrid(adj, n);
     for (int k = 1; k <= arcRows(inc); ++k) {
         int from, to;
-        if (IncidenceArc(inc, k, from, to)) {
+        if (incidenceArc(inc, k, from, to)) {
             arcs << Arc{from, to, k};
             adj.setCell(to, from, kOne);
         }
     }
 }
 
-static void ListToAdjacency(const CellGrid &list, CellGrid &adj, QList<Arc> &arcs)
+static void adjacencyFromList(const CellGrid &list, CellGrid &adj, QList<Arc> &arcs)
 {
-    SetUpAdjacencyGrid(adj, ListVertexCount(list));
-    const int n = MatrixVertexCount(adj);
+    setUpAdjacencyGrid(adj, listVertexCount(list));
+    const int n = matrixVertexCount(adj);
     forEachListArc(list, [&](int from, int to) {
         arcs << Arc{from, to};
         if (to <= n)
@@ -186,9 +186,9 @@ static void ListToAdjacency(const CellGrid &list, CellGrid &adj, QList<Arc> &arc
     });
 }
 
-static void AdjacencyToIncidence(const CellGrid &adj, CellGrid &inc, const QString &arcText, QList<Arc> &arcs)
+static void incidenceFromAdjacency(const CellGrid &adj, CellGrid &inc, const QString &arcText, QList<Arc> &arcs)
 {
-    const int n = qMin(MatrixVertexCount(adj), adj.rowCount() - 1);
+    const int n = qMin(matrixVertexCount(adj), adj.rowCount() - 1);
     setUpIncidenceTarget(inc, n, arcText);
     int k = 1;
     for (int i = 1; i <= n; ++i) {
@@ -201,9 +201,9 @@ static void AdjacencyToIncidence(const CellGrid &adj, CellGrid &inc, const QStri
     }
 }
 
-static void ListToIncidence(const CellGrid &list, CellGrid &inc, const QString &arcText, QList<Arc> &arcs)
+static void incidenceFromList(const CellGrid &list, CellGrid &inc, const QString &arcText, QList<Arc> &arcs)
 {
-    setUpIncidenceTarget(inc, ListVertexCount(list), arcText);
+    setUpIncidenceTarget(inc, listVertexCount(list), arcText);
     int k = 1;
     forEachListArc(list, [&](int from, int to) {
         arcs << Arc{from, to, k};
@@ -211,14 +211,14 @@ static void ListToIncidence(const CellGrid &list, CellGrid &inc, const QString &
     });
 }
 
-static void IncidenceToList(const CellGrid &inc, CellGrid &list, QList<Arc> &arcs)
+static void listFromIncidence(const CellGrid &inc, CellGrid &list, QList<Arc> &arcs)
 {
-    const int n = MatrixVertexCount(inc);
+    const int n = matrixVertexCount(inc);
     clearListGrid(list, n);
-    const int count = ListVertexCount(list);
+    const int count = listVertexCount(list);
     for (int k = 1; k <= arcRows(inc); ++k) {
         int from, to;
-        if (!IncidenceArc(inc, k, from, to))
+        if (!incidenceArc(inc, k, from, to))
             continue;
         arcs << Arc{from, to, k};
         if (from > count)
@@ -245,11 +245,11 @@ static void IncidenceToList(const CellGrid &inc, CellGrid &list, QList<Arc> &arc
     }
 }
 
-static void AdjacencyToList(const CellGrid &adj, CellGrid &list, QList<Arc> &arcs)
+static void listFromAdjacency(const CellGrid &adj, CellGrid &list, QList<Arc> &arcs)
 {
-    const int n = qMin(MatrixVertexCount(adj), adj.rowCount() - 1);
+    const int n = qMin(matrixVertexCount(adj), adj.rowCount() - 1);
     clearListGrid(list, n);
-    const int count = ListVertexCount(list);
+    const int count = listVertexCount(list);
     for (int i = 1; i <= count; ++i) {
         int next = 1;
         for (int j = 1; j <= count; ++j) {
@@ -279,38 +279,38 @@ template <class Convert> static Conversion run(const CellGrid &target, Convert c
 
 Conversion incidenceToAdjacency(const CellGrid &inc, const CellGrid &adj)
 {
-    return run(adj, [&](CellGrid &t, QList<Arc> &arcs) { IncidenceToAdjacency(inc, t, arcs); });
+    return run(adj, [&](CellGrid &t, QList<Arc> &arcs) { adjacencyFromIncidence(inc, t, arcs); });
 }
 
 Conversion listToAdjacency(const CellGrid &list, const CellGrid &adj)
 {
-    return run(adj, [&](CellGrid &t, QList<Arc> &arcs) { ListToAdjacency(list, t, arcs); });
+    return run(adj, [&](CellGrid &t, QList<Arc> &arcs) { adjacencyFromList(list, t, arcs); });
 }
 
 Conversion adjacencyToIncidence(const CellGrid &adj, const CellGrid &inc, const QString &arcText)
 {
-    return run(inc, [&](CellGrid &t, QList<Arc> &arcs) { AdjacencyToIncidence(adj, t, arcText, arcs); });
+    return run(inc, [&](CellGrid &t, QList<Arc> &arcs) { incidenceFromAdjacency(adj, t, arcText, arcs); });
 }
 
 Conversion listToIncidence(const CellGrid &list, const CellGrid &inc, const QString &arcText)
 {
-    return run(inc, [&](CellGrid &t, QList<Arc> &arcs) { ListToIncidence(list, t, arcText, arcs); });
+    return run(inc, [&](CellGrid &t, QList<Arc> &arcs) { incidenceFromList(list, t, arcText, arcs); });
 }
 
 Conversion incidenceToList(const CellGrid &inc, const CellGrid &list)
 {
-    return run(list, [&](CellGrid &t, QList<Arc> &arcs) { IncidenceToList(inc, t, arcs); });
+    return run(list, [&](CellGrid &t, QList<Arc> &arcs) { listFromIncidence(inc, t, arcs); });
 }
 
 Conversion adjacencyToList(const CellGrid &adj, const CellGrid &list)
 {
-    return run(list, [&](CellGrid &t, QList<Arc> &arcs) { AdjacencyToList(adj, t, arcs); });
+    return run(list, [&](CellGrid &t, QList<Arc> &arcs) { listFromAdjacency(adj, t, arcs); });
 }
 
-QStringList ListFileLines(const CellGrid &list)
+QStringList listFileLines(const CellGrid &list)
 {
     QStringList lines;
-    const int n = ListVertexCount(list);
+    const int n = listVertexCount(list);
     for (int r = 0; r < n; ++r) {
         QString line;
         for (int c = 1; c <= n; ++c)

@@ -16,19 +16,19 @@ namespace representations {
 using platform::CellGrid;
 
 // n + 1 columns by m + 1 rows, "x1".. across, "u1".. down, "0" in every data cell.
-void SetUpIncidenceGrid(CellGrid &inc, int n, int m);
+void setUpIncidenceGrid(CellGrid &inc, int n, int m);
 // n + 1 columns and rows, "x1".. on both edges, "0" in every data cell.
-void SetUpAdjacencyGrid(CellGrid &adj, int n);
+void setUpAdjacencyGrid(CellGrid &adj, int n);
 // n + 1 columns by n rows, "1".. down column 0; the data cells keep their texts.
-void SetUpListGrid(CellGrid &list, int n);
+void setUpListGrid(CellGrid &list, int n);
 
 // The number of vertices a grid holds, never more than it has data cells for.
-int MatrixVertexCount(const CellGrid &matrix);
-int ListVertexCount(const CellGrid &list);
+int matrixVertexCount(const CellGrid &matrix);
+int listVertexCount(const CellGrid &list);
 
 // The arc of incidence row k (the last "-1" gives its tail, the last "1" its
 // head, a single mark is a loop); false when the row has no mark.
-bool IncidenceArc(const CellGrid &inc, int k, int &from, int &to);
+bool incidenceArc(const CellGrid &inc, int k, int &from, int &to);
 
 // An arc as a conversion reads it from its source, with the number it has
 // there (its incidence row, or its place in the target's arc count; 0 when
@@ -63,6 +63,6 @@ Conversion adjacencyToList(const CellGrid &adj, const CellGrid &list);
 
 // The lines of the saved adjacency list: "i - " then every data cell of row
 // i - 1 followed by one blank.
-QStringList ListFileLines(const CellGrid &list);
+QStringList listFileLines(const CellGrid &list);
 
 } // namespace representations

@@ -270,7 +270,7 @@ void TfLab01::SetUpIncidenceGrid()
 {
     showOnlyGrid(StrGrid1);
     CellGrid grid = StrGrid1->gridModel()->cells();
-    representations::SetUpIncidenceGrid(grid, StrToInt(eVirf->text()), StrToInt(eArc->text()));
+    representations::setUpIncidenceGrid(grid, StrToInt(eVirf->text()), StrToInt(eArc->text()));
     StrGrid1->gridModel()->assign(grid);
 }
 
@@ -278,7 +278,7 @@ void TfLab01::SetUpAdjacencyGrid()
 {
     showOnlyGrid(StrGrid2);
     CellGrid grid = StrGrid2->gridModel()->cells();
-    representations::SetUpAdjacencyGrid(grid, StrToInt(eVirf->text()));
+    representations::setUpAdjacencyGrid(grid, StrToInt(eVirf->text()));
     StrGrid2->gridModel()->assign(grid);
 }
 
@@ -286,7 +286,7 @@ void TfLab01::SetUpListGrid()
 {
     showOnlyGrid(StrGrid3);
     CellGrid grid = StrGrid3->gridModel()->cells();
-    representations::SetUpListGrid(grid, StrToInt(eVirf->text()));
+    representations::setUpListGrid(grid, StrToInt(eVirf->text()));
     StrGrid3->gridModel()->assign(grid);
 }
 
@@ -458,7 +458,7 @@ void TfLab01::AdjacencyToList()
 void TfLab01::spSaveClick()
 {
     btnListAdClick();
-    Mem = ListFileLines(StrGrid3->gridModel()->cells());
+    Mem = listFileLines(StrGrid3->gridModel()->cells());
     if (!SaveDlg.execute(this))
         return;
     saveLinesToFile(Mem, SaveDlg.fileName);

@@ -82,7 +82,7 @@ TfMain::TfMain(QWidget *parent) : TForm(parent)
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral(" Tervalo"));
-    // The application's icon, which CreateTervaloWindows paints once, unless
+    // The application's icon, which createTervaloWindows paints once, unless
     // the main window is built alone.
     setWindowIcon(QApplication::windowIcon().isNull() ? glyphs::greenBall() : QApplication::windowIcon());
     // A dialog-style frame: no resizing, no minimise or maximise, only close.
@@ -508,7 +508,7 @@ template <class Form> static Form *createChild()
     return form;
 }
 
-void CreateTervaloWindows(Language language)
+void createTervaloWindows(Language language)
 {
     Application &app = Application::instance();
     app.setTitle(QStringLiteral("Tervalo"));
@@ -527,7 +527,7 @@ void CreateTervaloWindows(Language language)
     fLab02 = createChild<TfLab02>();
     fLab03 = createChild<TfLab03>();
     // A top-level dialog with no parent, so that it takes the focus and the
-    // keys of a window of its own; DestroyTervaloWindows deletes it.
+    // keys of a window of its own; destroyTervaloWindows deletes it.
     fLab02rez = new TfLab02rez;
     fLab04 = createChild<TfLab04>();
     fMain->setUpFiles();
@@ -535,7 +535,7 @@ void CreateTervaloWindows(Language language)
     bringToFront(fLab01);
 }
 
-void StartTervalo(const QStringList &files, const QString &code)
+void startTervalo(const QStringList &files, const QString &code)
 {
     Application &app = Application::instance();
     app.guard([] { fMain->autosave()->offerRecovery(fMain); });
@@ -545,7 +545,7 @@ void StartTervalo(const QStringList &files, const QString &code)
         app.guard([&code] { fMain->classWork()->openCode(code); });
 }
 
-void DestroyTervaloWindows()
+void destroyTervaloWindows()
 {
     delete fLab02rez;
     delete fMain; // and with it the lab windows in its client area
@@ -557,7 +557,7 @@ void DestroyTervaloWindows()
     fMain = nullptr;
 }
 
-int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows)
+int runTervalo(int argc, char **argv, const std::function<void()> &createWindows)
 {
     // Read before any window: what needs none answers without a display.
     const QStringList arguments = argumentList(argc, argv);
@@ -594,19 +594,19 @@ int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows
             installTranslations(qapp, language);
             createWindows();
         } else {
-            CreateTervaloWindows(language);
+            createTervaloWindows(language);
         }
         built = true;
     });
     if (built) {
         const QCommandLineParser &parser = commandLine.parser();
-        StartTervalo(commandLine.files(),
+        startTervalo(commandLine.files(),
                      parser.isSet(QStringLiteral("cod")) ? parser.value(QStringLiteral("cod")) : QString());
         // Closing the main window ends the program.
         QApplication::setQuitOnLastWindowClosed(true);
         QApplication::exec();
     }
-    app.guard([] { DestroyTervaloWindows(); });
+    app.guard([] { destroyTervaloWindows(); });
     return built ? 0 : 1;
 }
 

@@ -124,20 +124,20 @@ extern TfMain *fMain;
 // Start-up up to the event loop: sets the title, creates every window once and
 // sets the program-wide window references, lab 1 in front, in `language`.
 // Both the program and the tests call it.
-void CreateTervaloWindows(platform::Language language = platform::Language::Romanian);
+void createTervaloWindows(platform::Language language = platform::Language::Romanian);
 // Destroys every window (fMain owns them all) and clears the references.
-void DestroyTervaloWindows();
+void destroyTervaloWindows();
 // What follows the windows at start: the work that a program which did not
 // close normally left is offered back, then the files named open, in order,
 // then the graph of the exercise code (--cod), when one is given.
-void StartTervalo(const QStringList &files, const QString &code = QString());
+void startTervalo(const QStringList &files, const QString &code = QString());
 // The program: the command line (--help, --version and a usage error are
 // answered without a display: exit code 0, 0 and 2), start-up, the event
 // loop, exit code 0. When building the
 // windows fails, the error box is shown and the program ends with exit code 1
 // without running the event loop. The language is --lang's, else the one
 // saved in the settings, else Romanian. createWindows, when given, replaces
-// CreateTervaloWindows, for tests that make start-up fail.
-int RunTervalo(int argc, char **argv, const std::function<void()> &createWindows = {});
+// createTervaloWindows, for tests that make start-up fail.
+int runTervalo(int argc, char **argv, const std::function<void()> &createWindows = {});
 
 } // namespace shell

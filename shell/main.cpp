@@ -2,5 +2,5 @@
 
 int main(int argc, char **argv)
 {
-    return shell::RunTervalo(argc, argv);
+    return shell::runTervalo(argc, argv);
 }

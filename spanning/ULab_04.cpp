@@ -21,7 +21,7 @@ static adjlist::AdjListLabTexts lab4Texts()
             heading.theme2,
             QCoreApplication::translate("AdjListLab", "Nota: Graful se va introduce in forma"),
             QCoreApplication::translate("AdjListLab", "EROARE: Graful este trivial (vid)!"),
-            adjlist::ExampleGraph()};
+            adjlist::exampleGraph()};
 }
 
 TfLab04::TfLab04(const DigitSet &digitKeys, QWidget *parent) : TAdjListLab(lab4Texts(), digitKeys, parent) {}

@@ -29,11 +29,11 @@ int main(int argc, char **argv)
         programArgv << argv[i];
     programArgv << nullptr;
     int programArgc = int(programArgv.size()) - 1;
-    const int status = RunTervalo(programArgc, programArgv.data(), [&] {
+    const int status = runTervalo(programArgc, programArgv.data(), [&] {
         if (where == "first")
             throw platform::Exception(QStringLiteral("Pornire esuata"));
-        // The language RunTervalo installed, as it would build the windows.
-        CreateTervaloWindows(platform::installedLanguage());
+        // The language runTervalo installed, as it would build the windows.
+        createTervaloWindows(platform::installedLanguage());
         if (where == "texts")
             for (QToolButton *button : {fMain->sbLab01, fMain->sbLab02, fMain->sbLab03, fMain->spLab04})
                 std::printf("%s: %s\n", qPrintable(button->objectName()), qPrintable(button->text()));

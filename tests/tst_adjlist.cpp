@@ -138,7 +138,7 @@ void TestAdjList::introducereDateLoadsExample()
              fLab02->StrGrid1->gridModel()->index(0, 1)); // vertex 1's first successor
     for (int r = 0; r < 99; ++r)
         QCOMPARE(fLab02->StrGrid1->cell(0, r), QString::number(r + 1));
-    for (const ExampleCell &c : ExampleTree())
+    for (const ExampleCell &c : exampleTree())
         QCOMPARE(fLab02->StrGrid1->cell(c.col, c.row), QString::fromLatin1(c.text));
     QCOMPARE(fLab02->StrGrid1->cell(1, 11), QString()); // vertex 12 is a leaf
     QCOMPARE(fLab02->StrGrid1->cell(5, 10), QString());
@@ -148,11 +148,11 @@ void TestAdjList::introducereDateLoadsExample()
     for (int r = 0; r < 99; ++r)
         for (int c = 1; c < 14; ++c)
             QCOMPARE(fLab03->StrGrid1->cell(c, r), fLab02->StrGrid1->cell(c, r)); // the same tree
-    for (const ExampleCell &c : ExampleGraph())
+    for (const ExampleCell &c : exampleGraph())
         QCOMPARE(fLab04->StrGrid1->cell(c.col, c.row), QString::fromLatin1(c.text));
     QCOMPARE(fLab04->StrGrid1->cell(4, 0), QString());
-    QCOMPARE(ExampleGraph().size(), 18);
-    QCOMPARE(ExampleTree().size(), 22);
+    QCOMPARE(exampleGraph().size(), 18);
+    QCOMPARE(exampleTree().size(), 22);
 }
 
 void TestAdjList::introducereDateTwiceKeepsStudentCells()

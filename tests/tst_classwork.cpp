@@ -372,12 +372,12 @@ void TestClasswork::codeInFileAndReport()
 // in the error box and changes nothing.
 void TestClasswork::codeAtStart()
 {
-    StartTervalo({}, QStringLiteral("L3-9JPYT"));
+    startTervalo({}, QStringLiteral("L3-9JPYT"));
     QCOMPARE(fMain->files()->front(), exerciseOf(3));
     QCOMPARE(exerciseOf(3)->input(), classwork::inputOfCode(classwork::readCode(u"L3-9JPYT").code));
     QVERIFY(session->ui.errors().isEmpty());
     const Input before = exerciseOf(3)->input();
-    StartTervalo({}, QStringLiteral("L3-9JPYZ"));
+    startTervalo({}, QStringLiteral("L3-9JPYZ"));
     QCOMPARE(session->ui.errors().size(), 1);
     QVERIFY(session->ui.errors().first().startsWith(QStringLiteral("Codul \"L3-9JPYZ\" nu poate fi citit: ")));
     QCOMPARE(exerciseOf(3)->input(), before);

@@ -69,11 +69,11 @@ Input lab1Input(Method method, Method shown)
     r.arcs = QStringLiteral("5");
     r.method = method;
     r.shown = shown;
-    representations::SetUpIncidenceGrid(r.incidence, 4, 5);
+    representations::setUpIncidenceGrid(r.incidence, 4, 5);
     setDataRows(r.incidence, 1, QStringLiteral("-1 1 0 0/-1 0 1 0/0 -1 1 0/1 0 -1 0/0 0 0 1"));
-    representations::SetUpAdjacencyGrid(r.adjacency, 4);
+    representations::setUpAdjacencyGrid(r.adjacency, 4);
     setDataRows(r.adjacency, 1, QStringLiteral("0 1 1 0/0 0 1 0/1 0 0 0/0 0 0 1"));
-    representations::SetUpListGrid(r.list, 4);
+    representations::setUpListGrid(r.list, 4);
     setDataRows(r.list, 0, QStringLiteral("2 3 0 _/3 0 _ _/1 0 _ _/4 0 _ _"));
     return input;
 }
@@ -253,7 +253,7 @@ void TestCoreExerciseFile::listText()
 void TestCoreExerciseFile::lab1ListFileBack()
 {
     const Input typed = lab1Input(Method::List, Method::List);
-    const QStringList lines = representations::ListFileLines(typed.representations.list);
+    const QStringList lines = representations::listFileLines(typed.representations.list);
     const QByteArray file = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
     QCOMPARE(file.size(), 49);
     const ReadResult r = readAnyFile(file, Lab::Representations);

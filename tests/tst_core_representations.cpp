@@ -32,11 +32,11 @@ static CellGrid sourceGrid(const QString &method, int n, int m, const QString &r
 {
     CellGrid g(2, 2);
     if (method == QLatin1String("inc"))
-        SetUpIncidenceGrid(g, n, m);
+        setUpIncidenceGrid(g, n, m);
     else if (method == QLatin1String("adj"))
-        SetUpAdjacencyGrid(g, n);
+        setUpAdjacencyGrid(g, n);
     else
-        SetUpListGrid(g, n);
+        setUpListGrid(g, n);
     setDataRows(g, firstDataRow(method), rows);
     // A text just beyond the grid must never be read.
     g.setCell(g.colCount(), 0, QStringLiteral("abc"));
@@ -159,11 +159,11 @@ void TestCoreRepresentations::arcsRebuildTarget()
         while (to == from);
         CellGrid source(2, 2);
         if (from == u"inc")
-            SetUpIncidenceGrid(source, n, m);
+            setUpIncidenceGrid(source, n, m);
         else if (from == u"adj")
-            SetUpAdjacencyGrid(source, n);
+            setUpAdjacencyGrid(source, n);
         else
-            SetUpListGrid(source, n);
+            setUpListGrid(source, n);
         for (int k = 0; k < 15; ++k) {
             static const char *const marks[] = {"1", "-1", "0", "01", "2"};
             const int c = 1 + int(rng.bounded(quint32(n))), r = int(rng.bounded(quint32(qMax(n, m) + 1)));
@@ -178,14 +178,14 @@ void TestCoreRepresentations::arcsRebuildTarget()
         // The arcs rebuild the target.
         if (to == u"adj") {
             CellGrid rebuilt(2, 2);
-            SetUpAdjacencyGrid(rebuilt, n);
+            setUpAdjacencyGrid(rebuilt, n);
             for (const Arc &a : c.arcs)
                 if (a.to <= n)
                     rebuilt.setCell(a.to, a.from, QStringLiteral("1"));
             QVERIFY2(shownData(rebuilt, to) == shownData(c.target, to), qPrintable(context));
         } else if (to == u"inc") {
             CellGrid rebuilt(2, 2);
-            SetUpIncidenceGrid(rebuilt, n, m);
+            setUpIncidenceGrid(rebuilt, n, m);
             for (const Arc &a : c.arcs) {
                 if (a.number > m)
                     continue;

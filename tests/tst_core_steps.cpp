@@ -66,9 +66,9 @@ private slots:
 static ListGrid makeGrid(const QString &graph)
 {
     if (graph == QLatin1String("example tree"))
-        return adjlist::exampleGrid(adjlist::ExampleTree());
+        return adjlist::exampleGrid(adjlist::exampleTree());
     if (graph == QLatin1String("example graph"))
-        return adjlist::exampleGrid(adjlist::ExampleGraph());
+        return adjlist::exampleGrid(adjlist::exampleGraph());
     if (graph == QLatin1String("chain")) {
         ListGrid grid(adjlist::kCols, adjlist::kRows);
         for (int v = 1; v <= adjlist::kRows; ++v)

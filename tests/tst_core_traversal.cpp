@@ -41,7 +41,7 @@ static void addOrderColumns()
 
 static adjlist::ListGrid treeGrid(const QString &tree)
 {
-    return tree == QLatin1String("example") ? adjlist::exampleGrid(adjlist::ExampleTree()) : listGrid(tree);
+    return tree == QLatin1String("example") ? adjlist::exampleGrid(adjlist::exampleTree()) : listGrid(tree);
 }
 
 void TestCoreTraversal::depthFirst_data()
@@ -148,7 +148,7 @@ void TestCoreTraversal::conversionError()
 // The first steps of the example as the walk takes them.
 void TestCoreTraversal::stepsOfTheExample()
 {
-    const Trace depth = traversal::depthFirst(adjlist::exampleGrid(adjlist::ExampleTree()));
+    const Trace depth = traversal::depthFirst(adjlist::exampleGrid(adjlist::exampleTree()));
     const QList<Step> firstDepth{
         {StepKind::Visit, 0, -1, -1, 0},   {StepKind::Push, 0, -1, -1, -1, 1}, {StepKind::Visit, 1, 1, 0, 1},
         {StepKind::Push, 1, 1, 0, -1, 2},  {StepKind::Visit, 2, 1, 1, 2},      {StepKind::Push, 2, 1, 1, -1, 4},
@@ -159,7 +159,7 @@ void TestCoreTraversal::stepsOfTheExample()
     QCOMPARE(depth.steps.mid(0, firstDepth.size()), firstDepth);
     QCOMPARE(depth.steps.constLast(), (Step{StepKind::Pop, 1}));
 
-    const Trace breadth = traversal::breadthFirst(adjlist::exampleGrid(adjlist::ExampleTree()));
+    const Trace breadth = traversal::breadthFirst(adjlist::exampleGrid(adjlist::exampleTree()));
     const QList<Step> firstBreadth{
         {StepKind::Start, 0, -1, -1, 0, 1},      {StepKind::Expand, 1, -1, -1, 0}, {StepKind::Enqueue, 1, 1, 0, 1, 2},
         {StepKind::Enqueue, 1, 2, 0, 2, 3},      {StepKind::ListEnd, 1, 3, 0},     {StepKind::LevelEnd, 0, -1, -1, 1},

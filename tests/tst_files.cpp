@@ -737,7 +737,7 @@ void TestFiles::recovery()
     freshProgram();
 
     session->ui.answers << answer;
-    StartTervalo({});
+    startTervalo({});
     QCOMPARE(session->ui.questions.size(), 1);
     const platform::Question &offer = session->ui.questions.first();
     QCOMPARE(offer.name, QStringLiteral("dlgRecuperare"));
@@ -765,7 +765,7 @@ void TestFiles::recovery()
 
     // Offered once: the next start asks again only when there was no answer.
     freshProgram();
-    StartTervalo({});
+    startTervalo({});
     QCOMPARE(session->ui.questions.size(), answer == -1 ? 1 : 0);
 }
 
@@ -780,7 +780,7 @@ void TestFiles::runningProgramsWorkIsNotTaken()
     QLockFile running(base + QStringLiteral(".lock"));
     QVERIFY(running.tryLock(0));
     freshProgram();
-    StartTervalo({});
+    startTervalo({});
     QVERIFY(session->ui.questions.isEmpty());
     QVERIFY(QFile::exists(base + QStringLiteral(".sesiune")));
     QVERIFY(exerciseOf(4)->input() == exercise::initialInput(Lab::SpanningTree));
@@ -796,7 +796,7 @@ void TestFiles::normalStartAfterNormalClose()
     session->ui.answers = {1, 1};
     QVERIFY(fMain->close());
     freshProgram();
-    StartTervalo({});
+    startTervalo({});
     QVERIFY(session->ui.boxes.isEmpty());
     QVERIFY(session->ui.questions.isEmpty());
     QCOMPARE(frontLab(), Lab::Representations);
@@ -816,7 +816,7 @@ void TestFiles::filesNamedAtStart()
         lab3.lists.setCell(0, r, QString::number(r + 1));
     const QString good = tmp->filePath(QStringLiteral("tema.tervalo"));
     writeFile(good, exercise::writeExercise(lab3));
-    StartTervalo({tmp->filePath(QStringLiteral("lipsa.tervalo")), good});
+    startTervalo({tmp->filePath(QStringLiteral("lipsa.tervalo")), good});
     QCOMPARE(session->ui.errors().size(), 1);
     QVERIFY(session->ui.errors().first().contains(QStringLiteral("lipsa.tervalo")));
     QCOMPARE(frontLab(), Lab::BreadthFirst);

@@ -121,7 +121,7 @@ QRect inked(const QImage &image)
 
 Picture reversedTree(int n, quint32 seed)
 {
-    Picture p = samples::Tree(n, seed);
+    Picture p = samples::tree(n, seed);
     for (Edge &e : p.edges)
         std::swap(e.from, e.to);
     return p;
@@ -133,13 +133,13 @@ void TestPicture::treeIsTopDown_data()
 {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<bool>("parentFirst"); // each edge runs parent to child
-    QTest::newRow("arcs away from the root") << samples::Tree(30, 1) << true;
+    QTest::newRow("arcs away from the root") << samples::tree(30, 1) << true;
     QTest::newRow("arcs towards the root") << reversedTree(30, 2) << false;
-    Picture undirected = samples::Tree(20, 3);
+    Picture undirected = samples::tree(20, 3);
     for (Edge &e : undirected.edges)
         e.directed = false;
     QTest::newRow("undirected") << undirected << true;
-    QTest::newRow("largest tree") << samples::Tree(99, 4) << true;
+    QTest::newRow("largest tree") << samples::tree(99, 4) << true;
 }
 
 void TestPicture::treeIsTopDown()
@@ -161,8 +161,8 @@ void TestPicture::ranksAreRows_data()
 {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<Engine>("engine");
-    const Picture small = samples::Dense(12, 3, 5, true);
-    const Picture large = samples::Dense(99, 13, 11, true);
+    const Picture small = samples::dense(12, 3, 5, true);
+    const Picture large = samples::dense(99, 13, 11, true);
     QTest::newRow("small, dot") << small << Engine::Dot;
     QTest::newRow("small, dot on the trees") << small << Engine::Ranked;
     QTest::newRow("99 x 13, chosen") << large << Engine::Auto;
@@ -202,7 +202,7 @@ void TestPicture::loopsAndParallelEdgesAreDistinct_data()
 void TestPicture::loopsAndParallelEdgesAreDistinct()
 {
     QFETCH(Engine, engine);
-    Picture p = samples::SmallDirected(); // u5 (3 -> 3) and u10 (6 -> 6) loops, u6 and u7 both 3 -> 4
+    Picture p = samples::smallDirected(); // u5 (3 -> 3) and u10 (6 -> 6) loops, u6 and u7 both 3 -> 4
     p.root = engine == Engine::Ranked ? 0 : -1;
     const Layout l = GraphvizLayout::layout(p, engine);
     QVERIFY(l.ok);
@@ -227,9 +227,9 @@ void TestPicture::arrowsPointAtTheirHeads_data()
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<Engine>("engine");
     QTest::newRow("tree, arcs towards the root") << reversedTree(25, 6) << Engine::Auto;
-    QTest::newRow("directed, dot") << samples::SmallDirected() << Engine::Dot;
-    QTest::newRow("directed, neato") << samples::SmallDirected() << Engine::Neato;
-    Picture ranked = samples::Dense(40, 4, 9, true);
+    QTest::newRow("directed, dot") << samples::smallDirected() << Engine::Dot;
+    QTest::newRow("directed, neato") << samples::smallDirected() << Engine::Neato;
+    Picture ranked = samples::dense(40, 4, 9, true);
     for (qsizetype i = 0; i < ranked.edges.size(); ++i) {
         ranked.edges[i].directed = true;
         if (i % 2)
@@ -264,10 +264,10 @@ void TestPicture::everythingInsideTheBounds_data()
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<Engine>("engine");
     const QList<QPair<const char *, Picture>> pictures = {
-        {"tree", samples::Tree(40, 8, 40)},
-        {"directed", samples::SmallDirected()},
-        {"ranked", samples::Dense(30, 5, 4, true)},
-        {"plain", samples::Dense(30, 5, 4, false)},
+        {"tree", samples::tree(40, 8, 40)},
+        {"directed", samples::smallDirected()},
+        {"ranked", samples::dense(30, 5, 4, true)},
+        {"plain", samples::dense(30, 5, 4, false)},
     };
     for (const auto &[name, p] : pictures)
         for (Engine engine : {Engine::Dot, Engine::Ranked, Engine::Neato, Engine::Sfdp})
@@ -301,9 +301,9 @@ void TestPicture::engineFollowsTheShape_data()
 {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<QString>("engine");
-    QTest::newRow("tree") << samples::Tree(99, 1) << "dot";
-    QTest::newRow("small directed") << samples::SmallDirected() << "dot";
-    Picture fewCycles = samples::Tree(99, 5);
+    QTest::newRow("tree") << samples::tree(99, 1) << "dot";
+    QTest::newRow("small directed") << samples::smallDirected() << "dot";
+    Picture fewCycles = samples::tree(99, 5);
     for (int i = 0; i < GraphvizLayout::kDotExtraEdges; ++i)
         fewCycles.edges.append(Edge{i, 98 - i, {}, false, EdgeStyle::Normal});
     fewCycles.root = -1;
@@ -313,8 +313,8 @@ void TestPicture::engineFollowsTheShape_data()
     QTest::newRow("one edge too many for dot") << moreCycles << "sfdp";
     moreCycles.root = 0;
     QTest::newRow("one edge too many, ranked") << moreCycles << "dot+nop";
-    QTest::newRow("dense") << samples::Dense(99, 13, 3, false) << "sfdp";
-    QTest::newRow("dense, ranked") << samples::Dense(99, 13, 3, true) << "dot+nop";
+    QTest::newRow("dense") << samples::dense(99, 13, 3, false) << "sfdp";
+    QTest::newRow("dense, ranked") << samples::dense(99, 13, 3, true) << "dot+nop";
 }
 
 void TestPicture::engineFollowsTheShape()
@@ -328,7 +328,7 @@ void TestPicture::randomPicturesLayOutAndPaint()
 {
     const quint32 first = quint32(qEnvironmentVariableIntValue("TERVALO_PICTURE_SEED"));
     for (quint32 seed = first; seed < first + 120; ++seed) {
-        const Picture p = samples::Random(seed);
+        const Picture p = samples::random(seed);
         const Engine engine = Engine(seed % 5);
         const Layout l = GraphvizLayout::layout(p, engine);
         const QByteArray where = "seed " + QByteArray::number(seed);
@@ -377,7 +377,7 @@ void TestPicture::marksRepaintStructureRelayouts()
     QFETCH(bool, relayout);
     GraphView view;
     view.resize(400, 300);
-    const Picture before = samples::SmallDirected();
+    const Picture before = samples::smallDirected();
     view.setPicture(before);
     QCOMPARE(view.layoutCount(), 1);
     const QImage first = view.grab().toImage();
@@ -391,7 +391,7 @@ void TestPicture::marksRepaintStructureRelayouts()
 
 void TestPicture::viewScalesWithoutClipping()
 {
-    Picture p = samples::Tree(15, 7, 15);
+    Picture p = samples::tree(15, 7, 15);
     GraphView view;
     view.setPicture(p);
     // Too small for its names to stay legible: it keeps them so and scrolls.
@@ -422,7 +422,7 @@ void TestPicture::viewScalesWithoutClipping()
 
 void TestPicture::marksArePainted()
 {
-    Picture p = samples::SmallDirected();
+    Picture p = samples::smallDirected();
     const Layout l = GraphvizLayout::layout(p);
     const QSize size(500, 700);
     const QTransform at = pictureTransform(QRectF(QPointF(0, 0), QSizeF(size)), l);
@@ -469,10 +469,10 @@ void TestPicture::exportWritesLoadableFiles()
     QFETCH(bool, svg);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    const Picture p = samples::Dense(12, 3, 5, true);
+    const Picture p = samples::dense(12, 3, 5, true);
     const Layout l = GraphvizLayout::layout(p);
     const QSize size(640, 480);
-    SavePicture(p, l, path, size);
+    savePicture(p, l, path, size);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
     if (svg) {
         QSvgRenderer renderer(path);
@@ -506,10 +506,10 @@ void TestPicture::exportFailureLeavesNoFile()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dosar.png")));
     const QString path = dir.filePath(name);
-    const Picture p = samples::SmallDirected();
+    const Picture p = samples::smallDirected();
     const Layout l = GraphvizLayout::layout(p);
     try {
-        SavePicture(p, l, path, QSize(300, 200));
+        savePicture(p, l, path, QSize(300, 200));
         QFAIL("no error for a file that cannot be created");
     } catch (const platform::EFCreateError &e) {
         QCOMPARE(e.message(), QStringLiteral("Cannot create file %1").arg(path));
@@ -551,9 +551,9 @@ void TestPicture::saveDialogChoosesTheFormat()
         ui.saveAnswers.append(dir.filePath(answer));
     GraphView view;
     view.resize(320, 240);
-    view.setPicture(samples::Tree(9, 2, 9));
-    platform::SaveDialog dialog = PictureSaveDialog();
-    const bool saved = SavePictureAs(view, dialog);
+    view.setPicture(samples::tree(9, 2, 9));
+    platform::SaveDialog dialog = pictureSaveDialog();
+    const bool saved = savePictureAs(view, dialog);
     platform::Application::instance().setModalUi(nullptr);
 
     QCOMPARE(ui.offeredNames, QStringList{QStringLiteral("Desen.png")});
@@ -611,7 +611,7 @@ double boxToSegment(const QRectF &box, const QPointF &a, const QPointF &b)
 // outlines differ in grey alone.
 void TestPicture::statesTellApartInGrey()
 {
-    Picture p = samples::Tree(4, 1);
+    Picture p = samples::tree(4, 1);
     for (Edge &e : p.edges)
         e.style = EdgeStyle::Normal;
     p.vertices[1].visited = true;
@@ -653,7 +653,7 @@ void TestPicture::statesTellApartInGrey()
 // make room; a legend too long for the width is cut, never wrapped.
 void TestPicture::legendIsOneLineUnderTheDrawing()
 {
-    Picture p = samples::Tree(6, 2);
+    Picture p = samples::tree(6, 2);
     const Layout l = GraphvizLayout::layout(p);
     const QSize size(420, 300);
     const QRectF target(QPointF(0, 0), QSizeF(size));
@@ -695,20 +695,20 @@ void TestPicture::badgesSitNearestTheirVertex_data()
     QTest::addColumn<Picture>("picture");
     for (quint32 seed = 1; seed <= 6; ++seed) {
         const int n = int(6 + seed * 15);
-        QTest::addRow("tree of %d, seed %u", n, seed) << samples::Tree(n, seed, n);
+        QTest::addRow("tree of %d, seed %u", n, seed) << samples::tree(n, seed, n);
     }
     // A walk that went twice through some vertices: longer badges.
-    Picture twice = samples::Tree(40, 17, 40);
+    Picture twice = samples::tree(40, 17, 40);
     for (int i = 0; i < 40; i += 3)
         twice.vertices[i].badge += QStringLiteral(",%1").arg(41 + i);
     QTest::newRow("tree with places twice") << twice;
-    QTest::newRow("largest tree") << samples::Tree(99, 3, 99);
-    QTest::newRow("small, ranked") << samples::Dense(12, 3, 5, true);
-    QTest::newRow("30, ranked") << samples::Dense(30, 3, 2, true);
-    QTest::newRow("99 x 13, ranked") << samples::Dense(99, 13, 11, true);
+    QTest::newRow("largest tree") << samples::tree(99, 3, 99);
+    QTest::newRow("small, ranked") << samples::dense(12, 3, 5, true);
+    QTest::newRow("30, ranked") << samples::dense(30, 3, 2, true);
+    QTest::newRow("99 x 13, ranked") << samples::dense(99, 13, 11, true);
     // Labs 2 and 3 with their result: the example, wide fans, a walk that
     // comes back to vertices.
-    const QString example = listsOf(adjlist::exampleGrid(adjlist::ExampleTree()));
+    const QString example = listsOf(adjlist::exampleGrid(adjlist::exampleTree()));
     QStringList fans;
     for (int v = 1, next = 2; next <= 99; ++v) {
         QStringList children;
@@ -794,26 +794,26 @@ void TestPicture::screenshots()
         Picture picture;
         QSize size;
     };
-    Picture tree = samples::Tree(15, 7, 15);
+    Picture tree = samples::tree(15, 7, 15);
     tree.vertices[4].current = true;
     tree.edges[3].style = EdgeStyle::Current;
     const Shot shots[] = {
         {"tree-badges", tree, {700, 450}},
-        {"ranked-small", samples::Dense(12, 3, 5, true), {700, 450}},
-        {"directed-loops", samples::SmallDirected(), {700, 450}},
-        {"tree-99", samples::Tree(99, 3, 99), {1200, 700}},
-        {"dense-99", samples::Dense(99, 13, 11, false), {1000, 1000}},
-        {"dense-99-ranked", samples::Dense(99, 13, 11, true), {1200, 800}},
-        {"dense-30", samples::Dense(30, 3, 2, false), {800, 600}},
+        {"ranked-small", samples::dense(12, 3, 5, true), {700, 450}},
+        {"directed-loops", samples::smallDirected(), {700, 450}},
+        {"tree-99", samples::tree(99, 3, 99), {1200, 700}},
+        {"dense-99", samples::dense(99, 13, 11, false), {1000, 1000}},
+        {"dense-99-ranked", samples::dense(99, 13, 11, true), {1200, 800}},
+        {"dense-30", samples::dense(30, 3, 2, false), {800, 600}},
     };
     for (const Shot &s : shots) {
         const Layout l = GraphvizLayout::layout(s.picture);
-        SavePicture(s.picture, l, dir + u'/' + QLatin1String(s.name) + QStringLiteral(".png"), s.size);
+        savePicture(s.picture, l, dir + u'/' + QLatin1String(s.name) + QStringLiteral(".png"), s.size);
     }
     // The window itself, at the screen's scale (QT_SCALE_FACTOR=2 for a sharp one).
     GraphView view;
     view.resize(420, 300);
-    view.setPicture(samples::SmallDirected());
+    view.setPicture(samples::smallDirected());
     QVERIFY(view.grab().save(dir + QStringLiteral("/view-directed.png")));
 }
 

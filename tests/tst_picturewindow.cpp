@@ -305,17 +305,17 @@ static void lab1Pictures()
 {
     using namespace representations;
     CellGrid inc(2, 2);
-    SetUpIncidenceGrid(inc, 3, 3);
+    setUpIncidenceGrid(inc, 3, 3);
     setDataRows(inc, 1, QStringLiteral("-1 1 0/0 -1 1/0 0 1"));
     QCOMPARE(describe(digraphPicture(Representation::Incidence, inc).picture),
              QStringLiteral("1 2 3 | 1>2:u1 2>3:u2 3>3:u3"));
     CellGrid adj(2, 2);
-    SetUpAdjacencyGrid(adj, 3);
+    setUpAdjacencyGrid(adj, 3);
     setDataRows(adj, 1, QStringLiteral("0 1 1/0 0 0/1 0 1"));
     QCOMPARE(describe(digraphPicture(Representation::Adjacency, adj).picture),
              QStringLiteral("1 2 3 | 1>2 1>3 3>1 3>3"));
     CellGrid list(2, 2);
-    SetUpListGrid(list, 3);
+    setUpListGrid(list, 3);
     setDataRows(list, 0, QStringLiteral("2 2 0/7 a 0/0 _ _"));
     const LabPicture fromList = digraphPicture(Representation::List, list);
     QCOMPARE(describe(fromList.picture), QStringLiteral("1 2 3 | 1>2 1>2"));
@@ -657,8 +657,8 @@ QSettings tervaloSettings()
 // The program ends and starts again, its settings kept.
 void nextRun()
 {
-    DestroyTervaloWindows();
-    CreateTervaloWindows();
+    destroyTervaloWindows();
+    createTervaloWindows();
 }
 
 } // namespace

@@ -797,7 +797,7 @@ void TestRepresentations::functionsStayInsideOddGrids()
     QCOMPARE(adj.cell(1, 1), QStringLiteral("1"));
     QCOMPARE(adj.cell(3, 3), QStringLiteral("keep"));
     QCOMPARE(toAdj.arcs, (QList<Arc>{{1, 2}, {1, 1}}));
-    QCOMPARE(ListFileLines(list), (QStringList{QStringLiteral("1 - 2 1 "), QStringLiteral("2 - 0  ")}));
+    QCOMPARE(listFileLines(list), (QStringList{QStringLiteral("1 - 2 1 "), QStringLiteral("2 - 0  ")}));
 
     // an adjacency grid with fewer rows than columns reads only its rows
     CellGrid wide(4, 2);

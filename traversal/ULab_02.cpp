@@ -17,7 +17,7 @@ static adjlist::AdjListLabTexts lab2Texts()
             heading.theme2,
             QCoreApplication::translate("AdjListLab", "Nota: Arborele se va introduce in forma"),
             QCoreApplication::translate("AdjListLab", "EROARE: Arborele este trivial (vid)!"),
-            adjlist::ExampleTree()};
+            adjlist::exampleTree()};
 }
 
 TfLab02::TfLab02(const platform::DigitSet &digitKeys, QWidget *parent) : TAdjListLab(lab2Texts(), digitKeys, parent) {}

@@ -19,7 +19,7 @@ static QList<Vertex> numbered(int n)
     return vertices;
 }
 
-Picture Tree(int n, quint32 seed, int badges)
+Picture tree(int n, quint32 seed, int badges)
 {
     QRandomGenerator rng(seed);
     Picture p;
@@ -32,7 +32,7 @@ Picture Tree(int n, quint32 seed, int badges)
     return p;
 }
 
-Picture Dense(int n, int entries, quint32 seed, bool ranked)
+Picture dense(int n, int entries, quint32 seed, bool ranked)
 {
     QRandomGenerator rng(seed);
     Picture p;
@@ -90,7 +90,7 @@ Picture Dense(int n, int entries, quint32 seed, bool ranked)
     return p;
 }
 
-Picture SmallDirected()
+Picture smallDirected()
 {
     Picture p;
     p.vertices = numbered(10);
@@ -105,7 +105,7 @@ Picture SmallDirected()
     return p;
 }
 
-Picture Random(quint32 seed)
+Picture random(quint32 seed)
 {
     QRandomGenerator rng(seed);
     Picture p;

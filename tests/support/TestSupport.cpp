@@ -128,12 +128,12 @@ TervaloSession::TervaloSession(platform::Language language)
 {
     isolateSettings();
     platform::Application::instance().setModalUi(&ui);
-    CreateTervaloWindows(language);
+    createTervaloWindows(language);
 }
 
 TervaloSession::~TervaloSession()
 {
-    DestroyTervaloWindows();
+    destroyTervaloWindows();
     platform::Application::instance().setModalUi(nullptr);
 }
 

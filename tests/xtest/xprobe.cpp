@@ -1,4 +1,4 @@
-// The real program for the X-server tests: the windows CreateTervaloWindows
+// The real program for the X-server tests: the windows createTervaloWindows
 // builds, with the real modal boxes, on whatever display DISPLAY names. It
 // reads requests on stdin, one a line, and answers each with one line on
 // stdout, "ok ..." or "fail ..."; it never acts on the windows, the keys and
@@ -236,13 +236,13 @@ int main(int argc, char **argv)
     const shell::CommandLine commandLine(shell::argumentList(argc, argv));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tervalo"));
-    shell::CreateTervaloWindows();
+    shell::createTervaloWindows();
     Probe probe;
     reply(QStringLiteral("ok ready"));
     // In the event loop, so that requests are answered while a box it shows
     // waits for the student.
-    QTimer::singleShot(0, [&commandLine] { shell::StartTervalo(commandLine.files()); });
+    QTimer::singleShot(0, [&commandLine] { shell::startTervalo(commandLine.files()); });
     const int status = QApplication::exec();
-    shell::DestroyTervaloWindows();
+    shell::destroyTervaloWindows();
     return status;
 }
