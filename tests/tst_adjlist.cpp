@@ -108,7 +108,7 @@ void TestAdjList::layoutAndTexts()
     w->btnData->setFocus();
     for (QWidget *next : {static_cast<QWidget *>(w->btnRez), static_cast<QWidget *>(w->btnClear),
                           static_cast<QWidget *>(w->StrGrid1)}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), next);
     }
 }

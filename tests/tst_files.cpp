@@ -112,13 +112,6 @@ QString difference(const CellGrid &a, const CellGrid &b)
     return first;
 }
 
-void chord(QKeyCombination key)
-{
-    QWidget *target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClick(target, key.key(), key.keyboardModifiers());
-}
-
 // Labs 2 to 4: the list grid; lab 1: the grid on view.
 platform::TStringGrid *inputGrid(int lab)
 {
@@ -247,7 +240,7 @@ void TestFiles::fileButtonInTheStatusBar()
     fMain->fileMenu()->addAction(later);
     typeInto(3, 1, 0, QStringLiteral("4"));
     focusOn(listLab(3)->StrGrid1);
-    chord(Qt::CTRL | Qt::SHIFT | Qt::Key_G);
+    pressKey(Qt::CTRL | Qt::SHIFT | Qt::Key_G);
     QCOMPARE(triggered, 1);
 }
 
@@ -311,7 +304,7 @@ void TestFiles::keysInEachWindow()
     } else {
         focusOn(inputGrid(lab));
     }
-    chord(key[0]);
+    pressKey(key[0]);
     if (saveOffered.isEmpty()) {
         QCOMPARE(session->ui.openDialogs, 1);
         QCOMPARE(session->ui.saveDialogs, 0);
@@ -384,7 +377,7 @@ void TestFiles::roundTrip()
     const QString path = tmp->filePath(QStringLiteral("exercitiu.tervalo"));
     session->ui.saveAnswers << path;
     focusOn(inputGrid(lab));
-    chord(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    pressKey(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     QVERIFY2(QFile::exists(path), "nothing saved");
     QVERIFY(!fMain->files()->holdsUnsavedWork(exercise));
 
@@ -393,7 +386,7 @@ void TestFiles::roundTrip()
     platform::bringToFront(listLab(other));
     session->ui.openAnswers << path;
     focusOn(listLab(other)->btnData);
-    chord(Qt::CTRL | Qt::Key_O);
+    pressKey(Qt::CTRL | Qt::Key_O);
     QVERIFY2(session->ui.errors().isEmpty(), qPrintable(session->ui.errors().join(u'\n')));
     QCOMPARE(frontLab(), Lab(lab));
     exercise = exerciseOf(lab);
@@ -673,7 +666,7 @@ void TestFiles::autosaveNotPostponedByTyping()
     sinceFirst.start();
     QTimer keys;
     keys.setInterval(250);
-    connect(&keys, &QTimer::timeout, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_2); });
+    connect(&keys, &QTimer::timeout, [] { pressKey(Qt::Key_2); });
     keys.start();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 2000);
     QVERIFY(sinceFirst.elapsed() <= 2000);

@@ -94,7 +94,7 @@ void TestPractice::predictionByKeysAlone()
     QVERIFY(QTest::qWaitForWindowActive(shell::fMain));
     w->btnData->setFocus();
     QTest::keyClick(w->btnData, Qt::Key_Space); // the example tree
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    pressKey(Qt::Key_F9);
     PictureWindow *window = shell::fMain->pictureWindow();
     QVERIFY(window && window->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(window));

@@ -334,13 +334,13 @@ void TestReport::dialogWorksByKeys()
         QVERIFY(QTest::qWaitForWindowActive(d));
         for (int i = 0; i < 5; ++i) {
             focusPath << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            pressKey(Qt::Key_Tab);
         }
         QTRY_COMPARE(QApplication::focusWidget(), d->nameEdit());
         QTest::keyClicks(d->nameEdit(), QStringLiteral("Ion"));
         QTest::keyClick(d->nameEdit(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("B-2"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // the default: the PDF
+        typeKeys(QStringLiteral("B-2"));
+        pressKey(Qt::Key_Return); // the default: the PDF
     };
     const QString path = tmp->filePath(QStringLiteral("taste.pdf"));
     session->ui.saveAnswers << path;

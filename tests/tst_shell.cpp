@@ -184,13 +184,6 @@ static TAdjListLab *labByRowName(const QString &name)
     return fLab04;
 }
 
-static void sendKeys(const QString &keys)
-{
-    QWidget *target = QApplication::focusWidget();
-    QVERIFY(target);
-    typeKeys(target, keys);
-}
-
 void TestShell::keyFilter()
 {
     QFETCH(QString, keys);
@@ -201,7 +194,7 @@ void TestShell::keyFilter()
     lab->btnData->click();
     lab->StrGrid1->setCurrentIndex(lab->StrGrid1->gridModel()->index(50, 4));
     QTRY_VERIFY(lab->StrGrid1->hasFocus());
-    sendKeys(keys);
+    typeKeys(keys);
     QCOMPARE(lab->StrGrid1->cell(4, 50), cell);
 }
 

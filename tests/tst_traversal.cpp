@@ -373,9 +373,7 @@ void TestTraversal::realModalLoop()
         // Any typing goes into the result grid: no key filter.
         platform::TStringGrid *g = fLab02rez->StrGrid1;
         g->setCurrentIndex(g->gridModel()->index(0, 5));
-        QTest::keyClick(g, 'x');
-        QTest::keyClick(QApplication::focusWidget(), '-');
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        typeKeys(g, QStringLiteral("x-\r"));
         QTRY_COMPARE(QApplication::focusWidget(), g); // the editor commits on the next pass
         seen.typed = g->cell(5, 0);
         QTest::keyClick(g, Qt::Key_Escape); // only "Iesire" and the title bar close it

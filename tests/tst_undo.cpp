@@ -139,16 +139,17 @@ void pasteInCell(TStringGrid *grid, int col, int row, const QString &text)
     closeEditor(editor);
 }
 
-void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+// The keys are meant for the window: fails when its focus is elsewhere.
+void pressIn(QWidget *window, QKeyCombination key)
 {
     QWidget *focus = QApplication::focusWidget();
     QVERIFY2(focus && window->isAncestorOf(focus), "the keyboard is not in the window");
-    QTest::keyClick(focus, key, modifiers);
+    pressKey(key);
 }
 
 void undoKey(QWidget *window)
 {
-    press(window, Qt::Key_Z, Qt::ControlModifier);
+    pressIn(window, Qt::CTRL | Qt::Key_Z);
 }
 
 TAdjListLab *adjLab(int number)
@@ -335,11 +336,11 @@ void TestUndo::everyChangeUndoneAndRedone()
                 after.grids[g].cell(current.column(), current.row()));
     }
 
-    press(window, Qt::Key_Y, Qt::ControlModifier);
+    pressIn(window, Qt::CTRL | Qt::Key_Y);
     QCOMPARE(difference(stateOf(window), after), QString());
     undoKey(window);
     QCOMPARE(difference(stateOf(window), before), QString());
-    press(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    pressIn(window, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     QCOMPARE(difference(stateOf(window), after), QString());
     QCOMPARE(historyOf(window)->stack()->count(), steps + 1);
     QVERIFY(ui.errors().isEmpty() || change == Conversion);
@@ -563,7 +564,7 @@ void TestUndo::escapePutsTheTextBack()
     if (f2)
         QTest::keyClick(grid, Qt::Key_F2);
     if (!keys.isEmpty())
-        typeKeys(QApplication::focusWidget(), keys);
+        typeKeys(keys);
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(editor && grid->isAncestorOf(editor));
     QCOMPARE(grid->cell(col, row), typed); // the grid shows the typing as it goes

@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -156,6 +158,98 @@ void typeKeys(QWidget *widget, const QString &text)
         if (QWidget *focus = QApplication::focusWidget())
             target = focus;
     }
+}
+
+void typeKeys(const QString &text)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, "no widget has the keyboard focus");
+    typeKeys(target, text);
+}
+
+void pressKey(QKeyCombination key)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, "no widget has the keyboard focus");
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+namespace {
+
+// One keysym name as X11 turns it into a key event: its Qt key and text.
+struct KeyStroke {
+    int key = 0;
+    QString text;
+};
+
+KeyStroke stroke(const QString &name, Qt::KeyboardModifiers modifiers)
+{
+    static const QHash<QString, KeyStroke> named = {
+        {QStringLiteral("Left"), {Qt::Key_Left, {}}},
+        {QStringLiteral("Right"), {Qt::Key_Right, {}}},
+        {QStringLiteral("Up"), {Qt::Key_Up, {}}},
+        {QStringLiteral("Down"), {Qt::Key_Down, {}}},
+        {QStringLiteral("Home"), {Qt::Key_Home, {}}},
+        {QStringLiteral("End"), {Qt::Key_End, {}}},
+        {QStringLiteral("Prior"), {Qt::Key_PageUp, {}}},
+        {QStringLiteral("Next"), {Qt::Key_PageDown, {}}},
+        {QStringLiteral("F2"), {Qt::Key_F2, {}}},
+        {QStringLiteral("Delete"), {Qt::Key_Delete, QStringLiteral("\x7f")}},
+        {QStringLiteral("BackSpace"), {Qt::Key_Backspace, QStringLiteral("\b")}},
+        {QStringLiteral("Return"), {Qt::Key_Return, QStringLiteral("\r")}},
+        {QStringLiteral("Escape"), {Qt::Key_Escape, QStringLiteral("\x1b")}},
+        {QStringLiteral("minus"), {Qt::Key_Minus, QStringLiteral("-")}},
+        {QStringLiteral("space"), {Qt::Key_Space, QStringLiteral(" ")}},
+    };
+    if (named.contains(name))
+        return named.value(name);
+    const QChar c = name.at(0);
+    if (c.isDigit())
+        return {Qt::Key_0 + (c.unicode() - u'0'), name};
+    const QChar letter = c.toLower();
+    KeyStroke s{Qt::Key_A + (letter.unicode() - u'a'), QString(letter)};
+    if (modifiers & Qt::ControlModifier)
+        s.text = QChar(letter.unicode() - u'a' + 1); // Ctrl+A is U+0001
+    else if (modifiers & Qt::ShiftModifier)
+        s.text = QString(letter.toUpper());
+    return s;
+}
+
+void sendKeysym(const QString &token)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, qPrintable(token));
+    if (token.startsWith(QStringLiteral("commit:"))) {
+        QInputMethodEvent commit;
+        commit.setCommitString(token.mid(7));
+        QApplication::sendEvent(target, &commit);
+        return;
+    }
+    QString name = token.section(u'=', 0, 0);
+    const bool textGiven = token.contains(u'=');
+    Qt::KeyboardModifiers modifiers;
+    QStringList parts = name.split(u'+');
+    name = parts.takeLast();
+    for (const QString &m : parts)
+        modifiers |= m == u"alt"    ? Qt::AltModifier
+                     : m == u"ctrl" ? Qt::ControlModifier
+                     : m == u"meta" ? Qt::MetaModifier
+                                    : Qt::ShiftModifier;
+    KeyStroke s = stroke(name, modifiers);
+    if (textGiven)
+        s.text = token.section(u'=', 1);
+    QKeyEvent press(QEvent::KeyPress, s.key, modifiers, s.text);
+    QKeyEvent release(QEvent::KeyRelease, s.key, modifiers, s.text);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : target, &release);
+}
+
+} // namespace
+
+void sendKeysyms(const QString &tokens)
+{
+    for (const QString &token : tokens.split(u' ', Qt::SkipEmptyParts))
+        sendKeysym(token);
 }
 
 void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys)

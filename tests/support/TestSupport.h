@@ -4,6 +4,7 @@
 #include "platform/modalui.h"
 #include "platform/translations.h"
 
+#include <QKeyCombination>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,17 @@ public:
 // control character) arrive as a key event carrying that text. "\b" is
 // Backspace, "\r" Enter.
 void typeKeys(QWidget *widget, const QString &text);
+// Keys go where a student's keys go: to the widget that has the focus. Both
+// fail the test when none has it.
+void typeKeys(const QString &text);
+void pressKey(QKeyCombination key);
+// Key events as a real keyboard on X11 sends them, to whatever has the focus,
+// one per token (the keys of GridKeyCases.h): a keysym name ("Delete",
+// "BackSpace", "minus", "a", "7"), held modifiers before a "+" ("alt+a"),
+// "=text" after it for the text a layout gives the key ("ctrl+alt+q=@"), or
+// "commit:text" for the text an input method commits. Unlike pressKey, the
+// events carry the text X11 gives them (Delete U+007F, Ctrl+A U+0001).
+void sendKeysyms(const QString &tokens);
 // Makes the cell current, types the keys into it and moves down, which
 // closes the cell editor (Enter types nothing and leaves it open).
 void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys);
