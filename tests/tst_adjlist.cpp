@@ -167,15 +167,8 @@ void TestAdjList::introducereDateTwiceKeepsStudentCells()
         int col, row;
         const char *keys;
     } typed[] = {{1, 0, "9"}, {3, 0, "44"}, {1, 29, "31"}, {2, 29, "32"}};
-    for (const auto &t : typed) {
-        grid->setCurrentIndex(grid->gridModel()->index(t.row, t.col));
-        QWidget *target = grid;
-        for (const char *k = t.keys; *k; ++k) {
-            QTest::keyClick(target, *k);
-            target = QApplication::focusWidget();
-        }
-        QTest::keyClick(target, Qt::Key_Down); // closes the editor, the typed text kept
-    }
+    for (const auto &t : typed)
+        typeIntoCell(grid, t.col, t.row, QString::fromLatin1(t.keys));
     QCOMPARE(grid->cell(1, 0), QStringLiteral("9"));
     QCOMPARE(grid->cell(3, 0), QStringLiteral("44"));
     click(fLab03->btnData);

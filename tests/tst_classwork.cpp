@@ -276,7 +276,7 @@ void TestClasswork::badCodeChangesNothing()
     QFETCH(QString, typed);
     focusOn(frontGrid(2));
     typeKeys(QStringLiteral("4"));
-    pressKey(Qt::Key_Down);
+    closeCellEditor();
     QList<Input> before;
     for (int lab = 1; lab <= 4; ++lab)
         before << exerciseOf(lab)->input();

@@ -517,19 +517,6 @@ void TestPictureWindow::exportThroughTheWindow()
 
 // ---- placement -------------------------------------------------------------
 
-namespace {
-
-// The picture window, a window of the main one's, counts as active with it:
-// wait for the main window itself before typing into a lab's cell.
-void typeIntoLabCell(platform::TStringGrid *grid, int col, int row, const QString &keys)
-{
-    fMain->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(fMain));
-    typeIntoCell(grid, col, row, keys);
-}
-
-} // namespace
-
 void TestPictureWindow::sideBySide_data()
 {
     QTest::addColumn<QRect>("screen");
@@ -821,7 +808,7 @@ void TestPictureWindow::longCellKeepsTheWidth()
                      qPrintable(QString::fromLatin1(when) + u' ' + line->objectName()));
     };
     const QString digits = QString(QStringLiteral("1234567890")).repeated(15);
-    typeIntoLabCell(traversal::fLab02->StrGrid1, 2, 0, digits);
+    typeIntoCell(traversal::fLab02->StrGrid1, 2, 0, digits);
     w->refresh();
     QCOMPARE(w->statusLine()->text(), badCellMessage(1, 2, digits));
     check("the status line");
@@ -986,7 +973,7 @@ void TestPictureWindow::undoKeysFromThePicture()
         grid = listLab(number)->StrGrid1;
     }
     const QString before = grid->cell(1, 1);
-    typeIntoLabCell(grid, 1, 1, QStringLiteral("9"));
+    typeIntoCell(grid, 1, 1, QStringLiteral("9"));
     const QString after = grid->cell(1, 1);
     QVERIFY(after != before);
     w->activateWindow();

@@ -101,32 +101,6 @@ QString difference(const WindowState &a, const WindowState &b)
     return {};
 }
 
-// Makes a cell current with the mouse, as a student picks it.
-void clickCell(TStringGrid *grid, int col, int row)
-{
-    const QModelIndex index = grid->gridModel()->index(row, col);
-    grid->scrollTo(index);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-    grid->setFocus();
-    QCOMPARE(grid->currentIndex(), index);
-}
-
-// The arrow down to the next cell closes the editor (the grids' digit
-// filter takes Return and Escape as characters it discards).
-void closeEditor(QWidget *editor)
-{
-    QTest::keyClick(editor, Qt::Key_Down);
-    QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
-}
-
-// The first key opens the editor, the rest go to it; moving on closes it.
-void typeInCell(TStringGrid *grid, int col, int row, const QString &keys)
-{
-    clickCell(grid, col, row);
-    typeKeys(QApplication::focusWidget(), keys);
-    closeEditor(QApplication::focusWidget());
-}
-
 void pasteInCell(TStringGrid *grid, int col, int row, const QString &text)
 {
     clickCell(grid, col, row);
@@ -136,7 +110,7 @@ void pasteInCell(TStringGrid *grid, int col, int row, const QString &text)
     QVERIFY(qobject_cast<QLineEdit *>(editor));
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-    closeEditor(editor);
+    closeCellEditor();
 }
 
 // The keys are meant for the window: fails when its focus is elsewhere.
@@ -170,12 +144,12 @@ QWidget *openLab(int number)
 void typeTriangle(TAdjListLab *lab)
 {
     click(lab->btnClear);
-    typeInCell(lab->StrGrid1, 1, 0, QStringLiteral("2"));
-    typeInCell(lab->StrGrid1, 2, 0, QStringLiteral("3"));
-    typeInCell(lab->StrGrid1, 1, 1, QStringLiteral("1"));
-    typeInCell(lab->StrGrid1, 2, 1, QStringLiteral("3"));
-    typeInCell(lab->StrGrid1, 1, 2, QStringLiteral("1"));
-    typeInCell(lab->StrGrid1, 2, 2, QStringLiteral("2"));
+    typeIntoCell(lab->StrGrid1, 1, 0, QStringLiteral("2"), CellPick::Click);
+    typeIntoCell(lab->StrGrid1, 2, 0, QStringLiteral("3"), CellPick::Click);
+    typeIntoCell(lab->StrGrid1, 1, 1, QStringLiteral("1"), CellPick::Click);
+    typeIntoCell(lab->StrGrid1, 2, 1, QStringLiteral("3"), CellPick::Click);
+    typeIntoCell(lab->StrGrid1, 1, 2, QStringLiteral("1"), CellPick::Click);
+    typeIntoCell(lab->StrGrid1, 2, 2, QStringLiteral("2"), CellPick::Click);
 }
 
 QRadioButton *methodRadio(int method)
@@ -212,18 +186,18 @@ void typeLab1Graph(int method)
 {
     switch (method) {
     case 0:
-        typeInCell(fLab01->StrGrid1, 1, 1, QStringLiteral("1"));
-        typeInCell(fLab01->StrGrid1, 2, 2, QStringLiteral("1"));
+        typeIntoCell(fLab01->StrGrid1, 1, 1, QStringLiteral("1"), CellPick::Click);
+        typeIntoCell(fLab01->StrGrid1, 2, 2, QStringLiteral("1"), CellPick::Click);
         break;
     case 1:
-        typeInCell(fLab01->StrGrid2, 2, 1, QStringLiteral("1"));
-        typeInCell(fLab01->StrGrid2, 3, 2, QStringLiteral("1"));
+        typeIntoCell(fLab01->StrGrid2, 2, 1, QStringLiteral("1"), CellPick::Click);
+        typeIntoCell(fLab01->StrGrid2, 3, 2, QStringLiteral("1"), CellPick::Click);
         break;
     default:
-        typeInCell(fLab01->StrGrid3, 1, 0, QStringLiteral("2"));
-        typeInCell(fLab01->StrGrid3, 2, 0, QStringLiteral("0"));
-        typeInCell(fLab01->StrGrid3, 1, 1, QStringLiteral("3"));
-        typeInCell(fLab01->StrGrid3, 2, 1, QStringLiteral("0"));
+        typeIntoCell(fLab01->StrGrid3, 1, 0, QStringLiteral("2"), CellPick::Click);
+        typeIntoCell(fLab01->StrGrid3, 2, 0, QStringLiteral("0"), CellPick::Click);
+        typeIntoCell(fLab01->StrGrid3, 1, 1, QStringLiteral("3"), CellPick::Click);
+        typeIntoCell(fLab01->StrGrid3, 2, 1, QStringLiteral("0"), CellPick::Click);
         break;
     }
 }
@@ -298,7 +272,7 @@ void TestUndo::everyChangeUndoneAndRedone()
     TStringGrid *edited = lab == 1 ? gridsOf(window)[method] : adj->StrGrid1;
     switch (Change(change)) {
     case TypedCell:
-        typeInCell(edited, 3, 1, QStringLiteral("27"));
+        typeIntoCell(edited, 3, 1, QStringLiteral("27"), CellPick::Click);
         break;
     case PastedCell:
         pasteInCell(edited, 2, 2, QStringLiteral("19"));
@@ -386,9 +360,7 @@ void TestUndo::undoInOpenEditorActsOnEditor()
     QCOMPARE(stack->count(), 2);
     const WindowState cleared = stateOf(fLab02);
 
-    clickCell(fLab02->StrGrid1, 1, 0);
-    QTest::keyClick(fLab02->StrGrid1, Qt::Key_4);
-    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QLineEdit *editor = startTypingIntoCell(fLab02->StrGrid1, 1, 0, QStringLiteral("4"), CellPick::Click);
     QVERIFY(editor);
     QTest::keyClick(editor, Qt::Key_5);
     QCOMPARE(fLab02->StrGrid1->cell(1, 0), QStringLiteral("45"));
@@ -407,7 +379,7 @@ void TestUndo::undoInOpenEditorActsOnEditor()
     QCOMPARE(stack->index(), 2);
 
     // Closed, the editing is one step of the grid's, undone as a whole.
-    closeEditor(editor);
+    closeCellEditor();
     QCOMPARE(stack->count(), 3);
     undoKey(fLab02);
     QCOMPARE(difference(stateOf(fLab02), cleared), QString());
@@ -436,7 +408,7 @@ void TestUndo::okAndDinNouStartNewHistory()
     QCOMPARE(difference(stateOf(fLab01), again), QString());
 
     // A step after "OK" is undone back to the grid "OK" set up, no further.
-    typeInCell(fLab01->StrGrid3, 1, 4, QStringLiteral("5"));
+    typeIntoCell(fLab01->StrGrid3, 1, 4, QStringLiteral("5"), CellPick::Click);
     undoKey(fLab01);
     undoKey(fLab01);
     QCOMPARE(difference(stateOf(fLab01), again), QString());
@@ -449,10 +421,8 @@ void TestUndo::saveWhileTypingKeepsStepsApart()
     openLab(1);
     startLab1(0, 4, 4);
     const WindowState setUp = stateOf(fLab01);
-    clickCell(fLab01->StrGrid1, 1, 1);
-    QTest::keyClick(fLab01->StrGrid1, Qt::Key_1);
-    QWidget *editor = QApplication::focusWidget();
-    QVERIFY(qobject_cast<QLineEdit *>(editor));
+    QLineEdit *editor = startTypingIntoCell(fLab01->StrGrid1, 1, 1, QStringLiteral("1"), CellPick::Click);
+    QVERIFY(editor);
     const WindowState typed = stateOf(fLab01);
     QVERIFY(!difference(setUp, typed).isEmpty());
     session->ui.saveAnswers.append(std::nullopt); // the save dialog is cancelled
@@ -476,7 +446,7 @@ void TestUndo::hundredStepsUndone()
     QList<WindowState> states;
     for (int i = 0; i < 120; ++i) {
         states << stateOf(fLab03);
-        typeInCell(fLab03->StrGrid1, 1 + i % 5, i % 9, QString::number(i % 97 + 2));
+        typeIntoCell(fLab03->StrGrid1, 1 + i % 5, i % 9, QString::number(i % 97 + 2), CellPick::Click);
     }
     QCOMPARE(fLab03->History->stack()->count(), 122);
     for (int i = 119; i >= 0; --i) {
@@ -554,7 +524,7 @@ void TestUndo::escapePutsTheTextBack()
     if (before.isEmpty())
         grid->setCell(col, row, QString());
     else
-        typeInCell(grid, col, row, before);
+        typeIntoCell(grid, col, row, before, CellPick::Click);
     QCOMPARE(grid->cell(col, row), before);
     const WindowState opened = stateOf(window);
     QUndoStack *stack = historyOf(window)->stack();

@@ -14,12 +14,14 @@
 #include "traversal/ULab_02.h"
 #include "traversal/ULab_03.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -252,16 +254,73 @@ void sendKeysyms(const QString &tokens)
         sendKeysym(token);
 }
 
-void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys)
+void clickCell(platform::TStringGrid *grid, int col, int row)
 {
-    // Keys go to the active window: the grid's, as when the student clicks it.
-    grid->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(grid->window()));
+    const QModelIndex index = grid->gridModel()->index(row, col);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
     grid->setFocus();
-    grid->setCurrentIndex(grid->gridModel()->index(row, col));
+    QCOMPARE(grid->currentIndex(), index);
+}
+
+// Keys go to the active window: the grid's, as when the student clicks it.
+// False, and the test failed, when the cell could not be picked.
+static bool pickCell(platform::TStringGrid *grid, int col, int row, CellPick pick)
+{
+    QWidget *window = grid->window();
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) {
+        QTest::qFail("the grid's window did not become the active one", __FILE__, __LINE__);
+        return false;
+    }
+    const QModelIndex index = grid->gridModel()->index(row, col);
+    if (pick == CellPick::Click) {
+        clickCell(grid, col, row);
+        return grid->currentIndex() == index;
+    }
+    grid->setFocus();
+    grid->setCurrentIndex(index);
+    return true;
+}
+
+void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys, CellPick pick)
+{
+    if (!pickCell(grid, col, row, pick))
+        return;
     typeKeys(grid, keys);
     if (QWidget *focus = QApplication::focusWidget(); focus && focus != grid)
-        QTest::keyClick(focus, Qt::Key_Down);
+        closeCellEditor();
+}
+
+QLineEdit *startTypingIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys, CellPick pick)
+{
+    if (!pickCell(grid, col, row, pick))
+        return nullptr;
+    typeKeys(grid, keys);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    return editor && grid->isAncestorOf(editor) ? editor : nullptr;
+}
+
+void closeCellEditor()
+{
+    QWidget *editor = QApplication::focusWidget();
+    QAbstractItemView *grid = nullptr;
+    for (QWidget *w = editor ? editor->parentWidget() : nullptr; w && !grid; w = w->parentWidget())
+        grid = qobject_cast<QAbstractItemView *>(w);
+    QVERIFY2(qobject_cast<QLineEdit *>(editor) && grid, "no cell editor is open");
+    const bool lastRow = grid->currentIndex().row() == grid->model()->rowCount() - 1;
+    QTest::keyClick(editor, Qt::Key_Down);
+    if (!lastRow)
+        QVERIFY2(!qobject_cast<QLineEdit *>(QApplication::focusWidget()), "the cell editor stayed open");
+}
+
+void typeIntoLab(int number, int col, int row, const QString &keys)
+{
+    adjlist::TAdjListLab *lab = listLab(number);
+    platform::bringToFront(lab);
+    if (lab->Panel3->isVisibleTo(lab))
+        click(lab->btnData);
+    typeIntoCell(lab->StrGrid1, col, row, keys);
 }
 
 void click(QWidget *widget)

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QDialog;
+class QLineEdit;
 class QWidget;
 namespace platform {
 class GridHistory;
@@ -93,9 +94,30 @@ void pressKey(QKeyCombination key);
 // "commit:text" for the text an input method commits. Unlike pressKey, the
 // events carry the text X11 gives them (Delete U+007F, Ctrl+A U+0001).
 void sendKeysyms(const QString &tokens);
-// Makes the cell current, types the keys into it and moves down, which
-// closes the cell editor (Enter types nothing and leaves it open).
-void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys);
+
+// Typing into a grid's cell. The cell is set current, or clicked with the
+// mouse; the grid's own window is made the active one first (the picture
+// window, a window of the main one's, counts as active with it, and would
+// take the keys).
+enum class CellPick { Set, Click };
+// Types the keys into the cell and moves down, which closes the cell editor
+// (Enter types nothing and leaves it open).
+void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys, CellPick pick = CellPick::Set);
+// Types the keys into the cell and leaves its editor open: returns the
+// editor, null when the keys opened none.
+QLineEdit *startTypingIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys,
+                               CellPick pick = CellPick::Set);
+// Down in the open cell editor closes it, the typing kept (the grids' digit
+// filter takes Return and Escape as characters it discards). In the last row
+// Down has nowhere to go: the editor stays open until another cell is picked.
+// Fails when no editor is open, or when one stays open above the last row.
+void closeCellEditor();
+// Makes the cell current with the mouse, as a student picks it.
+void clickCell(platform::TStringGrid *grid, int col, int row);
+// Lab 2, 3 or 4 brought to the front, "Introducere date" pressed unless its
+// grid shows already, and the keys typed into a cell of it.
+void typeIntoLab(int number, int col, int row, const QString &keys);
+
 // Clicks a button (or any widget) with the mouse.
 void click(QWidget *widget);
 // The window that holds `focus` becomes the active one, and `focus` takes the
