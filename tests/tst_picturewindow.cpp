@@ -1034,14 +1034,11 @@ void TestPictureWindow::pseudocodeWrapsUnderItsText()
 
 void TestPictureWindow::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
+    SKIP_UNLESS_SCREENSHOTS();
     PictureWindow *pw = openPicture();
     auto shoot = [&](const QString &name) {
         pw->refresh();
-        QVERIFY(pw->grab().save(dir + u'/' + name + QStringLiteral(".png")));
+        saveScreenshot(pw, name);
     };
     representations::TfLab01 *lab1 = representations::fLab01;
     lab1->eVirf->setText(QStringLiteral("4"));

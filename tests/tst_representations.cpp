@@ -1000,13 +1000,8 @@ void TestRepresentations::realSaveDialog()
 // names a folder.
 void TestRepresentations::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
-    auto shoot = [&](const char *name) {
-        QVERIFY(fMain->grab().save(dir + QStringLiteral("/lab01-") + QString::fromLatin1(name) + ".png"));
-    };
+    SKIP_UNLESS_SCREENSHOTS();
+    auto shoot = [](const char *name) { saveScreenshot(fMain, QStringLiteral("lab01-") + QLatin1String(name)); };
     shoot("input");
     pressOk(Adj, QStringLiteral("4"), QStringLiteral("5"));
     setData(fLab01->StrGrid2, kWorkedAdjacency);

@@ -10,7 +10,6 @@
 #include "traversal/ULab_03.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -232,18 +231,14 @@ void TestShell::keyFilterInsideEditor()
 // Writes pictures of every window when TERVALO_SCREENSHOTS names a folder.
 void TestShell::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
-    auto shoot = [&](const QString &name) { QVERIFY(fMain->grab().save(dir + u'/' + name + QStringLiteral(".png"))); };
-    shoot(QStringLiteral("main"));
+    SKIP_UNLESS_SCREENSHOTS();
+    saveScreenshot(fMain, QStringLiteral("main"));
     for (TAdjListLab *lab :
          {static_cast<TAdjListLab *>(fLab02), static_cast<TAdjListLab *>(fLab03), static_cast<TAdjListLab *>(fLab04)}) {
         platform::bringToFront(lab);
-        shoot(lab->objectName() + QStringLiteral("-title"));
+        saveScreenshot(fMain, lab->objectName() + QStringLiteral("-title"));
         lab->btnData->click();
-        shoot(lab->objectName() + QStringLiteral("-data"));
+        saveScreenshot(fMain, lab->objectName() + QStringLiteral("-data"));
     }
 }
 

@@ -11,7 +11,6 @@
 #include "traversal/ULab_03.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -420,12 +419,9 @@ void TestTraversal::realModalLoop()
 
 void TestTraversal::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
+    SKIP_UNLESS_SCREENSHOTS();
     QString name;
-    session->ui.onModal = [&](QDialog *d) { QVERIFY(d->grab().save(dir + u'/' + name + QStringLiteral(".png"))); };
+    session->ui.onModal = [&](QDialog *d) { saveScreenshot(d, name); };
     for (int number : {2, 3}) {
         name = QStringLiteral("fLab02rez-lab%1").arg(number);
         loadTree(lab(number), QStringLiteral("example"));

@@ -7,7 +7,6 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -316,10 +315,7 @@ void TestZoom::zoomStopsAtItsLimits()
 // and zoomed.
 void TestZoom::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
+    SKIP_UNLESS_SCREENSHOTS();
     const struct {
         const char *name;
         QString graph;
@@ -337,7 +333,7 @@ void TestZoom::screenshots()
         for (int i = 0; i < std::abs(shot.zoomIn); ++i)
             pressKey(shot.zoomIn > 0 ? Qt::CTRL | Qt::Key_Plus : Qt::CTRL | Qt::Key_Minus);
         QCoreApplication::processEvents(); // the scroll bars come and go a moment later
-        QVERIFY(view->window()->grab().save(dir + u'/' + QLatin1String(shot.name) + QStringLiteral(".png")));
+        saveScreenshot(view->window(), QLatin1String(shot.name));
     }
 }
 

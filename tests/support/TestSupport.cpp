@@ -19,9 +19,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QHash>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -336,6 +338,36 @@ void focusOn(QWidget *focus)
     QVERIFY(QTest::qWaitForWindowActive(window));
     focus->setFocus();
     QTRY_VERIFY(focus->hasFocus());
+}
+
+QString screenshotDir()
+{
+    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
+    if (!dir.isEmpty())
+        QDir().mkpath(dir);
+    return dir;
+}
+
+QString screenshotPath(const QString &fileName)
+{
+    const QString dir = screenshotDir();
+    return dir.isEmpty() ? QString() : dir + u'/' + fileName;
+}
+
+void saveScreenshot(QWidget *widget, const QString &name)
+{
+    if (screenshotDir().isEmpty())
+        return;
+    const QString path = screenshotPath(name + QStringLiteral(".png"));
+    QVERIFY2(widget->grab().save(path), qPrintable(path));
+}
+
+void saveScreenshot(const QImage &image, const QString &name)
+{
+    if (screenshotDir().isEmpty())
+        return;
+    const QString path = screenshotPath(name + QStringLiteral(".png"));
+    QVERIFY2(image.save(path), qPrintable(path));
 }
 
 exercise::Exercise *exerciseOf(int lab)

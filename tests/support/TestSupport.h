@@ -8,10 +8,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <functional>
 #include <optional>
 
 class QDialog;
+class QImage;
 class QLineEdit;
 class QWidget;
 namespace platform {
@@ -126,6 +128,21 @@ void focusOn(QWidget *focus);
 // Answers a real modal box or dialog: runs `act` on it once the real modal
 // loop shows it. If none shows up, closes nothing and fails the test.
 void whenModal(const std::function<void(QWidget *modal)> &act);
+
+// Pictures of the windows to look at: TERVALO_SCREENSHOTS names a folder
+// for them, made when missing. Without it the folder is empty and nothing is
+// written; a test that only takes pictures skips itself.
+#define SKIP_UNLESS_SCREENSHOTS()                                                                                      \
+    do {                                                                                                               \
+        if (screenshotDir().isEmpty())                                                                                 \
+            QSKIP("TERVALO_SCREENSHOTS not set");                                                                      \
+    } while (false)
+QString screenshotDir();
+// The file of that name in the folder; empty without one.
+QString screenshotPath(const QString &fileName);
+// Writes the widget as it paints itself, or the image, to name.png there.
+void saveScreenshot(QWidget *widget, const QString &name);
+void saveScreenshot(const QImage &image, const QString &name);
 
 // The exercise of lab 1 to 4, as saving and opening see it.
 exercise::Exercise *exerciseOf(int lab);
