@@ -39,18 +39,6 @@ private:
     std::unique_ptr<TervaloSession> session;
 };
 
-static TAdjListLab *lab(int number)
-{
-    switch (number) {
-    case 2:
-        return fLab02;
-    case 3:
-        return fLab03;
-    default:
-        return fLab04;
-    }
-}
-
 void TestAdjList::layoutAndTexts_data()
 {
     QTest::addColumn<int>("number");
@@ -74,7 +62,7 @@ void TestAdjList::layoutAndTexts()
     QFETCH(QString, theme1);
     QFETCH(QString, theme2);
     QFETCH(QString, note);
-    TAdjListLab *w = lab(number);
+    TAdjListLab *w = listLab(number);
     const QString n = QString::number(number);
     QCOMPARE(w->windowTitle(), QStringLiteral("Lucrarea Nr.") + n);
     QCOMPARE(w->Label3->text(), QStringLiteral("Lucrarea de laborator Nr.") + n);
@@ -116,7 +104,7 @@ void TestAdjList::layoutAndTexts()
 void TestAdjList::buttonsDoNothingUnderTitlePanel()
 {
     for (int n : {2, 3, 4}) {
-        TAdjListLab *w = lab(n);
+        TAdjListLab *w = listLab(n);
         platform::bringToFront(w);
         click(w->btnRez);
         click(w->btnClear);
@@ -232,7 +220,7 @@ void TestAdjList::trivialInput()
     QFETCH(QString, first);
     QFETCH(QString, row1);
     QFETCH(bool, trivial);
-    TAdjListLab *w = lab(number);
+    TAdjListLab *w = listLab(number);
     click(w->btnData);
     click(w->btnClear);
     w->StrGrid1->setCell(1, 0, first);

@@ -49,11 +49,6 @@ private:
     std::unique_ptr<TervaloSession> session;
 };
 
-static TAdjListLab *lab(int number)
-{
-    return number == 2 ? static_cast<TAdjListLab *>(fLab02) : static_cast<TAdjListLab *>(fLab03);
-}
-
 static const QString kDepthCaption = QStringLiteral("Rezultatul parcurgerii in adancime");
 static const QString kBreadthCaption = QStringLiteral("Rezultatul parcurgerii in largime");
 
@@ -189,7 +184,7 @@ void TestTraversal::callerProtocolOrder()
 {
     QFETCH(int, number);
     QFETCH(QString, caption);
-    TAdjListLab *w = lab(number);
+    TAdjListLab *w = listLab(number);
     for (int col = 0; col < 99; ++col)
         fLab02rez->StrGrid1->setCell(col, 0, QStringLiteral("7"));
     fLab02rez->setWindowTitle(QStringLiteral("old"));
@@ -234,14 +229,14 @@ void TestTraversal::conversionError()
     QFETCH(QStringList, rowLeft);
     QFETCH(QString, text);
     // A long row and the other lab's caption from an earlier run.
-    TAdjListLab *other = lab(number == 2 ? 3 : 2);
+    TAdjListLab *other = listLab(number == 2 ? 3 : 2);
     loadTree(other, QStringLiteral("example"));
     click(other->btnRez);
     const QString previousCaption = fLab02rez->windowTitle();
     QVERIFY(!resultRow().at(22).isEmpty());
     session->ui.clear();
 
-    TAdjListLab *w = lab(number);
+    TAdjListLab *w = listLab(number);
     platform::bringToFront(w);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     loadTree(w, tree);
@@ -424,8 +419,8 @@ void TestTraversal::screenshots()
     session->ui.onModal = [&](QDialog *d) { saveScreenshot(d, name); };
     for (int number : {2, 3}) {
         name = QStringLiteral("fLab02rez-lab%1").arg(number);
-        loadTree(lab(number), QStringLiteral("example"));
-        click(lab(number)->btnRez);
+        loadTree(listLab(number), QStringLiteral("example"));
+        click(listLab(number)->btnRez);
     }
     name = QStringLiteral("fLab02rez-short");
     loadTree(fLab03, QStringLiteral("1: 2, 02"));

@@ -126,18 +126,11 @@ void undoKey(QWidget *window)
     pressIn(window, Qt::CTRL | Qt::Key_Z);
 }
 
-TAdjListLab *adjLab(int number)
-{
-    return number == 2   ? static_cast<TAdjListLab *>(fLab02)
-           : number == 3 ? static_cast<TAdjListLab *>(fLab03)
-                         : static_cast<TAdjListLab *>(fLab04);
-}
-
 QWidget *openLab(int number)
 {
     QToolButton *launch[] = {fMain->sbLab01, fMain->sbLab02, fMain->sbLab03, fMain->spLab04};
     click(launch[number - 1]);
-    return number == 1 ? static_cast<QWidget *>(fLab01) : adjLab(number);
+    return number == 1 ? static_cast<QWidget *>(fLab01) : listLab(number);
 }
 
 // A small graph of the student's own in an adjacency-list grid.
@@ -242,7 +235,7 @@ void TestUndo::everyChangeUndoneAndRedone()
     QFETCH(int, method);
     QFETCH(int, target);
     QWidget *window = openLab(lab);
-    TAdjListLab *adj = lab == 1 ? nullptr : adjLab(lab);
+    TAdjListLab *adj = lab == 1 ? nullptr : listLab(lab);
     ScriptedModalUi &ui = session->ui;
 
     // To the moment before the change.
@@ -517,7 +510,7 @@ void TestUndo::escapePutsTheTextBack()
     if (lab == 1)
         startLab1(method, 4, 4);
     else
-        click(adjLab(lab)->btnData);
+        click(listLab(lab)->btnData);
     TStringGrid *grid = gridsOf(window)[lab == 1 ? method : 0];
     const int col = lab == 1 ? 1 : 3, row = 1;
     const WindowState original = stateOf(window);
