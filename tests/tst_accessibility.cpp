@@ -94,28 +94,13 @@ static QString cellText(QWidget *grid, int row, int col)
     return cell ? cell->text(QAccessible::Name) : QStringLiteral("<no cell>");
 }
 
-// Keys go where a student's keys go: to the widget that has the focus.
-static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *target = QApplication::focusWidget();
-    QVERIFY2(target, "no widget has the keyboard focus");
-    QTest::keyClick(target, k, modifiers);
-}
-
-static void type(const QString &text)
-{
-    QWidget *target = QApplication::focusWidget();
-    QVERIFY2(target, "no widget has the keyboard focus");
-    typeKeys(target, text);
-}
-
 // Presses Tab until `target` has the focus; fails after a full round.
 static bool tabTo(QWidget *target, Qt::Key k = Qt::Key_Tab)
 {
     for (int i = 0; i < 30 && QApplication::focusWidget() != target; ++i) {
         if (!QApplication::focusWidget())
             return false;
-        QTest::keyClick(QApplication::focusWidget(), k);
+        pressKey(k);
     }
     return QApplication::focusWidget() == target;
 }
@@ -133,7 +118,7 @@ static bool moveTo(QAbstractItemView *grid, int row, int col)
                           : current.row() > row    ? Qt::Key_Up
                           : current.column() < col ? Qt::Key_Right
                                                    : Qt::Key_Left;
-        QTest::keyClick(QApplication::focusWidget(), k);
+        pressKey(k);
     }
     return false;
 }
@@ -294,7 +279,7 @@ void TestAccessibility::gridCellsThroughTable()
     // what the student types reads back at once
     QTRY_VERIFY(fLab02->StrGrid1->hasFocus());
     QVERIFY(moveTo(fLab02->StrGrid1, 0, 2)); // holds "3"
-    type(QStringLiteral("45"));
+    typeKeys(QStringLiteral("45"));
     QCOMPARE(cellText(fLab02->StrGrid1, 0, 2), QStringLiteral("45"));
 
     // lab 1's labels and the result row
@@ -337,7 +322,7 @@ void TestAccessibility::switchLabWindows()
     QSet<QWidget *> visited{activeLab()};
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control);
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(keyCode), mods);
+        pressKey(QKeyCombination(mods, Qt::Key(keyCode)));
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
     QWidget *lab = activeLab();
     QVERIFY(lab && lab != fLab01);
@@ -346,7 +331,7 @@ void TestAccessibility::switchLabWindows()
 
     // one press at a time reaches every window in turn
     for (int i = 0; i < 8; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(keyCode), mods);
+        pressKey(QKeyCombination(mods, Qt::Key(keyCode)));
         lab = activeLab();
         visited.insert(lab);
         QVERIFY(fMain->ClientArea->activeSubWindow()->isMaximized());
@@ -364,9 +349,9 @@ void TestAccessibility::focusKeptAcrossSwitch()
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     fLab01->eVirf->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), fLab01->eVirf);
-    key(Qt::Key_F6, Qt::ControlModifier);
+    pressKey(Qt::CTRL | Qt::Key_F6);
     QCOMPARE(activeLab(), fLab02);
-    key(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    pressKey(Qt::CTRL | Qt::SHIFT | Qt::Key_F6);
     QCOMPARE(activeLab(), fLab01);
     QCOMPARE(QApplication::focusWidget(), fLab01->eVirf);
 }
@@ -381,10 +366,10 @@ static void openLab2ByKeys()
 {
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     QTRY_VERIFY(QApplication::focusWidget());
-    key(Qt::Key_F6, Qt::ControlModifier);
+    pressKey(Qt::CTRL | Qt::Key_F6);
     QCOMPARE(activeLab(), fLab02);
     QVERIFY(tabTo(fLab02->btnData));
-    key(Qt::Key_Space);
+    pressKey(Qt::Key_Space);
 }
 
 // Lab 2 from start-up: Ctrl+F6 to its window, Tab to "Introducere date",
@@ -397,12 +382,12 @@ void TestAccessibility::lab2ByKeysOnly()
     QTRY_COMPARE(QApplication::focusWidget(), fLab02->StrGrid1);
     // vertex 1 gets a third child, 30
     QVERIFY(moveTo(fLab02->StrGrid1, 0, 3));
-    type(QStringLiteral("30"));
+    typeKeys(QStringLiteral("30"));
     QCOMPARE(fLab02->StrGrid1->cell(3, 0), QStringLiteral("30"));
-    key(Qt::Key_Down); // leaves the cell editor, back to the grid
+    pressKey(Qt::Key_Down); // leaves the cell editor, back to the grid
     QTRY_COMPARE(QApplication::focusWidget(), fLab02->StrGrid1);
     QVERIFY(tabTo(fLab02->btnRez));
-    key(Qt::Key_Space);
+    pressKey(Qt::Key_Space);
 
     QCOMPARE(session->ui.modalShown.size(), 1);
     QCOMPARE(session->ui.modalShown.first(), static_cast<QDialog *>(fLab02rez));
@@ -448,9 +433,9 @@ void TestAccessibility::lab2ResultByKeysRealModal()
         if (QTest::qWaitForWindowActive(d)) {
             seen.gridFocused = QTest::qWaitFor([] { return QApplication::focusWidget() == fLab02rez->StrGrid1; }, 2000);
             if (seen.gridFocused) {
-                key(Qt::Key_Home);
-                key(Qt::Key_Right);
-                key(Qt::Key_Right);
+                pressKey(Qt::Key_Home);
+                pressKey(Qt::Key_Right);
+                pressKey(Qt::Key_Right);
                 const QModelIndex current = fLab02rez->StrGrid1->currentIndex();
                 seen.thirdCell = cellText(fLab02rez->StrGrid1, current.row(), current.column());
             }
@@ -458,7 +443,7 @@ void TestAccessibility::lab2ResultByKeysRealModal()
         d->windowHandle()->close();
     });
     timer.start();
-    key(Qt::Key_Space);
+    pressKey(Qt::Key_Space);
     timer.stop();
 
     QVERIFY(seen.shown);
@@ -476,18 +461,18 @@ void TestAccessibility::lab1ByKeysOnly()
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     QTRY_VERIFY(fLab01->isAncestorOf(QApplication::focusWidget()));
     QVERIFY(tabTo(fLab01->eVirf));
-    key(Qt::Key_A, Qt::ControlModifier);
-    type(QStringLiteral("3"));
-    key(Qt::Key_Tab);
+    pressKey(Qt::CTRL | Qt::Key_A);
+    typeKeys(QStringLiteral("3"));
+    pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), fLab01->eArc);
-    key(Qt::Key_A, Qt::ControlModifier);
-    type(QStringLiteral("3"));
+    pressKey(Qt::CTRL | Qt::Key_A);
+    typeKeys(QStringLiteral("3"));
     QVERIFY(tabTo(fLab01->rbMatInc, Qt::Key_Backtab));
-    key(Qt::Key_Down);
-    key(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
     QVERIFY(fLab01->rbListAd->isChecked());
     QCOMPARE(QApplication::focusWidget(), fLab01->rbListAd);
-    key(Qt::Key_Return);
+    pressKey(Qt::Key_Return);
     QCOMPARE(fLab01->lbMetoda->text(), QStringLiteral("Lista de adiacenta"));
     QVERIFY(fLab01->StrGrid3->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), fLab01->StrGrid3);
@@ -500,8 +485,8 @@ void TestAccessibility::lab1ByKeysOnly()
     };
     for (const auto &[move, text] : steps) {
         if (move != Qt::Key_unknown)
-            key(move);
-        type(text);
+            pressKey(move);
+        typeKeys(text);
     }
     QTRY_COMPARE(QApplication::focusWidget(), fLab01->StrGrid3);
     // Reads the grid's rows from `first` on, cell by cell, through accessibility.
@@ -516,20 +501,20 @@ void TestAccessibility::lab1ByKeysOnly()
     QVERIFY(!QTest::currentTestFailed());
 
     QVERIFY(tabTo(fLab01->btnMatAd));
-    key(Qt::Key_Space);
+    pressKey(Qt::Key_Space);
     QVERIFY(fLab01->StrGrid2->isVisible());
     compareRows(fLab01->StrGrid2, 1, {"x1 0 1 1", "x2 0 0 1", "x3 0 0 0"});
     QVERIFY(!QTest::currentTestFailed());
 
     QVERIFY(tabTo(fLab01->btnMatInc));
-    key(Qt::Key_Space);
+    pressKey(Qt::Key_Space);
     QVERIFY(fLab01->StrGrid1->isVisible());
     compareRows(fLab01->StrGrid1, 1, {"u1 -1 1 0", "u2 -1 0 1", "u3 0 -1 1"});
     QVERIFY(!QTest::currentTestFailed());
 
     // and back to the start, where the counts can be changed again
     QVERIFY(tabTo(fLab01->BitBtn2));
-    key(Qt::Key_Space);
+    pressKey(Qt::Key_Space);
     QVERIFY(fLab01->Panel3->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), fLab01->eVirf);
     QCOMPARE(session->ui.boxes.size(), 0);

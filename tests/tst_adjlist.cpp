@@ -39,18 +39,6 @@ private:
     std::unique_ptr<TervaloSession> session;
 };
 
-static TAdjListLab *lab(int number)
-{
-    switch (number) {
-    case 2:
-        return fLab02;
-    case 3:
-        return fLab03;
-    default:
-        return fLab04;
-    }
-}
-
 void TestAdjList::layoutAndTexts_data()
 {
     QTest::addColumn<int>("number");
@@ -74,7 +62,7 @@ void TestAdjList::layoutAndTexts()
     QFETCH(QString, theme1);
     QFETCH(QString, theme2);
     QFETCH(QString, note);
-    TAdjListLab *w = lab(number);
+    TAdjListLab *w = listLab(number);
     const QString n = QString::number(number);
     QCOMPARE(w->windowTitle(), QStringLiteral("Lucrarea Nr.") + n);
     QCOMPARE(w->Label3->text(), QStringLiteral("Lucrarea de laborator Nr.") + n);
@@ -108,7 +96,7 @@ void TestAdjList::layoutAndTexts()
     w->btnData->setFocus();
     for (QWidget *next : {static_cast<QWidget *>(w->btnRez), static_cast<QWidget *>(w->btnClear),
                           static_cast<QWidget *>(w->StrGrid1)}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), next);
     }
 }
@@ -116,7 +104,7 @@ void TestAdjList::layoutAndTexts()
 void TestAdjList::buttonsDoNothingUnderTitlePanel()
 {
     for (int n : {2, 3, 4}) {
-        TAdjListLab *w = lab(n);
+        TAdjListLab *w = listLab(n);
         platform::bringToFront(w);
         click(w->btnRez);
         click(w->btnClear);
@@ -167,15 +155,8 @@ void TestAdjList::introducereDateTwiceKeepsStudentCells()
         int col, row;
         const char *keys;
     } typed[] = {{1, 0, "9"}, {3, 0, "44"}, {1, 29, "31"}, {2, 29, "32"}};
-    for (const auto &t : typed) {
-        grid->setCurrentIndex(grid->gridModel()->index(t.row, t.col));
-        QWidget *target = grid;
-        for (const char *k = t.keys; *k; ++k) {
-            QTest::keyClick(target, *k);
-            target = QApplication::focusWidget();
-        }
-        QTest::keyClick(target, Qt::Key_Down); // closes the editor, the typed text kept
-    }
+    for (const auto &t : typed)
+        typeIntoCell(grid, t.col, t.row, QString::fromLatin1(t.keys));
     QCOMPARE(grid->cell(1, 0), QStringLiteral("9"));
     QCOMPARE(grid->cell(3, 0), QStringLiteral("44"));
     click(fLab03->btnData);
@@ -239,7 +220,7 @@ void TestAdjList::trivialInput()
     QFETCH(QString, first);
     QFETCH(QString, row1);
     QFETCH(bool, trivial);
-    TAdjListLab *w = lab(number);
+    TAdjListLab *w = listLab(number);
     click(w->btnData);
     click(w->btnClear);
     w->StrGrid1->setCell(1, 0, first);

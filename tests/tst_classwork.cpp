@@ -148,7 +148,7 @@ void TestClasswork::actionsInTheFileMenu()
                                          dialog->sizeBox()->value()};
         };
         focusOn(frontGrid(lab));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        pressKey(Qt::CTRL | Qt::Key_G);
         QCOMPARE(session->ui.modalShown.size(), 1);
         QCOMPARE(title, QStringLiteral("Graf aleator"));
         const classwork::SizeRange range = classwork::sizeRange(lab);
@@ -223,7 +223,7 @@ void TestClasswork::typedCodeGivesItsGraph()
         QVERIFY(dialog->codeButton()->isDefault());
         QTest::keyClick(dialog->codeEdit(), Qt::Key_Return);
     };
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    pressKey(Qt::CTRL | Qt::Key_G);
     QCOMPARE(session->ui.modalShown.size(), 1);
     const Code expected = classwork::readCode(code).code;
     Exercise *target = exerciseOf(expected.lab);
@@ -251,7 +251,7 @@ void TestClasswork::realDialogByKeyboard()
         QTest::keyClicks(edit, QStringLiteral("L2-PX5UF"));
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    pressKey(Qt::CTRL | Qt::Key_G);
     platform::Application::instance().setModalUi(&session->ui);
     QVERIFY(seen);
     QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -275,8 +275,8 @@ void TestClasswork::badCodeChangesNothing()
 {
     QFETCH(QString, typed);
     focusOn(frontGrid(2));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    typeKeys(QStringLiteral("4"));
+    closeCellEditor();
     QList<Input> before;
     for (int lab = 1; lab <= 4; ++lab)
         before << exerciseOf(lab)->input();

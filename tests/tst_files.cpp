@@ -112,13 +112,6 @@ QString difference(const CellGrid &a, const CellGrid &b)
     return first;
 }
 
-void chord(QKeyCombination key)
-{
-    QWidget *target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClick(target, key.key(), key.keyboardModifiers());
-}
-
 // Labs 2 to 4: the list grid; lab 1: the grid on view.
 platform::TStringGrid *inputGrid(int lab)
 {
@@ -127,16 +120,6 @@ platform::TStringGrid *inputGrid(int lab)
     return fLab01->StrGrid2->isVisibleTo(fLab01)   ? fLab01->StrGrid2
            : fLab01->StrGrid3->isVisibleTo(fLab01) ? fLab01->StrGrid3
                                                    : fLab01->StrGrid1;
-}
-
-// Lab 2, 3 or 4 with "Introducere date" pressed and a cell typed.
-void typeInto(int lab, int col, int row, const QString &digits)
-{
-    adjlist::TAdjListLab *w = listLab(lab);
-    platform::bringToFront(w);
-    if (w->Panel3->isVisibleTo(w))
-        click(w->btnData);
-    typeIntoCell(w->StrGrid1, col, row, digits);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -245,9 +228,9 @@ void TestFiles::fileButtonInTheStatusBar()
     int triggered = 0;
     connect(later, &QAction::triggered, [&] { ++triggered; });
     fMain->fileMenu()->addAction(later);
-    typeInto(3, 1, 0, QStringLiteral("4"));
+    typeIntoLab(3, 1, 0, QStringLiteral("4"));
     focusOn(listLab(3)->StrGrid1);
-    chord(Qt::CTRL | Qt::SHIFT | Qt::Key_G);
+    pressKey(Qt::CTRL | Qt::SHIFT | Qt::Key_G);
     QCOMPARE(triggered, 1);
 }
 
@@ -303,7 +286,7 @@ void TestFiles::keysInEachWindow()
         click(fLab01->BitBtn1); // the work view, where "Save" is
         QVERIFY(fLab01->spSave->isVisible());
     } else {
-        typeInto(lab, 1, 0, QStringLiteral("2"));
+        typeIntoLab(lab, 1, 0, QStringLiteral("2"));
     }
     if (fromPicture) {
         fMain->sbDesen->click();
@@ -311,7 +294,7 @@ void TestFiles::keysInEachWindow()
     } else {
         focusOn(inputGrid(lab));
     }
-    chord(key[0]);
+    pressKey(key[0]);
     if (saveOffered.isEmpty()) {
         QCOMPARE(session->ui.openDialogs, 1);
         QCOMPARE(session->ui.saveDialogs, 0);
@@ -371,7 +354,7 @@ void TestFiles::roundTrip()
         QPushButton *conversions[] = {fLab01->btnMatInc, fLab01->btnMatAd, fLab01->btnListAd};
         click(conversions[(method + 1 + random.bounded(2)) % 3]);
     } else {
-        typeInto(lab, 1, 0, QStringLiteral("7"));
+        typeIntoLab(lab, 1, 0, QStringLiteral("7"));
         Input odd = exercise->input();
         for (int k = 0; k < 40; ++k)
             odd.lists.setCell(random.bounded(1, 14), random.bounded(99), anyText(random));
@@ -384,7 +367,7 @@ void TestFiles::roundTrip()
     const QString path = tmp->filePath(QStringLiteral("exercitiu.tervalo"));
     session->ui.saveAnswers << path;
     focusOn(inputGrid(lab));
-    chord(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    pressKey(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     QVERIFY2(QFile::exists(path), "nothing saved");
     QVERIFY(!fMain->files()->holdsUnsavedWork(exercise));
 
@@ -393,7 +376,7 @@ void TestFiles::roundTrip()
     platform::bringToFront(listLab(other));
     session->ui.openAnswers << path;
     focusOn(listLab(other)->btnData);
-    chord(Qt::CTRL | Qt::Key_O);
+    pressKey(Qt::CTRL | Qt::Key_O);
     QVERIFY2(session->ui.errors().isEmpty(), qPrintable(session->ui.errors().join(u'\n')));
     QCOMPARE(frontLab(), Lab(lab));
     exercise = exerciseOf(lab);
@@ -526,8 +509,8 @@ void TestFiles::badFiles()
     platform::bringToFront(fLab01);
     click(fLab01->BitBtn1);
     typeIntoCell(fLab01->StrGrid1, 1, 1, QStringLiteral("1"));
-    typeInto(2, 1, 0, QStringLiteral("5"));
-    typeInto(4, 3, 2, QStringLiteral("9"));
+    typeIntoLab(2, 1, 0, QStringLiteral("5"));
+    typeIntoLab(4, 3, 2, QStringLiteral("9"));
     platform::bringToFront(front == 1 ? static_cast<platform::TForm *>(fLab01) : listLab(front));
     const QList<Input> before = allInputs();
     QList<int> steps;
@@ -592,7 +575,7 @@ void TestFiles::closing()
     int typed = 10;
     for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
         if (step == u"type2" || step == u"type4") {
-            typeInto(step.back().digitValue(), 1, 3, QString::number(++typed));
+            typeIntoLab(step.back().digitValue(), 1, 3, QString::number(++typed));
         } else if (step == u"save") {
             session->ui.saveAnswers << path;
             QVERIFY(fMain->files()->save());
@@ -643,7 +626,7 @@ void TestFiles::autosaveWithinTwoSeconds()
     const QString file = fMain->autosave()->fileName();
     QVERIFY(file.startsWith(Autosave::folder()));
     QVERIFY(!QFile::exists(file)); // nothing written before any work
-    typeInto(4, 2, 5, QStringLiteral("31"));
+    typeIntoLab(4, 2, 5, QStringLiteral("31"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 2000);
     fMain->autosave()->flush();
     const exercise::SessionResult read = exercise::readSession(readFile(file));
@@ -667,13 +650,12 @@ void TestFiles::autosaveNotPostponedByTyping()
     QFile::remove(file);
     QTest::qWait(Autosave::kDelayMs + 200); // the write of "Introducere date" is done
     QFile::remove(file);
-    lab2->StrGrid1->setCurrentIndex(lab2->StrGrid1->gridModel()->index(20, 1));
-    QTest::keyClick(lab2->StrGrid1, Qt::Key_1);
+    QVERIFY(startTypingIntoCell(lab2->StrGrid1, 1, 20, QStringLiteral("1")));
     QElapsedTimer sinceFirst;
     sinceFirst.start();
     QTimer keys;
     keys.setInterval(250);
-    connect(&keys, &QTimer::timeout, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_2); });
+    connect(&keys, &QTimer::timeout, [] { pressKey(Qt::Key_2); });
     keys.start();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 2000);
     QVERIFY(sinceFirst.elapsed() <= 2000);
@@ -694,7 +676,7 @@ void TestFiles::autosaveNotPostponedByTyping()
 void TestFiles::autosaveGoesWithTheWork()
 {
     const QString file = fMain->autosave()->fileName();
-    typeInto(3, 1, 1, QStringLiteral("8"));
+    typeIntoLab(3, 1, 1, QStringLiteral("8"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 2000);
     while (exerciseOf(3)->history()->stack()->canUndo())
         exerciseOf(3)->history()->undo();
@@ -722,11 +704,11 @@ void TestFiles::recovery()
     click(fLab01->rbMatAd);
     click(fLab01->BitBtn1);
     typeIntoCell(fLab01->StrGrid2, 2, 1, QStringLiteral("1"));
-    typeInto(2, 1, 4, QStringLiteral("77"));
+    typeIntoLab(2, 1, 4, QStringLiteral("77"));
     const QString saved = tmp->filePath(QStringLiteral("lab2.tervalo"));
     session->ui.saveAnswers << saved;
     QVERIFY(fMain->files()->save());
-    typeInto(2, 2, 4, QStringLiteral("78")); // work past the file
+    typeIntoLab(2, 2, 4, QStringLiteral("78")); // work past the file
     const QList<Input> work = allInputs();
     fMain->autosave()->saveNow();
     fMain->autosave()->flush();
@@ -772,7 +754,7 @@ void TestFiles::recovery()
 // Another program running at once keeps its work: its lock is held.
 void TestFiles::runningProgramsWorkIsNotTaken()
 {
-    typeInto(4, 1, 0, QStringLiteral("3"));
+    typeIntoLab(4, 1, 0, QStringLiteral("3"));
     fMain->autosave()->saveNow();
     fMain->autosave()->flush();
     const QString base = QDir(Autosave::folder()).filePath(QStringLiteral("lucru-1-2"));
@@ -790,8 +772,8 @@ void TestFiles::runningProgramsWorkIsNotTaken()
 // filled.
 void TestFiles::normalStartAfterNormalClose()
 {
-    typeInto(2, 1, 0, QStringLiteral("4"));
-    typeInto(3, 1, 0, QStringLiteral("4"));
+    typeIntoLab(2, 1, 0, QStringLiteral("4"));
+    typeIntoLab(3, 1, 0, QStringLiteral("4"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(fMain->autosave()->fileName()), 2000);
     session->ui.answers = {1, 1};
     QVERIFY(fMain->close());

@@ -75,83 +75,6 @@ TStringGrid *openGrid(const QString &which, int col, int row)
     return grid;
 }
 
-// One keysym name as X11 turns it into a key event: its Qt key and text.
-struct KeyStroke {
-    int key = 0;
-    QString text;
-};
-
-KeyStroke stroke(const QString &name, Qt::KeyboardModifiers modifiers)
-{
-    static const QHash<QString, KeyStroke> named = {
-        {QStringLiteral("Left"), {Qt::Key_Left, {}}},
-        {QStringLiteral("Right"), {Qt::Key_Right, {}}},
-        {QStringLiteral("Up"), {Qt::Key_Up, {}}},
-        {QStringLiteral("Down"), {Qt::Key_Down, {}}},
-        {QStringLiteral("Home"), {Qt::Key_Home, {}}},
-        {QStringLiteral("End"), {Qt::Key_End, {}}},
-        {QStringLiteral("Prior"), {Qt::Key_PageUp, {}}},
-        {QStringLiteral("Next"), {Qt::Key_PageDown, {}}},
-        {QStringLiteral("F2"), {Qt::Key_F2, {}}},
-        {QStringLiteral("Delete"), {Qt::Key_Delete, QStringLiteral("\x7f")}},
-        {QStringLiteral("BackSpace"), {Qt::Key_Backspace, QStringLiteral("\b")}},
-        {QStringLiteral("Return"), {Qt::Key_Return, QStringLiteral("\r")}},
-        {QStringLiteral("Escape"), {Qt::Key_Escape, QStringLiteral("\x1b")}},
-        {QStringLiteral("minus"), {Qt::Key_Minus, QStringLiteral("-")}},
-        {QStringLiteral("space"), {Qt::Key_Space, QStringLiteral(" ")}},
-    };
-    if (named.contains(name))
-        return named.value(name);
-    const QChar c = name.at(0);
-    if (c.isDigit())
-        return {Qt::Key_0 + (c.unicode() - u'0'), name};
-    const QChar letter = c.toLower();
-    KeyStroke s{Qt::Key_A + (letter.unicode() - u'a'), QString(letter)};
-    if (modifiers & Qt::ControlModifier)
-        s.text = QChar(letter.unicode() - u'a' + 1); // Ctrl+A is U+0001
-    else if (modifiers & Qt::ShiftModifier)
-        s.text = QString(letter.toUpper());
-    return s;
-}
-
-// Sends one key (keysym name, modifiers before "+", "=text" for the text a
-// layout gives it) or, for "commit:text", the text an input method commits,
-// to whatever has the focus.
-void send(const QString &token)
-{
-    QWidget *target = QApplication::focusWidget();
-    QVERIFY2(target, qPrintable(token));
-    if (token.startsWith(QStringLiteral("commit:"))) {
-        QInputMethodEvent commit;
-        commit.setCommitString(token.mid(7));
-        QApplication::sendEvent(target, &commit);
-        return;
-    }
-    QString name = token.section(u'=', 0, 0);
-    const bool textGiven = token.contains(u'=');
-    Qt::KeyboardModifiers modifiers;
-    QStringList parts = name.split(u'+');
-    name = parts.takeLast();
-    for (const QString &m : parts)
-        modifiers |= m == u"alt"    ? Qt::AltModifier
-                     : m == u"ctrl" ? Qt::ControlModifier
-                     : m == u"meta" ? Qt::MetaModifier
-                                    : Qt::ShiftModifier;
-    KeyStroke s = stroke(name, modifiers);
-    if (textGiven)
-        s.text = token.section(u'=', 1);
-    QKeyEvent press(QEvent::KeyPress, s.key, modifiers, s.text);
-    QKeyEvent release(QEvent::KeyRelease, s.key, modifiers, s.text);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : target, &release);
-}
-
-void sendAll(const QString &keys)
-{
-    for (const QString &token : keys.split(u' ', Qt::SkipEmptyParts))
-        send(token);
-}
-
 } // namespace
 
 void TestGridKeys::typedKeys_data()
@@ -190,7 +113,7 @@ void TestGridKeys::typedKeys()
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     g->setCell(1, 1, QString());
     QTRY_VERIFY(g->hasFocus());
-    sendAll(keys + QStringLiteral(" Down"));
+    sendKeysyms(keys + QStringLiteral(" Down"));
     QCOMPARE(g->cell(1, 1), cell);
     QCOMPARE(g->currentIndex(), g->gridModel()->index(2, 1)); // Down moved on
     QVERIFY(session->ui.boxes.isEmpty());
@@ -236,7 +159,7 @@ void TestGridKeys::keysOnAFilledCell()
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     g->setCell(1, 1, QStringLiteral("25"));
     QTRY_VERIFY(g->hasFocus());
-    sendAll(keys);
+    sendKeysyms(keys);
     QCOMPARE(g->cell(1, 1), cell);
     QWidget *focus = QApplication::focusWidget();
     const bool editorOpen = qobject_cast<QLineEdit *>(focus) && g->isAncestorOf(focus);

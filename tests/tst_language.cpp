@@ -374,14 +374,9 @@ void TestLanguage::translationUpToDate()
 // picture window, in English.
 void TestLanguage::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
+    SKIP_UNLESS_SCREENSHOTS();
     session = std::make_unique<TervaloSession>(Language::English);
-    auto shoot = [&](QWidget *w, const QString &name) {
-        QVERIFY(w->grab().save(dir + QStringLiteral("/en-") + name + QStringLiteral(".png")));
-    };
+    auto shoot = [](QWidget *w, const QString &name) { saveScreenshot(w, QStringLiteral("en-") + name); };
     for (platform::TForm *lab :
          QList<platform::TForm *>{representations::fLab01, traversal::fLab02, traversal::fLab03, spanning::fLab04}) {
         platform::bringToFront(lab);

@@ -785,10 +785,7 @@ void TestPicture::badgesSitNearestTheirVertex()
 
 void TestPicture::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
+    SKIP_UNLESS_SCREENSHOTS();
     struct Shot {
         const char *name;
         Picture picture;
@@ -808,13 +805,13 @@ void TestPicture::screenshots()
     };
     for (const Shot &s : shots) {
         const Layout l = GraphvizLayout::layout(s.picture);
-        savePicture(s.picture, l, dir + u'/' + QLatin1String(s.name) + QStringLiteral(".png"), s.size);
+        savePicture(s.picture, l, screenshotPath(QLatin1String(s.name) + QStringLiteral(".png")), s.size);
     }
     // The window itself, at the screen's scale (QT_SCALE_FACTOR=2 for a sharp one).
     GraphView view;
     view.resize(420, 300);
     view.setPicture(samples::smallDirected());
-    QVERIFY(view.grab().save(dir + QStringLiteral("/view-directed.png")));
+    saveScreenshot(&view, QStringLiteral("view-directed"));
 }
 
 QTEST_MAIN(TestPicture)

@@ -517,19 +517,6 @@ void TestPictureWindow::exportThroughTheWindow()
 
 // ---- placement -------------------------------------------------------------
 
-namespace {
-
-// The picture window, a window of the main one's, counts as active with it:
-// wait for the main window itself before typing into a lab's cell.
-void typeIntoLabCell(platform::TStringGrid *grid, int col, int row, const QString &keys)
-{
-    fMain->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(fMain));
-    typeIntoCell(grid, col, row, keys);
-}
-
-} // namespace
-
 void TestPictureWindow::sideBySide_data()
 {
     QTest::addColumn<QRect>("screen");
@@ -821,7 +808,7 @@ void TestPictureWindow::longCellKeepsTheWidth()
                      qPrintable(QString::fromLatin1(when) + u' ' + line->objectName()));
     };
     const QString digits = QString(QStringLiteral("1234567890")).repeated(15);
-    typeIntoLabCell(traversal::fLab02->StrGrid1, 2, 0, digits);
+    typeIntoCell(traversal::fLab02->StrGrid1, 2, 0, digits);
     w->refresh();
     QCOMPARE(w->statusLine()->text(), badCellMessage(1, 2, digits));
     check("the status line");
@@ -986,7 +973,7 @@ void TestPictureWindow::undoKeysFromThePicture()
         grid = listLab(number)->StrGrid1;
     }
     const QString before = grid->cell(1, 1);
-    typeIntoLabCell(grid, 1, 1, QStringLiteral("9"));
+    typeIntoCell(grid, 1, 1, QStringLiteral("9"));
     const QString after = grid->cell(1, 1);
     QVERIFY(after != before);
     w->activateWindow();
@@ -1047,14 +1034,11 @@ void TestPictureWindow::pseudocodeWrapsUnderItsText()
 
 void TestPictureWindow::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
+    SKIP_UNLESS_SCREENSHOTS();
     PictureWindow *pw = openPicture();
     auto shoot = [&](const QString &name) {
         pw->refresh();
-        QVERIFY(pw->grab().save(dir + u'/' + name + QStringLiteral(".png")));
+        saveScreenshot(pw, name);
     };
     representations::TfLab01 *lab1 = representations::fLab01;
     lab1->eVirf->setText(QStringLiteral("4"));

@@ -478,8 +478,7 @@ void TestPlatform::gridMarkShowsOnTheCurrentCell()
         QVERIFY(pixel(at) != kMark);
 
     grid->setCellMarks({{QPoint(2, 3), kMark}});
-    if (!qEnvironmentVariableIsEmpty("TERVALO_SCREENSHOTS"))
-        grid->viewport()->grab().save(qEnvironmentVariable("TERVALO_SCREENSHOTS") + QStringLiteral("/grid-mark.png"));
+    saveScreenshot(grid->viewport(), QStringLiteral("grid-mark"));
     for (const QPoint &at : band)
         QVERIFY2(pixel(at) == kMark,
                  qPrintable(QStringLiteral("(%1, %2): %3").arg(at.x()).arg(at.y()).arg(pixel(at).name())));

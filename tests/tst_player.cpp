@@ -14,7 +14,6 @@
 #include "traversal/ULab_03.h"
 
 #include <QAccessible>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -556,10 +555,7 @@ void TestPlayer::playingAdvancesToTheEnd()
 
 void TestPlayer::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
+    SKIP_UNLESS_SCREENSHOTS();
     const struct {
         int number;
         const char *graph;
@@ -575,14 +571,11 @@ void TestPlayer::screenshots()
         for (int k = 0; k < shot.steps; ++k)
             click(w->player()->forwardButton());
         QCoreApplication::processEvents();
-        QVERIFY(w->grab().save(dir + QStringLiteral("/player-lab%1.png").arg(shot.number)));
+        saveScreenshot(w, QStringLiteral("player-lab%1").arg(shot.number));
         // The picture as grey print shows it.
-        QVERIFY(w->view()
-                    ->grab()
-                    .toImage()
-                    .convertToFormat(QImage::Format_Grayscale8)
-                    .save(dir + QStringLiteral("/player-lab%1-grey.png").arg(shot.number)));
-        QVERIFY(listLab(shot.number)->grab().save(dir + QStringLiteral("/player-lab%1-grid.png").arg(shot.number)));
+        saveScreenshot(w->view()->grab().toImage().convertToFormat(QImage::Format_Grayscale8),
+                       QStringLiteral("player-lab%1-grey").arg(shot.number));
+        saveScreenshot(listLab(shot.number), QStringLiteral("player-lab%1-grid").arg(shot.number));
         w->close();
     }
 }

@@ -18,7 +18,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,7 +93,7 @@ void TestPractice::predictionByKeysAlone()
     QVERIFY(QTest::qWaitForWindowActive(shell::fMain));
     w->btnData->setFocus();
     QTest::keyClick(w->btnData, Qt::Key_Space); // the example tree
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    pressKey(Qt::Key_F9);
     PictureWindow *window = shell::fMain->pictureWindow();
     QVERIFY(window && window->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -546,16 +545,13 @@ void TestPractice::accessibleNames()
 // and lab 1's without the column, to look at.
 void TestPractice::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
+    SKIP_UNLESS_SCREENSHOTS();
     for (int number : {2, 3, 4}) {
         PictureWindow *window = openPictureOn(number);
         answer(window->practice()->resultEdit(),
                number == 4 ? QStringLiteral("1-2, 1-5, 2-3") : QStringLiteral("1 2 4 5"));
         QTest::qWait(100); // the layout follows the new texts
-        QVERIFY(window->grab().save(QStringLiteral("%1/practice-lab%2.png").arg(dir).arg(number)));
+        saveScreenshot(window, QStringLiteral("practice-lab%1").arg(number));
     }
     // Lab 1 has no player: the picture takes the whole width.
     platform::bringToFront(representations::fLab01);
@@ -563,7 +559,7 @@ void TestPractice::screenshots()
     window->refresh();
     QVERIFY(!window->practice()->isVisibleTo(window));
     QTest::qWait(100);
-    QVERIFY(window->grab().save(QStringLiteral("%1/practice-lab1.png").arg(dir)));
+    saveScreenshot(window, QStringLiteral("practice-lab1"));
 }
 
 QTEST_MAIN(TestPractice)

@@ -203,9 +203,7 @@ void TestReport::pdfHoldsTheExercise()
             expected << QStringLiteral("%1 %2").arg(list.cell(0, r), entries(list, r, 1));
         QVERIFY(session->ui.errors().isEmpty());
     } else {
-        TAdjListLab *w = lab == 2   ? static_cast<TAdjListLab *>(fLab02)
-                         : lab == 3 ? static_cast<TAdjListLab *>(fLab03)
-                                    : static_cast<TAdjListLab *>(fLab04);
+        TAdjListLab *w = listLab(lab);
         front = w;
         platform::bringToFront(w);
         click(w->btnData);
@@ -334,13 +332,13 @@ void TestReport::dialogWorksByKeys()
         QVERIFY(QTest::qWaitForWindowActive(d));
         for (int i = 0; i < 5; ++i) {
             focusPath << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            pressKey(Qt::Key_Tab);
         }
         QTRY_COMPARE(QApplication::focusWidget(), d->nameEdit());
         QTest::keyClicks(d->nameEdit(), QStringLiteral("Ion"));
         QTest::keyClick(d->nameEdit(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("B-2"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // the default: the PDF
+        typeKeys(QStringLiteral("B-2"));
+        pressKey(Qt::Key_Return); // the default: the PDF
     };
     const QString path = tmp->filePath(QStringLiteral("taste.pdf"));
     session->ui.saveAnswers << path;
@@ -560,13 +558,6 @@ QString denseLists()
     return lists.join(QStringLiteral("; "));
 }
 
-TAdjListLab *adjLab(int number)
-{
-    return number == 2   ? static_cast<TAdjListLab *>(fLab02)
-           : number == 3 ? static_cast<TAdjListLab *>(fLab03)
-                         : static_cast<TAdjListLab *>(fLab04);
-}
-
 } // namespace
 
 void TestReport::largestPicturesKeepTextLegible_data()
@@ -590,7 +581,7 @@ void TestReport::largestPicturesKeepTextLegible()
     QFETCH(int, lab);
     QFETCH(QString, graph);
     QFETCH(bool, result);
-    TAdjListLab *w = adjLab(lab);
+    TAdjListLab *w = listLab(lab);
     platform::bringToFront(w);
     click(w->btnData);
     if (!graph.isEmpty())
@@ -700,7 +691,7 @@ void TestReport::reportDrawsTheWindowsGraph()
             click(conversions[target]);
         fMain->sbDesen->click();
     } else {
-        TAdjListLab *w = adjLab(lab);
+        TAdjListLab *w = listLab(lab);
         front = w;
         platform::bringToFront(w);
         fMain->sbDesen->click(); // open as the result comes, so it draws it

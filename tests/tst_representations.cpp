@@ -313,7 +313,7 @@ void TestRepresentations::tabOrder()
     QTRY_COMPARE(QApplication::focusWidget(), fLab01->rbMatInc);
     for (QWidget *next : {static_cast<QWidget *>(fLab01->eVirf), static_cast<QWidget *>(fLab01->eArc),
                           static_cast<QWidget *>(fLab01->BitBtn1)}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), next);
     }
     click(fLab01->BitBtn1);
@@ -321,7 +321,7 @@ void TestRepresentations::tabOrder()
     fLab01->btnMatAd->setFocus();
     for (QWidget *next : {static_cast<QWidget *>(fLab01->btnListAd), static_cast<QWidget *>(fLab01->btnMatInc),
                           static_cast<QWidget *>(fLab01->BitBtn2)}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), next);
     }
     // the covered inputs are out of the keyboard's reach in the work view
@@ -404,7 +404,7 @@ void TestRepresentations::enterPressesOk()
     // typing in the work view: Enter there does not run "OK" again
     QTRY_COMPARE(QApplication::focusWidget(), fLab01->StrGrid1);
     typeIntoCell(fLab01->StrGrid1, 2, 3, QStringLiteral("1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    pressKey(Qt::Key_Return);
     QCOMPARE(fLab01->StrGrid1->cell(2, 3), QStringLiteral("1"));
     QVERIFY(session->ui.boxes.isEmpty());
 }
@@ -891,14 +891,14 @@ void TestRepresentations::saveByKeyboard()
     platform::bringToFront(fLab01);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     fLab01->eVirf->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    pressKey(Qt::CTRL | Qt::Key_S);
     QCOMPARE(session->ui.saveDialogs, 0);
     pressOk(Adj, QStringLiteral("4"), QStringLiteral("5"));
     setData(fLab01->StrGrid2, kWorkedAdjacency);
     const QString name = tmp->filePath(QStringLiteral("keys.txt"));
     session->ui.saveAnswers = {name};
     fLab01->StrGrid2->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    pressKey(Qt::CTRL | Qt::Key_S);
     QCOMPARE(session->ui.saveDialogs, 1);
     QCOMPARE(readFile(name), kWorkedFile);
 }
@@ -1000,13 +1000,8 @@ void TestRepresentations::realSaveDialog()
 // names a folder.
 void TestRepresentations::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
-    auto shoot = [&](const char *name) {
-        QVERIFY(fMain->grab().save(dir + QStringLiteral("/lab01-") + QString::fromLatin1(name) + ".png"));
-    };
+    SKIP_UNLESS_SCREENSHOTS();
+    auto shoot = [](const char *name) { saveScreenshot(fMain, QStringLiteral("lab01-") + QLatin1String(name)); };
     shoot("input");
     pressOk(Adj, QStringLiteral("4"), QStringLiteral("5"));
     setData(fLab01->StrGrid2, kWorkedAdjacency);

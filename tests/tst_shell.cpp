@@ -10,7 +10,6 @@
 #include "traversal/ULab_03.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -184,13 +183,6 @@ static TAdjListLab *labByRowName(const QString &name)
     return fLab04;
 }
 
-static void sendKeys(const QString &keys)
-{
-    QWidget *target = QApplication::focusWidget();
-    QVERIFY(target);
-    typeKeys(target, keys);
-}
-
 void TestShell::keyFilter()
 {
     QFETCH(QString, keys);
@@ -201,7 +193,7 @@ void TestShell::keyFilter()
     lab->btnData->click();
     lab->StrGrid1->setCurrentIndex(lab->StrGrid1->gridModel()->index(50, 4));
     QTRY_VERIFY(lab->StrGrid1->hasFocus());
-    sendKeys(keys);
+    typeKeys(keys);
     QCOMPARE(lab->StrGrid1->cell(4, 50), cell);
 }
 
@@ -239,18 +231,14 @@ void TestShell::keyFilterInsideEditor()
 // Writes pictures of every window when TERVALO_SCREENSHOTS names a folder.
 void TestShell::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
-    auto shoot = [&](const QString &name) { QVERIFY(fMain->grab().save(dir + u'/' + name + QStringLiteral(".png"))); };
-    shoot(QStringLiteral("main"));
+    SKIP_UNLESS_SCREENSHOTS();
+    saveScreenshot(fMain, QStringLiteral("main"));
     for (TAdjListLab *lab :
          {static_cast<TAdjListLab *>(fLab02), static_cast<TAdjListLab *>(fLab03), static_cast<TAdjListLab *>(fLab04)}) {
         platform::bringToFront(lab);
-        shoot(lab->objectName() + QStringLiteral("-title"));
+        saveScreenshot(fMain, lab->objectName() + QStringLiteral("-title"));
         lab->btnData->click();
-        shoot(lab->objectName() + QStringLiteral("-data"));
+        saveScreenshot(fMain, lab->objectName() + QStringLiteral("-data"));
     }
 }
 

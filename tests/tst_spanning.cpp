@@ -12,7 +12,6 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QPair>
 #include <QTest>
@@ -269,14 +268,11 @@ void TestSpanning::realMessageBox()
 
 void TestSpanning::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
+    SKIP_UNLESS_SCREENSHOTS();
     openLab4();
-    QVERIFY(fMain->grab().save(dir + QStringLiteral("/fLab04-example.png")));
+    saveScreenshot(fMain, QStringLiteral("fLab04-example"));
     click(fLab04->btnRez);
-    QVERIFY(fMain->grab().save(dir + QStringLiteral("/fLab04-tree.png")));
+    saveScreenshot(fMain, QStringLiteral("fLab04-tree"));
 }
 
 QTEST_MAIN(TestSpanning)

@@ -621,10 +621,7 @@ void TestStepExport::commandLineMatchesTheWindow()
 // and a frame of each animation.
 void TestStepExport::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
+    SKIP_UNLESS_SCREENSHOTS();
     for (int number : {2, 3, 4}) {
         openPictureOn(number);
         const StepDeck deck(exercise::Exercise::of(listLab(number))->input());
@@ -638,9 +635,8 @@ void TestStepExport::screenshots()
             painter.scale(1.2, 1.2);
             paintSlide(painter, QRectF(QPointF(0, 0), page), deck, k);
         }
-        QVERIFY(image.save(dir + QStringLiteral("/slide-lab%1.png").arg(number)));
-        const QString gif = dir + QStringLiteral("/steps-lab%1.gif").arg(number);
-        QVERIFY(writeGif(deck, gif, {640, 700}));
+        saveScreenshot(image, QStringLiteral("slide-lab%1").arg(number));
+        QVERIFY(writeGif(deck, screenshotPath(QStringLiteral("steps-lab%1.gif").arg(number)), {640, 700}));
     }
 }
 

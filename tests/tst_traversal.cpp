@@ -11,7 +11,6 @@
 #include "traversal/ULab_03.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -49,11 +48,6 @@ private slots:
 private:
     std::unique_ptr<TervaloSession> session;
 };
-
-static TAdjListLab *lab(int number)
-{
-    return number == 2 ? static_cast<TAdjListLab *>(fLab02) : static_cast<TAdjListLab *>(fLab03);
-}
 
 static const QString kDepthCaption = QStringLiteral("Rezultatul parcurgerii in adancime");
 static const QString kBreadthCaption = QStringLiteral("Rezultatul parcurgerii in largime");
@@ -190,7 +184,7 @@ void TestTraversal::callerProtocolOrder()
 {
     QFETCH(int, number);
     QFETCH(QString, caption);
-    TAdjListLab *w = lab(number);
+    TAdjListLab *w = listLab(number);
     for (int col = 0; col < 99; ++col)
         fLab02rez->StrGrid1->setCell(col, 0, QStringLiteral("7"));
     fLab02rez->setWindowTitle(QStringLiteral("old"));
@@ -235,14 +229,14 @@ void TestTraversal::conversionError()
     QFETCH(QStringList, rowLeft);
     QFETCH(QString, text);
     // A long row and the other lab's caption from an earlier run.
-    TAdjListLab *other = lab(number == 2 ? 3 : 2);
+    TAdjListLab *other = listLab(number == 2 ? 3 : 2);
     loadTree(other, QStringLiteral("example"));
     click(other->btnRez);
     const QString previousCaption = fLab02rez->windowTitle();
     QVERIFY(!resultRow().at(22).isEmpty());
     session->ui.clear();
 
-    TAdjListLab *w = lab(number);
+    TAdjListLab *w = listLab(number);
     platform::bringToFront(w);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     loadTree(w, tree);
@@ -373,9 +367,7 @@ void TestTraversal::realModalLoop()
         // Any typing goes into the result grid: no key filter.
         platform::TStringGrid *g = fLab02rez->StrGrid1;
         g->setCurrentIndex(g->gridModel()->index(0, 5));
-        QTest::keyClick(g, 'x');
-        QTest::keyClick(QApplication::focusWidget(), '-');
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        typeKeys(g, QStringLiteral("x-\r"));
         QTRY_COMPARE(QApplication::focusWidget(), g); // the editor commits on the next pass
         seen.typed = g->cell(5, 0);
         QTest::keyClick(g, Qt::Key_Escape); // only "Iesire" and the title bar close it
@@ -422,16 +414,13 @@ void TestTraversal::realModalLoop()
 
 void TestTraversal::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
+    SKIP_UNLESS_SCREENSHOTS();
     QString name;
-    session->ui.onModal = [&](QDialog *d) { QVERIFY(d->grab().save(dir + u'/' + name + QStringLiteral(".png"))); };
+    session->ui.onModal = [&](QDialog *d) { saveScreenshot(d, name); };
     for (int number : {2, 3}) {
         name = QStringLiteral("fLab02rez-lab%1").arg(number);
-        loadTree(lab(number), QStringLiteral("example"));
-        click(lab(number)->btnRez);
+        loadTree(listLab(number), QStringLiteral("example"));
+        click(listLab(number)->btnRez);
     }
     name = QStringLiteral("fLab02rez-short");
     loadTree(fLab03, QStringLiteral("1: 2, 02"));

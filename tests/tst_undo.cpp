@@ -101,32 +101,6 @@ QString difference(const WindowState &a, const WindowState &b)
     return {};
 }
 
-// Makes a cell current with the mouse, as a student picks it.
-void clickCell(TStringGrid *grid, int col, int row)
-{
-    const QModelIndex index = grid->gridModel()->index(row, col);
-    grid->scrollTo(index);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-    grid->setFocus();
-    QCOMPARE(grid->currentIndex(), index);
-}
-
-// The arrow down to the next cell closes the editor (the grids' digit
-// filter takes Return and Escape as characters it discards).
-void closeEditor(QWidget *editor)
-{
-    QTest::keyClick(editor, Qt::Key_Down);
-    QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
-}
-
-// The first key opens the editor, the rest go to it; moving on closes it.
-void typeInCell(TStringGrid *grid, int col, int row, const QString &keys)
-{
-    clickCell(grid, col, row);
-    typeKeys(QApplication::focusWidget(), keys);
-    closeEditor(QApplication::focusWidget());
-}
-
 void pasteInCell(TStringGrid *grid, int col, int row, const QString &text)
 {
     clickCell(grid, col, row);
@@ -136,45 +110,39 @@ void pasteInCell(TStringGrid *grid, int col, int row, const QString &text)
     QVERIFY(qobject_cast<QLineEdit *>(editor));
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-    closeEditor(editor);
+    closeCellEditor();
 }
 
-void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+// The keys are meant for the window: fails when its focus is elsewhere.
+void pressIn(QWidget *window, QKeyCombination key)
 {
     QWidget *focus = QApplication::focusWidget();
     QVERIFY2(focus && window->isAncestorOf(focus), "the keyboard is not in the window");
-    QTest::keyClick(focus, key, modifiers);
+    pressKey(key);
 }
 
 void undoKey(QWidget *window)
 {
-    press(window, Qt::Key_Z, Qt::ControlModifier);
-}
-
-TAdjListLab *adjLab(int number)
-{
-    return number == 2   ? static_cast<TAdjListLab *>(fLab02)
-           : number == 3 ? static_cast<TAdjListLab *>(fLab03)
-                         : static_cast<TAdjListLab *>(fLab04);
+    pressIn(window, Qt::CTRL | Qt::Key_Z);
 }
 
 QWidget *openLab(int number)
 {
     QToolButton *launch[] = {fMain->sbLab01, fMain->sbLab02, fMain->sbLab03, fMain->spLab04};
     click(launch[number - 1]);
-    return number == 1 ? static_cast<QWidget *>(fLab01) : adjLab(number);
+    return number == 1 ? static_cast<QWidget *>(fLab01) : listLab(number);
 }
 
 // A small graph of the student's own in an adjacency-list grid.
 void typeTriangle(TAdjListLab *lab)
 {
     click(lab->btnClear);
-    typeInCell(lab->StrGrid1, 1, 0, QStringLiteral("2"));
-    typeInCell(lab->StrGrid1, 2, 0, QStringLiteral("3"));
-    typeInCell(lab->StrGrid1, 1, 1, QStringLiteral("1"));
-    typeInCell(lab->StrGrid1, 2, 1, QStringLiteral("3"));
-    typeInCell(lab->StrGrid1, 1, 2, QStringLiteral("1"));
-    typeInCell(lab->StrGrid1, 2, 2, QStringLiteral("2"));
+    typeIntoCell(lab->StrGrid1, 1, 0, QStringLiteral("2"), CellPick::Click);
+    typeIntoCell(lab->StrGrid1, 2, 0, QStringLiteral("3"), CellPick::Click);
+    typeIntoCell(lab->StrGrid1, 1, 1, QStringLiteral("1"), CellPick::Click);
+    typeIntoCell(lab->StrGrid1, 2, 1, QStringLiteral("3"), CellPick::Click);
+    typeIntoCell(lab->StrGrid1, 1, 2, QStringLiteral("1"), CellPick::Click);
+    typeIntoCell(lab->StrGrid1, 2, 2, QStringLiteral("2"), CellPick::Click);
 }
 
 QRadioButton *methodRadio(int method)
@@ -211,18 +179,18 @@ void typeLab1Graph(int method)
 {
     switch (method) {
     case 0:
-        typeInCell(fLab01->StrGrid1, 1, 1, QStringLiteral("1"));
-        typeInCell(fLab01->StrGrid1, 2, 2, QStringLiteral("1"));
+        typeIntoCell(fLab01->StrGrid1, 1, 1, QStringLiteral("1"), CellPick::Click);
+        typeIntoCell(fLab01->StrGrid1, 2, 2, QStringLiteral("1"), CellPick::Click);
         break;
     case 1:
-        typeInCell(fLab01->StrGrid2, 2, 1, QStringLiteral("1"));
-        typeInCell(fLab01->StrGrid2, 3, 2, QStringLiteral("1"));
+        typeIntoCell(fLab01->StrGrid2, 2, 1, QStringLiteral("1"), CellPick::Click);
+        typeIntoCell(fLab01->StrGrid2, 3, 2, QStringLiteral("1"), CellPick::Click);
         break;
     default:
-        typeInCell(fLab01->StrGrid3, 1, 0, QStringLiteral("2"));
-        typeInCell(fLab01->StrGrid3, 2, 0, QStringLiteral("0"));
-        typeInCell(fLab01->StrGrid3, 1, 1, QStringLiteral("3"));
-        typeInCell(fLab01->StrGrid3, 2, 1, QStringLiteral("0"));
+        typeIntoCell(fLab01->StrGrid3, 1, 0, QStringLiteral("2"), CellPick::Click);
+        typeIntoCell(fLab01->StrGrid3, 2, 0, QStringLiteral("0"), CellPick::Click);
+        typeIntoCell(fLab01->StrGrid3, 1, 1, QStringLiteral("3"), CellPick::Click);
+        typeIntoCell(fLab01->StrGrid3, 2, 1, QStringLiteral("0"), CellPick::Click);
         break;
     }
 }
@@ -267,7 +235,7 @@ void TestUndo::everyChangeUndoneAndRedone()
     QFETCH(int, method);
     QFETCH(int, target);
     QWidget *window = openLab(lab);
-    TAdjListLab *adj = lab == 1 ? nullptr : adjLab(lab);
+    TAdjListLab *adj = lab == 1 ? nullptr : listLab(lab);
     ScriptedModalUi &ui = session->ui;
 
     // To the moment before the change.
@@ -297,7 +265,7 @@ void TestUndo::everyChangeUndoneAndRedone()
     TStringGrid *edited = lab == 1 ? gridsOf(window)[method] : adj->StrGrid1;
     switch (Change(change)) {
     case TypedCell:
-        typeInCell(edited, 3, 1, QStringLiteral("27"));
+        typeIntoCell(edited, 3, 1, QStringLiteral("27"), CellPick::Click);
         break;
     case PastedCell:
         pasteInCell(edited, 2, 2, QStringLiteral("19"));
@@ -335,11 +303,11 @@ void TestUndo::everyChangeUndoneAndRedone()
                 after.grids[g].cell(current.column(), current.row()));
     }
 
-    press(window, Qt::Key_Y, Qt::ControlModifier);
+    pressIn(window, Qt::CTRL | Qt::Key_Y);
     QCOMPARE(difference(stateOf(window), after), QString());
     undoKey(window);
     QCOMPARE(difference(stateOf(window), before), QString());
-    press(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    pressIn(window, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     QCOMPARE(difference(stateOf(window), after), QString());
     QCOMPARE(historyOf(window)->stack()->count(), steps + 1);
     QVERIFY(ui.errors().isEmpty() || change == Conversion);
@@ -385,9 +353,7 @@ void TestUndo::undoInOpenEditorActsOnEditor()
     QCOMPARE(stack->count(), 2);
     const WindowState cleared = stateOf(fLab02);
 
-    clickCell(fLab02->StrGrid1, 1, 0);
-    QTest::keyClick(fLab02->StrGrid1, Qt::Key_4);
-    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QLineEdit *editor = startTypingIntoCell(fLab02->StrGrid1, 1, 0, QStringLiteral("4"), CellPick::Click);
     QVERIFY(editor);
     QTest::keyClick(editor, Qt::Key_5);
     QCOMPARE(fLab02->StrGrid1->cell(1, 0), QStringLiteral("45"));
@@ -406,7 +372,7 @@ void TestUndo::undoInOpenEditorActsOnEditor()
     QCOMPARE(stack->index(), 2);
 
     // Closed, the editing is one step of the grid's, undone as a whole.
-    closeEditor(editor);
+    closeCellEditor();
     QCOMPARE(stack->count(), 3);
     undoKey(fLab02);
     QCOMPARE(difference(stateOf(fLab02), cleared), QString());
@@ -435,7 +401,7 @@ void TestUndo::okAndDinNouStartNewHistory()
     QCOMPARE(difference(stateOf(fLab01), again), QString());
 
     // A step after "OK" is undone back to the grid "OK" set up, no further.
-    typeInCell(fLab01->StrGrid3, 1, 4, QStringLiteral("5"));
+    typeIntoCell(fLab01->StrGrid3, 1, 4, QStringLiteral("5"), CellPick::Click);
     undoKey(fLab01);
     undoKey(fLab01);
     QCOMPARE(difference(stateOf(fLab01), again), QString());
@@ -448,10 +414,8 @@ void TestUndo::saveWhileTypingKeepsStepsApart()
     openLab(1);
     startLab1(0, 4, 4);
     const WindowState setUp = stateOf(fLab01);
-    clickCell(fLab01->StrGrid1, 1, 1);
-    QTest::keyClick(fLab01->StrGrid1, Qt::Key_1);
-    QWidget *editor = QApplication::focusWidget();
-    QVERIFY(qobject_cast<QLineEdit *>(editor));
+    QLineEdit *editor = startTypingIntoCell(fLab01->StrGrid1, 1, 1, QStringLiteral("1"), CellPick::Click);
+    QVERIFY(editor);
     const WindowState typed = stateOf(fLab01);
     QVERIFY(!difference(setUp, typed).isEmpty());
     session->ui.saveAnswers.append(std::nullopt); // the save dialog is cancelled
@@ -475,7 +439,7 @@ void TestUndo::hundredStepsUndone()
     QList<WindowState> states;
     for (int i = 0; i < 120; ++i) {
         states << stateOf(fLab03);
-        typeInCell(fLab03->StrGrid1, 1 + i % 5, i % 9, QString::number(i % 97 + 2));
+        typeIntoCell(fLab03->StrGrid1, 1 + i % 5, i % 9, QString::number(i % 97 + 2), CellPick::Click);
     }
     QCOMPARE(fLab03->History->stack()->count(), 122);
     for (int i = 119; i >= 0; --i) {
@@ -546,14 +510,14 @@ void TestUndo::escapePutsTheTextBack()
     if (lab == 1)
         startLab1(method, 4, 4);
     else
-        click(adjLab(lab)->btnData);
+        click(listLab(lab)->btnData);
     TStringGrid *grid = gridsOf(window)[lab == 1 ? method : 0];
     const int col = lab == 1 ? 1 : 3, row = 1;
     const WindowState original = stateOf(window);
     if (before.isEmpty())
         grid->setCell(col, row, QString());
     else
-        typeInCell(grid, col, row, before);
+        typeIntoCell(grid, col, row, before, CellPick::Click);
     QCOMPARE(grid->cell(col, row), before);
     const WindowState opened = stateOf(window);
     QUndoStack *stack = historyOf(window)->stack();
@@ -563,7 +527,7 @@ void TestUndo::escapePutsTheTextBack()
     if (f2)
         QTest::keyClick(grid, Qt::Key_F2);
     if (!keys.isEmpty())
-        typeKeys(QApplication::focusWidget(), keys);
+        typeKeys(keys);
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(editor && grid->isAncestorOf(editor));
     QCOMPARE(grid->cell(col, row), typed); // the grid shows the typing as it goes

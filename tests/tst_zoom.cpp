@@ -7,7 +7,6 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -81,12 +80,6 @@ GraphView *openView(const QString &graph = {})
     return w->view();
 }
 
-void press(QKeyCombination keys)
-{
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
-}
-
 bool scrolls(const GraphView *view)
 {
     return view->horizontalScrollBar()->maximum() > 0 || view->verticalScrollBar()->maximum() > 0;
@@ -119,7 +112,7 @@ void TestZoom::zoomKeysChangeScale()
     const double before = view->scale();
     QVERIFY(view->isFitted());
     const QImage shown = view->viewport()->grab().toImage();
-    press(keys);
+    pressKey(keys);
     QVERIFY2(qFuzzyCompare(view->scale(), before * factor),
              qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(view->scale())));
     QCOMPARE(view->isFitted(), factor == 1.0);
@@ -147,11 +140,11 @@ void TestZoom::ctrlZeroFitsTheScene()
     QCOMPARE(fitted, view->fitScale());
     QCOMPARE(scrolls(view), !wholeInView);
     for (int i = 0; i < 3; ++i)
-        press(Qt::CTRL | Qt::Key_Plus);
-    press(Qt::CTRL | Qt::Key_Minus);
+        pressKey(Qt::CTRL | Qt::Key_Plus);
+    pressKey(Qt::CTRL | Qt::Key_Minus);
     QVERIFY(view->scale() > fitted * 1.5);
     QVERIFY(scrolls(view));
-    press(Qt::CTRL | Qt::Key_0);
+    pressKey(Qt::CTRL | Qt::Key_0);
     QVERIFY(view->isFitted());
     QCOMPARE(view->scale(), fitted);
     QCOMPARE(scrolls(view), !wholeInView);
@@ -173,7 +166,7 @@ void TestZoom::wheelZoomsAroundTheCursor()
 {
     GraphView *view = openView(chain(99));
     QVERIFY(view);
-    press(Qt::CTRL | Qt::Key_Plus); // some room to scroll either way
+    pressKey(Qt::CTRL | Qt::Key_Plus); // some room to scroll either way
     QVERIFY(view->layout().bounds.height() > view->layout().bounds.width());
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
     const QPointF cursor(view->viewport()->width() * 0.3, view->viewport()->height() * 0.6);
@@ -247,7 +240,7 @@ void TestZoom::dragPans()
 {
     GraphView *view = openView(chain(99));
     QVERIFY(view);
-    press(Qt::CTRL | Qt::Key_Plus); // wider than the view too
+    pressKey(Qt::CTRL | Qt::Key_Plus); // wider than the view too
     QScrollBar *h = view->horizontalScrollBar();
     QScrollBar *v = view->verticalScrollBar();
     QVERIFY(v->maximum() > 200 || h->maximum() > 200);
@@ -275,8 +268,8 @@ void TestZoom::marksKeepTheZoomNewGraphFits()
 {
     GraphView *view = openView(chain(99));
     QVERIFY(view);
-    press(Qt::CTRL | Qt::Key_Plus);
-    press(Qt::CTRL | Qt::Key_Plus);
+    pressKey(Qt::CTRL | Qt::Key_Plus);
+    pressKey(Qt::CTRL | Qt::Key_Plus);
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 3);
     view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum() / 3);
     const double zoomed = view->scale();
@@ -306,14 +299,14 @@ void TestZoom::zoomStopsAtItsLimits()
     GraphView *view = openView(chain(99));
     QVERIFY(view);
     for (int i = 0; i < 40; ++i)
-        press(Qt::CTRL | Qt::Key_Minus);
+        pressKey(Qt::CTRL | Qt::Key_Minus);
     const QSizeF whole = (view->layout().bounds.size() + QSizeF(40, 40)) * view->scale();
     QVERIFY(view->scale() > 0);
     QVERIFY(whole.width() <= view->maximumViewportSize().width() + 1);
     QVERIFY(whole.height() <= view->maximumViewportSize().height() + 1);
     QVERIFY(!view->viewport()->grab().isNull());
     for (int i = 0; i < 60; ++i)
-        press(Qt::CTRL | Qt::Key_Plus);
+        pressKey(Qt::CTRL | Qt::Key_Plus);
     QCOMPARE(view->scale(), 8.0);
     QVERIFY(!view->viewport()->grab().isNull());
 }
@@ -322,10 +315,7 @@ void TestZoom::zoomStopsAtItsLimits()
 // and zoomed.
 void TestZoom::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
-    if (dir.isEmpty())
-        QSKIP("TERVALO_SCREENSHOTS not set");
-    QDir().mkpath(dir);
+    SKIP_UNLESS_SCREENSHOTS();
     const struct {
         const char *name;
         QString graph;
@@ -341,9 +331,9 @@ void TestZoom::screenshots()
         GraphView *view = openView(shot.graph);
         QVERIFY(view);
         for (int i = 0; i < std::abs(shot.zoomIn); ++i)
-            press(shot.zoomIn > 0 ? Qt::CTRL | Qt::Key_Plus : Qt::CTRL | Qt::Key_Minus);
+            pressKey(shot.zoomIn > 0 ? Qt::CTRL | Qt::Key_Plus : Qt::CTRL | Qt::Key_Minus);
         QCoreApplication::processEvents(); // the scroll bars come and go a moment later
-        QVERIFY(view->window()->grab().save(dir + u'/' + QLatin1String(shot.name) + QStringLiteral(".png")));
+        saveScreenshot(view->window(), QLatin1String(shot.name));
     }
 }
 

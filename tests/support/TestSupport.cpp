@@ -14,10 +14,16 @@
 #include "traversal/ULab_02.h"
 #include "traversal/ULab_03.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QHash>
+#include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPixmap>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -158,16 +164,165 @@ void typeKeys(QWidget *widget, const QString &text)
     }
 }
 
-void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys)
+void typeKeys(const QString &text)
 {
-    // Keys go to the active window: the grid's, as when the student clicks it.
-    grid->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(grid->window()));
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, "no widget has the keyboard focus");
+    typeKeys(target, text);
+}
+
+void pressKey(QKeyCombination key)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, "no widget has the keyboard focus");
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+namespace {
+
+// One keysym name as X11 turns it into a key event: its Qt key and text.
+struct KeyStroke {
+    int key = 0;
+    QString text;
+};
+
+KeyStroke stroke(const QString &name, Qt::KeyboardModifiers modifiers)
+{
+    static const QHash<QString, KeyStroke> named = {
+        {QStringLiteral("Left"), {Qt::Key_Left, {}}},
+        {QStringLiteral("Right"), {Qt::Key_Right, {}}},
+        {QStringLiteral("Up"), {Qt::Key_Up, {}}},
+        {QStringLiteral("Down"), {Qt::Key_Down, {}}},
+        {QStringLiteral("Home"), {Qt::Key_Home, {}}},
+        {QStringLiteral("End"), {Qt::Key_End, {}}},
+        {QStringLiteral("Prior"), {Qt::Key_PageUp, {}}},
+        {QStringLiteral("Next"), {Qt::Key_PageDown, {}}},
+        {QStringLiteral("F2"), {Qt::Key_F2, {}}},
+        {QStringLiteral("Delete"), {Qt::Key_Delete, QStringLiteral("\x7f")}},
+        {QStringLiteral("BackSpace"), {Qt::Key_Backspace, QStringLiteral("\b")}},
+        {QStringLiteral("Return"), {Qt::Key_Return, QStringLiteral("\r")}},
+        {QStringLiteral("Escape"), {Qt::Key_Escape, QStringLiteral("\x1b")}},
+        {QStringLiteral("minus"), {Qt::Key_Minus, QStringLiteral("-")}},
+        {QStringLiteral("space"), {Qt::Key_Space, QStringLiteral(" ")}},
+    };
+    if (named.contains(name))
+        return named.value(name);
+    const QChar c = name.at(0);
+    if (c.isDigit())
+        return {Qt::Key_0 + (c.unicode() - u'0'), name};
+    const QChar letter = c.toLower();
+    KeyStroke s{Qt::Key_A + (letter.unicode() - u'a'), QString(letter)};
+    if (modifiers & Qt::ControlModifier)
+        s.text = QChar(letter.unicode() - u'a' + 1); // Ctrl+A is U+0001
+    else if (modifiers & Qt::ShiftModifier)
+        s.text = QString(letter.toUpper());
+    return s;
+}
+
+void sendKeysym(const QString &token)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, qPrintable(token));
+    if (token.startsWith(QStringLiteral("commit:"))) {
+        QInputMethodEvent commit;
+        commit.setCommitString(token.mid(7));
+        QApplication::sendEvent(target, &commit);
+        return;
+    }
+    QString name = token.section(u'=', 0, 0);
+    const bool textGiven = token.contains(u'=');
+    Qt::KeyboardModifiers modifiers;
+    QStringList parts = name.split(u'+');
+    name = parts.takeLast();
+    for (const QString &m : parts)
+        modifiers |= m == u"alt"    ? Qt::AltModifier
+                     : m == u"ctrl" ? Qt::ControlModifier
+                     : m == u"meta" ? Qt::MetaModifier
+                                    : Qt::ShiftModifier;
+    KeyStroke s = stroke(name, modifiers);
+    if (textGiven)
+        s.text = token.section(u'=', 1);
+    QKeyEvent press(QEvent::KeyPress, s.key, modifiers, s.text);
+    QKeyEvent release(QEvent::KeyRelease, s.key, modifiers, s.text);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : target, &release);
+}
+
+} // namespace
+
+void sendKeysyms(const QString &tokens)
+{
+    for (const QString &token : tokens.split(u' ', Qt::SkipEmptyParts))
+        sendKeysym(token);
+}
+
+void clickCell(platform::TStringGrid *grid, int col, int row)
+{
+    const QModelIndex index = grid->gridModel()->index(row, col);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
     grid->setFocus();
-    grid->setCurrentIndex(grid->gridModel()->index(row, col));
+    QCOMPARE(grid->currentIndex(), index);
+}
+
+// Keys go to the active window: the grid's, as when the student clicks it.
+// False, and the test failed, when the cell could not be picked.
+static bool pickCell(platform::TStringGrid *grid, int col, int row, CellPick pick)
+{
+    QWidget *window = grid->window();
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) {
+        QTest::qFail("the grid's window did not become the active one", __FILE__, __LINE__);
+        return false;
+    }
+    const QModelIndex index = grid->gridModel()->index(row, col);
+    if (pick == CellPick::Click) {
+        clickCell(grid, col, row);
+        return grid->currentIndex() == index;
+    }
+    grid->setFocus();
+    grid->setCurrentIndex(index);
+    return true;
+}
+
+void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys, CellPick pick)
+{
+    if (!pickCell(grid, col, row, pick))
+        return;
     typeKeys(grid, keys);
     if (QWidget *focus = QApplication::focusWidget(); focus && focus != grid)
-        QTest::keyClick(focus, Qt::Key_Down);
+        closeCellEditor();
+}
+
+QLineEdit *startTypingIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys, CellPick pick)
+{
+    if (!pickCell(grid, col, row, pick))
+        return nullptr;
+    typeKeys(grid, keys);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    return editor && grid->isAncestorOf(editor) ? editor : nullptr;
+}
+
+void closeCellEditor()
+{
+    QWidget *editor = QApplication::focusWidget();
+    QAbstractItemView *grid = nullptr;
+    for (QWidget *w = editor ? editor->parentWidget() : nullptr; w && !grid; w = w->parentWidget())
+        grid = qobject_cast<QAbstractItemView *>(w);
+    QVERIFY2(qobject_cast<QLineEdit *>(editor) && grid, "no cell editor is open");
+    const bool lastRow = grid->currentIndex().row() == grid->model()->rowCount() - 1;
+    QTest::keyClick(editor, Qt::Key_Down);
+    if (!lastRow)
+        QVERIFY2(!qobject_cast<QLineEdit *>(QApplication::focusWidget()), "the cell editor stayed open");
+}
+
+void typeIntoLab(int number, int col, int row, const QString &keys)
+{
+    adjlist::TAdjListLab *lab = listLab(number);
+    platform::bringToFront(lab);
+    if (lab->Panel3->isVisibleTo(lab))
+        click(lab->btnData);
+    typeIntoCell(lab->StrGrid1, col, row, keys);
 }
 
 void click(QWidget *widget)
@@ -183,6 +338,36 @@ void focusOn(QWidget *focus)
     QVERIFY(QTest::qWaitForWindowActive(window));
     focus->setFocus();
     QTRY_VERIFY(focus->hasFocus());
+}
+
+QString screenshotDir()
+{
+    const QString dir = qEnvironmentVariable("TERVALO_SCREENSHOTS");
+    if (!dir.isEmpty())
+        QDir().mkpath(dir);
+    return dir;
+}
+
+QString screenshotPath(const QString &fileName)
+{
+    const QString dir = screenshotDir();
+    return dir.isEmpty() ? QString() : dir + u'/' + fileName;
+}
+
+void saveScreenshot(QWidget *widget, const QString &name)
+{
+    if (screenshotDir().isEmpty())
+        return;
+    const QString path = screenshotPath(name + QStringLiteral(".png"));
+    QVERIFY2(widget->grab().save(path), qPrintable(path));
+}
+
+void saveScreenshot(const QImage &image, const QString &name)
+{
+    if (screenshotDir().isEmpty())
+        return;
+    const QString path = screenshotPath(name + QStringLiteral(".png"));
+    QVERIFY2(image.save(path), qPrintable(path));
 }
 
 exercise::Exercise *exerciseOf(int lab)

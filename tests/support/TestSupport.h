@@ -4,13 +4,17 @@
 #include "platform/modalui.h"
 #include "platform/translations.h"
 
+#include <QKeyCombination>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <functional>
 #include <optional>
 
 class QDialog;
+class QImage;
+class QLineEdit;
 class QWidget;
 namespace platform {
 class GridHistory;
@@ -81,9 +85,41 @@ public:
 // control character) arrive as a key event carrying that text. "\b" is
 // Backspace, "\r" Enter.
 void typeKeys(QWidget *widget, const QString &text);
-// Makes the cell current, types the keys into it and moves down, which
-// closes the cell editor (Enter types nothing and leaves it open).
-void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys);
+// Keys go where a student's keys go: to the widget that has the focus. Both
+// fail the test when none has it.
+void typeKeys(const QString &text);
+void pressKey(QKeyCombination key);
+// Key events as a real keyboard on X11 sends them, to whatever has the focus,
+// one per token (the keys of GridKeyCases.h): a keysym name ("Delete",
+// "BackSpace", "minus", "a", "7"), held modifiers before a "+" ("alt+a"),
+// "=text" after it for the text a layout gives the key ("ctrl+alt+q=@"), or
+// "commit:text" for the text an input method commits. Unlike pressKey, the
+// events carry the text X11 gives them (Delete U+007F, Ctrl+A U+0001).
+void sendKeysyms(const QString &tokens);
+
+// Typing into a grid's cell. The cell is set current, or clicked with the
+// mouse; the grid's own window is made the active one first (the picture
+// window, a window of the main one's, counts as active with it, and would
+// take the keys).
+enum class CellPick { Set, Click };
+// Types the keys into the cell and moves down, which closes the cell editor
+// (Enter types nothing and leaves it open).
+void typeIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys, CellPick pick = CellPick::Set);
+// Types the keys into the cell and leaves its editor open: returns the
+// editor, null when the keys opened none.
+QLineEdit *startTypingIntoCell(platform::TStringGrid *grid, int col, int row, const QString &keys,
+                               CellPick pick = CellPick::Set);
+// Down in the open cell editor closes it, the typing kept (the grids' digit
+// filter takes Return and Escape as characters it discards). In the last row
+// Down has nowhere to go: the editor stays open until another cell is picked.
+// Fails when no editor is open, or when one stays open above the last row.
+void closeCellEditor();
+// Makes the cell current with the mouse, as a student picks it.
+void clickCell(platform::TStringGrid *grid, int col, int row);
+// Lab 2, 3 or 4 brought to the front, "Introducere date" pressed unless its
+// grid shows already, and the keys typed into a cell of it.
+void typeIntoLab(int number, int col, int row, const QString &keys);
+
 // Clicks a button (or any widget) with the mouse.
 void click(QWidget *widget);
 // The window that holds `focus` becomes the active one, and `focus` takes the
@@ -92,6 +128,21 @@ void focusOn(QWidget *focus);
 // Answers a real modal box or dialog: runs `act` on it once the real modal
 // loop shows it. If none shows up, closes nothing and fails the test.
 void whenModal(const std::function<void(QWidget *modal)> &act);
+
+// Pictures of the windows to look at: TERVALO_SCREENSHOTS names a folder
+// for them, made when missing. Without it the folder is empty and nothing is
+// written; a test that only takes pictures skips itself.
+#define SKIP_UNLESS_SCREENSHOTS()                                                                                      \
+    do {                                                                                                               \
+        if (screenshotDir().isEmpty())                                                                                 \
+            QSKIP("TERVALO_SCREENSHOTS not set");                                                                      \
+    } while (false)
+QString screenshotDir();
+// The file of that name in the folder; empty without one.
+QString screenshotPath(const QString &fileName);
+// Writes the widget as it paints itself, or the image, to name.png there.
+void saveScreenshot(QWidget *widget, const QString &name);
+void saveScreenshot(const QImage &image, const QString &name);
 
 // The exercise of lab 1 to 4, as saving and opening see it.
 exercise::Exercise *exerciseOf(int lab);
