@@ -1,12 +1,21 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QtGlobal>
 #include <algorithm>
 #include <type_traits>
 #include <vector>
 
 // The one way the benchmarks time a row.
 namespace bench {
+
+// The timed runs per row: TERVALO_BENCH_REPS when it is a positive number,
+// else the benchmark's own default.
+inline int runsPerRow(int fallback)
+{
+    const int runs = qEnvironmentVariableIntValue("TERVALO_BENCH_REPS");
+    return runs > 0 ? runs : fallback;
+}
 
 // Calls f(i) when f takes the run's number, f() otherwise.
 template <class F> void callRun(F &f, int i)

@@ -51,9 +51,7 @@ QString classCsv()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    int reps = qEnvironmentVariableIntValue("TERVALO_BENCH_REPS");
-    if (reps <= 0)
-        reps = 21;
+    const int reps = bench::runsPerRow(21);
 
     std::printf("%-44s %12s %5s %8s  %s\n", "Class work", "median (ms)", "runs", "target", "met");
     // Each run draws another seed, so no run repeats the one before.

@@ -66,9 +66,7 @@ exercise::Input fullRepresentations()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    int reps = qEnvironmentVariableIntValue("TERVALO_BENCH_REPS");
-    if (reps <= 0)
-        reps = 21;
+    const int reps = bench::runsPerRow(21);
     TervaloSession session;
     QTemporaryDir dir;
     shell::ExerciseFiles *files = shell::fMain->files();

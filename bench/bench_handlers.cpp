@@ -5,6 +5,7 @@
 //
 // Usage: bench_handlers [NAME-PART]   only the rows whose name contains it
 // TERVALO_BENCH_REPS=N                timed clicks per row (default 51)
+#include "bench/BenchTiming.h"
 #include "picture/GraphView.h"
 #include "picture/PictureWindow.h"
 #include "platform/application.h"
@@ -500,10 +501,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc > 1)
         g_filter = QString::fromLocal8Bit(argv[1]);
-    bool ok = false;
-    const int reps = qEnvironmentVariableIntValue("TERVALO_BENCH_REPS", &ok);
-    if (ok && reps > 0)
-        g_reps = reps;
+    g_reps = bench::runsPerRow(g_reps);
 
     QTemporaryDir dir;
     g_ui.savePath = dir.filePath(QStringLiteral("graf.txt"));

@@ -130,8 +130,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc > 1)
         g_filter = QString::fromLocal8Bit(argv[1]);
-    if (const int reps = qEnvironmentVariableIntValue("TERVALO_BENCH_REPS"); reps > 0)
-        g_reps = reps;
+    g_reps = bench::runsPerRow(g_reps);
     const bool slow = qEnvironmentVariable("TERVALO_BENCH_SLOW") != QLatin1String("0");
 
     const std::vector<Input> inputs = {

@@ -5,6 +5,7 @@
 // with the result shown (labs 2 and 3: 99 order badges placed).
 //
 // Usage: bench_player                TERVALO_BENCH_REPS=N timed steps (default 51)
+#include "bench/BenchTiming.h"
 #include "picture/GraphView.h"
 #include "picture/PictureWindow.h"
 #include "picture/StepPlayer.h"
@@ -46,9 +47,7 @@ void fill(adjlist::TAdjListLab *lab)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    int reps = 51;
-    if (const int n = qEnvironmentVariableIntValue("TERVALO_BENCH_REPS"); n > 0)
-        reps = n;
+    const int reps = bench::runsPerRow(51);
     TervaloSession session;
     std::printf("%-46s %7s %7s %12s %5s %10s  %s\n", "Player step", "steps", "marked", "median (ms)", "runs", "target",
                 "met");

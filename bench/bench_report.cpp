@@ -41,9 +41,7 @@ double medianMs(int runs, platform::TForm *exercise, const QString &fileName)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    int reps = qEnvironmentVariableIntValue("TERVALO_BENCH_REPS");
-    if (reps <= 0)
-        reps = 7;
+    const int reps = bench::runsPerRow(7);
     TervaloSession session;
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Raport.pdf"));

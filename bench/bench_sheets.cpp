@@ -13,9 +13,7 @@
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    int reps = qEnvironmentVariableIntValue("TERVALO_BENCH_REPS");
-    if (reps <= 0)
-        reps = 5;
+    const int reps = bench::runsPerRow(5);
     constexpr double kTargetMs = 3000.0;
     QTemporaryDir dir;
     std::printf("%-44s %12s %5s %8s  %s\n", "Sheets and key", "median (ms)", "runs", "target", "met");

@@ -48,9 +48,7 @@ void resetPeak()
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    int reps = qEnvironmentVariableIntValue("TERVALO_BENCH_REPS");
-    if (reps <= 0)
-        reps = 3;
+    const int reps = bench::runsPerRow(3);
     exercise::Input chain = exercise::initialInput(exercise::Lab::DepthFirst);
     chain.entered = true;
     for (int v = 1; v <= 99; ++v) {
