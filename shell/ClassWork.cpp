@@ -366,12 +366,7 @@ ClassWork::ClassWork(ExerciseFiles *files, QWidget *parent) : QObject(parent), m
 {
     setObjectName(QStringLiteral("classWork"));
     auto make = [this](const char *name, const QString &text, const QString &tip, std::function<void()> run) {
-        auto *action = new QAction(text, this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setToolTip(tip);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, [run] { Application::instance().guard(run); });
-        return action;
+        return fileMenuAction(this, name, text, tip, QKeySequence(), std::move(run));
     };
     m_random =
         make("actGrafAleator", QCoreApplication::translate("shell::ClassWork", "&Graf aleator..."),

@@ -30,25 +30,28 @@ ExerciseFiles::ExerciseFiles(const QList<Exercise *> &exercises, std::function<E
     createActions();
 }
 
+QAction *fileMenuAction(QObject *owner, const char *name, const QString &text, const QString &tip,
+                        const QKeySequence &key, std::function<void()> run)
+{
+    auto *action = new QAction(text, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(tip);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(action, &QAction::triggered, owner, [run] { Application::instance().guard(run); });
+    return action;
+}
+
 void ExerciseFiles::createActions()
 {
-    auto make = [this](const char *name, const QString &text, const QKeySequence &key, std::function<void()> run) {
-        auto *action = new QAction(text, this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
-        // Each window that carries the action decides where its key works;
-        // a window that binds the key itself keeps it.
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, [run] { Application::instance().guard(run); });
-        return action;
-    };
-    m_open = make("actDeschidere", tr("&Deschidere..."), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { open(); });
-    m_save = make("actSalvare", tr("&Salvare"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save(); });
-    m_saveAs = make("actSalvareCa", tr("Salvare &ca..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                    [this] { saveAs(); });
-    m_open->setToolTip(tr("Deschide un exercitiu salvat sau lista de adiacenta a lucrarii 1"));
-    m_save->setToolTip(tr("Salveaza exercitiul din fata in fisierul lui"));
-    m_saveAs->setToolTip(tr("Salveaza exercitiul din fata intr-un fisier nou"));
+    m_open = fileMenuAction(this, "actDeschidere", tr("&Deschidere..."),
+                            tr("Deschide un exercitiu salvat sau lista de adiacenta a lucrarii 1"),
+                            QKeySequence(Qt::CTRL | Qt::Key_O), [this] { open(); });
+    m_save = fileMenuAction(this, "actSalvare", tr("&Salvare"), tr("Salveaza exercitiul din fata in fisierul lui"),
+                            QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save(); });
+    m_saveAs = fileMenuAction(this, "actSalvareCa", tr("Salvare &ca..."),
+                              tr("Salveaza exercitiul din fata intr-un fisier nou"),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(); });
 }
 
 void ExerciseFiles::addActions(QMenu *menu)

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QWidget;
 
@@ -18,6 +19,12 @@ class Exercise;
 }
 
 namespace shell {
+
+// An action of the "Fisier" menu, owned by `owner`: its key works within the
+// window that carries it (a window that binds the key itself keeps it), and
+// an exception from `run` is reported as every handler's is.
+QAction *fileMenuAction(QObject *owner, const char *name, const QString &text, const QString &tip,
+                        const QKeySequence &key, std::function<void()> run);
 
 // Saving the exercises to files of the program's own format and opening
 // them again (and lab 1's list text); the file of each exercise and what it
