@@ -123,6 +123,15 @@ Block lab1ListTable(const CellGrid &grid)
     return listBlock(grid);
 }
 
+// Where a walk stopped: the cell whose text is not a number.
+Block stoppedAt(const platform::ConversionError &error)
+{
+    return paragraph(QCoreApplication::translate("report::LabReport", "Oprit la celula (rindul %1, coloana %2): %3")
+                         .arg(error.row + 1)
+                         .arg(error.col)
+                         .arg(error.message()));
+}
+
 void addWalk(Report &report, const traversal::Trace &trace, bool breadthFirst)
 {
     const traversal::Walk walk = breadthFirst ? traversal::Walk::BreadthFirst : traversal::Walk::DepthFirst;
@@ -131,11 +140,7 @@ void addWalk(Report &report, const traversal::Trace &trace, bool breadthFirst)
     report.blocks << paragraph(QCoreApplication::translate("report::LabReport", "Ordinea de vizitare: ") +
                                trace.order.join(u' '));
     if (trace.error)
-        report.blocks << paragraph(
-            QCoreApplication::translate("report::LabReport", "Oprit la celula (rindul %1, coloana %2): %3")
-                .arg(trace.error->row + 1)
-                .arg(trace.error->col)
-                .arg(trace.error->message()));
+        report.blocks << stoppedAt(*trace.error);
     report.blocks << heading(QCoreApplication::translate("report::LabReport", "Pasii algoritmului"));
     const traversal::Frames all(trace, walk);
     QList<QStringList> rows;
@@ -159,11 +164,7 @@ void addSpanning(Report &report, const spanning::Trace &trace)
     if (!trace.refusal.isEmpty())
         report.blocks << paragraph(trace.refusal);
     if (trace.error)
-        report.blocks << paragraph(
-            QCoreApplication::translate("report::LabReport", "Oprit la celula (rindul %1, coloana %2): %3")
-                .arg(trace.error->row + 1)
-                .arg(trace.error->col)
-                .arg(trace.error->message()));
+        report.blocks << stoppedAt(*trace.error);
     report.blocks << heading(QCoreApplication::translate("report::LabReport", "Arborele pastrat"));
     report.blocks << listTable(spanning::gridAfter(trace));
     report.blocks << heading(QCoreApplication::translate("report::LabReport", "Celulele golite"));
