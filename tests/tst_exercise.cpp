@@ -61,10 +61,7 @@ void TestExercise::everyLabHasOne()
 
 void TestExercise::inputFollowsTheStudent_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::newRow("lab 2") << 2;
-    QTest::newRow("lab 3") << 3;
-    QTest::newRow("lab 4") << 4;
+    addListLabRows();
 }
 
 void TestExercise::inputFollowsTheStudent()

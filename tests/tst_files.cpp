@@ -407,6 +407,13 @@ void TestFiles::lab1ListFileOpensInLab1AndLab4()
 {
     const QStringList lists = {QStringLiteral("2 3 0"), QStringLiteral("3 0"), QStringLiteral("1 0"),
                                QStringLiteral("4 0")};
+    const auto typeLists = [&](platform::TStringGrid *grid) {
+        for (int r = 0; r < lists.size(); ++r) {
+            const QStringList cells = lists[r].split(u' ');
+            for (int c = 0; c < cells.size(); ++c)
+                typeIntoCell(grid, c + 1, r, cells[c]);
+        }
+    };
     platform::bringToFront(fLab01);
     focusOn(fLab01->eVirf);
     fLab01->eVirf->selectAll();
@@ -416,11 +423,7 @@ void TestFiles::lab1ListFileOpensInLab1AndLab4()
     QTest::keyClicks(fLab01->eArc, QStringLiteral("5"));
     click(fLab01->rbListAd);
     click(fLab01->BitBtn1);
-    for (int r = 0; r < lists.size(); ++r) {
-        const QStringList cells = lists[r].split(u' ');
-        for (int c = 0; c < cells.size(); ++c)
-            typeIntoCell(fLab01->StrGrid3, c + 1, r, cells[c]);
-    }
+    typeLists(fLab01->StrGrid3);
     const Input typedLab1 = exerciseOf(1)->input();
     const QString path = tmp->filePath(QStringLiteral("lista.txt"));
     session->ui.saveAnswers << path;
@@ -431,11 +434,7 @@ void TestFiles::lab1ListFileOpensInLab1AndLab4()
     platform::bringToFront(lab4);
     click(lab4->btnData);
     click(lab4->btnClear);
-    for (int r = 0; r < lists.size(); ++r) {
-        const QStringList cells = lists[r].split(u' ');
-        for (int c = 0; c < cells.size(); ++c)
-            typeIntoCell(lab4->StrGrid1, c + 1, r, cells[c]);
-    }
+    typeLists(lab4->StrGrid1);
     const Input typedLab4 = exerciseOf(4)->input();
 
     freshProgram();

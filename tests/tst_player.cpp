@@ -182,10 +182,7 @@ void TestPlayer::endEqualsTheButton()
 
 void TestPlayer::forwardThenBackShowsTheSame_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::newRow("lab 2") << 2;
-    QTest::newRow("lab 3") << 3;
-    QTest::newRow("lab 4") << 4;
+    addListLabRows();
 }
 
 void TestPlayer::forwardThenBackShowsTheSame()

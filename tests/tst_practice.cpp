@@ -285,10 +285,7 @@ void TestPractice::randomGraphs()
 
 void TestPractice::lineFollowsEveryStep_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::newRow("lab 2") << 2;
-    QTest::newRow("lab 3") << 3;
-    QTest::newRow("lab 4") << 4;
+    addListLabRows();
 }
 
 // Over the whole run, every step but the first highlights one line, the one

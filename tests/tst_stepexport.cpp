@@ -251,10 +251,7 @@ void TestStepExport::keyboardOpensTheDialog()
 
 void TestStepExport::slidesHoldEveryStep_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::newRow("lab 2") << 2;
-    QTest::newRow("lab 3") << 3;
-    QTest::newRow("lab 4") << 4;
+    addListLabRows();
 }
 
 // Page k holds "Pasul k din N", the step's strip and its order line, as the

@@ -370,6 +370,13 @@ void saveScreenshot(const QImage &image, const QString &name)
     QVERIFY2(image.save(path), qPrintable(path));
 }
 
+void addListLabRows()
+{
+    QTest::addColumn<int>("number");
+    for (int number : {2, 3, 4})
+        QTest::addRow("lab %d", number) << number;
+}
+
 exercise::Exercise *exerciseOf(int lab)
 {
     return shell::fMain->files()->exerciseOf(exercise::Lab(lab));

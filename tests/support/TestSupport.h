@@ -146,6 +146,9 @@ void saveScreenshot(const QImage &image, const QString &name);
 
 // The exercise of lab 1 to 4, as saving and opening see it.
 exercise::Exercise *exerciseOf(int lab);
+
+// A data column "number" with a row for each list lab: "lab 2", "lab 3", "lab 4".
+void addListLabRows();
 // Lab 2's, 3's or 4's window.
 adjlist::TAdjListLab *listLab(int number);
 // A lab window's grids (lab 1's three, the list grid of the others) and its
