@@ -168,11 +168,8 @@ void addAnswer(QList<Block> &blocks, const classwork::Exercise &exercise)
                         0};
         break;
     case 4: {
-        blocks << Block{Block::Kind::Text,
-                        QCoreApplication::translate("report::ClassSheets", "Raspunsul: ") + answer,
-                        {},
-                        {},
-                        0};
+        blocks << Block{
+            Block::Kind::Text, QCoreApplication::translate("report::ClassSheets", "Raspunsul: ") + answer, {}, {}, 0};
         QList<QStringList> levels;
         for (qsizetype i = 0; i < exercise.tree.levels.size(); ++i)
             levels << QStringList{QString::number(i), joined(exercise.tree.levels[i])};

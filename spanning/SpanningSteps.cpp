@@ -350,8 +350,8 @@ std::optional<Verdict> edgeMismatch(const Trace &trace, const QList<Arc> &typed)
                        int(common), joinFrame(trace, common)};
     if (typed.size() > tree.size())
         return Verdict{false,
-                       QCoreApplication::translate("SpanningSteps",
-                                                   "Pozitia %1: ai scris %2, dar algoritmul nu mai adauga nicio muchie.")
+                       QCoreApplication::translate(
+                           "SpanningSteps", "Pozitia %1: ai scris %2, dar algoritmul nu mai adauga nicio muchie.")
                            .arg(common + 1)
                            .arg(edgeText(typed[common])),
                        int(common), int(trace.steps.size())};
@@ -373,7 +373,8 @@ std::optional<Verdict> levelMismatch(const Trace &trace, const QList<QList<int>>
                                          "Nivelul %1, pozitia %2: ai scris %3, dar algoritmul adauga aici %4.")
                  .arg(k),
              QCoreApplication::translate("SpanningSteps", "Nivelul %1, pozitia %2: lipseste virful %3.").arg(k),
-             QCoreApplication::translate("SpanningSteps", "Nivelul %1, pozitia %2: ai scris %3, dar nivelul s-a terminat.")
+             QCoreApplication::translate("SpanningSteps",
+                                         "Nivelul %1, pozitia %2: ai scris %3, dar nivelul s-a terminat.")
                  .arg(k)});
         if (!v.correct) {
             v.position = -1;
