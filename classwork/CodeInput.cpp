@@ -59,11 +59,7 @@ QString answerOfInput(const exercise::Input &input)
     const exercise::Run run = exercise::runOf(input);
     if (run.walk)
         return run.walk->order.join(u' ');
-    QStringList edges;
-    if (run.tree)
-        for (const adjlist::Arc &edge : spanning::treeEdges(*run.tree))
-            edges << QStringLiteral("%1-%2").arg(edge.from).arg(edge.to);
-    return edges.join(QStringLiteral(", "));
+    return run.tree ? spanning::treeAnswer(*run.tree) : QString();
 }
 
 QString codeInText(const QString &text)

@@ -22,7 +22,7 @@ namespace classwork {
 exercise::Input inputOfCode(const Code &code);
 
 // What the input's own run answers, written as expectedAnswer writes it: the
-// visiting order of labs 2 and 3, the kept tree's edges of lab 4, lab 1's
+// visiting order of labs 2 and 3, the kept tree's edges and levels of lab 4, lab 1's
 // adjacency list converted from the grid of its method. "" for an input not
 // entered yet.
 QString answerOfInput(const exercise::Input &input);

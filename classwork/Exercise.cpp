@@ -183,12 +183,8 @@ QString expectedAnswer(const Exercise &exercise)
     case 2:
     case 3:
         return exercise.walk.order.join(u' ');
-    case 4: {
-        QStringList edges;
-        for (const adjlist::Arc &edge : spanning::treeEdges(exercise.tree))
-            edges << QStringLiteral("%1-%2").arg(edge.from).arg(edge.to);
-        return edges.join(QStringLiteral(", "));
-    }
+    case 4:
+        return spanning::treeAnswer(exercise.tree);
     }
     return {};
 }

@@ -40,7 +40,8 @@ adjlist::ListGrid reducedGrid(const Exercise &exercise);
 
 // The right answer, as a student types it and checkAnswer reads it:
 // - labs 2 and 3, the visiting order: "1 5 3 2 4";
-// - lab 4, the edges of the kept tree in order of joining: "1-5, 1-3, 5-2";
+// - lab 4, the edges of the kept tree in order of joining, then its levels:
+//   "1-5, 1-3, 5-2; (1) (5 3) (2)";
 // - lab 1, the adjacency list of the conversion, a list a vertex:
 //   "1: 2 3; 2: 0; 3: 1 3".
 QString expectedAnswer(const Exercise &exercise);

@@ -76,9 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(!frames.at(i).narration.isEmpty());
         FUZZ_CHECK(frames.at(mid) == spanning::stepFrame(frames.at(mid - 1), trace, int(mid - 1)));
     }
+    // The run's own answer is right, and so is each edge turned round.
+    FUZZ_CHECK(spanning::checkTree(trace, spanning::treeAnswer(trace)).correct);
     QStringList edges;
     for (const adjlist::Arc &e : spanning::treeEdges(trace))
         edges << QStringLiteral("%1-%2").arg(e.to).arg(e.from);
-    FUZZ_CHECK(spanning::checkTree(trace, edges.join(u',')).correct);
+    FUZZ_CHECK(spanning::checkTree(trace, edges.join(u',') + u';' + spanning::levelsText(trace)).correct);
     return 0;
 }

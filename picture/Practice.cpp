@@ -35,7 +35,7 @@ PlayerRun LabRun::playerRun() const
 
 QString LabRun::resultPrompt() const
 {
-    return m_tree ? QCoreApplication::translate("picture::Practice", "Muchiile arborelui:")
+    return m_tree ? QCoreApplication::translate("picture::Practice", "Muchiile arborelui si nivelurile:")
                   : QCoreApplication::translate("picture::Practice", "Ordinea ta:");
 }
 

@@ -35,12 +35,12 @@ public:
     // The player's steps, with the pseudocode their lines point into.
     PlayerRun playerRun() const;
 
-    // The prompt of the whole answer ("Ordinea ta:", "Muchiile arborelui:")
+    // The prompt of the whole answer ("Ordinea ta:", "Muchiile arborelui si nivelurile:")
     // and of the next step's ("Stiva dupa pasul urmator:" and the like).
     QString resultPrompt() const;
     QString nextPrompt() const;
 
-    // The typed order (labs 2 and 3) or tree edges (lab 4).
+    // The typed order (labs 2 and 3) or tree edges and levels (lab 4).
     adjlist::Verdict checkResult(const QString &answer) const;
     // The typed stack, queue or next level after the step that follows
     // frame `at`.

@@ -87,9 +87,10 @@ QString statementOf(const Code &code)
         return QCoreApplication::translate(
                    "report::ClassSheets",
                    "Graful neorientat de mai jos are %1 virfuri; fiecare muchie este in listele ambelor "
-                   "capete. Determinati graful de acoperire pe care il construieste cautarea in largime "
-                   "pornita din virful 1: scrieti muchiile arborelui in ordinea in care sint adaugate "
-                   "(de exemplu 1-5, 1-3, 5-2) si nivelurile virfurilor.")
+                   "capete. Determinati arborele de acoperire pe care il construieste cautarea in largime "
+                   "pornita din virful 1: scrieti muchiile arborelui in ordinea in care sint adaugate, "
+                   "apoi, dupa \";\", nivelurile, fiecare nivel intre paranteze, cu virfurile in ordinea in "
+                   "care intra in nivel (de exemplu: 1-5, 1-3, 5-2; (1) (5 3) (2)).")
             .arg(code.size);
     }
     return {};
@@ -167,11 +168,8 @@ void addAnswer(QList<Block> &blocks, const classwork::Exercise &exercise)
                         0};
         break;
     case 4: {
-        blocks << Block{Block::Kind::Text,
-                        QCoreApplication::translate("report::ClassSheets", "Muchiile arborelui: ") + answer,
-                        {},
-                        {},
-                        0};
+        blocks << Block{
+            Block::Kind::Text, QCoreApplication::translate("report::ClassSheets", "Raspunsul: ") + answer, {}, {}, 0};
         QList<QStringList> levels;
         for (qsizetype i = 0; i < exercise.tree.levels.size(); ++i)
             levels << QStringList{QString::number(i), joined(exercise.tree.levels[i])};

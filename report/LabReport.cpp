@@ -8,7 +8,7 @@
 #include "platform/exceptions.h"
 #include "platform/savefile.h"
 #include "representations/Conversions.h"
-#include "spanning/SpanningTree.h"
+#include "spanning/SpanningSteps.h"
 #include "traversal/TraversalSteps.h"
 #include "traversal/Traversals.h"
 
@@ -167,6 +167,11 @@ void addSpanning(Report &report, const spanning::Trace &trace)
         report.blocks << stoppedAt(*trace.error);
     report.blocks << heading(QCoreApplication::translate("report::LabReport", "Arborele pastrat"));
     report.blocks << listTable(spanning::gridAfter(trace));
+    // The order the tree grew in, which the kept lists do not show.
+    if (!spanning::treeEdges(trace).isEmpty())
+        report.blocks << paragraph(
+            QCoreApplication::translate("report::LabReport", "Muchiile arborelui, in ordinea adaugarii: ") +
+            spanning::edgesText(trace));
     report.blocks << heading(QCoreApplication::translate("report::LabReport", "Celulele golite"));
     QList<QStringList> emptied;
     for (const adjlist::CellPos &cell : trace.emptied)

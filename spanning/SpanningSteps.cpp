@@ -3,7 +3,7 @@
 #include "platform/convert.h"
 
 #include <QCoreApplication>
-#include <QSet>
+#include <algorithm>
 
 using adjlist::CellPos;
 
@@ -199,28 +199,39 @@ Arc undirected(const Arc &e)
     return e.from <= e.to ? e : Arc{e.to, e.from};
 }
 
-QString edgeList(const QString &one, const QString &many, const QList<Arc> &edges)
-{
-    QStringList texts;
-    for (const Arc &e : edges)
-        texts << edgeText(e);
-    return (edges.size() == 1 ? one : many) + u' ' + texts.join(QStringLiteral(", ")) + u'.';
-}
-
-// The typed edges, or the sentence saying why the text cannot be read.
-struct TypedEdges {
+// The typed edges and levels, or the sentence saying why the text cannot be
+// read. No group in parentheses: no levels typed.
+struct TypedTree {
     QList<Arc> edges;
+    std::optional<QList<QList<int>>> levels;
     QString problem;
 };
 
-TypedEdges splitEdges(const QString &answer)
+QString levelsHint()
 {
-    // "1 - 2" is one edge: the blanks around a dash go.
+    return QCoreApplication::translate("SpanningSteps",
+                                       "Scrie fiecare nivel intre paranteze, dupa muchii: 1-2, 1-3; (1) (2 3).");
+}
+
+// A vertex as the run reads its cells: "05" is vertex 5.
+std::optional<int> typedVertex(const QString &text, QString &problem)
+{
+    const adjlist::Entry v = adjlist::graphEntry(text);
+    if (v.kind == adjlist::EntryKind::Vertex)
+        return v.vertex;
+    problem = QCoreApplication::translate("SpanningSteps", "\"%1\" nu este un numar de virf").arg(text);
+    return std::nullopt;
+}
+
+void splitEdges(const QString &answer, TypedTree &typed)
+{
+    // "1 - 2" is one edge: the blanks around a dash go. A ";" parts the
+    // edges from the levels, so it separates like a comma.
     QString joined;
     joined.reserve(answer.size());
     for (qsizetype i = 0; i < answer.size(); ++i) {
         if (answer[i] != u'-') {
-            joined += answer[i];
+            joined += answer[i] == u';' ? QChar(u' ') : answer[i];
             continue;
         }
         while (!joined.isEmpty() && joined.back().isSpace())
@@ -229,28 +240,161 @@ TypedEdges splitEdges(const QString &answer)
         while (i + 1 < answer.size() && answer[i + 1].isSpace())
             ++i;
     }
-    TypedEdges typed;
     for (const QString &item : adjlist::splitItems(joined)) {
         const QStringList ends = item.split(u'-');
         if (ends.size() != 2 || ends[0].isEmpty() || ends[1].isEmpty()) {
+            // Numbers after a ";" are levels typed without their parentheses.
             typed.problem =
-                QCoreApplication::translate("SpanningSteps", "\"%1\" nu este o muchie; scrie-o ca 1-2").arg(item);
-            return typed;
+                answer.contains(u';') && adjlist::graphEntry(item).kind == adjlist::EntryKind::Vertex
+                    ? levelsHint()
+                    : QCoreApplication::translate("SpanningSteps", "\"%1\" nu este o muchie; scrie-o ca 1-2").arg(item);
+            return;
         }
         Arc edge;
         for (int side = 0; side < 2; ++side) {
-            // Digits, as the run reads its cells: "05" is vertex 5.
-            const adjlist::Entry v = adjlist::graphEntry(ends[side]);
-            if (v.kind != adjlist::EntryKind::Vertex) {
-                typed.problem =
-                    QCoreApplication::translate("SpanningSteps", "\"%1\" nu este un numar de virf").arg(ends[side]);
-                return typed;
-            }
-            (side == 0 ? edge.from : edge.to) = v.vertex;
+            const std::optional<int> v = typedVertex(ends[side], typed.problem);
+            if (!v)
+                return;
+            (side == 0 ? edge.from : edge.to) = *v;
         }
         typed.edges << edge;
     }
+}
+
+// "(1) (2 5 7) (3, 4, 6)": groups in parentheses, with nothing but blanks,
+// commas or ";" between them.
+void splitLevels(const QString &text, TypedTree &typed)
+{
+    QList<QList<int>> levels;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (c.isSpace() || c == u',' || c == u';') {
+            ++i;
+            continue;
+        }
+        const qsizetype close = c == u'(' ? text.indexOf(u')', i) : -1;
+        const QString group = close > i ? text.mid(i + 1, close - i - 1) : QString();
+        if (close < 0 || group.contains(u'(')) {
+            typed.problem = levelsHint();
+            return;
+        }
+        QList<int> level;
+        for (const QString &item : adjlist::splitItems(group)) {
+            const std::optional<int> v = typedVertex(item, typed.problem);
+            if (!v)
+                return;
+            level << *v;
+        }
+        levels << level;
+        i = close + 1;
+    }
+    typed.levels = levels;
+}
+
+TypedTree splitTree(const QString &answer)
+{
+    TypedTree typed;
+    const qsizetype open = answer.indexOf(u'(');
+    splitEdges(open < 0 ? answer : answer.left(open), typed);
+    if (typed.problem.isEmpty() && open >= 0)
+        splitLevels(answer.mid(open), typed);
     return typed;
+}
+
+// The frame after the step that adds the tree's edge `position` (from 0).
+int joinFrame(const Trace &trace, qsizetype position)
+{
+    for (int i = 0; i < trace.steps.size(); ++i)
+        if (trace.steps[i].kind == StepKind::Join && position-- == 0)
+            return i + 1;
+    return int(trace.steps.size());
+}
+
+// The frame after the step that makes level `index` current: the level whole.
+int levelFrame(const Trace &trace, qsizetype index)
+{
+    for (int i = 0; i < trace.steps.size(); ++i)
+        if (trace.steps[i].kind == StepKind::Level && trace.steps[i].index == index)
+            return i + 1;
+    return int(trace.steps.size());
+}
+
+// The first typed edge that differs from the tree's, in order of joining.
+std::optional<Verdict> edgeMismatch(const Trace &trace, const QList<Arc> &typed)
+{
+    const QList<Arc> tree = treeEdges(trace);
+    const qsizetype common = qMin(typed.size(), tree.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const Arc u = undirected(typed[i]);
+        if (u == undirected(tree[i]))
+            continue;
+        const auto same = [u](const Arc &e) { return undirected(e) == u; };
+        const QString message =
+            std::any_of(typed.begin(), typed.begin() + i, same)
+                ? QCoreApplication::translate("SpanningSteps",
+                                              "Pozitia %1: ai scris din nou muchia %2; aici algoritmul adauga %3.")
+            : std::any_of(tree.begin() + i, tree.end(), same)
+                ? QCoreApplication::translate("SpanningSteps",
+                                              "Pozitia %1: ai scris %2, dar algoritmul adauga intii %3.")
+                : QCoreApplication::translate("SpanningSteps",
+                                              "Pozitia %1: %2 nu este muchie a arborelui; aici algoritmul adauga %3.");
+        return Verdict{false, message.arg(i + 1).arg(edgeText(typed[i]), edgeText(tree[i])), int(i),
+                       joinFrame(trace, i)};
+    }
+    if (typed.size() < tree.size())
+        return Verdict{false,
+                       QCoreApplication::translate("SpanningSteps", "Pozitia %1: lipseste muchia %2.")
+                           .arg(common + 1)
+                           .arg(edgeText(tree[common])),
+                       int(common), joinFrame(trace, common)};
+    if (typed.size() > tree.size())
+        return Verdict{false,
+                       QCoreApplication::translate(
+                           "SpanningSteps", "Pozitia %1: ai scris %2, dar algoritmul nu mai adauga nicio muchie.")
+                           .arg(common + 1)
+                           .arg(edgeText(typed[common])),
+                       int(common), int(trace.steps.size())};
+    return std::nullopt;
+}
+
+// The first typed level, or vertex in a level, that differs from the run's.
+std::optional<Verdict> levelMismatch(const Trace &trace, const QList<QList<int>> &typed)
+{
+    const QList<QList<int>> &levels = trace.levels;
+    const qsizetype common = qMin(typed.size(), levels.size());
+    for (qsizetype k = 0; k < common; ++k) {
+        const QStringList texts = adjlist::numberTexts(typed[k]);
+        // The level's number goes in first: the sequence's own placeholders
+        // are then the lowest left.
+        Verdict v = adjlist::compareSequence(
+            texts, adjlist::numberTexts(levels[k]),
+            {QCoreApplication::translate("SpanningSteps",
+                                         "Nivelul %1, pozitia %2: ai scris %3, dar algoritmul adauga aici %4.")
+                 .arg(k),
+             QCoreApplication::translate("SpanningSteps", "Nivelul %1, pozitia %2: lipseste virful %3.").arg(k),
+             QCoreApplication::translate("SpanningSteps",
+                                         "Nivelul %1, pozitia %2: ai scris %3, dar nivelul s-a terminat.")
+                 .arg(k)});
+        if (!v.correct) {
+            v.position = -1;
+            v.frame = levelFrame(trace, k);
+            return v;
+        }
+    }
+    if (typed.size() < levels.size())
+        return Verdict{false,
+                       QCoreApplication::translate("SpanningSteps", "Lipseste nivelul %1, care incepe cu virful %2.")
+                           .arg(common)
+                           .arg(levels[common].value(0)),
+                       -1, levelFrame(trace, common)};
+    if (typed.size() > levels.size())
+        return Verdict{false,
+                       QCoreApplication::translate("SpanningSteps", "Ai scris nivelul %1, dar ultimul nivel este %2.")
+                           .arg(common)
+                           .arg(levels.size() - 1),
+                       -1, int(trace.steps.size())};
+    return std::nullopt;
 }
 
 } // namespace
@@ -428,59 +572,46 @@ QList<Arc> treeEdges(const Trace &trace)
     return edges;
 }
 
+QString edgesText(const Trace &trace)
+{
+    QStringList texts;
+    for (const Arc &e : treeEdges(trace))
+        texts << edgeText(e);
+    return texts.join(QStringLiteral(", "));
+}
+
+QString levelsText(const Trace &trace)
+{
+    QStringList groups;
+    for (const QList<int> &level : trace.levels)
+        groups << u'(' + numbers(level) + u')';
+    return groups.join(u' ');
+}
+
+QString treeAnswer(const Trace &trace)
+{
+    const QString edges = edgesText(trace);
+    return edges.isEmpty() ? levelsText(trace) : edges + QStringLiteral("; ") + levelsText(trace);
+}
+
 Verdict checkTree(const Trace &trace, const QString &answer)
 {
-    const TypedEdges typed = splitEdges(answer);
+    if (answer.trimmed().isEmpty())
+        return {false, QCoreApplication::translate("SpanningSteps",
+                                                   "Scrie muchiile arborelui si nivelurile, de exemplu: 1-2, 1-5; (1) "
+                                                   "(2 5).")};
+    const TypedTree typed = splitTree(answer);
     if (!typed.problem.isEmpty())
         return {false, typed.problem};
-    const QList<Arc> tree = treeEdges(trace);
-    if (typed.edges.isEmpty() && !tree.isEmpty())
-        return {false, QCoreApplication::translate("SpanningSteps", "Scrie muchiile arborelui, de exemplu: 1-2, 1-5.")};
-
-    QSet<Arc> treeSet, typedSet, twiceSet;
-    for (const Arc &e : tree)
-        treeSet.insert(undirected(e));
-    QList<Arc> extra, twice;
-    for (const Arc &e : typed.edges) {
-        const Arc u = undirected(e);
-        if (typedSet.contains(u)) {
-            if (!twiceSet.contains(u))
-                twice << e;
-            twiceSet.insert(u);
-            continue;
-        }
-        typedSet.insert(u);
-        if (!treeSet.contains(u))
-            extra << e;
-    }
-    QList<Arc> missing;
-    int frame = -1;
-    for (const Arc &e : tree) {
-        if (typedSet.contains(undirected(e)))
-            continue;
-        missing << e;
-        if (frame < 0)
-            for (int i = 0; i < trace.steps.size(); ++i) {
-                const Step &s = trace.steps[i];
-                if (s.kind == StepKind::Join && s.vertex == e.from && s.value == e.to) {
-                    frame = i + 1;
-                    break;
-                }
-            }
-    }
-    if (missing.isEmpty() && extra.isEmpty() && twice.isEmpty())
-        return {true, adjlist::correctMessage()};
-    QStringList parts;
-    if (!missing.isEmpty())
-        parts << edgeList(QCoreApplication::translate("SpanningSteps", "Lipseste:"),
-                          QCoreApplication::translate("SpanningSteps", "Lipsesc:"), missing);
-    if (!extra.isEmpty())
-        parts << edgeList(QCoreApplication::translate("SpanningSteps", "In plus:"),
-                          QCoreApplication::translate("SpanningSteps", "In plus:"), extra);
-    if (!twice.isEmpty())
-        parts << edgeList(QCoreApplication::translate("SpanningSteps", "De doua ori:"),
-                          QCoreApplication::translate("SpanningSteps", "De doua ori:"), twice);
-    return {false, parts.join(u' '), -1, frame};
+    if (const std::optional<Verdict> v = edgeMismatch(trace, typed.edges))
+        return *v;
+    if (!typed.levels)
+        return {false, QCoreApplication::translate("SpanningSteps",
+                                                   "Muchiile sint corecte; scrie si nivelurile, intre paranteze, dupa "
+                                                   "muchii: 1-2, 1-3; (1) (2 3).")};
+    if (const std::optional<Verdict> v = levelMismatch(trace, *typed.levels))
+        return *v;
+    return {true, adjlist::correctMessage()};
 }
 
 Verdict checkNextLevel(const Frames &frames, int at, const QString &answer)

@@ -116,10 +116,19 @@ int pseudocodeLine(StepKind kind);
 // through whose list it joined (parent first), in order of joining.
 QList<Arc> treeEdges(const Trace &trace);
 
-// "Verificare": the typed edges that stay in the tree ("1-2, 1-5"), as
-// undirected edges, against the tree's. Lists the missing edges, the extra
-// ones and those typed twice. The verdict's frame is the join of the first
-// missing edge. An empty answer is right only for a tree without edges.
+// The answer as a student writes it: the tree's edges in order of joining,
+// parent first ("1-2, 1-5, 2-3"), the levels from vertex 1's, each in
+// parentheses in order of joining ("(1) (2 5) (3)"), and both parted by "; ".
+QString edgesText(const Trace &trace);
+QString levelsText(const Trace &trace);
+QString treeAnswer(const Trace &trace);
+
+// "Verificare": the typed answer, as treeAnswer writes it, against the run.
+// The edges are compared in order, each either way round ("2-1" is 1-2);
+// then the levels, each in order of joining. The verdict names the first
+// mismatch and its frame: the join of the edge expected there, or the step
+// where the level expected is whole. Right edges without levels are not yet
+// an answer: the verdict asks for the levels.
 Verdict checkTree(const Trace &trace, const QString &answer);
 
 // "Ce urmeaza?": at frame `at`, the typed next level after the next step,

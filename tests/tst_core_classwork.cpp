@@ -40,6 +40,8 @@ private slots:
     void generatedGraphsKeepPromises();
     void lab1Answers_data();
     void lab1Answers();
+    void lab4Answers_data();
+    void lab4Answers();
     void answersUseTheBoxChecks();
     void readCsv_data();
     void readCsv();
@@ -349,16 +351,16 @@ void TestCoreClasswork::pinnedGraphs_data()
         << "1 4 5 16 14 10 12 15 6 7 11 8 9 2 13 3";
     QTest::newRow("lab 4, 4 vertices, seed 0") << "L4-8KEF3"
                                                << "1: 3; 2: 4, 3; 3: 2, 4, 1; 4: 2, 3"
-                                               << "1-3, 3-2, 3-4";
+                                               << "1-3, 3-2, 3-4; (1) (3) (2 4)";
     QTest::newRow("lab 4, 8 vertices, seed 1")
         << "L4-J63QC"
         << "1: 4, 3, 7; 2: 3, 6, 8; 3: 2, 1; 4: 8, 1; 5: 6; 6: 5, 2; 7: 1; 8: 2, 4"
-        << "1-4, 1-3, 1-7, 4-8, 3-2, 2-6, 6-5";
+        << "1-4, 1-3, 1-7, 4-8, 3-2, 2-6, 6-5; (1) (4 3 7) (8 2) (6) (5)";
     QTest::newRow("lab 4, 12 vertices, seed 28859")
         << "L4-27NMV"
         << "1: 8, 3, 7; 2: 10; 3: 1, 6; 4: 6; 5: 7, 8; 6: 11, 4, 3; 7: 5, 1; 8: 1, 12, 5; 9: 11; 10: 11, 2; "
            "11: 10, 9, 6; 12: 8"
-        << "1-8, 1-3, 1-7, 8-12, 8-5, 3-6, 6-11, 6-4, 11-10, 11-9, 10-2";
+        << "1-8, 1-3, 1-7, 8-12, 8-5, 3-6, 6-11, 6-4, 11-10, 11-9, 10-2; (1) (8 3 7) (12 5 6) (11 4) (10 9) (2)";
 }
 
 // Known codes give known graphs and answers. A change here changes the graph
@@ -656,6 +658,38 @@ void TestCoreClasswork::lab1Answers()
     QCOMPARE(got.correct, verdict == adjlist::correctMessage());
 }
 
+void TestCoreClasswork::lab4Answers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("verdict");
+    // L4-J63QC's tree joins 1-4, 1-3, 1-7, 4-8, 3-2, 2-6, 6-5 in the levels
+    // (1) (4 3 7) (8 2) (6) (5).
+    const QString levels = QStringLiteral("; (1) (4 3 7) (8 2) (6) (5)");
+    QTest::newRow("right") << "1-4, 1-3, 1-7, 4-8, 3-2, 2-6, 6-5" + levels << "Corect!";
+    QTest::newRow("right, child first") << "4-1, 3-1, 7-1, 8-4, 2-3, 6-2, 5-6" + levels << "Corect!";
+    QTest::newRow("reversed") << "6-5, 2-6, 3-2, 4-8, 1-7, 1-3, 1-4" + levels
+                              << "Pozitia 1: ai scris 6-5, dar algoritmul adauga intii 1-4.";
+    QTest::newRow("shuffled") << "1-4, 1-3, 1-7, 3-2, 4-8, 2-6, 6-5" + levels
+                              << "Pozitia 4: ai scris 3-2, dar algoritmul adauga intii 4-8.";
+    QTest::newRow("a level's order") << "1-4, 1-3, 1-7, 4-8, 3-2, 2-6, 6-5; (1) (4 3 7) (2 8) (6) (5)"
+                                     << "Nivelul 2, pozitia 1: ai scris 2, dar algoritmul adauga aici 8.";
+    QTest::newRow("two levels as one") << "1-4, 1-3, 1-7, 4-8, 3-2, 2-6, 6-5; (1) (4 3 7) (8 2) (6 5)"
+                                       << "Nivelul 3, pozitia 2: ai scris 5, dar nivelul s-a terminat.";
+    QTest::newRow("edges without the levels")
+        << "1-4, 1-3, 1-7, 4-8, 3-2, 2-6, 6-5"
+        << "Muchiile sint corecte; scrie si nivelurile, intre paranteze, dupa muchii: 1-2, 1-3; (1) (2 3).";
+}
+
+void TestCoreClasswork::lab4Answers()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, verdict);
+    const Exercise exercise = makeExercise(readCode(QStringLiteral("L4-J63QC")).code);
+    const adjlist::Verdict got = checkAnswer(exercise, answer);
+    QCOMPARE(got.message, verdict);
+    QCOMPARE(got.correct, verdict == adjlist::correctMessage());
+}
+
 // Labs 2 to 4 say what the box says for the same answer on the same graph.
 void TestCoreClasswork::answersUseTheBoxChecks()
 {
@@ -664,13 +698,20 @@ void TestCoreClasswork::answersUseTheBoxChecks()
         const int lab = 2 + int(rng.bounded(3));
         const Code code{lab, sizeRange(lab).preset, rng.bounded(kSeedCount)};
         const Exercise exercise = makeExercise(code);
-        QStringList items =
-            lab == 4 ? expectedAnswer(exercise).split(QStringLiteral(", ")) : expectedAnswer(exercise).split(u' ');
+        // Lab 4's edges are spoilt, and its levels, or only them, or left out.
+        const QStringList parts = expectedAnswer(exercise).split(QStringLiteral("; "));
+        QStringList items = lab == 4 ? parts[0].split(QStringLiteral(", ")) : parts[0].split(u' ');
+        const QString levels = lab == 4 ? QStringLiteral("; ") + parts.value(1) : QString();
         const int a = 1 + int(rng.bounded(quint32(items.size() - 1)));
         items.swapItemsAt(a, qsizetype(rng.bounded(quint32(items.size()))));
-        if (rng.bounded(2))
+        const quint32 roll = rng.bounded(4);
+        if (roll == 1)
             items.removeAt(a);
-        const QString answer = items.join(lab == 4 ? QStringLiteral(", ") : QStringLiteral(" "));
+        QString answer = items.join(lab == 4 ? QStringLiteral(", ") : QStringLiteral(" "));
+        if (lab == 4 && roll == 2)
+            answer = parts[0] + levels.chopped(1) + QStringLiteral(" 9)");
+        else if (roll != 3)
+            answer += levels;
         const adjlist::ListGrid grid = listExercise(code);
         const adjlist::Verdict box = lab == 4   ? spanning::checkTree(spanning::extractSpanningTree(grid), answer)
                                      : lab == 2 ? traversal::checkOrder(traversal::depthFirst(grid), answer)
@@ -818,22 +859,24 @@ void TestCoreClasswork::csvFields()
 // that cannot be read and codes that name no exercise.
 void TestCoreClasswork::checkClass()
 {
-    const QString csv = QStringLiteral("nume,cod,raspuns\n"
-                                       "Ana Pop,L2-YEUA4,1 9 10 5 8 7 2 4 6 3\n"
-                                       "Dan Ionescu,l2 yeua4,1 9 10 5 7 8 2 4 6 3\n"
-                                       "\"Ionescu, Maria\",L3-9JPYT,1 8 4 6 2 7 9 5 10 3\n"
-                                       "Radu,L4-J63QC,\"1-4, 1-3, 1-7, 4-8, 3-2, 2-6, 6-5\"\n"
-                                       "Elena,L4-J63QC,\"1-4, 1-3, 1-7, 4-8, 3-2, 2-6, 8-2\"\n"
-                                       "Mihai,L1-N8ZUR,\"3 5; 6 5; 2 4 5 6; 6; 0; 3\"\n"
-                                       "Ioana,L1-N8ZUR,\"1: 5 3; 2: 5; 3: 6 4 5 2; 4: 6; 5: 0; 6: 3\"\n"
-                                       "Vlad,L2-YEUA5,1 9 10\n"
-                                       "\"Sorin\nIon\",L2-YEU0A,1 9 10\n"
-                                       ",L2-YEUA4,1 9\n"
-                                       "Paul,L2-YEUA4\n"
-                                       "\"Maria\nPopescu\",L2-YEUA4,\"1 9 10 5 8 7 2 4 6\"\n"
-                                       "Bad,\"L2-YEUA4\"x,1\n"
-                                       "\n"
-                                       "Last,L3-9JPYT,\n");
+    const QString csv =
+        QStringLiteral("nume,cod,raspuns\n"
+                       "Ana Pop,L2-YEUA4,1 9 10 5 8 7 2 4 6 3\n"
+                       "Dan Ionescu,l2 yeua4,1 9 10 5 7 8 2 4 6 3\n"
+                       "\"Ionescu, Maria\",L3-9JPYT,1 8 4 6 2 7 9 5 10 3\n"
+                       "Radu,L4-J63QC,\"1-4, 1-3, 1-7, 4-8, 3-2, 2-6, 6-5; (1) (4 3 7) (8 2) (6) (5)\"\n"
+                       "Elena,L4-J63QC,\"1-4, 1-3, 1-7, 4-8, 3-2, 2-6, 8-2; (1) (4 3 7) (8 2) (6) (5)\"\n"
+
+                       "Mihai,L1-N8ZUR,\"3 5; 6 5; 2 4 5 6; 6; 0; 3\"\n"
+                       "Ioana,L1-N8ZUR,\"1: 5 3; 2: 5; 3: 6 4 5 2; 4: 6; 5: 0; 6: 3\"\n"
+                       "Vlad,L2-YEUA5,1 9 10\n"
+                       "\"Sorin\nIon\",L2-YEU0A,1 9 10\n"
+                       ",L2-YEUA4,1 9\n"
+                       "Paul,L2-YEUA4\n"
+                       "\"Maria\nPopescu\",L2-YEUA4,\"1 9 10 5 8 7 2 4 6\"\n"
+                       "Bad,\"L2-YEUA4\"x,1\n"
+                       "\n"
+                       "Last,L3-9JPYT,\n");
     const ClassCheck check = checkClassCsv(csv);
     QCOMPARE(
         verdictsCsv(check),
@@ -842,7 +885,7 @@ void TestCoreClasswork::checkClass()
                        "Dan Ionescu,L2-YEUA4,\"Pozitia 5: ai scris 7, dar algoritmul viziteaza 8.\"\r\n"
                        "\"Ionescu, Maria\",L3-9JPYT,\"Pozitia 3: ai scris 4, dar algoritmul viziteaza 6.\"\r\n"
                        "Radu,L4-J63QC,Corect!\r\n"
-                       "Elena,L4-J63QC,Lipseste: 6-5. In plus: 8-2.\r\n"
+                       "Elena,L4-J63QC,Pozitia 7: 8-2 nu este muchie a arborelui; aici algoritmul adauga 6-5.\r\n"
                        "Mihai,L1-N8ZUR,Corect!\r\n"
                        "Ioana,L1-N8ZUR,Lista lui 2: lipseste 6.\r\n"
                        "Vlad,L2-YEUA5,Cod necitit: Codul L2-YEUA5 nu exista: un caracter este gresit sau doua "
@@ -893,8 +936,12 @@ void TestCoreClasswork::semicolonSeparatedClass_data()
     QTest::newRow("semicolons, no header") << "Ana;L2-YEUA4;1 9 10 5 8 7 2 4 6 3\n"
                                               "Dan;L1-N8ZUR;\"5 3; 5 6; 6 4 5 2; 6; 0; 3\"\n"
                                            << header + two;
-    QTest::newRow("semicolons, lab 4 first") << "Ana;L4-J63QC;1-4, 1-3, 1-7, 4-8, 3-2, 2-6, 6-5\n"
-                                             << header + QStringLiteral("Ana,L4-J63QC,Corect!\r\n");
+    // Lab 4's answer holds a ";" where it is quoted, as lab 1's does; without
+    // it, its levels stand after the edges alone.
+    QTest::newRow("semicolons, lab 4 first")
+        << "Ana;L4-J63QC;\"1-4, 1-3, 1-7, 4-8, 3-2, 2-6, 6-5; (1) (4 3 7) (8 2) (6) (5)\"\n"
+           "Dan;L4-J63QC;1-4, 1-3, 1-7, 4-8, 3-2, 2-6, 6-5 (1) (4 3 7) (8 2) (6) (5)\n"
+        << header + QStringLiteral("Ana,L4-J63QC,Corect!\r\nDan,L4-J63QC,Corect!\r\n");
     QTest::newRow("commas, lab 1 unquoted") << "CODE,code,answer\nAna,L2-YEUA4,1 9 10 5 8 7 2 4 6 3\n"
                                                "Dan,L1-N8ZUR,5 3; 5 6; 6 4 5 2; 6; 0; 3\n"
                                             << header + two;

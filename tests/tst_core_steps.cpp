@@ -904,30 +904,53 @@ void TestSteps::randomSpanningTrees()
         if (QTest::currentTestFailed())
             return;
 
-        // The tree's edges are right either way round and in any order.
+        // The run's answer is right, its edges either way round too.
+        const QList<Arc> treeEdges = sp::treeEdges(trace);
         QStringList edges;
-        for (const Arc &e : sp::treeEdges(trace))
-            edges.prepend(rng.bounded(2) ? QStringLiteral("%1-%2").arg(e.from).arg(e.to)
-                                         : QStringLiteral("%2 - %1").arg(e.from).arg(e.to));
-        const adjlist::Verdict tree = sp::checkTree(trace, edges.join(QStringLiteral(", ")));
+        for (const Arc &e : treeEdges)
+            edges << (rng.bounded(2) ? QStringLiteral("%1-%2").arg(e.from).arg(e.to)
+                                     : QStringLiteral("%2 - %1").arg(e.from).arg(e.to));
+        const QString levelText = sp::levelsText(trace);
+        QVERIFY2(sp::checkTree(trace, sp::treeAnswer(trace)).correct, where);
+        const adjlist::Verdict tree = sp::checkTree(trace, edges.join(QStringLiteral(", ")) + u' ' + levelText);
         QVERIFY2(tree.correct, qPrintable(where + ' ' + tree.message));
-        // One edge left out is named, with the frame where it joined; one
-        // between vertices far above the grid's is extra.
-        if (edges.size() >= 2) {
-            const QList<Arc> treeEdges = sp::treeEdges(trace);
+        // One edge left out is named where it should stand, with the frame
+        // where it joined: the next edge comes too early, or, after the
+        // last, one far above the grid's is no tree edge.
+        if (!treeEdges.isEmpty()) {
             const int k = int(rng.bounded(int(treeEdges.size())));
-            QStringList fewer;
-            for (int i = 0; i < treeEdges.size(); ++i)
-                if (i != k)
-                    fewer << QStringLiteral("%1-%2").arg(treeEdges[i].from).arg(treeEdges[i].to);
+            QStringList fewer = edges;
+            fewer.removeAt(k);
             fewer << QStringLiteral("98-99");
-            const adjlist::Verdict missing = sp::checkTree(trace, fewer.join(u' '));
-            QVERIFY2(missing.message ==
-                         QStringLiteral("Lipseste: %1-%2. In plus: 98-99.").arg(treeEdges[k].from).arg(treeEdges[k].to),
-                     qPrintable(where + ' ' + missing.message));
+            const adjlist::Verdict missing = sp::checkTree(trace, fewer.join(u' ') + QStringLiteral("; ") + levelText);
+            const QString expected =
+                k + 1 < treeEdges.size()
+                    ? QStringLiteral("Pozitia %1: ai scris %2, dar algoritmul adauga intii %3.")
+                          .arg(k + 1)
+                          .arg(fewer[k].remove(u' '), arcText(treeEdges[k]))
+                    : QStringLiteral("Pozitia %1: 98-99 nu este muchie a arborelui; aici algoritmul adauga %2.")
+                          .arg(k + 1)
+                          .arg(arcText(treeEdges[k]));
+            QVERIFY2(missing.message == expected, qPrintable(where + ' ' + missing.message));
             QVERIFY2(frames[missing.frame].arc == treeEdges[k], where);
             QVERIFY2(trace.steps[missing.frame - 1].kind == sp::StepKind::Join, where);
         }
+        // A vertex of a level spoilt is named in its level, at the step
+        // where that level is whole.
+        const int level = int(rng.bounded(int(trace.levels.size())));
+        const int place = int(rng.bounded(int(trace.levels[level].size())));
+        QList<QList<int>> spoilt = trace.levels;
+        spoilt[level][place] = 100;
+        QStringList groups;
+        for (const QList<int> &l : spoilt)
+            groups << u'(' + adjlist::numberTexts(l).join(u' ') + u')';
+        const adjlist::Verdict wrong = sp::checkTree(trace, sp::edgesText(trace) + u';' + groups.join(QString()));
+        QVERIFY2(wrong.message == QStringLiteral("Nivelul %1, pozitia %2: ai scris 100, dar algoritmul adauga aici %3.")
+                                      .arg(level)
+                                      .arg(place + 1)
+                                      .arg(trace.levels[level][place]),
+                 qPrintable(where + ' ' + wrong.message));
+        QVERIFY2(frames[wrong.frame].current == trace.levels[level], where);
         const int at = int(rng.bounded(int(frames.size()) - 1));
         QVERIFY2(sp::checkNextLevel(frames, at, adjlist::numberTexts(frames[at + 1].next).join(u' ')).correct, where);
     }
@@ -1027,40 +1050,79 @@ void TestSteps::checkTree_data()
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("jump"); // the first missing edge, whose join the player shows
+    // Where the player goes: "" nowhere, "end" the last frame, "level N" the
+    // step where level N is whole, else the join of that tree edge.
+    QTest::addColumn<QString>("jump");
 
+    // The example graph's tree joins 1-2, 1-5, 1-7, 2-3, 2-4, 5-6, in levels
+    // (1) (2 5 7) (3 4 6).
     const QString graph = QStringLiteral("example graph");
-    QTest::newRow("right") << graph << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6"
-                           << "Corect!"
+    const QString edges = QStringLiteral("1-2, 1-5, 1-7, 2-3, 2-4, 5-6");
+    const QString levels = QStringLiteral("; (1) (2 5 7) (3 4 6)");
+    QTest::newRow("right") << graph << edges + levels << "Corect!"
                            << "";
-    QTest::newRow("reversed and shuffled") << graph << "6-5 4-2 3-2 7-1 5-1 2-1"
-                                           << "Corect!"
-                                           << "";
-    QTest::newRow("blanks around the dashes") << graph << "1 - 2,1 -5 , 1- 7,2-3,2-4,5-6"
-                                              << "Corect!"
-                                              << "";
-    QTest::newRow("leading zeros") << graph << "01-2, 1-5, 1-7, 2-3, 2-4, 05-6"
+    QTest::newRow("either way round, commas, no semicolon")
+        << graph << "2-1 5 - 1 7-1,3-2 4-2 6-5 (1)(2, 5, 7) ( 3,4,6 )"
+        << "Corect!"
+        << "";
+    QTest::newRow("leading zeros") << graph << "01-2, 1-5, 1-7, 2-3, 2-4, 05-6; (01) (2 5 7) (3 4 06)"
                                    << "Corect!"
                                    << "";
-    QTest::newRow("one missing") << graph << "1-2, 1-5, 1-7, 2-3, 5-6"
-                                 << "Lipseste: 2-4."
-                                 << "2-4";
-    QTest::newRow("two missing, first edge") << graph << "1-5, 1-7, 2-3, 2-4"
-                                             << "Lipsesc: 1-2, 5-6."
-                                             << "1-2";
-    QTest::newRow("one wrong") << graph << "1-2, 1-5, 1-7, 2-3, 3-4, 5-6"
-                               << "Lipseste: 2-4. In plus: 3-4."
-                               << "2-4";
-    QTest::newRow("extra") << graph << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6, 4-5, 6-7"
-                           << "In plus: 4-5, 6-7."
-                           << "";
-    QTest::newRow("repeat") << graph << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6, 2-1, 1-2"
-                            << "De doua ori: 2-1."
-                            << "";
-    QTest::newRow("everything wrong") << graph << "3-4 3-4 4-5"
-                                      << "Lipsesc: 1-2, 1-5, 1-7, 2-3, 2-4, 5-6. In plus: "
-                                         "3-4, 4-5. De doua ori: 3-4."
-                                      << "1-2";
+    QTest::newRow("edges only") << graph << edges
+                                << "Muchiile sint corecte; scrie si nivelurile, intre paranteze, dupa muchii: 1-2, "
+                                   "1-3; (1) (2 3)."
+                                << "";
+    QTest::newRow("reversed") << graph << "5-6, 2-4, 2-3, 1-7, 1-5, 1-2" + levels
+                              << "Pozitia 1: ai scris 5-6, dar algoritmul adauga intii 1-2."
+                              << "1-2";
+    QTest::newRow("two swapped") << graph << "1-2, 1-7, 1-5, 2-3, 2-4, 5-6" + levels
+                                 << "Pozitia 2: ai scris 1-7, dar algoritmul adauga intii 1-5."
+                                 << "1-5";
+    QTest::newRow("one left out") << graph << "1-2, 1-5, 1-7, 2-4, 5-6" + levels
+                                  << "Pozitia 4: ai scris 2-4, dar algoritmul adauga intii 2-3."
+                                  << "2-3";
+    QTest::newRow("last one left out") << graph << "1-2, 1-5, 1-7, 2-3, 2-4" + levels
+                                       << "Pozitia 6: lipseste muchia 5-6."
+                                       << "5-6";
+    QTest::newRow("not in the tree") << graph << "1-2, 1-5, 1-7, 3-4, 2-4, 5-6" + levels
+                                     << "Pozitia 4: 3-4 nu este muchie a arborelui; aici algoritmul adauga 2-3."
+                                     << "2-3";
+    QTest::newRow("extra at the end") << graph << edges + ", 4-5" + levels
+                                      << "Pozitia 7: ai scris 4-5, dar algoritmul nu mai adauga nicio muchie."
+                                      << "end";
+    QTest::newRow("twice") << graph << "1-2, 2-1, 1-5, 1-7, 2-3, 2-4, 5-6" + levels
+                           << "Pozitia 2: ai scris din nou muchia 2-1; aici algoritmul adauga 1-5."
+                           << "1-5";
+    QTest::newRow("level out of order") << graph << edges + "; (1) (2 7 5) (3 4 6)"
+                                        << "Nivelul 1, pozitia 2: ai scris 7, dar algoritmul adauga aici 5."
+                                        << "level 1";
+    QTest::newRow("vertex in the wrong level") << graph << edges + "; (1) (2 5 7 3) (4 6)"
+                                               << "Nivelul 1, pozitia 4: ai scris 3, dar nivelul s-a terminat."
+                                               << "level 1";
+    QTest::newRow("vertex left out of a level") << graph << edges + "; (1) (2 5 7) (3 4)"
+                                                << "Nivelul 2, pozitia 3: lipseste virful 6."
+                                                << "level 2";
+    QTest::newRow("root left out") << graph << edges + "; (2 5 7) (3 4 6)"
+                                   << "Nivelul 0, pozitia 1: ai scris 2, dar algoritmul adauga aici 1."
+                                   << "level 0";
+    QTest::newRow("last level left out") << graph << edges + "; (1) (2 5 7)"
+                                         << "Lipseste nivelul 2, care incepe cu virful 3."
+                                         << "level 2";
+    QTest::newRow("a level too many") << graph << edges + levels + " ()"
+                                      << "Ai scris nivelul 3, dar ultimul nivel este 2."
+                                      << "end";
+    QTest::newRow("edges first, then levels") << graph << "5-6, 1-2; (1) (3 4 6)"
+                                              << "Pozitia 1: ai scris 5-6, dar algoritmul adauga intii 1-2."
+                                              << "1-2";
+    const QString hint = QStringLiteral("Scrie fiecare nivel intre paranteze, dupa muchii: 1-2, 1-3; (1) (2 3).");
+    QTest::newRow("levels without parentheses") << graph << edges + "; 1; 2 5 7; 3 4 6" << hint << "";
+    QTest::newRow("a level not closed") << graph << edges + "; (1) (2 5 7) (3 4 6" << hint << "";
+    QTest::newRow("a word between levels") << graph << edges + "; (1) si (2 5 7) (3 4 6)" << hint << "";
+    QTest::newRow("a level in a level") << graph << edges + "; (1 (2 5 7)) (3 4 6)" << hint << "";
+    QTest::newRow("an edge after the levels") << graph << edges + levels + " 1-2" << hint << "";
+    QTest::newRow("bad vertex in a level") << graph << edges + "; (1) (2 x 7)"
+                                           << "\"x\" nu este un numar de virf"
+                                           << "";
     QTest::newRow("bad vertex") << graph << "1-2, 1-x"
                                 << "\"x\" nu este un numar de virf"
                                 << "";
@@ -1079,17 +1141,18 @@ void TestSteps::checkTree_data()
     QTest::newRow("a loose end") << graph << "1-2, 5-"
                                  << "\"5-\" nu este o muchie; scrie-o ca 1-2"
                                  << "";
-    QTest::newRow("empty") << graph << " "
-                           << "Scrie muchiile arborelui, de exemplu: 1-2, 1-5."
-                           << "";
+    const QString empty = QStringLiteral("Scrie muchiile arborelui si nivelurile, de exemplu: 1-2, 1-5; (1) (2 5).");
+    QTest::newRow("empty") << graph << " " << empty << "";
     QTest::newRow("no edges, empty answer") << "1: 0"
-                                            << ""
-                                            << "Corect!"
-                                            << "";
+                                            << "" << empty << "";
+    QTest::newRow("no edges, the root's level") << "1: 0"
+                                                << "(1)"
+                                                << "Corect!"
+                                                << "";
     QTest::newRow("no edges, one typed") << "1: 0"
-                                         << "1-2"
-                                         << "In plus: 1-2."
-                                         << "";
+                                         << "1-2; (1)"
+                                         << "Pozitia 1: ai scris 1-2, dar algoritmul nu mai adauga nicio muchie."
+                                         << "end";
 }
 
 void TestSteps::checkTree()
@@ -1107,8 +1170,19 @@ void TestSteps::checkTree()
         QCOMPARE(verdict.frame, -1);
         return;
     }
+    if (jump == QLatin1String("end")) {
+        QCOMPARE(verdict.frame, frames.size() - 1);
+        return;
+    }
     QVERIFY(verdict.frame > 0);
-    QCOMPARE(trace.steps[verdict.frame - 1].kind, sp::StepKind::Join);
+    const sp::Step &step = trace.steps[verdict.frame - 1];
+    if (jump.startsWith(QLatin1String("level "))) {
+        QCOMPARE(step.kind, sp::StepKind::Level);
+        QCOMPARE(step.index, jump.mid(6).toInt());
+        QCOMPARE(frames[verdict.frame].current, trace.levels.at(step.index));
+        return;
+    }
+    QCOMPARE(step.kind, sp::StepKind::Join);
     QCOMPARE(arcText(frames[verdict.frame].arc), jump);
 }
 

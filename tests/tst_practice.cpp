@@ -196,47 +196,64 @@ void TestPractice::treeAnswers_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("verdict");
-    QTest::addColumn<bool>("jumps");
-    // The example graph's tree: 1-2, 1-5, 1-7, 2-3, 2-4, 5-6.
-    QTest::newRow("right") << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6"
-                           << "Corect!" << false;
-    QTest::newRow("right, either way round, blanks") << "2 - 1 5-1 7-1 3-2 4-2 6-5"
-                                                     << "Corect!" << false;
-    QTest::newRow("one missing") << "1-2, 1-5, 1-7, 2-3, 2-4"
-                                 << "Lipseste: 5-6." << true;
-    QTest::newRow("one extra") << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6, 3-4"
-                               << "In plus: 3-4." << false;
-    QTest::newRow("missing and extra") << "1-2, 1-5, 1-7, 2-3, 4-5, 5-6"
-                                       << "Lipseste: 2-4. In plus: 4-5." << true;
-    QTest::newRow("twice") << "1-2, 2-1, 1-5, 1-7, 2-3, 2-4, 5-6"
-                           << "De doua ori: 2-1." << false;
+    QTest::addColumn<QString>("shown"); // the narration of the step gone to, "" for none
+    // The example graph's tree: 1-2, 1-5, 1-7, 2-3, 2-4, 5-6, in the levels
+    // (1) (2 5 7) (3 4 6).
+    const QString levels = QStringLiteral("; (1) (2 5 7) (3 4 6)");
+    QTest::newRow("right") << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6" + levels << "Corect!"
+                           << "";
+    QTest::newRow("right, either way round, blanks") << "2 - 1 5-1 7-1 3-2 4-2 6-5 (1) (2,5,7) (3,4,6)"
+                                                     << "Corect!"
+                                                     << "";
+    QTest::newRow("reversed") << "5-6, 2-4, 2-3, 1-7, 1-5, 1-2" + levels
+                              << "Pozitia 1: ai scris 5-6, dar algoritmul adauga intii 1-2."
+                              << "Virful 1: vecinul 2 nu este atins, intra in nivelul urmator; muchia 1-2 ramine in "
+                                 "arbore.";
+    QTest::newRow("shuffled") << "1-2, 1-5, 1-7, 2-4, 2-3, 5-6" + levels
+                              << "Pozitia 4: ai scris 2-4, dar algoritmul adauga intii 2-3."
+                              << "Virful 2: vecinul 3 nu este atins, intra in nivelul urmator; muchia 2-3 ramine in "
+                                 "arbore.";
+    QTest::newRow("one missing") << "1-2, 1-5, 1-7, 2-3, 2-4" + levels << "Pozitia 6: lipseste muchia 5-6."
+                                 << "Virful 5: vecinul 6 nu este atins, intra in nivelul urmator; muchia 5-6 ramine "
+                                    "in arbore.";
+    QTest::newRow("no levels") << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6"
+                               << "Muchiile sint corecte; scrie si nivelurile, intre paranteze, dupa muchii: 1-2, "
+                                  "1-3; (1) (2 3)."
+                               << "";
+    QTest::newRow("a wrong level") << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6; (1) (2 5 7) (3 6 4)"
+                                   << "Nivelul 2, pozitia 2: ai scris 6, dar algoritmul adauga aici 4."
+                                   << "Nivelul 2 devine nivelul curent: 3 4 6.";
+    QTest::newRow("levels unwritten") << "1-2, 1-5, 1-7, 2-3, 2-4, 5-6; 1; 2 5 7"
+                                      << "Scrie fiecare nivel intre paranteze, dupa muchii: 1-2, 1-3; (1) (2 3)."
+                                      << "";
     QTest::newRow("not an edge") << "1-2, 3"
-                                 << "\"3\" nu este o muchie; scrie-o ca 1-2" << false;
+                                 << "\"3\" nu este o muchie; scrie-o ca 1-2"
+                                 << "";
     QTest::newRow("bad vertex") << "1-x"
-                                << "\"x\" nu este un numar de virf" << false;
+                                << "\"x\" nu este un numar de virf"
+                                << "";
     QTest::newRow("empty") << ""
-                           << "Scrie muchiile arborelui, de exemplu: 1-2, 1-5." << false;
+                           << "Scrie muchiile arborelui si nivelurile, de exemplu: 1-2, 1-5; (1) (2 5)."
+                           << "";
 }
 
 void TestPractice::treeAnswers()
 {
     QFETCH(QString, typed);
     QFETCH(QString, verdict);
-    QFETCH(bool, jumps);
+    QFETCH(QString, shown);
     PictureWindow *window = openPictureOn(4);
-    QCOMPARE(window->practice()->resultPrompt()->text(), QStringLiteral("Muchiile arborelui:"));
+    QCOMPARE(window->practice()->resultPrompt()->text(), QStringLiteral("Muchiile arborelui si nivelurile:"));
     answer(window->practice()->resultEdit(), typed);
     QCOMPARE(window->practice()->verdictLine()->text(), verdict);
     StepPlayer *p = window->player();
-    if (!jumps) {
+    if (shown.isEmpty()) {
         QCOMPARE(p->position(), 0);
         return;
     }
-    // Taken to the step where the first missing edge joins the tree.
-    QVERIFY(p->step().arc.has_value());
-    QCOMPARE(p->step().line, 4);
-    QVERIFY2(p->narrationLine()->text().contains(QStringLiteral("ramine in arbore")),
-             qPrintable(p->narrationLine()->text()));
+    // Taken to the step where the edge expected joins, or the level is whole.
+    QVERIFY(p->position() > 0);
+    QCOMPARE(p->narrationLine()->text(), shown);
 }
 
 // On seeded random graphs the exact answer is right, and a prediction
@@ -253,16 +270,24 @@ void TestPractice::randomGraphs()
         PracticeBox *box = window->practice();
         if (number == 4) {
             const spanning::Trace trace = spanning::extractSpanningTree(cellsOf(4));
-            QStringList edges;
-            for (const adjlist::Arc &e : spanning::treeEdges(trace))
-                edges << QStringLiteral("%1-%2").arg(e.from).arg(e.to);
-            answer(box->resultEdit(), edges.join(QStringLiteral(", ")));
-            QVERIFY2(box->verdictLine()->text() == QStringLiteral("Corect!") || edges.isEmpty(), where);
-            if (edges.size() < 2)
+            answer(box->resultEdit(), spanning::treeAnswer(trace));
+            QVERIFY2(box->verdictLine()->text() == QStringLiteral("Corect!"), where);
+            const QList<adjlist::Arc> tree = spanning::treeEdges(trace);
+            if (tree.size() < 2)
                 continue;
-            const QString dropped = edges.takeAt(int(rng.bounded(int(edges.size()))));
-            answer(box->resultEdit(), edges.join(u' '));
-            QVERIFY2(box->verdictLine()->text() == QStringLiteral("Lipseste: %1.").arg(dropped), where);
+            // Two edges that join one after the other, swapped.
+            const int at = int(rng.bounded(int(tree.size()) - 1));
+            QStringList edges;
+            for (const adjlist::Arc &e : tree)
+                edges << QStringLiteral("%1-%2").arg(e.from).arg(e.to);
+            edges.swapItemsAt(at, at + 1);
+            answer(box->resultEdit(), edges.join(u' ') + u' ' + spanning::levelsText(trace));
+            QVERIFY2(box->verdictLine()->text() == QStringLiteral("Pozitia %1: ai scris %2, dar algoritmul adauga "
+                                                                  "intii %3.")
+                                                       .arg(at + 1)
+                                                       .arg(edges[at], edges[at + 1]),
+                     where);
+            QVERIFY2(window->player()->step().arc == tree[at], where);
             continue;
         }
         const traversal::Trace trace = walkOf(number);
@@ -508,8 +533,8 @@ void TestPractice::reportListsTheAttempts()
     QCOMPARE(table.rows[0], (QStringList{QStringLiteral("1"),
                                          QStringLiteral("Ce urmeaza dupa pasul 1? Nivelul urmator dupa pasul urmator"),
                                          QStringLiteral("2"), QStringLiteral("Corect!")}));
-    QCOMPARE(table.rows[1], (QStringList{QStringLiteral("2"), QStringLiteral("Muchiile arborelui"),
-                                         QStringLiteral("1-2"), QStringLiteral("Lipseste: 1-3.")}));
+    QCOMPARE(table.rows[1], (QStringList{QStringLiteral("2"), QStringLiteral("Muchiile arborelui si nivelurile"),
+                                         QStringLiteral("1-2"), QStringLiteral("Pozitia 2: lipseste muchia 1-3.")}));
 }
 
 void TestPractice::accessibleNames()
@@ -546,7 +571,7 @@ void TestPractice::screenshots()
     for (int number : {2, 3, 4}) {
         PictureWindow *window = openPictureOn(number);
         answer(window->practice()->resultEdit(),
-               number == 4 ? QStringLiteral("1-2, 1-5, 2-3") : QStringLiteral("1 2 4 5"));
+               number == 4 ? QStringLiteral("1-2, 1-5, 2-3; (1) (2 5)") : QStringLiteral("1 2 4 5"));
         QTest::qWait(100); // the layout follows the new texts
         saveScreenshot(window, QStringLiteral("practice-lab%1").arg(number));
     }

@@ -212,8 +212,10 @@ void TestReport::pdfHoldsTheExercise()
                  << listLines(w->StrGrid1->gridModel()->cells());
         click(w->btnRez);
         if (lab == 4) {
-            // The tree kept is what the grid holds now; every level is listed.
-            expected << listLines(w->StrGrid1->gridModel()->cells());
+            // The tree kept is what the grid holds now, with the order its
+            // edges joined in; every level is listed.
+            expected << listLines(w->StrGrid1->gridModel()->cells())
+                     << QStringLiteral("Muchiile arborelui, in ordinea adaugarii: 1-2, 1-5, 1-7, 2-3, 2-4, 5-6");
             const QList<QList<int>> &levels = fLab04->lastRun().levels;
             QVERIFY(levels.size() > 1);
             for (int i = 0; i < levels.size(); ++i) {

@@ -474,26 +474,6 @@ Try &quot;%1 --help&quot;.
         <translation>10. w is not an integer: error, stop</translation>
     </message>
     <message>
-        <source>Scrie muchiile arborelui, de exemplu: 1-2, 1-5.</source>
-        <translation>Write the edges of the tree, for example: 1-2, 1-5.</translation>
-    </message>
-    <message>
-        <source>Lipseste:</source>
-        <translation>Missing:</translation>
-    </message>
-    <message>
-        <source>Lipsesc:</source>
-        <translation>Missing:</translation>
-    </message>
-    <message>
-        <source>In plus:</source>
-        <translation>Extra:</translation>
-    </message>
-    <message>
-        <source>De doua ori:</source>
-        <translation>Twice:</translation>
-    </message>
-    <message>
         <source>Algoritmul s-a terminat: nu mai urmeaza niciun pas.</source>
         <translation>The algorithm has finished: no step follows.</translation>
     </message>
@@ -508,6 +488,58 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Pozitia %1: ai scris %2, dar in nivelul urmator nu mai este nimic.</source>
         <translation>Position %1: you wrote %2, but the next level has nothing more.</translation>
+    </message>
+    <message>
+        <source>Scrie fiecare nivel intre paranteze, dupa muchii: 1-2, 1-3; (1) (2 3).</source>
+        <translation>Write each level in parentheses, after the edges: 1-2, 1-3; (1) (2 3).</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: ai scris din nou muchia %2; aici algoritmul adauga %3.</source>
+        <translation>Position %1: you wrote edge %2 again; here the algorithm adds %3.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: ai scris %2, dar algoritmul adauga intii %3.</source>
+        <translation>Position %1: you wrote %2, but the algorithm first adds %3.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: %2 nu este muchie a arborelui; aici algoritmul adauga %3.</source>
+        <translation>Position %1: %2 is not an edge of the tree; here the algorithm adds %3.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: lipseste muchia %2.</source>
+        <translation>Position %1: edge %2 is missing.</translation>
+    </message>
+    <message>
+        <source>Pozitia %1: ai scris %2, dar algoritmul nu mai adauga nicio muchie.</source>
+        <translation>Position %1: you wrote %2, but the algorithm adds no more edges.</translation>
+    </message>
+    <message>
+        <source>Nivelul %1, pozitia %2: ai scris %3, dar algoritmul adauga aici %4.</source>
+        <translation>Level %1, position %2: you wrote %3, but here the algorithm adds %4.</translation>
+    </message>
+    <message>
+        <source>Nivelul %1, pozitia %2: lipseste virful %3.</source>
+        <translation>Level %1, position %2: vertex %3 is missing.</translation>
+    </message>
+    <message>
+        <source>Nivelul %1, pozitia %2: ai scris %3, dar nivelul s-a terminat.</source>
+        <translation>Level %1, position %2: you wrote %3, but the level has ended.</translation>
+    </message>
+    <message>
+        <source>Lipseste nivelul %1, care incepe cu virful %2.</source>
+        <translation>Level %1 is missing; it begins with vertex %2.</translation>
+    </message>
+    <message>
+        <source>Ai scris nivelul %1, dar ultimul nivel este %2.</source>
+        <translation>You wrote level %1, but the last level is %2.</translation>
+    </message>
+    <message>
+        <source>Scrie muchiile arborelui si nivelurile, de exemplu: 1-2, 1-5; (1) (2 5).</source>
+        <translation>Write the edges of the tree and the levels, for example: 1-2, 1-5; (1) (2 5).</translation>
+    </message>
+    <message>
+        <source>Muchiile sint corecte; scrie si nivelurile, intre paranteze, dupa muchii: 1-2, 1-3; (1) (2 3).</source>
+        <translation>The edges are right; write the levels too, in parentheses, after the edges: 1-2, 1-3; (1) (2 3).</translation>
     </message>
 </context>
 <context>
@@ -935,10 +967,6 @@ Try &quot;%1 --help&quot;.
 <context>
     <name>picture::Practice</name>
     <message>
-        <source>Muchiile arborelui:</source>
-        <translation>Edges of the tree:</translation>
-    </message>
-    <message>
         <source>Ordinea ta:</source>
         <translation>Your order:</translation>
     </message>
@@ -957,6 +985,10 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Graful nu este introdus inca.</source>
         <translation>The graph has not been entered yet.</translation>
+    </message>
+    <message>
+        <source>Muchiile arborelui si nivelurile:</source>
+        <translation>Edges of the tree and the levels:</translation>
     </message>
 </context>
 <context>
@@ -1208,10 +1240,6 @@ Try &quot;%1 --help&quot;.
         <translation>The tree below has %1 vertices and root 1; each vertex&apos;s list names its children, in order. Write the order in which breadth-first search, started from vertex 1, visits the vertices.</translation>
     </message>
     <message>
-        <source>Graful neorientat de mai jos are %1 virfuri; fiecare muchie este in listele ambelor capete. Determinati graful de acoperire pe care il construieste cautarea in largime pornita din virful 1: scrieti muchiile arborelui in ordinea in care sint adaugate (de exemplu 1-5, 1-3, 5-2) si nivelurile virfurilor.</source>
-        <translation>The undirected graph below has %1 vertices; each edge is in the lists of both its ends. Find the spanning tree that breadth-first search started from vertex 1 builds: write the tree&apos;s edges in the order they are added (for example 1-5, 1-3, 5-2) and the levels of the vertices.</translation>
-    </message>
-    <message>
         <source>Tema: </source>
         <translation>Topic: </translation>
     </message>
@@ -1244,10 +1272,6 @@ Try &quot;%1 --help&quot;.
         <translation>Visiting order: </translation>
     </message>
     <message>
-        <source>Muchiile arborelui: </source>
-        <translation>Edges of the tree: </translation>
-    </message>
-    <message>
         <source>Nivelul</source>
         <translation>Level</translation>
     </message>
@@ -1258,6 +1282,14 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Cheia exercitiilor</source>
         <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>Graful neorientat de mai jos are %1 virfuri; fiecare muchie este in listele ambelor capete. Determinati arborele de acoperire pe care il construieste cautarea in largime pornita din virful 1: scrieti muchiile arborelui in ordinea in care sint adaugate, apoi, dupa &quot;;&quot;, nivelurile, fiecare nivel intre paranteze, cu virfurile in ordinea in care intra in nivel (de exemplu: 1-5, 1-3, 5-2; (1) (5 3) (2)).</source>
+        <translation>The undirected graph below has %1 vertices; each edge is in the lists of both its ends. Find the spanning tree that breadth-first search started from vertex 1 builds: write the tree&apos;s edges in the order they are added, then, after &quot;;&quot;, the levels, each level in parentheses, with its vertices in the order they join it (for example: 1-5, 1-3, 5-2; (1) (5 3) (2)).</translation>
+    </message>
+    <message>
+        <source>Raspunsul: </source>
+        <translation>Answer: </translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1457,10 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Codul exercitiului: </source>
         <translation>Exercise code: </translation>
+    </message>
+    <message>
+        <source>Muchiile arborelui, in ordinea adaugarii: </source>
+        <translation>Edges of the tree, in the order they were added: </translation>
     </message>
 </context>
 <context>
