@@ -208,12 +208,11 @@ Report keyOf(const QList<ClassMember> &members)
         key.footnote = seriesText(members.first().series);
         key.blocks << Block{Block::Kind::Text,
                             QCoreApplication::translate("report::ClassSheets",
-                                                        "%1: aceleasi nume, in aceeasi ordine, cu lucrarea %2, "
-                                                        "%3 virfuri si seria %4 dau din nou aceleasi coduri.")
+                                                        "%1 (lucrarea %2, %3 virfuri): aceleasi nume, in aceeasi "
+                                                        "ordine, dau din nou aceleasi coduri.")
                                 .arg(key.footnote)
                                 .arg(first.lab)
-                                .arg(first.size)
-                                .arg(members.first().series),
+                                .arg(first.size),
                             {},
                             {},
                             0};

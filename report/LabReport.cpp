@@ -12,6 +12,7 @@
 #include "traversal/TraversalSteps.h"
 #include "traversal/Traversals.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -890,9 +891,12 @@ picture::Layout turnedLayout(const picture::Layout &layout)
     return turned;
 }
 
-// Above this scale a larger picture gains nothing worth a ruled line or a
-// turn: the names print at their natural size.
-constexpr double kComfortScale = 1.0;
+// A picture at this scale or more needs no turn and no ruled line less: its
+// names print at 8 points.
+constexpr double kGoodScale = 8.0 / picture::GraphvizLayout::kNodeFontSize;
+// Nor is it printed larger than the report's picture height makes it, once
+// its names are at their natural size.
+constexpr double kNaturalScale = 1.0;
 constexpr int kRoomLines[] = {8, 6, 4}; // the answer's ruled lines, most first
 
 double captionHeight(const Pager &pager)
@@ -948,35 +952,32 @@ double fittedScale(const Pager &pager, const Report &report, const picture::Layo
     return std::min({pager.width() / pt / whole.width(), height / whole.height(), kMostScale});
 }
 
-// Every arrangement, the best kept: the largest picture up to its natural
-// size, then the most room for the answer, then upright, then the fewest
-// columns of the table.
+// The arrangements in the order a reader likes them: the most room for the
+// answer, the picture upright, the table in one column. The first whose
+// picture comes out at a good size wins; failing that, the largest picture.
 SheetFit fitUnderHeader(const Pager &pager, const Report &report)
 {
     const bool hasPicture = report.hasInput && !report.picture.vertices.isEmpty();
     const double room = pager.room();
     const picture::Layout turned = turnedLayout(report.layout);
-    SheetFit best;
-    const auto rank = [](const SheetFit &f) {
-        return std::make_tuple(std::min(f.scale, kComfortScale), f.lines, !f.turned, -f.groups);
-    };
     const int groupsMost = mostGroups(pager, report);
+    SheetFit best;
     for (int lines : kRoomLines) {
-        for (int groups = 1; groups <= groupsMost; ++groups) {
-            const double blocks = blocksHeight(pager, report, groups, lines);
-            if (blocks <= 0 || blocks > room)
+        for (bool turn : {false, true}) {
+            if (turn && !hasPicture)
                 continue;
-            for (bool turn : {false, true}) {
-                if (turn && !hasPicture)
+            for (int groups = 1; groups <= groupsMost; ++groups) {
+                const double blocks = blocksHeight(pager, report, groups, lines);
+                if (blocks <= 0 || blocks > room)
                     continue;
                 SheetFit fit{true, 0, turn, groups, lines};
-                if (hasPicture) {
-                    fit.scale =
-                        fittedScale(pager, report, turn ? turned : report.layout, room - blocks - captionHeight(pager));
-                    if (fit.scale <= 0)
-                        continue;
-                }
-                if (!best.fits || rank(fit) > rank(best))
+                if (!hasPicture)
+                    return fit;
+                fit.scale =
+                    fittedScale(pager, report, turn ? turned : report.layout, room - blocks - captionHeight(pager));
+                if (fit.scale >= kGoodScale)
+                    return fit;
+                if (fit.scale > best.scale)
                     best = fit;
             }
         }
@@ -992,10 +993,8 @@ void paintSheetPicture(Pager &pager, QPainter &painter, const Report &report, co
 {
     const double pt = pager.pt();
     const picture::Layout layout = fit.turned ? turnedLayout(report.layout) : report.layout;
-    // No larger than the report's picture height would make it, once the
-    // names are at their natural size.
     const QSizeF whole = pictureSize(layout, 1.0);
-    const double scale = std::min(fit.scale, std::max(kComfortScale, report.pictureHeight / whole.height()));
+    const double scale = std::min(fit.scale, std::max(kNaturalScale, report.pictureHeight / whole.height()));
     const QSizeF size = pictureSize(layout, scale) + QSizeF(0, picture::legendHeight(report.picture));
     const double width = pager.width() / pt;
     pager.text(pictureCaption(), pager.font(12, true), 4);
@@ -1099,10 +1098,26 @@ void paintOne(Pager &pager, QPainter &painter, const Report &report)
 
 } // namespace
 
-SheetFit fitSheet(QPagedPaintDevice &device, const Report &report)
+namespace {
+
+void setUpWriter(QPdfWriter &writer)
 {
-    QPainter painter(&device);
-    Pager pager(device, painter);
+    writer.setCreator(QStringLiteral("Tervalo"));
+    writer.setResolution(300);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 14),
+                                     QPageLayout::Millimeter));
+}
+
+} // namespace
+
+SheetFit fitSheet(const Report &report)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    setUpWriter(writer);
+    QPainter painter(&writer);
+    Pager pager(writer, painter);
     paintHeader(pager, painter, report);
     return fitUnderHeader(pager, report);
 }
@@ -1148,10 +1163,7 @@ void writePdf(const QList<Report> &reports, const QString &fileName)
     platform::saveWholeFile(fileName, [&reports](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setTitle(reports.isEmpty() ? QString() : reports.first().title);
-        writer.setCreator(QStringLiteral("Tervalo"));
-        writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 14),
-                                         QPageLayout::Millimeter));
+        setUpWriter(writer);
         paintReports(writer, reports);
         return true;
     });

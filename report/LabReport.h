@@ -71,8 +71,8 @@ struct SheetFit {
     int groups = 1;
     int lines = 0;
 };
-// The fit of the report on the device's first page.
-SheetFit fitSheet(QPagedPaintDevice &device, const Report &report);
+// The fit of the report on the first page of its PDF.
+SheetFit fitSheet(const Report &report);
 // The smallest scale at which the picture's texts stay legible in print
 // (6 points): its vertex names, or its edge labels and badges where it has any.
 double legibleScale(const picture::Picture &picture);

@@ -105,17 +105,19 @@ int runSheets(const QCommandLineParser &parser)
             return failure(
                 QCoreApplication::translate("shell::ClassCommands", "%1: fisierul nu are niciun nume.").arg(path));
     }
+    // The series first: when a PDF cannot be written, it makes the same codes again.
+    print(stdout,
+          QCoreApplication::translate("shell::ClassCommands", "Lucrarea %1, %2 virfuri, seria %3: %4 studenti.\n")
+              .arg(request.lab)
+              .arg(request.size)
+              .arg(request.series)
+              .arg(request.names.size()));
     try {
         makeSheets(request);
     } catch (const platform::Exception &e) {
         return failure(e.message());
     }
-    QString done =
-        QCoreApplication::translate("shell::ClassCommands", "Lucrarea %1, %2 virfuri, seria %3: %4 studenti.\n")
-            .arg(request.lab)
-            .arg(request.size)
-            .arg(request.series)
-            .arg(request.names.size());
+    QString done;
     if (!request.sheets.isEmpty())
         done += QCoreApplication::translate("shell::ClassCommands", "Fisele: %1\n")
                     .arg(QDir::toNativeSeparators(request.sheets));

@@ -63,6 +63,8 @@ private slots:
     void codeInFileAndReport();
     void codeAtStart();
     void sheetsDialog();
+    void sheetFitsItsPageLegibly_data();
+    void sheetFitsItsPageLegibly();
     void checkClassDialog();
 
 private:
@@ -425,6 +427,33 @@ void TestClasswork::sheetsDialog()
     }
     QCOMPARE(session->ui.messages().size(), 1);
     QVERIFY(session->ui.messages().first().contains(QStringLiteral("3 fise")));
+}
+
+void TestClasswork::sheetFitsItsPageLegibly_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<int>("size");
+    for (int lab = classwork::kFirstLab; lab <= classwork::kLastLab; ++lab) {
+        const classwork::SizeRange range = classwork::sizeRange(lab);
+        for (int size : {range.min, range.preset, range.max})
+            QTest::addRow("lab %d, %d vertices", lab, size) << lab << size;
+    }
+}
+
+// A hundred students' sheets each fit one page with the picture's names at
+// 6 points or more, at every size from the smallest to the largest.
+void TestClasswork::sheetFitsItsPageLegibly()
+{
+    QFETCH(int, lab);
+    QFETCH(int, size);
+    for (const report::ClassMember &member : report::assignCodes(report::numberedNames(100), lab, size, 2026)) {
+        const report::Report sheet = report::sheetOf(member);
+        const report::SheetFit fit = report::fitSheet(sheet);
+        const QString code = classwork::formatCode(member.code);
+        QVERIFY2(fit.fits, qPrintable(code));
+        QVERIFY2(fit.scale >= report::legibleScale(sheet.picture), qPrintable(code));
+        QVERIFY2(fit.lines >= 4, qPrintable(code));
+    }
 }
 
 // "Verificarea clasei...": a folder of saved exercises, each a student; a
