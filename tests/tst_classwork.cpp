@@ -63,6 +63,7 @@ private slots:
     void codeInFileAndReport();
     void codeAtStart();
     void sheetsDialog();
+    void failedKeyNamesTheSeries();
     void sheetFitsItsPageLegibly_data();
     void sheetFitsItsPageLegibly();
     void checkClassDialog();
@@ -427,6 +428,28 @@ void TestClasswork::sheetsDialog()
     }
     QCOMPARE(session->ui.messages().size(), 1);
     QVERIFY(session->ui.messages().first().contains(QStringLiteral("3 fise")));
+}
+
+// A key that cannot be written: the sheets stand with the series in their
+// footers, and the message names the series that makes their key again.
+void TestClasswork::failedKeyNamesTheSeries()
+{
+    session->ui.saveAnswers = {tmp->filePath(QStringLiteral("fise.pdf")),
+                               tmp->filePath(QStringLiteral("lipsa/cheie.pdf"))};
+    session->ui.onModal = [&](QDialog *modal) {
+        auto *dialog = qobject_cast<SheetsDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->seriesBox()->setValue(4242);
+        QTest::mouseClick(dialog->makeButton(), Qt::LeftButton);
+    };
+    fMain->classWork()->sheetsAction()->trigger();
+    QCOMPARE(session->ui.errors().size(), 1);
+    const QString error = session->ui.errors().first();
+    QVERIFY2(error.contains(QStringLiteral("lipsa")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("Seria acestor fise este 4242")), qPrintable(error));
+    QVERIFY(session->ui.messages().isEmpty());
+    QVERIFY(!QFile::exists(tmp->filePath(QStringLiteral("lipsa/cheie.pdf"))));
+    QVERIFY(pdfText(tmp->filePath(QStringLiteral("fise.pdf"))).contains(QStringLiteral("Seria 4242")));
 }
 
 void TestClasswork::sheetFitsItsPageLegibly_data()

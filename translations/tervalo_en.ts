@@ -1259,6 +1259,14 @@ Try &quot;%1 --help&quot;.
         <source>Cheia exercitiilor</source>
         <translation>Answer key</translation>
     </message>
+    <message>
+        <source>Seria %1</source>
+        <translation>Series %1</translation>
+    </message>
+    <message>
+        <source>%1 (lucrarea %2, %3 virfuri): aceleasi nume, in aceeasi ordine, dau din nou aceleasi coduri.</source>
+        <translation>%1 (exercise %2, %3 vertices): the same names, in the same order, give the same codes again.</translation>
+    </message>
 </context>
 <context>
     <name>report::LabReport</name>
@@ -1892,6 +1900,14 @@ Problems:
 ... si inca %1.</source>
         <translation>
 ... and %1 more.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Seria acestor fise este %2: aceeasi lista de nume, lucrarea %3, %4 virfuri si seria %2 dau din nou aceleasi coduri.</source>
+        <translation>%1
+
+These sheets are of series %2: the same list of names, exercise %3, %4 vertices and series %2 give the same codes again.</translation>
     </message>
 </context>
 <context>
