@@ -466,24 +466,21 @@ public:
     }
 
     // The table's rows shared out over `groups` tables side by side, each
-    // with the header; 0 when they do not fit across the page.
+    // with the header, the first ones a row longer where they do not share
+    // out evenly; 0 when they do not fit across the page.
     double tableHeight(const QStringList &header, const QList<QStringList> &rows, int groups) const
     {
-        const QList<double> widths = columnWidths(header, rows);
-        if (groups > 1 && !fitsAcross(widths, groups))
-            return 0;
+        QList<double> widths = columnWidths(header, rows);
         if (groups <= 1) {
-            QList<double> fitted = widths;
-            fitWidths(fitted);
-            return groupHeight(header, rows, fitted, 0, rows.size()) + 8 * m_pt;
+            fitWidths(widths);
+            return groupHeight(header, rows, widths, 0, rows.size()) + 8 * m_pt;
         }
-        const qsizetype per = (rows.size() + groups - 1) / groups;
+        if (!fitsAcross(widths, groups))
+            return 0;
         double tallest = 0;
-        for (qsizetype first = 0; first < rows.size() || first == 0; first += per) {
-            tallest = qMax(tallest, groupHeight(header, rows, widths, first, qMin(rows.size(), first + per)));
-            if (per == 0)
-                break;
-        }
+        for (int g = 0; g < groups; ++g)
+            tallest = qMax(tallest, groupHeight(header, rows, widths, firstRow(rows.size(), groups, g),
+                                                firstRow(rows.size(), groups, g + 1)));
         return tallest + 8 * m_pt;
     }
     // Drawn as tableHeight measures it, on the page as it stands.
@@ -494,24 +491,20 @@ public:
             return;
         }
         const QList<double> widths = columnWidths(header, rows);
-        const double groupWidth = sum(widths);
-        const qsizetype per = (rows.size() + groups - 1) / groups;
+        const double headerHeight = rowHeight(header, widths, true);
         const double top = m_y;
         double bottom = top;
-        for (int g = 0; g < groups && g * per < rows.size(); ++g) {
-            const double x = g * (groupWidth + kGroupGap * m_pt);
-            double y = top;
-            const double headerHeight = rowHeight(header, widths, true);
-            m_y = y;
+        for (int g = 0; g < groups; ++g) {
+            const double x = g * (sum(widths) + kGroupGap * m_pt);
+            m_y = top;
             drawRow(x, header, widths, true, headerHeight);
-            y += headerHeight;
-            for (qsizetype r = g * per; r < qMin(rows.size(), (g + 1) * per); ++r) {
+            m_y += headerHeight;
+            for (qsizetype r = firstRow(rows.size(), groups, g); r < firstRow(rows.size(), groups, g + 1); ++r) {
                 const double h = rowHeight(rows[r], widths, false);
-                m_y = y;
                 drawRow(x, rows[r], widths, false, h);
-                y += h;
+                m_y += h;
             }
-            bottom = qMax(bottom, y);
+            bottom = qMax(bottom, m_y);
         }
         m_y = bottom + 8 * m_pt;
     }
@@ -536,6 +529,9 @@ private:
     static constexpr double kFooterRoom = 18; // points under the text for the page number
     static constexpr double kGroupGap = 12;   // points between tables side by side
     static constexpr double kCellPad = 3;     // points around a cell's text
+
+    // Where group g of `groups` begins among n rows.
+    static qsizetype firstRow(qsizetype n, int groups, int g) { return (g * n + groups - 1) / groups; }
 
     static double sum(const QList<double> &values)
     {

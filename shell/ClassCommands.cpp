@@ -189,12 +189,12 @@ QList<WindowlessCommand> classCommands()
                                         "Numarul de virfuri al grafurilor (lucrarea 1: 3-10, implicit 6; 2 si 3: "
                                         "4-16, implicit 10; 4: 4-12, implicit 8). Exemplu: --marime 12"),
             QStringLiteral("N")),
-        QCommandLineOption(
-            kSeries,
-            QCoreApplication::translate("shell::ClassCommands",
-                                        "Seria codurilor (0-999999): aceeasi serie si aceeasi lista dau aceleasi "
-                                        "coduri; fara ea se alege una, afisata la sfirsit. Exemplu: --seria 2026"),
-            QStringLiteral("N")),
+        QCommandLineOption(kSeries,
+                           QCoreApplication::translate(
+                               "shell::ClassCommands",
+                               "Seria codurilor (0-999999): aceeasi serie si aceeasi lista dau aceleasi "
+                               "coduri; fara ea se alege una, afisata inainte de scriere. Exemplu: --seria 2026"),
+                           QStringLiteral("N")),
     };
     sheets.isAsked = [](const QCommandLineParser &parser) { return parser.isSet(kSheets) || parser.isSet(kKey); };
     sheets.run = runSheets;
