@@ -28,7 +28,7 @@ QList<ClassMember> assignCodes(const QStringList &names, int lab, int size, quin
             while (used.contains(seed))
                 seed = random.below(classwork::kSeedCount);
         used.insert(seed);
-        members << ClassMember{name, Code{lab, size, seed}};
+        members << ClassMember{name, Code{lab, size, seed}, series};
     }
     return members;
 }
@@ -53,6 +53,11 @@ QStringList namesOfText(const QByteArray &bytes)
             names << name;
     }
     return names;
+}
+
+QString seriesText(quint32 series)
+{
+    return QCoreApplication::translate("report::ClassSheets", "Seria %1").arg(series);
 }
 
 QString statementOf(const Code &code)
@@ -106,6 +111,8 @@ Report sheetOf(const ClassMember &member)
     sheet.code = input.code;
     sheet.student.name = member.name;
     sheet.hasInput = true;
+    sheet.onePage = true;
+    sheet.footnote = seriesText(member.series);
     // Room on the page for the statement, the grid and the answer.
     sheet.pictureHeight = 230;
     sheet.picture = picture::exercisePicture(input, exercise::Run()).picture;
@@ -194,6 +201,20 @@ Report keyOf(const QList<ClassMember> &members)
         exercise::headingOf(exercise::Lab(members.isEmpty() ? 2 : qBound(1, members.first().code.lab, 4)));
     key.title = QCoreApplication::translate("report::ClassSheets", "Cheia exercitiilor");
     key.theme = heading.title + QStringLiteral(": ") + heading.theme();
+    if (!members.isEmpty()) {
+        const Code &first = members.first().code;
+        key.footnote = seriesText(members.first().series);
+        key.blocks << Block{Block::Kind::Text,
+                            QCoreApplication::translate("report::ClassSheets",
+                                                        "%1 (lucrarea %2, %3 virfuri): aceleasi nume, in aceeasi "
+                                                        "ordine, dau din nou aceleasi coduri.")
+                                .arg(key.footnote)
+                                .arg(first.lab)
+                                .arg(first.size),
+                            {},
+                            {},
+                            0};
+    }
     for (qsizetype i = 0; i < members.size(); ++i) {
         const ClassMember &member = members[i];
         const classwork::Exercise exercise = classwork::makeExercise(member.code);

@@ -17,6 +17,9 @@ namespace report {
 struct ClassMember {
     QString name;
     classwork::Code code;
+    // The class's series, printed on the sheet and the key so that the same
+    // codes can be made again.
+    quint32 series = 0;
 };
 
 // A code for each name: the lab and the size given, the seeds drawn from the
@@ -30,6 +33,9 @@ QStringList numberedNames(int count);
 // The names of a UTF-8 text, one a line; blanks around a name and blank lines
 // are dropped, a byte order mark too.
 QStringList namesOfText(const QByteArray &bytes);
+
+// "Seria N", as the sheets' footers and the key print it.
+QString seriesText(quint32 series);
 
 // What the lab asks the student to do with the code's graph.
 QString statementOf(const classwork::Code &code);

@@ -12,6 +12,7 @@
 #include "traversal/TraversalSteps.h"
 #include "traversal/Traversals.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -409,9 +410,14 @@ public:
     {
         m_painter.setFont(font(8));
         m_painter.setPen(Qt::black);
-        m_painter.drawText(QRectF(0, m_device.height() - 12 * m_pt, m_width, 12 * m_pt), Qt::AlignCenter,
+        const QRectF line(0, m_device.height() - 12 * m_pt, m_width, 12 * m_pt);
+        m_painter.drawText(line, Qt::AlignCenter,
                            QCoreApplication::translate("report::LabReport", "Pagina %1").arg(m_page));
+        if (!m_footnote.isEmpty())
+            m_painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, m_footnote);
     }
+    // The note on the footers from the current page on.
+    void setFootnote(const QString &note) { m_footnote = note; }
     QFont font(double points, bool bold = false) const
     {
         QFont f(QStringLiteral("Liberation Sans"));
@@ -434,7 +440,7 @@ public:
     // Ruled lines to write on: `lines` of them, at least three on a page.
     void ruled(int lines)
     {
-        const double step = 22 * m_pt;
+        const double step = kRuleStep * m_pt;
         need(3 * step);
         const int count = qMax(1, qMin(lines, int(room() / step)));
         m_painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.5 * m_pt));
@@ -445,58 +451,154 @@ public:
 
     void table(const QStringList &header, const QList<QStringList> &rows)
     {
-        const QFont body = font(9);
-        const QFont bold = font(9, true);
-        const int cols = header.size();
-        const double pad = 3 * m_pt;
-        // Each column's natural width; the widest give way when they do not fit.
-        QList<double> widths(cols, 0);
-        for (int c = 0; c < cols; ++c) {
-            // A point to spare, so that rounding never wraps a text that fits.
-            widths[c] = metrics(bold).horizontalAdvance(header[c]) + 2 * pad + m_pt;
-            for (const QStringList &row : rows)
-                widths[c] = qMax(widths[c], metrics(body).horizontalAdvance(row.value(c)) + 2 * pad + m_pt);
-        }
+        QList<double> widths = columnWidths(header, rows);
         fitWidths(widths);
-        auto rowHeight = [&](const QStringList &cells, const QFont &f) {
-            double h = metrics(f).height();
-            for (int c = 0; c < cols; ++c)
-                h = qMax(h, metrics(f)
-                                .boundingRect(QRectF(0, 0, widths[c] - 2 * pad, 1e9), Qt::TextWordWrap, cells.value(c))
-                                .height());
-            return h + 2 * pad;
-        };
-        const double headerHeight = rowHeight(header, bold);
-        auto drawRow = [&](const QStringList &cells, const QFont &f, double h, bool shaded) {
-            m_painter.setFont(f);
-            double x = 0;
-            for (int c = 0; c < cols; ++c) {
-                const QRectF cell(x, m_y, widths[c], h);
-                if (shaded)
-                    m_painter.fillRect(cell, QColor(0xe8, 0xec, 0xf4));
-                m_painter.setPen(QPen(Qt::black, 0.5 * m_pt));
-                m_painter.drawRect(cell);
-                m_painter.drawText(cell.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                                   cells.value(c));
-                x += widths[c];
-            }
-            m_y += h;
-        };
-        need(headerHeight + (rows.isEmpty() ? 0 : rowHeight(rows.first(), body)));
-        drawRow(header, bold, headerHeight, true);
+        const double headerHeight = rowHeight(header, widths, true);
+        need(headerHeight + (rows.isEmpty() ? 0 : rowHeight(rows.first(), widths, false)));
+        drawRow(0, header, widths, true, headerHeight);
+        m_y += headerHeight;
         for (const QStringList &row : rows) {
-            const double h = rowHeight(row, body);
+            const double h = rowHeight(row, widths, false);
             if (m_y + h > m_bottom) {
                 newPage();
-                drawRow(header, bold, headerHeight, true);
+                drawRow(0, header, widths, true, headerHeight);
+                m_y += headerHeight;
             }
-            drawRow(row, body, h, false);
+            drawRow(0, row, widths, false, h);
+            m_y += h;
         }
         m_y += 8 * m_pt;
     }
 
+    // The table's rows shared out over `groups` tables side by side, each
+    // with the header, the first ones a row longer where they do not share
+    // out evenly; 0 when they do not fit across the page.
+    double tableHeight(const QStringList &header, const QList<QStringList> &rows, int groups) const
+    {
+        QList<double> widths = columnWidths(header, rows);
+        if (groups <= 1) {
+            fitWidths(widths);
+            return groupHeight(header, rows, widths, 0, rows.size()) + 8 * m_pt;
+        }
+        if (!fitsAcross(widths, groups))
+            return 0;
+        double tallest = 0;
+        for (int g = 0; g < groups; ++g)
+            tallest = qMax(tallest, groupHeight(header, rows, widths, firstRow(rows.size(), groups, g),
+                                                firstRow(rows.size(), groups, g + 1)));
+        return tallest + 8 * m_pt;
+    }
+    // Drawn as tableHeight measures it, on the page as it stands.
+    void tableInGroups(const QStringList &header, const QList<QStringList> &rows, int groups)
+    {
+        if (groups <= 1) {
+            table(header, rows);
+            return;
+        }
+        const QList<double> widths = columnWidths(header, rows);
+        const double headerHeight = rowHeight(header, widths, true);
+        const double top = m_y;
+        double bottom = top;
+        for (int g = 0; g < groups; ++g) {
+            const double x = g * (sum(widths) + kGroupGap * m_pt);
+            m_y = top;
+            drawRow(x, header, widths, true, headerHeight);
+            m_y += headerHeight;
+            for (qsizetype r = firstRow(rows.size(), groups, g); r < firstRow(rows.size(), groups, g + 1); ++r) {
+                const double h = rowHeight(rows[r], widths, false);
+                drawRow(x, rows[r], widths, false, h);
+                m_y += h;
+            }
+            bottom = qMax(bottom, m_y);
+        }
+        m_y = bottom + 8 * m_pt;
+    }
+    // The most tables side by side that the rows give and the page holds.
+    int mostGroups(const QStringList &header, const QList<QStringList> &rows) const
+    {
+        const QList<double> widths = columnWidths(header, rows);
+        int groups = 1;
+        while (groups < rows.size() && fitsAcross(widths, groups + 1))
+            ++groups;
+        return groups;
+    }
+
+    double textHeight(const QString &text, const QFont &f, double spaceAfter) const
+    {
+        return metrics(f).boundingRect(QRectF(0, 0, m_width, 1e9), Qt::TextWordWrap, text).height() + spaceAfter * m_pt;
+    }
+    static constexpr double kRuleStep = 22; // points between the ruled lines
+    double ruledHeight(int lines) const { return (lines * kRuleStep + 8) * m_pt; }
+
 private:
     static constexpr double kFooterRoom = 18; // points under the text for the page number
+    static constexpr double kGroupGap = 12;   // points between tables side by side
+    static constexpr double kCellPad = 3;     // points around a cell's text
+
+    // Where group g of `groups` begins among n rows.
+    static qsizetype firstRow(qsizetype n, int groups, int g) { return (g * n + groups - 1) / groups; }
+
+    static double sum(const QList<double> &values)
+    {
+        double total = 0;
+        for (double v : values)
+            total += v;
+        return total;
+    }
+
+    // Each column's natural width.
+    QList<double> columnWidths(const QStringList &header, const QList<QStringList> &rows) const
+    {
+        const QFontMetricsF body = metrics(font(9));
+        const QFontMetricsF bold = metrics(font(9, true));
+        const double pad = kCellPad * m_pt;
+        QList<double> widths(header.size(), 0);
+        for (qsizetype c = 0; c < header.size(); ++c) {
+            // A point to spare, so that rounding never wraps a text that fits.
+            widths[c] = bold.horizontalAdvance(header[c]) + 2 * pad + m_pt;
+            for (const QStringList &row : rows)
+                widths[c] = qMax(widths[c], body.horizontalAdvance(row.value(c)) + 2 * pad + m_pt);
+        }
+        return widths;
+    }
+    bool fitsAcross(const QList<double> &widths, int groups) const
+    {
+        return groups * sum(widths) + (groups - 1) * kGroupGap * m_pt <= m_width;
+    }
+    double rowHeight(const QStringList &cells, const QList<double> &widths, bool isHeader) const
+    {
+        const QFontMetricsF fm = metrics(font(9, isHeader));
+        const double pad = kCellPad * m_pt;
+        double h = fm.height();
+        for (qsizetype c = 0; c < widths.size(); ++c)
+            h = qMax(
+                h, fm.boundingRect(QRectF(0, 0, widths[c] - 2 * pad, 1e9), Qt::TextWordWrap, cells.value(c)).height());
+        return h + 2 * pad;
+    }
+    double groupHeight(const QStringList &header, const QList<QStringList> &rows, const QList<double> &widths,
+                       qsizetype first, qsizetype end) const
+    {
+        double h = rowHeight(header, widths, true);
+        for (qsizetype r = first; r < end; ++r)
+            h += rowHeight(rows[r], widths, false);
+        return h;
+    }
+    // One row at x, from the current y.
+    void drawRow(double x, const QStringList &cells, const QList<double> &widths, bool isHeader, double h)
+    {
+        const double pad = kCellPad * m_pt;
+        m_painter.setFont(font(9, isHeader));
+        for (qsizetype c = 0; c < widths.size(); ++c) {
+            const QRectF cell(x, m_y, widths[c], h);
+            if (isHeader)
+                m_painter.fillRect(cell, QColor(0xe8, 0xec, 0xf4));
+            m_painter.setPen(QPen(Qt::black, 0.5 * m_pt));
+            m_painter.drawRect(cell);
+            m_painter.drawText(cell.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                               cells.value(c));
+            x += widths[c];
+        }
+    }
 
     void measurePage()
     {
@@ -531,6 +633,7 @@ private:
     double m_bottom = 0;
     double m_y = 0;
     int m_page = 1;
+    QString m_footnote;
 };
 
 // Printed, no text of the picture is smaller than 6 points: its smallest is
@@ -765,11 +868,172 @@ void paintPicturePages(Pager &pager, QPainter &painter, const Report &report)
     }
 }
 
+// ---- a class's sheet on one page ----
+
+// The layout mirrored over its diagonal: a tree grown downwards grows to the
+// right, its children in order from the top, and the names stay upright.
+picture::Layout turnedLayout(const picture::Layout &layout)
+{
+    const auto flip = [](const QPointF &p) { return QPointF(p.y(), p.x()); };
+    picture::Layout turned = layout;
+    const QRectF b = layout.bounds;
+    turned.bounds = QRectF(b.y(), b.x(), b.height(), b.width());
+    for (picture::Layout::Node &node : turned.nodes) {
+        node.centre = flip(node.centre);
+        node.size.transpose();
+    }
+    for (picture::Layout::Spline &spline : turned.edges) {
+        for (QPointF &point : spline.points)
+            point = flip(point);
+        spline.arrowAtFrom = flip(spline.arrowAtFrom);
+        spline.arrowAtTo = flip(spline.arrowAtTo);
+        spline.labelCentre = flip(spline.labelCentre);
+    }
+    return turned;
+}
+
+// A picture at this scale or more needs no turn and no ruled line less: its
+// names print at 8 points.
+constexpr double kGoodScale = 8.0 / picture::GraphvizLayout::kNodeFontSize;
+// Nor is it printed larger than the report's picture height makes it, once
+// its names are at their natural size.
+constexpr double kNaturalScale = 1.0;
+constexpr int kRoomLines[] = {8, 6, 4}; // the answer's ruled lines, most first
+
+double captionHeight(const Pager &pager)
+{
+    return pager.metrics(pager.font(12, true)).height() + 4 * pager.pt();
+}
+
+// The height of the blocks, the input's tables set `groups` side by side and
+// the answer's room `lines` high; 0 when the tables do not fit across.
+double blocksHeight(const Pager &pager, const Report &report, int groups, int lines)
+{
+    double total = 0;
+    for (const Block &block : report.blocks) {
+        switch (block.kind) {
+        case Block::Kind::Heading:
+            total += pager.textHeight(block.text, pager.font(12, true), 4);
+            break;
+        case Block::Kind::Text:
+            total += pager.textHeight(block.text, pager.font(10), 8);
+            break;
+        case Block::Kind::Table: {
+            const double h = pager.tableHeight(block.header, block.rows, groups);
+            if (h <= 0)
+                return 0;
+            total += h;
+            break;
+        }
+        case Block::Kind::Room:
+            total += pager.ruledHeight(lines);
+            break;
+        }
+    }
+    return total;
+}
+
+int mostGroups(const Pager &pager, const Report &report)
+{
+    int most = 1;
+    for (const Block &block : report.blocks)
+        if (block.kind == Block::Kind::Table)
+            most = std::max(most, pager.mostGroups(block.header, block.rows));
+    return most;
+}
+
+// The picture as large as the room under `room` points of the page allows.
+double fittedScale(const Pager &pager, const Report &report, const picture::Layout &layout, double room)
+{
+    const double pt = pager.pt();
+    const QSizeF whole = pictureSize(layout, 1.0);
+    const double height = room / pt - picture::legendHeight(report.picture) - 10;
+    if (whole.width() <= 0 || whole.height() <= 0 || height <= 0)
+        return 0;
+    return std::min({pager.width() / pt / whole.width(), height / whole.height(), kMostScale});
+}
+
+// The arrangements in the order a reader likes them: the most room for the
+// answer, the picture upright, the table in one column. The first whose
+// picture comes out at a good size wins; failing that, the largest picture.
+SheetFit fitUnderHeader(const Pager &pager, const Report &report)
+{
+    const bool hasPicture = report.hasInput && !report.picture.vertices.isEmpty();
+    const double room = pager.room();
+    const picture::Layout turned = turnedLayout(report.layout);
+    const int groupsMost = mostGroups(pager, report);
+    SheetFit best;
+    for (int lines : kRoomLines) {
+        for (bool turn : {false, true}) {
+            if (turn && !hasPicture)
+                continue;
+            for (int groups = 1; groups <= groupsMost; ++groups) {
+                const double blocks = blocksHeight(pager, report, groups, lines);
+                if (blocks <= 0 || blocks > room)
+                    continue;
+                SheetFit fit{true, 0, turn, groups, lines};
+                if (!hasPicture)
+                    return fit;
+                fit.scale =
+                    fittedScale(pager, report, turn ? turned : report.layout, room - blocks - captionHeight(pager));
+                if (fit.scale >= kGoodScale)
+                    return fit;
+                if (fit.scale > best.scale)
+                    best = fit;
+            }
+        }
+    }
+    // A picture smaller than half its legible size says nothing: the sheet
+    // runs on like a report instead.
+    if (hasPicture && best.fits && best.scale < legibleScale(report.picture) / 2)
+        best = SheetFit{};
+    return best;
+}
+
+void paintSheetPicture(Pager &pager, QPainter &painter, const Report &report, const SheetFit &fit)
+{
+    const double pt = pager.pt();
+    const picture::Layout layout = fit.turned ? turnedLayout(report.layout) : report.layout;
+    const QSizeF whole = pictureSize(layout, 1.0);
+    const double scale = std::min(fit.scale, std::max(kNaturalScale, report.pictureHeight / whole.height()));
+    const QSizeF size = pictureSize(layout, scale) + QSizeF(0, picture::legendHeight(report.picture));
+    const double width = pager.width() / pt;
+    pager.text(pictureCaption(), pager.font(12, true), 4);
+    painter.save();
+    painter.translate(0, pager.y());
+    painter.scale(pt, pt);
+    picture::paintPictureScaled(painter, QRectF(QPointF((width - size.width()) / 2, 0), size), scale, report.picture,
+                                layout);
+    painter.restore();
+    pager.advance(size.height() * pt + 10 * pt);
+}
+
+void paintSheetBlocks(Pager &pager, QPainter &painter, const Report &report, const SheetFit &fit)
+{
+    for (const Block &block : report.blocks) {
+        painter.setPen(Qt::black);
+        switch (block.kind) {
+        case Block::Kind::Heading:
+            pager.text(block.text, pager.font(12, true), 4);
+            break;
+        case Block::Kind::Text:
+            pager.text(block.text, pager.font(10), 8);
+            break;
+        case Block::Kind::Table:
+            pager.tableInGroups(block.header, block.rows, fit.groups);
+            break;
+        case Block::Kind::Room:
+            pager.ruled(fit.lines);
+            break;
+        }
+    }
+}
+
 } // namespace
 
 namespace {
 
-void paintOne(Pager &pager, QPainter &painter, const Report &report)
+void paintHeader(Pager &pager, QPainter &painter, const Report &report)
 {
     const double pt = pager.pt();
     painter.setPen(Qt::black);
@@ -790,6 +1054,22 @@ void paintOne(Pager &pager, QPainter &painter, const Report &report)
     painter.setPen(QPen(Qt::black, 0.8 * pt));
     painter.drawLine(QPointF(0, pager.y()), QPointF(pager.width(), pager.y()));
     pager.advance(10 * pt);
+}
+
+void paintOne(Pager &pager, QPainter &painter, const Report &report)
+{
+    const double pt = pager.pt();
+    pager.setFootnote(report.footnote);
+    paintHeader(pager, painter, report);
+    if (report.onePage) {
+        const SheetFit fit = fitUnderHeader(pager, report);
+        if (fit.fits) {
+            if (report.hasInput && !report.picture.vertices.isEmpty())
+                paintSheetPicture(pager, painter, report, fit);
+            paintSheetBlocks(pager, painter, report, fit);
+            return;
+        }
+    }
 
     const bool hasPicture = report.hasInput && !report.picture.vertices.isEmpty();
     const bool pictureAtEnd = hasPicture && !paintPictureInFlow(pager, painter, report);
@@ -818,6 +1098,40 @@ void paintOne(Pager &pager, QPainter &painter, const Report &report)
 }
 
 } // namespace
+
+namespace {
+
+void setUpWriter(QPdfWriter &writer)
+{
+    writer.setCreator(QStringLiteral("Tervalo"));
+    writer.setResolution(300);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 14),
+                                     QPageLayout::Millimeter));
+}
+
+} // namespace
+
+SheetFit fitSheet(const Report &report)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    setUpWriter(writer);
+    QPainter painter(&writer);
+    Pager pager(writer, painter);
+    paintHeader(pager, painter, report);
+    return fitUnderHeader(pager, report);
+}
+
+double legibleScale(const picture::Picture &picture)
+{
+    bool small = false;
+    for (const picture::Edge &edge : picture.edges)
+        small = small || !edge.label.isEmpty();
+    for (const picture::Vertex &vertex : picture.vertices)
+        small = small || !vertex.badge.isEmpty();
+    return kSmallestTextPt / (small ? picture::GraphvizLayout::kLabelFontSize : picture::GraphvizLayout::kNodeFontSize);
+}
 
 int paintReport(QPagedPaintDevice &device, const Report &report)
 {
@@ -850,10 +1164,7 @@ void writePdf(const QList<Report> &reports, const QString &fileName)
     platform::saveWholeFile(fileName, [&reports](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setTitle(reports.isEmpty() ? QString() : reports.first().title);
-        writer.setCreator(QStringLiteral("Tervalo"));
-        writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 14),
-                                         QPageLayout::Millimeter));
+        setUpWriter(writer);
         paintReports(writer, reports);
         return true;
     });

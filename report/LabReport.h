@@ -52,7 +52,30 @@ struct Report {
     picture::Picture picture;
     picture::Layout layout;
     QList<Block> blocks;
+    // A class's sheet: everything on its one page, the picture scaled or
+    // laid on its side and the input's table set in columns to fit.
+    bool onePage = false;
+    // Printed at the left of every page's number (the class's series).
+    QString footnote;
 };
+
+// How a one-page sheet is fitted: the picture's scale (layout points to
+// page points), whether it lies on its side (the root at the left), the
+// tables side by side for the input and the ruled lines for the answer.
+// `fits` is false when no arrangement holds it on one page; it then runs on
+// like a report.
+struct SheetFit {
+    bool fits = false;
+    double scale = 0;
+    bool turned = false;
+    int groups = 1;
+    int lines = 0;
+};
+// The fit of the report on the first page of its PDF.
+SheetFit fitSheet(const Report &report);
+// The smallest scale at which the picture's texts stay legible in print
+// (6 points): its vertex names, or its edge labels and badges where it has any.
+double legibleScale(const picture::Picture &picture);
 
 // The report of an exercise's input: its last run where one is shown (else
 // a fresh one over the input), and the student's checks on the graph.

@@ -105,17 +105,19 @@ int runSheets(const QCommandLineParser &parser)
             return failure(
                 QCoreApplication::translate("shell::ClassCommands", "%1: fisierul nu are niciun nume.").arg(path));
     }
+    // The series first: when a PDF cannot be written, it makes the same codes again.
+    print(stdout,
+          QCoreApplication::translate("shell::ClassCommands", "Lucrarea %1, %2 virfuri, seria %3: %4 studenti.\n")
+              .arg(request.lab)
+              .arg(request.size)
+              .arg(request.series)
+              .arg(request.names.size()));
     try {
         makeSheets(request);
     } catch (const platform::Exception &e) {
         return failure(e.message());
     }
-    QString done =
-        QCoreApplication::translate("shell::ClassCommands", "Lucrarea %1, %2 virfuri, seria %3: %4 studenti.\n")
-            .arg(request.lab)
-            .arg(request.size)
-            .arg(request.series)
-            .arg(request.names.size());
+    QString done;
     if (!request.sheets.isEmpty())
         done += QCoreApplication::translate("shell::ClassCommands", "Fisele: %1\n")
                     .arg(QDir::toNativeSeparators(request.sheets));
@@ -187,12 +189,12 @@ QList<WindowlessCommand> classCommands()
                                         "Numarul de virfuri al grafurilor (lucrarea 1: 3-10, implicit 6; 2 si 3: "
                                         "4-16, implicit 10; 4: 4-12, implicit 8). Exemplu: --marime 12"),
             QStringLiteral("N")),
-        QCommandLineOption(
-            kSeries,
-            QCoreApplication::translate("shell::ClassCommands",
-                                        "Seria codurilor (0-999999): aceeasi serie si aceeasi lista dau aceleasi "
-                                        "coduri; fara ea se alege una, afisata la sfirsit. Exemplu: --seria 2026"),
-            QStringLiteral("N")),
+        QCommandLineOption(kSeries,
+                           QCoreApplication::translate(
+                               "shell::ClassCommands",
+                               "Seria codurilor (0-999999): aceeasi serie si aceeasi lista dau aceleasi "
+                               "coduri; fara ea se alege una, afisata inainte de scriere. Exemplu: --seria 2026"),
+                           QStringLiteral("N")),
     };
     sheets.isAsked = [](const QCommandLineParser &parser) { return parser.isSet(kSheets) || parser.isSet(kKey); };
     sheets.run = runSheets;

@@ -458,7 +458,20 @@ void ClassWork::sheets()
         return;
     request.sheets = m_sheetsFile.fileName;
     request.key = m_keyFile.fileName;
-    makeSheets(request);
+    try {
+        makeSheets(request);
+    } catch (const platform::Exception &e) {
+        // The sheets may stand without their key: the series makes it again.
+        modal.error(Application::instance().title(),
+                    QCoreApplication::translate("shell::ClassWork",
+                                                "%1\n\nSeria acestor fise este %2: aceeasi lista de nume, lucrarea "
+                                                "%3, %4 virfuri si seria %2 dau din nou aceleasi coduri.")
+                        .arg(e.message())
+                        .arg(request.series)
+                        .arg(request.lab)
+                        .arg(request.size));
+        return;
+    }
     modal.message(Application::instance().title(),
                   QCoreApplication::translate(
                       "shell::ClassWork", "Au fost scrise %1 fise (lucrarea %2, seria %3) in %4 si cheia lor in %5.")

@@ -63,6 +63,9 @@ private slots:
     void codeInFileAndReport();
     void codeAtStart();
     void sheetsDialog();
+    void failedKeyNamesTheSeries();
+    void sheetFitsItsPageLegibly_data();
+    void sheetFitsItsPageLegibly();
     void checkClassDialog();
 
 private:
@@ -425,6 +428,55 @@ void TestClasswork::sheetsDialog()
     }
     QCOMPARE(session->ui.messages().size(), 1);
     QVERIFY(session->ui.messages().first().contains(QStringLiteral("3 fise")));
+}
+
+// A key that cannot be written: the sheets stand with the series in their
+// footers, and the message names the series that makes their key again.
+void TestClasswork::failedKeyNamesTheSeries()
+{
+    session->ui.saveAnswers = {tmp->filePath(QStringLiteral("fise.pdf")),
+                               tmp->filePath(QStringLiteral("lipsa/cheie.pdf"))};
+    session->ui.onModal = [&](QDialog *modal) {
+        auto *dialog = qobject_cast<SheetsDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->seriesBox()->setValue(4242);
+        QTest::mouseClick(dialog->makeButton(), Qt::LeftButton);
+    };
+    fMain->classWork()->sheetsAction()->trigger();
+    QCOMPARE(session->ui.errors().size(), 1);
+    const QString error = session->ui.errors().first();
+    QVERIFY2(error.contains(QStringLiteral("lipsa")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("Seria acestor fise este 4242")), qPrintable(error));
+    QVERIFY(session->ui.messages().isEmpty());
+    QVERIFY(!QFile::exists(tmp->filePath(QStringLiteral("lipsa/cheie.pdf"))));
+    QVERIFY(pdfText(tmp->filePath(QStringLiteral("fise.pdf"))).contains(QStringLiteral("Seria 4242")));
+}
+
+void TestClasswork::sheetFitsItsPageLegibly_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<int>("size");
+    for (int lab = classwork::kFirstLab; lab <= classwork::kLastLab; ++lab) {
+        const classwork::SizeRange range = classwork::sizeRange(lab);
+        for (int size : {range.min, range.preset, range.max})
+            QTest::addRow("lab %d, %d vertices", lab, size) << lab << size;
+    }
+}
+
+// A hundred students' sheets each fit one page with the picture's names at
+// 6 points or more, at every size from the smallest to the largest.
+void TestClasswork::sheetFitsItsPageLegibly()
+{
+    QFETCH(int, lab);
+    QFETCH(int, size);
+    for (const report::ClassMember &member : report::assignCodes(report::numberedNames(100), lab, size, 2026)) {
+        const report::Report sheet = report::sheetOf(member);
+        const report::SheetFit fit = report::fitSheet(sheet);
+        const QString code = classwork::formatCode(member.code);
+        QVERIFY2(fit.fits, qPrintable(code));
+        QVERIFY2(fit.scale >= report::legibleScale(sheet.picture), qPrintable(code));
+        QVERIFY2(fit.lines >= 4, qPrintable(code));
+    }
 }
 
 // "Verificarea clasei...": a folder of saved exercises, each a student; a

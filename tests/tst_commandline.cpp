@@ -28,6 +28,9 @@ private slots:
     void helpNamesEachOption();
     void sheetsAndKey_data();
     void sheetsAndKey();
+    void onePageAStudentAtTheLargestSize_data();
+    void onePageAStudentAtTheLargestSize();
+    void seriesMakesAFailedKeyAgain();
     void sheetsUsage_data();
     void sheetsUsage();
     void checkCsv();
@@ -84,6 +87,43 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The PDF's text page by page, as pdftotext splits it with form feeds.
+QStringList pdfPageTexts(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000))
+        return {};
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString &page : pages)
+        page = page.simplified();
+    return pages;
+}
+
+int pdfPageCount(const QString &path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    if (!info.waitForFinished(30000))
+        return -1;
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n"))
+                                              .match(QString::fromUtf8(info.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The exercise codes a PDF's text names, in order.
+QStringList codesIn(const QString &text, int lab)
+{
+    QStringList codes;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("L%1-[0-9A-Z]{5}").arg(lab)).globalMatch(text);
+    while (it.hasNext())
+        codes << it.next().captured();
+    return codes;
 }
 
 QString readText(const QString &path)
@@ -276,6 +316,74 @@ void TestCommandLine::sheetsAndKey()
                  "a sheet runs over its page");
     }
     QVERIFY(!QFile::exists(home.filePath(QStringLiteral("state"))));
+}
+
+void TestCommandLine::onePageAStudentAtTheLargestSize_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<int>("series");
+    for (int lab = classwork::kFirstLab; lab <= classwork::kLastLab; ++lab)
+        QTest::addRow("lab %d", lab) << lab << 2026 + lab;
+}
+
+// The deepest trees and the largest graphs of a hundred students: pdfinfo
+// counts a page a student, and each page names its student, the code and
+// the series; every page of the key names the series too.
+void TestCommandLine::onePageAStudentAtTheLargestSize()
+{
+    QFETCH(int, lab);
+    QFETCH(int, series);
+    constexpr int kStudents = 100;
+    const int size = classwork::sizeRange(lab).max;
+    QTemporaryDir home;
+    const Run run =
+        runProgram({"--fise", "fise.pdf", "--cheie", "cheie.pdf", "--lucrarea", QString::number(lab), "--marime",
+                    QString::number(size), "--numar", QString::number(kStudents), "--seria", QString::number(series)},
+                   home.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QString sheets = home.filePath(QStringLiteral("fise.pdf"));
+    QCOMPARE(pdfPageCount(sheets), kStudents);
+    const QStringList pages = pdfPageTexts(sheets);
+    QCOMPARE(pages.size(), kStudents);
+    const QString seriesText = QStringLiteral("Seria %1").arg(series);
+    const QList<report::ClassMember> members =
+        report::assignCodes(report::numberedNames(kStudents), lab, size, quint32(series));
+    for (int i = 0; i < kStudents; ++i) {
+        const QString code = classwork::formatCode(members[i].code);
+        QVERIFY2(pages[i].contains(QStringLiteral("Studentul: ") + members[i].name + QLatin1Char(' ')),
+                 qPrintable(code));
+        QVERIFY2(pages[i].contains(QStringLiteral("Codul exercitiului: ") + code), qPrintable(code));
+        QVERIFY2(pages[i].contains(QStringLiteral("Raspunsul")), qPrintable(code));
+        QVERIFY2(pages[i].contains(seriesText), qPrintable(code));
+    }
+    const QStringList key = pdfPageTexts(home.filePath(QStringLiteral("cheie.pdf")));
+    QVERIFY(!key.isEmpty());
+    for (const QString &page : key)
+        QVERIFY2(page.contains(seriesText), qPrintable(page.left(80)));
+}
+
+// Without --seria the command names the series it chose before it writes:
+// when the key cannot be written, the sheets stand, and that series makes
+// their key again.
+void TestCommandLine::seriesMakesAFailedKeyAgain()
+{
+    QTemporaryDir home;
+    const QStringList clas{"--lucrarea", "3", "--numar", "6"};
+    const Run failed = runProgram(QStringList{"--fise", "fise.pdf", "--cheie", "lipsa/cheie.pdf"} + clas, home.path());
+    QCOMPARE(failed.status, 1);
+    QVERIFY2(failed.err.contains(QStringLiteral("lipsa/cheie.pdf")), qPrintable(failed.err));
+    QVERIFY(!QFile::exists(home.filePath(QStringLiteral("lipsa/cheie.pdf"))));
+    const QRegularExpressionMatch said = QRegularExpression(QStringLiteral("seria (\\d+)")).match(failed.out);
+    QVERIFY2(said.hasMatch(), qPrintable(failed.out));
+    const QString series = said.captured(1);
+    const QString sheets = pdfText(home.filePath(QStringLiteral("fise.pdf")));
+    QVERIFY(sheets.contains(QStringLiteral("Seria ") + series));
+
+    const Run again = runProgram(QStringList{"--cheie", "cheie.pdf", "--seria", series} + clas, home.path());
+    QVERIFY2(again.status == 0, qPrintable(again.err));
+    const QStringList sheetCodes = codesIn(sheets, 3);
+    QCOMPARE(sheetCodes.size(), 6);
+    QCOMPARE(codesIn(pdfText(home.filePath(QStringLiteral("cheie.pdf"))), 3), sheetCodes);
 }
 
 void TestCommandLine::sheetsUsage_data()

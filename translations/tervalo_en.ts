@@ -1291,6 +1291,14 @@ Try &quot;%1 --help&quot;.
         <source>Raspunsul: </source>
         <translation>Answer: </translation>
     </message>
+    <message>
+        <source>Seria %1</source>
+        <translation>Series %1</translation>
+    </message>
+    <message>
+        <source>%1 (lucrarea %2, %3 virfuri): aceleasi nume, in aceeasi ordine, dau din nou aceleasi coduri.</source>
+        <translation>%1 (exercise %2, %3 vertices): the same names, in the same order, give the same codes again.</translation>
+    </message>
 </context>
 <context>
     <name>report::LabReport</name>
@@ -1689,8 +1697,8 @@ Try &quot;%1 --help&quot;.
         <translation>The number of vertices of the graphs (exercise 1: 3-10, 6 by default; 2 and 3: 4-16, 10 by default; 4: 4-12, 8 by default). Example: --marime 12</translation>
     </message>
     <message>
-        <source>Seria codurilor (0-999999): aceeasi serie si aceeasi lista dau aceleasi coduri; fara ea se alege una, afisata la sfirsit. Exemplu: --seria 2026</source>
-        <translation>The series of the codes (0-999999): the same series and the same list give the same codes; without it one is chosen and shown at the end. Example: --seria 2026</translation>
+        <source>Seria codurilor (0-999999): aceeasi serie si aceeasi lista dau aceleasi coduri; fara ea se alege una, afisata inainte de scriere. Exemplu: --seria 2026</source>
+        <translation>The series of the codes (0-999999): the same series and the same list give the same codes; without it one is chosen and shown before writing. Example: --seria 2026</translation>
     </message>
     <message>
         <source>Verifica raspunsurile clasei: un fisier CSV cu nume,cod,raspuns sau un dosar cu exercitiile salvate (*.tervalo). Iesire: 0 toate verificate, 1 o parte necitita, 2 eroare de utilizare. Exemplu: tervalo --verifica raspunsuri.csv --rezultat verdicte.csv</source>
@@ -1928,6 +1936,14 @@ Problems:
 ... si inca %1.</source>
         <translation>
 ... and %1 more.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Seria acestor fise este %2: aceeasi lista de nume, lucrarea %3, %4 virfuri si seria %2 dau din nou aceleasi coduri.</source>
+        <translation>%1
+
+These sheets are of series %2: the same list of names, exercise %3, %4 vertices and series %2 give the same codes again.</translation>
     </message>
 </context>
 <context>
