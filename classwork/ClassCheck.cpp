@@ -129,14 +129,18 @@ QStringList problemLines(const ClassCheck &check)
     };
     QList<Line> lines;
     for (const CsvProblem &row : check.badRows)
-        lines << Line{row.line, QStringLiteral("linia %1: %2").arg(row.line).arg(row.problem)};
+        lines << Line{
+            row.line,
+            QCoreApplication::translate("classwork::ClassCheck", "linia %1: %2").arg(row.line).arg(row.problem)};
     for (const Checked &checked : check.students) {
         if (checked.outcome != Outcome::BadCode)
             continue;
         // A name typed over two lines of a quoted field stays on one line here.
         const Submission &s = checked.submission;
         const QString name = s.name.simplified();
-        lines << Line{s.line, s.line > 0 ? QStringLiteral("linia %1, %2: %3").arg(s.line).arg(name, checked.verdict)
+        lines << Line{s.line, s.line > 0 ? QCoreApplication::translate("classwork::ClassCheck", "linia %1, %2: %3")
+                                               .arg(s.line)
+                                               .arg(name, checked.verdict)
                                          : QStringLiteral("%1: %2").arg(name, checked.verdict)};
     }
     std::stable_sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) { return a.line < b.line; });

@@ -861,6 +861,14 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
         <source>Lipseste numele studentului.</source>
         <translation>The student&apos;s name is missing.</translation>
     </message>
+    <message>
+        <source>linia %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>linia %1, %2: %3</source>
+        <translation>line %1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>classwork::Code</name>
