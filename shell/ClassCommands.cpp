@@ -105,8 +105,7 @@ int runSheets(const QCommandLineParser &parser)
     if (!request.key.isEmpty())
         done += QCoreApplication::translate("shell::ClassCommands", "Cheia: %1\n")
                     .arg(QDir::toNativeSeparators(request.key));
-    printText(stdout, done);
-    return 0;
+    return printResult(done);
 }
 
 int runCheck(const QCommandLineParser &parser)
@@ -125,8 +124,8 @@ int runCheck(const QCommandLineParser &parser)
         if (platform::writeWholeFile(parser.value(kResult), classwork::verdictsCsv(run.check).toUtf8(), &why) !=
             platform::FileWrite::Written)
             return writeFailure(parser.value(kResult), why);
-    } else {
-        printText(stdout, classwork::verdictsCsv(run.check));
+    } else if (printResult(classwork::verdictsCsv(run.check)) != 0) {
+        return kFailure;
     }
     for (const QString &line : run.problems())
         printText(stderr, QStringLiteral("%1: %2\n").arg(programName(), line));

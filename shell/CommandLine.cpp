@@ -184,12 +184,10 @@ int CommandLine::answer() const
         return usageError(problem);
     }
     if (m_parser.isSet(m_help)) {
-        printText(stdout, m_parser.helpText());
-        return 0;
+        return printResult(m_parser.helpText());
     }
     if (m_parser.isSet(m_version)) {
-        printText(stdout, QStringLiteral("%1 %2\n").arg(programName(), version()));
-        return 0;
+        return printResult(QStringLiteral("%1 %2\n").arg(programName(), version()));
     }
     if (const QString problem = combinationProblem(); !problem.isEmpty())
         return usageError(problem);

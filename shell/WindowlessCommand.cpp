@@ -3,14 +3,25 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace shell {
 
-void printText(FILE *stream, const QString &text)
+bool printText(FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    return std::fflush(stream) == 0 && written == size_t(bytes.size());
+}
+
+int printResult(const QString &text)
+{
+    errno = 0;
+    if (printText(stdout, text))
+        return 0;
+    const int error = errno;
+    return failure(QCoreApplication::translate("shell::WindowlessCommand", "iesirea standard nu a putut fi scrisa: %1")
+                       .arg(qt_error_string(error)));
 }
 
 QString programName()

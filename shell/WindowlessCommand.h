@@ -41,8 +41,12 @@ QList<WindowlessCommand> windowlessCommands();
 // ---- what every windowless command writes ----
 
 // The text whole, with its length: a NUL or any other character in a
-// student's name or answer never cuts it short.
-void printText(FILE *stream, const QString &text);
+// student's name or answer never cuts it short. False when not all of it
+// was written (a full disk, a closed pipe).
+bool printText(FILE *stream, const QString &text);
+// A command's result on the standard output: 0, or kFailure with the
+// system's reason on the error output when it cannot be written.
+int printResult(const QString &text);
 // The program's name as it was started, for the messages' prefix.
 QString programName();
 // "tervalo: PROBLEM" and the hint to --help on the error output; returns
