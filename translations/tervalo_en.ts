@@ -2300,6 +2300,10 @@ Try &quot;%1 --help&quot;.
         <source>%1: fisierul nu a putut fi scris: %2</source>
         <translation>%1: the file could not be written: %2</translation>
     </message>
+    <message>
+        <source>iesirea standard nu a putut fi scrisa: %1</source>
+        <translation>the standard output could not be written: %1</translation>
+    </message>
 </context>
 <context>
     <name>traversal::TfLab02</name>
