@@ -43,6 +43,9 @@ std::optional<int> number(const QCommandLineParser &parser, const QString &optio
 int runSheets(const QCommandLineParser &parser)
 {
     QString problem;
+    if (parser.value(kSheets).isEmpty() && parser.value(kKey).isEmpty())
+        return usageError(
+            QCoreApplication::translate("shell::ClassCommands", "--fise si --cheie cer un nume de fisier."));
     if (!parser.isSet(kLab))
         return usageError(
             QCoreApplication::translate("shell::ClassCommands", "fisele cer lucrarea: --lucrarea 1, 2, 3 sau 4."));

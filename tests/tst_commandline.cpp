@@ -297,6 +297,8 @@ void TestCommandLine::sheetsUsage_data()
     QTest::newRow("no lab") << QStringList{"--fise", "f.pdf", "--numar", "3"} << 2 << "--lucrarea";
     QTest::newRow("lab 5") << QStringList{"--fise", "f.pdf", "--lucrarea", "5", "--numar", "3"} << 2
                            << "--lucrarea \"5\": se asteapta un numar de la 1 la 4.";
+    QTest::newRow("no file named") << QStringList{"--fise", "", "--lucrarea", "2", "--numar", "3"} << 2
+                                   << "--fise si --cheie cer un nume de fisier.";
     QTest::newRow("no students") << QStringList{"--fise", "f.pdf", "--lucrarea", "2"} << 2
                                  << "dati fie --studenti FISIER, fie --numar N.";
     QTest::newRow("both") << QStringList{"--cheie", "k.pdf", "--lucrarea", "2", "--numar", "3", "--studenti", "n.txt"}

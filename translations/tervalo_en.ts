@@ -1835,6 +1835,10 @@ Recover it? If you discard it, it is lost.</translation>
         <source>--rezultat cere un nume de fisier.</source>
         <translation>--rezultat needs a file name.</translation>
     </message>
+    <message>
+        <source>--fise si --cheie cer un nume de fisier.</source>
+        <translation>--fise and --cheie need a file name.</translation>
+    </message>
 </context>
 <context>
     <name>shell::ClassWork</name>
