@@ -480,6 +480,7 @@ void TestCommandLine::combinations_data()
     QTest::newRow("steps, the code's own lab") << (steps + QStringList{"--lucrarea", "2"}) << 0 << "pasi in p.pdf";
     QTest::newRow("steps, a file and its own lab")
         << QStringList{"--pasi", "p.gif", "--lucrarea", "2", "--latime", "200", "tema.tervalo"} << 0 << "pasi in p.gif";
+    QTest::newRow("steps, Qt's platform named") << (steps + QStringList{"-platform", "xcb"}) << 0 << "pasi in p.pdf";
     QTest::newRow("a check") << check << 0 << "";
     QTest::newRow("sheets") << (sheets + QStringList{"--lang", "ro"}) << 0 << "";
     QTest::newRow("help over anything") << QStringList{"--help", "--numar", "3", "--rezultat", "x"} << 0 << "";
