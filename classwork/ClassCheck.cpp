@@ -3,6 +3,7 @@
 #include "classwork/Code.h"
 #include "classwork/Exercise.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 
@@ -28,7 +29,7 @@ ClassCheck checkSubmissions(const QList<Submission> &submissions)
         Checked checked{submission, Outcome::BadCode, submission.code.trimmed(), {}};
         const CodeReading reading = readCode(submission.code);
         if (!reading.ok()) {
-            checked.verdict = QStringLiteral("Cod necitit: ") + reading.problem;
+            checked.verdict = QCoreApplication::translate("classwork::ClassCheck", "Cod necitit: ") + reading.problem;
             check.students << checked;
             continue;
         }
@@ -66,9 +67,10 @@ bool separates(QStringView csv, QChar separator)
 QString fieldCount(qsizetype count)
 {
     if (count == 1)
-        return QStringLiteral("un cimp");
-    return count % 100 >= 1 && count % 100 <= 19 ? QStringLiteral("%1 cimpuri").arg(count)
-                                                 : QStringLiteral("%1 de cimpuri").arg(count);
+        return QCoreApplication::translate("classwork::ClassCheck", "un cimp");
+    return count % 100 >= 1 && count % 100 <= 19
+               ? QCoreApplication::translate("classwork::ClassCheck", "%1 cimpuri").arg(count)
+               : QCoreApplication::translate("classwork::ClassCheck", "%1 de cimpuri").arg(count);
 }
 
 } // namespace
@@ -86,12 +88,14 @@ ClassList readClassList(QStringView csv)
         if (record.fields.size() != 3) {
             list.badRows << CsvProblem{
                 record.line,
-                QStringLiteral("Linia are %1 in loc de 3: nume, cod, raspuns.").arg(fieldCount(record.fields.size()))};
+                QCoreApplication::translate("classwork::ClassCheck", "Linia are %1 in loc de 3: nume, cod, raspuns.")
+                    .arg(fieldCount(record.fields.size()))};
             continue;
         }
         const QString name = record.fields[0].trimmed();
         if (name.isEmpty()) {
-            list.badRows << CsvProblem{record.line, QStringLiteral("Lipseste numele studentului.")};
+            list.badRows << CsvProblem{
+                record.line, QCoreApplication::translate("classwork::ClassCheck", "Lipseste numele studentului.")};
             continue;
         }
         list.submissions << Submission{name, record.fields[1], record.fields[2], record.line};
@@ -125,20 +129,25 @@ QStringList problemLines(const ClassCheck &check)
     };
     QList<Line> lines;
     for (const CsvProblem &row : check.badRows)
-        lines << Line{row.line, QStringLiteral("linia %1: %2").arg(row.line).arg(row.problem)};
+        lines << Line{
+            row.line,
+            QCoreApplication::translate("classwork::ClassCheck", "linia %1: %2").arg(row.line).arg(row.problem)};
     for (const Checked &checked : check.students) {
         if (checked.outcome != Outcome::BadCode)
             continue;
         // A name typed over two lines of a quoted field stays on one line here.
         const Submission &s = checked.submission;
         const QString name = s.name.simplified();
-        lines << Line{s.line, s.line > 0 ? QStringLiteral("linia %1, %2: %3").arg(s.line).arg(name, checked.verdict)
+        lines << Line{s.line, s.line > 0 ? QCoreApplication::translate("classwork::ClassCheck", "linia %1, %2: %3")
+                                               .arg(s.line)
+                                               .arg(name, checked.verdict)
                                          : QStringLiteral("%1: %2").arg(name, checked.verdict)};
     }
     std::stable_sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) { return a.line < b.line; });
     QStringList texts;
+    // One line each, whatever the names and answers hold.
     for (const Line &line : lines)
-        texts << line.text;
+        texts << visibleText(line.text);
     return texts;
 }
 

@@ -83,7 +83,8 @@ QString verdictsCsv(const ClassCheck &check);
 
 // A line for each bad row and each bad code, in input order: "linia 4:
 // ..." for a row of a file, "linia 6, Ana Pop: Cod necitit: ..." for a
-// student.
+// student. Control characters show as \uXXXX (visibleText), so each
+// stays one line.
 QStringList problemLines(const ClassCheck &check);
 
 } // namespace classwork

@@ -1,5 +1,7 @@
 #include "classwork/Code.h"
 
+#include <QCoreApplication>
+
 namespace classwork {
 
 namespace {
@@ -68,7 +70,8 @@ QString exampleCode()
 
 QString shape()
 {
-    return QStringLiteral("un cod are forma L, numarul lucrarii, o liniuta si %1 caractere, de exemplu %2")
+    return QCoreApplication::translate("classwork::Code",
+                                       "un cod are forma L, numarul lucrarii, o liniuta si %1 caractere, de exemplu %2")
         .arg(kBodyLength)
         .arg(exampleCode());
 }
@@ -98,16 +101,20 @@ QStringView codeAlphabet()
 QString codeProblem(const Code &code)
 {
     if (code.lab < kFirstLab || code.lab > kLastLab)
-        return QStringLiteral("Lucrarea %1 nu exista: lucrarile sint 1, 2, 3 si 4.").arg(code.lab);
+        return QCoreApplication::translate("classwork::Code", "Lucrarea %1 nu exista: lucrarile sint 1, 2, 3 si 4.")
+            .arg(code.lab);
     const SizeRange range = sizeRange(code.lab);
     if (code.size < range.min || code.size > range.max)
-        return QStringLiteral("La lucrarea %1 graful are intre %2 si %3 virfuri, nu %4.")
+        return QCoreApplication::translate("classwork::Code",
+                                           "La lucrarea %1 graful are intre %2 si %3 virfuri, nu %4.")
             .arg(code.lab)
             .arg(range.min)
             .arg(range.max)
             .arg(code.size);
     if (code.seed >= kSeedCount)
-        return QStringLiteral("Numarul grafului este intre 0 si %1, nu %2.").arg(kSeedCount - 1).arg(code.seed);
+        return QCoreApplication::translate("classwork::Code", "Numarul grafului este intre 0 si %1, nu %2.")
+            .arg(kSeedCount - 1)
+            .arg(code.seed);
     return {};
 }
 
@@ -139,40 +146,49 @@ CodeReading readCode(QStringView text)
             compact += ch;
     CodeReading reading;
     if (compact.isEmpty()) {
-        reading.problem = QStringLiteral("Scrie codul exercitiului, de exemplu %1.").arg(exampleCode());
+        reading.problem = QCoreApplication::translate("classwork::Code", "Scrie codul exercitiului, de exemplu %1.")
+                              .arg(exampleCode());
         return reading;
     }
     if (compact[0].toUpper() != u'L' || compact.size() < 2 || compact[1] < u'0' || compact[1] > u'9') {
-        reading.problem = QStringLiteral("\"%1\" nu este un cod: %2.").arg(text.trimmed().toString(), shape());
+        reading.problem = QCoreApplication::translate("classwork::Code", "\"%1\" nu este un cod: %2.")
+                              .arg(text.trimmed().toString(), shape());
         return reading;
     }
     const int lab = compact[1].unicode() - u'0';
     if (lab < kFirstLab || lab > kLastLab) {
-        reading.problem = QStringLiteral("Codul incepe cu L%1, dar lucrarile sint 1, 2, 3 si 4.").arg(lab);
+        reading.problem =
+            QCoreApplication::translate("classwork::Code", "Codul incepe cu L%1, dar lucrarile sint 1, 2, 3 si 4.")
+                .arg(lab);
         return reading;
     }
     QStringView body = QStringView(compact).mid(2);
     if (body.startsWith(u'-'))
         body = body.mid(1);
     if (body.size() != kBodyLength) {
-        reading.problem =
-            QStringLiteral("Dupa L%1- urmeaza %2 caractere, nu %3.").arg(lab).arg(kBodyLength).arg(body.size());
+        reading.problem = QCoreApplication::translate("classwork::Code", "Dupa L%1- urmeaza %2 caractere, nu %3.")
+                              .arg(lab)
+                              .arg(kBodyLength)
+                              .arg(body.size());
         return reading;
     }
     quint32 values[kBodyLength];
     for (int i = 0; i < kBodyLength; ++i) {
         const int index = alphabetIndex(body[i]);
         if (index < 0) {
-            reading.problem = QStringLiteral("Caracterul \"%1\" nu apare in coduri: ele folosesc cifrele 2-9 si "
-                                             "literele fara I, L si O.")
-                                  .arg(body[i]);
+            reading.problem =
+                QCoreApplication::translate("classwork::Code",
+                                            "Caracterul \"%1\" nu apare in coduri: ele folosesc cifrele 2-9 si "
+                                            "literele fara I, L si O.")
+                    .arg(body[i]);
             return reading;
         }
         values[i] = quint32(index);
     }
     const quint32 digits[4] = {values[0], values[1], values[2], values[3]};
     const QString typed = QStringLiteral("L%1-").arg(lab) + body.toString().toUpper();
-    const QString wrong = QStringLiteral("Codul %1 nu exista: un caracter este gresit sau doua sint inversate.");
+    const QString wrong = QCoreApplication::translate(
+        "classwork::Code", "Codul %1 nu exista: un caracter este gresit sau doua sint inversate.");
     if ((weightedSum(lab, digits) + kCheckWeight * values[4]) % kBase != 0) {
         reading.problem = wrong.arg(typed);
         return reading;

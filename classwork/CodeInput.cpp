@@ -7,6 +7,7 @@
 #include "representations/Conversions.h"
 #include "spanning/SpanningSteps.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace classwork {
@@ -62,17 +63,38 @@ QString answerOfInput(const exercise::Input &input)
     return run.tree ? spanning::treeAnswer(*run.tree) : QString();
 }
 
+namespace {
+
+// The words of the text shaped like a code: "L", the lab, a dash or none,
+// five characters, as a word of its own.
+QStringList codeShapedWords(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("(?<![A-Za-z0-9])[Ll][1-4]-?[A-Za-z0-9]{5}(?![A-Za-z0-9])"));
+    QStringList words;
+    QRegularExpressionMatchIterator it = pattern.globalMatch(text);
+    while (it.hasNext())
+        words << it.next().captured(0);
+    return words;
+}
+
+} // namespace
+
 QString codeInText(const QString &text)
 {
-    // A code is its own word: "L", the lab, a dash or none, five characters.
-    static const QRegularExpression pattern(QStringLiteral("(?<![A-Za-z0-9])[Ll][1-4]-?[A-Za-z0-9]{5}(?![A-Za-z0-9])"));
-    QRegularExpressionMatchIterator it = pattern.globalMatch(text);
-    while (it.hasNext()) {
-        const CodeReading reading = readCode(it.next().captured(0));
+    for (const QString &word : codeShapedWords(text)) {
+        const CodeReading reading = readCode(word);
         if (reading.ok())
             return formatCode(reading.code);
     }
     return {};
+}
+
+QString codeProblemInText(const QString &text)
+{
+    const QStringList words = codeShapedWords(text);
+    if (words.isEmpty() || !codeInText(text).isEmpty())
+        return {};
+    return readCode(words.first()).problem;
 }
 
 SavedAnswer savedAnswer(const QString &fileName, const QByteArray &bytes)
@@ -83,11 +105,12 @@ SavedAnswer savedAnswer(const QString &fileName, const QByteArray &bytes)
         name.chop(8);
     saved.submission.name = name;
     if (bytes.size() > exercise::kMaxFileBytes) {
-        saved.problem = QStringLiteral("Fisierul are peste %1 KB.").arg(exercise::kMaxFileBytes / 1024);
+        saved.problem = QCoreApplication::translate("classwork::CodeInput", "Fisierul are peste %1 KB.")
+                            .arg(exercise::kMaxFileBytes / 1024);
         return saved;
     }
     if (!exercise::isExerciseFile(bytes)) {
-        saved.problem = QStringLiteral("Nu este un exercitiu salvat de Tervalo.");
+        saved.problem = QCoreApplication::translate("classwork::CodeInput", "Nu este un exercitiu salvat de Tervalo.");
         return saved;
     }
     const exercise::ReadResult read = exercise::readExercise(bytes);
@@ -97,13 +120,29 @@ SavedAnswer savedAnswer(const QString &fileName, const QByteArray &bytes)
     }
     const QString code = read.input->code.isEmpty() ? codeInText(name) : read.input->code;
     if (code.isEmpty()) {
-        saved.problem = QStringLiteral("Fisierul nu are cod de exercitiu, nici in nume.");
+        const QString mistyped = codeProblemInText(name);
+        saved.problem =
+            mistyped.isEmpty()
+                ? QCoreApplication::translate("classwork::CodeInput", "Fisierul nu are cod de exercitiu, nici in nume.")
+                : QCoreApplication::translate("classwork::CodeInput",
+                                              "Codul din numele fisierului nu se poate citi: %1")
+                      .arg(mistyped);
         return saved;
     }
     saved.submission.code = code;
-    // A file of another lab than its code's is checked against the code: the
-    // verdict says where its answer differs.
     saved.submission.answer = answerOfInput(*read.input);
+    // Checked against its code, the answer of another lab's file or of a
+    // graph never entered would name a position; the cause is this.
+    const CodeReading reading = readCode(code);
+    if (reading.ok() && reading.code.lab != int(read.input->lab))
+        saved.verdict = QCoreApplication::translate("classwork::CodeInput",
+                                                    "Fisierul este al lucrarii %1, dar codul %2 este al lucrarii %3.")
+                            .arg(int(read.input->lab))
+                            .arg(formatCode(reading.code))
+                            .arg(reading.code.lab);
+    else if (reading.ok() && !read.input->entered)
+        saved.verdict = QCoreApplication::translate(
+            "classwork::CodeInput", "Graful nu a fost introdus (\"Introducere date\"): fisierul nu are raspuns.");
     return saved;
 }
 

@@ -36,12 +36,20 @@ QString answerOfInput(const exercise::Input &input);
 struct SavedAnswer {
     Submission submission;
     // Why the file gives no answer ("" when it gives one): it cannot be
-    // read as an exercise, or it holds no code.
+    // read as an exercise, it holds no code, or the code in its name is
+    // mistyped.
     QString problem;
+    // The verdict when the answer is wrong before any check ("" otherwise):
+    // the file is of another lab than its code, or its graph was never
+    // entered.
+    QString verdict;
 };
 SavedAnswer savedAnswer(const QString &fileName, const QByteArray &bytes);
 
 // The first exercise code written in a text, "" when there is none.
 QString codeInText(const QString &text);
+// Why a word of the text shaped like a code ("L2-PX5UG") cannot be read, ""
+// when the text holds a code or nothing shaped like one.
+QString codeProblemInText(const QString &text);
 
 } // namespace classwork

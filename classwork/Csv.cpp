@@ -1,5 +1,7 @@
 #include "classwork/Csv.h"
 
+#include <QCoreApplication>
+
 namespace classwork {
 
 namespace {
@@ -44,16 +46,19 @@ private:
             QString field;
             if (quoteAfterBlanks()) {
                 if (!readQuoted(field)) {
-                    m_reading.problems << CsvProblem{first,
-                                                     QStringLiteral("Ghilimelele deschise aici nu se mai inchid.")};
+                    m_reading.problems << CsvProblem{
+                        first,
+                        QCoreApplication::translate("classwork::Csv", "Ghilimelele deschise aici nu se mai inchid.")};
                     m_pos = m_text.size();
                     return;
                 }
                 skipBlanks();
                 if (m_pos < m_text.size() && m_text[m_pos] != m_separator && !atLineEnd()) {
                     m_reading.problems << CsvProblem{
-                        first, QStringLiteral("Dupa ghilimelele care inchid un cimp urmeaza \"%1\" in loc de \"%2\".")
-                                   .arg(QString(m_text[m_pos]), QString(m_separator))};
+                        first,
+                        QCoreApplication::translate(
+                            "classwork::Csv", "Dupa ghilimelele care inchid un cimp urmeaza \"%1\" in loc de \"%2\".")
+                            .arg(QString(m_text[m_pos]), QString(m_separator))};
                     skipRestOfLine();
                     return;
                 }
@@ -120,12 +125,50 @@ private:
                 ++m_pos;
                 return true;
             }
+            if (ch == u'\\' && readEscape(field))
+                continue;
             if (ch == u'\n' || (ch == u'\r' && !(m_pos + 1 < m_text.size() && m_text[m_pos + 1] == u'\n')))
                 ++m_line;
             field += ch;
             ++m_pos;
         }
         return false;
+    }
+
+    // At a backslash in quotes: "\\" is one backslash and "\uXXXX" the
+    // character of that code, as csvField writes them; any other backslash
+    // is text.
+    bool readEscape(QString &field)
+    {
+        if (m_pos + 1 < m_text.size() && m_text[m_pos + 1] == u'\\') {
+            field += u'\\';
+            m_pos += 2;
+            return true;
+        }
+        if (m_pos + 5 >= m_text.size() || m_text[m_pos + 1] != u'u')
+            return false;
+        char16_t code = 0;
+        for (qsizetype i = m_pos + 2; i < m_pos + 6; ++i) {
+            const int digit = hexDigit(m_text[i]);
+            if (digit < 0)
+                return false;
+            code = char16_t(code * 16 + digit);
+        }
+        field += QChar(code);
+        m_pos += 6;
+        return true;
+    }
+
+    static int hexDigit(QChar ch)
+    {
+        const char16_t c = ch.unicode();
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+        if (c >= u'a' && c <= u'f')
+            return c - u'a' + 10;
+        if (c >= u'A' && c <= u'F')
+            return c - u'A' + 10;
+        return -1;
     }
 
     void skipRestOfLine()
@@ -150,16 +193,75 @@ CsvReading readCsv(QStringView text, QChar separator)
     return CsvReader(text, separator).read();
 }
 
+namespace {
+
+// A character that a text file cannot show or hold as itself: a control
+// character, or half of a surrogate pair without its other half. Line
+// breaks and tabs stay, as a quoted field holds them.
+bool needsEscape(const QString &text, qsizetype i)
+{
+    const QChar ch = text[i];
+    if (ch == u'\n' || ch == u'\r' || ch == u'\t')
+        return false;
+    if (ch.category() == QChar::Other_Control)
+        return true;
+    if (ch.isHighSurrogate())
+        return !(i + 1 < text.size() && text[i + 1].isLowSurrogate());
+    if (ch.isLowSurrogate())
+        return !(i > 0 && text[i - 1].isHighSurrogate());
+    return false;
+}
+
+bool holdsEscape(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (needsEscape(text, i))
+            return true;
+    return false;
+}
+
+QString escapeCode(QChar ch)
+{
+    return QStringLiteral("\\u") + QString::number(ch.unicode(), 16).rightJustified(4, u'0').toUpper();
+}
+
+} // namespace
+
 QString csvField(const QString &field, QChar separator)
 {
-    const bool quoted = field.contains(separator) || field.contains(u'"') || field.contains(u'\n') ||
+    const bool escaped = holdsEscape(field);
+    const bool quoted = escaped || field.contains(separator) || field.contains(u'"') || field.contains(u'\n') ||
                         field.contains(u'\r') ||
                         (!field.isEmpty() && (field.front().isSpace() || field.back().isSpace()));
     if (!quoted)
         return field;
-    QString text = field;
-    text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + text + u'"';
+    QString text;
+    text.reserve(field.size() + 2);
+    text += u'"';
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar ch = field[i];
+        if (ch == u'"')
+            text += QStringLiteral("\"\"");
+        else if (ch == u'\\')
+            text += QStringLiteral("\\\\");
+        else if (needsEscape(field, i))
+            text += escapeCode(ch);
+        else
+            text += ch;
+    }
+    text += u'"';
+    return text;
+}
+
+QString visibleText(const QString &text)
+{
+    if (!holdsEscape(text) && !text.contains(u'\n') && !text.contains(u'\r') && !text.contains(u'\t'))
+        return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        shown += needsEscape(text, i) || text[i] == u'\n' || text[i] == u'\r' || text[i] == u'\t' ? escapeCode(text[i])
+                                                                                                  : QString(text[i]);
+    return shown;
 }
 
 QString csvLine(const QStringList &fields, QChar separator)

@@ -7,7 +7,8 @@
 
 // Comma-separated values as RFC 4180 has them: fields between separators, a
 // field in double quotes may hold separators, line breaks and doubled quotes
-// (""), records end at CRLF or LF. QtCore only.
+// (""), records end at CRLF or LF. In quotes, \\ and \uXXXX stand for a
+// backslash and the character of that code. QtCore only.
 namespace classwork {
 
 // A record and the line it begins on (from 1).
@@ -36,8 +37,14 @@ struct CsvReading {
 CsvReading readCsv(QStringView text, QChar separator = u',');
 
 // The field as a record holds it: in quotes, with its quotes doubled, when it
-// holds a separator, a quote, a line break or blanks at either end.
+// holds a separator, a quote, a line break or blanks at either end. A control
+// character (but a line break or a tab) or a lone surrogate is written in
+// quotes as \uXXXX, and a backslash in quotes as \\, so that a file holds no
+// character that a text tool cuts or drops, and reads back as written.
 QString csvField(const QString &field, QChar separator = u',');
+// The text with every control character, line breaks and tabs too, and every
+// lone surrogate written as \uXXXX: for one line of a message or a terminal.
+QString visibleText(const QString &text);
 // The fields joined by the separator, ended by CRLF.
 QString csvLine(const QStringList &fields, QChar separator = u',');
 

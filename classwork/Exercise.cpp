@@ -5,6 +5,7 @@
 #include "spanning/SpanningSteps.h"
 #include "traversal/TraversalSteps.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -73,9 +74,10 @@ QString setText(QList<int> values)
 QString countOfLists(qsizetype count)
 {
     if (count == 1)
-        return QStringLiteral("o lista");
-    return count % 100 >= 1 && count % 100 <= 19 ? QStringLiteral("%1 liste").arg(count)
-                                                 : QStringLiteral("%1 de liste").arg(count);
+        return QCoreApplication::translate("classwork::Exercise", "o lista");
+    return count % 100 >= 1 && count % 100 <= 19
+               ? QCoreApplication::translate("classwork::Exercise", "%1 liste").arg(count)
+               : QCoreApplication::translate("classwork::Exercise", "%1 de liste").arg(count);
 }
 
 // The typed lists of lab 1, one a vertex in order; or the problem.
@@ -101,10 +103,12 @@ TypedLists splitLists(const QString &answer, int n)
         const QRegularExpressionMatch match = label.match(piece);
         if (match.hasMatch()) {
             if (match.captured(1).toLongLong() != i + 1) {
-                typed.problem = QStringLiteral("Lista de pe locul %1 incepe cu \"%2\": scrie listele in ordine, de "
-                                               "la 1.")
-                                    .arg(i + 1)
-                                    .arg(match.captured(0).trimmed());
+                typed.problem =
+                    QCoreApplication::translate("classwork::Exercise",
+                                                "Lista de pe locul %1 incepe cu \"%2\": scrie listele in ordine, de "
+                                                "la 1.")
+                        .arg(i + 1)
+                        .arg(match.captured(0).trimmed());
                 return typed;
             }
             piece = piece.mid(match.capturedEnd());
@@ -130,13 +134,16 @@ Verdict checkLists(const Exercise &exercise, const QString &answer)
 {
     const int n = exercise.graph.n;
     if (answer.trimmed().isEmpty())
-        return {false, QStringLiteral("Scrie lista de adiacenta, o lista de fiecare virf: 1: 2 3; 2: 0; 3: 1.")};
+        return {false,
+                QCoreApplication::translate("classwork::Exercise",
+                                            "Scrie lista de adiacenta, o lista de fiecare virf: 1: 2 3; 2: 0; 3: 1.")};
     const TypedLists typed = splitLists(answer, n);
     if (!typed.problem.isEmpty())
         return {false, typed.problem};
     if (typed.lists.size() != n)
-        return {false,
-                QStringLiteral("Ai scris %1, dar graful are %2 virfuri.").arg(countOfLists(typed.lists.size())).arg(n)};
+        return {false, QCoreApplication::translate("classwork::Exercise", "Ai scris %1, dar graful are %2 virfuri.")
+                           .arg(countOfLists(typed.lists.size()))
+                           .arg(n)};
     for (int v = 1; v <= n; ++v) {
         QList<int> expected = listedSuccessors(exercise.list, v);
         QList<int> given = typed.lists[v - 1];
@@ -151,12 +158,18 @@ Verdict checkLists(const Exercise &exercise, const QString &answer)
             continue;
         QStringList parts;
         if (!missing.isEmpty())
-            parts << (missing.size() == 1 ? QStringLiteral("lipseste %1") : QStringLiteral("lipsesc %1"))
+            parts << (missing.size() == 1 ? QCoreApplication::translate("classwork::Exercise", "lipseste %1")
+                                          : QCoreApplication::translate("classwork::Exercise", "lipsesc %1"))
                          .arg(setText(missing));
         if (!extra.isEmpty())
-            parts << (extra.size() == 1 ? QStringLiteral("%1 este in plus") : QStringLiteral("%1 sint in plus"))
+            parts << (extra.size() == 1 ? QCoreApplication::translate("classwork::Exercise", "%1 este in plus")
+                                        : QCoreApplication::translate("classwork::Exercise", "%1 sint in plus"))
                          .arg(setText(extra));
-        return {false, QStringLiteral("Lista lui %1: %2.").arg(v).arg(parts.join(QStringLiteral("; "))), v - 1};
+        return {false,
+                QCoreApplication::translate("classwork::Exercise", "Lista lui %1: %2.")
+                    .arg(v)
+                    .arg(parts.join(QStringLiteral("; "))),
+                v - 1};
     }
     return {true, adjlist::correctMessage()};
 }

@@ -1,6 +1,7 @@
 #include "shell/ClassCommands.h"
 
 #include "platform/exceptions.h"
+#include "platform/savefile.h"
 #include "report/ClassSheets.h"
 #include "shell/ClassWork.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 
 namespace shell {
 
@@ -23,30 +23,6 @@ const QString kSeries = QStringLiteral("seria");
 const QString kCheck = QStringLiteral("verifica");
 const QString kResult = QStringLiteral("rezultat");
 const QString kLab = QStringLiteral("lucrarea");
-
-void print(FILE *stream, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-}
-
-QString program()
-{
-    return QFileInfo(QCoreApplication::arguments().value(0, QStringLiteral("tervalo"))).fileName();
-}
-
-int usageError(const QString &problem)
-{
-    print(stderr, QCoreApplication::translate("shell::ClassCommands", "%1: %2\nIncercati \"%1 --help\".\n")
-                      .arg(program(), problem));
-    return kUsageError;
-}
-
-int failure(const QString &problem)
-{
-    print(stderr, QStringLiteral("%1: %2\n").arg(program(), problem));
-    return classwork::kSomeUnreadable;
-}
 
 // A whole number of the option in [low, high], or the usage error's text.
 std::optional<int> number(const QCommandLineParser &parser, const QString &option, int low, int high, QString &problem)
@@ -67,6 +43,9 @@ std::optional<int> number(const QCommandLineParser &parser, const QString &optio
 int runSheets(const QCommandLineParser &parser)
 {
     QString problem;
+    if (parser.value(kSheets).isEmpty() && parser.value(kKey).isEmpty())
+        return usageError(
+            QCoreApplication::translate("shell::ClassCommands", "--fise si --cheie cer un nume de fisier."));
     if (!parser.isSet(kLab))
         return usageError(
             QCoreApplication::translate("shell::ClassCommands", "fisele cer lucrarea: --lucrarea 1, 2, 3 sau 4."));
@@ -106,16 +85,23 @@ int runSheets(const QCommandLineParser &parser)
                 QCoreApplication::translate("shell::ClassCommands", "%1: fisierul nu are niciun nume.").arg(path));
     }
     // The series first: when a PDF cannot be written, it makes the same codes again.
-    print(stdout,
-          QCoreApplication::translate("shell::ClassCommands", "Lucrarea %1, %2 virfuri, seria %3: %4 studenti.\n")
-              .arg(request.lab)
-              .arg(request.size)
-              .arg(request.series)
-              .arg(request.names.size()));
-    try {
-        makeSheets(request);
-    } catch (const platform::Exception &e) {
-        return failure(e.message());
+    printText(stdout,
+              QCoreApplication::translate("shell::ClassCommands", "Lucrarea %1, %2 virfuri, seria %3: %4 studenti.\n")
+                  .arg(request.lab)
+                  .arg(request.size)
+                  .arg(request.series)
+                  .arg(request.names.size()));
+    // One file at a time, so that a failure names the file that failed.
+    for (const QString *file : {&request.sheets, &request.key}) {
+        if (file->isEmpty())
+            continue;
+        SheetsRequest one = request;
+        (file == &request.sheets ? one.key : one.sheets).clear();
+        try {
+            makeSheets(one);
+        } catch (const platform::Exception &e) {
+            return writeFailure(*file, e.message());
+        }
     }
     QString done;
     if (!request.sheets.isEmpty())
@@ -124,8 +110,7 @@ int runSheets(const QCommandLineParser &parser)
     if (!request.key.isEmpty())
         done += QCoreApplication::translate("shell::ClassCommands", "Cheia: %1\n")
                     .arg(QDir::toNativeSeparators(request.key));
-    print(stdout, done);
-    return 0;
+    return printResult(done);
 }
 
 int runCheck(const QCommandLineParser &parser)
@@ -134,20 +119,21 @@ int runCheck(const QCommandLineParser &parser)
     if (input.isEmpty())
         return usageError(
             QCoreApplication::translate("shell::ClassCommands", "--verifica cere un fisier CSV sau un dosar."));
+    if (parser.isSet(kResult) && parser.value(kResult).isEmpty())
+        return usageError(QCoreApplication::translate("shell::ClassCommands", "--rezultat cere un nume de fisier."));
     const ClassRun run = checkClassAt(input);
     if (!run.failure.isEmpty())
         return failure(run.failure);
     if (parser.isSet(kResult)) {
-        try {
-            writeVerdicts(run.check, parser.value(kResult));
-        } catch (const platform::Exception &e) {
-            return failure(e.message());
-        }
-    } else {
-        print(stdout, classwork::verdictsCsv(run.check));
+        QString why;
+        if (platform::writeWholeFile(parser.value(kResult), classwork::verdictsCsv(run.check).toUtf8(), &why) !=
+            platform::FileWrite::Written)
+            return writeFailure(parser.value(kResult), why);
+    } else if (printResult(classwork::verdictsCsv(run.check)) != 0) {
+        return kFailure;
     }
     for (const QString &line : run.problems())
-        print(stderr, QStringLiteral("%1: %2\n").arg(program(), line));
+        printText(stderr, QStringLiteral("%1: %2\n").arg(programName(), line));
     return run.exitStatus();
 }
 
@@ -199,6 +185,8 @@ QList<WindowlessCommand> classCommands()
     sheets.isAsked = [](const QCommandLineParser &parser) { return parser.isSet(kSheets) || parser.isSet(kKey); };
     sheets.run = runSheets;
     sheets.paints = true;
+    sheets.name = QStringLiteral("--fise/--cheie");
+    sheets.shared = {kLab};
 
     WindowlessCommand check;
     check.options = {
@@ -219,6 +207,7 @@ QList<WindowlessCommand> classCommands()
     };
     check.isAsked = [](const QCommandLineParser &parser) { return parser.isSet(kCheck); };
     check.run = runCheck;
+    check.name = QStringLiteral("--verifica");
     return {sheets, check};
 }
 

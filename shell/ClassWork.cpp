@@ -95,6 +95,7 @@ ClassRun checkFolder(const QDir &folder)
         folder.entryList({QStringLiteral("*.tervalo")}, QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
     QList<classwork::Submission> submissions;
     QList<std::optional<QString>> problems; // by student, in order
+    QStringList verdicts;                   // known before the check, or ""
     for (const QString &name : names) {
         QString problem;
         const std::optional<QByteArray> bytes = readSmallFile(folder.filePath(name), exercise::kMaxFileBytes, problem);
@@ -103,13 +104,18 @@ ClassRun checkFolder(const QDir &folder)
             saved.problem = problem;
         submissions << saved.submission;
         problems << (saved.problem.isEmpty() ? std::nullopt : std::optional<QString>(saved.problem));
+        verdicts << saved.verdict;
     }
     // Unreadable files are checked as nothing, then named with their fault.
     run.check = classwork::checkSubmissions(submissions);
     for (qsizetype i = 0; i < run.check.students.size(); ++i) {
+        classwork::Checked &checked = run.check.students[i];
+        if (!problems[i] && !verdicts[i].isEmpty()) {
+            checked.outcome = classwork::Outcome::Wrong;
+            checked.verdict = verdicts[i];
+        }
         if (!problems[i])
             continue;
-        classwork::Checked &checked = run.check.students[i];
         checked.outcome = classwork::Outcome::BadCode;
         checked.code = checked.submission.code;
         checked.verdict = QCoreApplication::translate("shell::ClassWork", "Fisier necitit: ") + *problems[i];

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <cstdio>
+#include <algorithm>
 
 #ifndef TERVALO_VERSION
 #define TERVALO_VERSION "0"
@@ -41,12 +41,6 @@ QList<QCommandLineOption> qtOptions()
         options << option;
     }
     return options;
-}
-
-void print(FILE *stream, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
 }
 
 } // namespace
@@ -122,12 +116,12 @@ bool CommandLine::needsNoWindow() const
     for (const WindowlessCommand &command : m_commands)
         if (command.isAsked(m_parser))
             return true;
-    return false;
+    return !combinationProblem().isEmpty();
 }
 
 bool CommandLine::needsPainting() const
 {
-    if (!m_parsed)
+    if (!m_parsed || !combinationProblem().isEmpty())
         return false;
     for (const WindowlessCommand &command : m_commands)
         if (command.paints && command.isAsked(m_parser))
@@ -135,9 +129,46 @@ bool CommandLine::needsPainting() const
     return false;
 }
 
+// Every option belongs to the command that reads it, so that none is left
+// unread: an option of a command not asked for, two commands at once, or
+// files for a command that reads none are refused instead of ignored.
+QString CommandLine::combinationProblem() const
+{
+    QList<const WindowlessCommand *> asked;
+    for (const WindowlessCommand &command : m_commands)
+        if (command.isAsked(m_parser))
+            asked << &command;
+    if (asked.size() > 1)
+        return QCoreApplication::translate("CommandLine", "%1 si %2 nu se dau impreuna: o singura comanda odata.")
+            .arg(asked[0]->name, asked[1]->name);
+    const WindowlessCommand *command = asked.value(0, nullptr);
+    // The windows read a code and files, and nothing else of the commands'.
+    const QStringList read = command ? command->shared : QStringList{m_code.names().first()};
+    for (const QString &option : m_parser.optionNames()) {
+        QStringList readers;
+        bool readHere = read.contains(option);
+        for (const WindowlessCommand &other : m_commands) {
+            const bool owns = std::any_of(other.options.begin(), other.options.end(),
+                                          [&](const QCommandLineOption &o) { return o.names().contains(option); });
+            if (owns || other.shared.contains(option))
+                readers << other.name;
+            readHere = readHere || (owns && &other == command);
+        }
+        if (readers.isEmpty() || readHere)
+            continue;
+        if (command)
+            return QCoreApplication::translate("CommandLine", "--%1 nu se da cu %2.").arg(option, command->name);
+        return QCoreApplication::translate("CommandLine", "--%1 se da numai cu %2.")
+            .arg(option, readers.join(QCoreApplication::translate("CommandLine", " sau ")));
+    }
+    if (command && !command->takesFiles && !files().isEmpty())
+        return QCoreApplication::translate("CommandLine", "%1 nu ia fisiere de exercitiu: \"%2\" este in plus.")
+            .arg(command->name, files().first());
+    return {};
+}
+
 int CommandLine::answer() const
 {
-    const QString program = QFileInfo(QCoreApplication::arguments().value(0, QStringLiteral("tervalo"))).fileName();
     if (!m_parsed || badLanguage()) {
         const QStringList unknown = m_parser.unknownOptionNames();
         QString problem;
@@ -150,18 +181,16 @@ int CommandLine::answer() const
             problem =
                 QCoreApplication::translate("CommandLine", "optiune necunoscuta: %1")
                     .arg((unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + unknown.first());
-        print(stderr,
-              QCoreApplication::translate("CommandLine", "%1: %2\nIncercati \"%1 --help\".\n").arg(program, problem));
-        return kUsageError;
+        return usageError(problem);
     }
     if (m_parser.isSet(m_help)) {
-        print(stdout, m_parser.helpText());
-        return 0;
+        return printResult(m_parser.helpText());
     }
     if (m_parser.isSet(m_version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(program, version()));
-        return 0;
+        return printResult(QStringLiteral("%1 %2\n").arg(programName(), version()));
     }
+    if (const QString problem = combinationProblem(); !problem.isEmpty())
+        return usageError(problem);
     for (const WindowlessCommand &command : m_commands)
         if (command.isAsked(m_parser))
             return command.run(m_parser);

@@ -47,6 +47,8 @@ public:
 
 private:
     bool badLanguage() const;
+    // Why the options given make no command line ("" when they make one).
+    QString combinationProblem() const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;

@@ -23,6 +23,8 @@ enum Status { kWritten = 0, kUnreadable = 1, kUsage = 2 };
 struct Reading {
     std::optional<exercise::Input> input;
     QString problem;
+    // The exercise names its lab itself: a code, or a file of our format.
+    bool namesLab = true;
 };
 
 Reading readFile(const QString &fileName, Lab lab)
@@ -36,7 +38,7 @@ Reading readFile(const QString &fileName, Lab lab)
     const exercise::ReadResult read = exercise::readAnyFile(bytes, lab);
     if (!read.input)
         return {std::nullopt, QStringLiteral("%1: %2").arg(fileName, read.error)};
-    return {read.input, {}};
+    return {read.input, {}, exercise::isExerciseFile(bytes)};
 }
 
 // The code's graph in the lab's grid, as "Introducere date" numbers it.
@@ -107,6 +109,15 @@ int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages
         messages << reading.problem << Qt::endl;
         return kUnreadable;
     }
+    if (options.lab != 0 && reading.namesLab && reading.input->lab != lab) {
+        messages << QCoreApplication::translate("shell::StepsCommand",
+                                                "Exercitiul este al lucrarii %1, nu al lucrarii %2: --lucrarea "
+                                                "alege lucrarea doar pentru o lista de adiacenta.")
+                        .arg(int(reading.input->lab))
+                        .arg(options.lab)
+                 << Qt::endl;
+        return kUsage;
+    }
     if (reading.input->lab == Lab::Representations) {
         messages << QCoreApplication::translate("shell::StepsCommand",
                                                 "Lucrarea 1 nu are pasi: pasii sint ai lucrarilor 2, 3 si 4.")
@@ -126,7 +137,7 @@ int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages
         else
             picture::writeGif(deck, options.output, {options.width, options.delayMs});
     } catch (const platform::Exception &e) {
-        messages << e.message() << Qt::endl;
+        messages << writeProblem(options.output, e.message()) << Qt::endl;
         return kUnreadable;
     }
     messages << QCoreApplication::translate("shell::StepsCommand", "Am scris %1 pasi in %2.")
@@ -136,10 +147,79 @@ int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages
     return kWritten;
 }
 
+namespace {
+
+// The messages of a run, each line a message: a problem prefixed by the
+// program's name, a usage error with the hint to --help.
+void printMessages(const QString &text, int status)
+{
+    QStringList lines = text.split(u'\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    if (status == kWritten) {
+        for (const QString &line : lines)
+            printText(stderr, line + u'\n');
+        return;
+    }
+    const QString last = lines.isEmpty() ? QString() : lines.takeLast();
+    for (const QString &line : lines)
+        failure(line);
+    if (status == kUsage)
+        usageError(last);
+    else
+        failure(last);
+}
+
+// The options read and the file written; the messages on `messages`.
+int runSteps(const QCommandLineParser &parser, QTextStream &messages)
+{
+    StepsCommandOptions options;
+    options.output = parser.value(QStringLiteral("pasi"));
+    options.code = parser.value(QStringLiteral("cod"));
+    options.format = parser.value(QStringLiteral("format"));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        messages << QCoreApplication::translate("shell::StepsCommand", "Dati un singur fisier de exercitiu, nu %1.")
+                        .arg(files.size())
+                 << Qt::endl;
+        return int(kUsage);
+    }
+    options.file = files.value(0);
+    // A number that is not one is a usage error, never a default.
+    const auto number = [&](const QString &name, int &into) {
+        if (!parser.isSet(name))
+            return true;
+        bool ok = false;
+        const int value = parser.value(name).toInt(&ok);
+        if (ok)
+            into = value;
+        else
+            messages << QCoreApplication::translate("shell::StepsCommand", "--%1 cere un numar, nu \"%2\".")
+                            .arg(name, parser.value(name))
+                     << Qt::endl;
+        return ok;
+    };
+    if (!number(QStringLiteral("lucrarea"), options.lab) || !number(QStringLiteral("latime"), options.width) ||
+        !number(QStringLiteral("durata"), options.delayMs))
+        return int(kUsage);
+    if (parser.isSet(QStringLiteral("lucrarea")) && options.lab == 0) {
+        // 0 stands for "not given" in the options, but was given here.
+        messages << QCoreApplication::translate("shell::StepsCommand", "Lucrarea este 2, 3 sau 4, nu 0.") << Qt::endl;
+        return int(kUsage);
+    }
+    return exportStepsCommand(options, messages);
+}
+
+} // namespace
+
 int exportStepsCommand(const StepsCommandOptions &options)
 {
-    QTextStream messages(stderr);
-    return exportStepsCommand(options, messages);
+    QString text;
+    QTextStream messages(&text);
+    const int status = exportStepsCommand(options, messages);
+    messages.flush();
+    printMessages(text, status);
+    return status;
 }
 
 WindowlessCommand stepsCommand()
@@ -165,45 +245,17 @@ WindowlessCommand stepsCommand()
          QStringLiteral("MS")},
     };
     command.paints = true;
+    command.name = QStringLiteral("--pasi");
+    command.shared = {QStringLiteral("cod"), QStringLiteral("lucrarea")};
+    command.takesFiles = true;
     command.isAsked = [](const QCommandLineParser &parser) { return parser.isSet(QStringLiteral("pasi")); };
     command.run = [](const QCommandLineParser &parser) {
-        StepsCommandOptions options;
-        options.output = parser.value(QStringLiteral("pasi"));
-        options.code = parser.value(QStringLiteral("cod"));
-        options.format = parser.value(QStringLiteral("format"));
-        const QStringList files = parser.positionalArguments();
-        QTextStream messages(stderr);
-        if (files.size() > 1) {
-            messages << QCoreApplication::translate("shell::StepsCommand", "Dati un singur fisier de exercitiu, nu %1.")
-                            .arg(files.size())
-                     << Qt::endl;
-            return int(kUsage);
-        }
-        options.file = files.value(0);
-        // A number that is not one is a usage error, never a default.
-        const auto number = [&](const QString &name, int &into) {
-            if (!parser.isSet(name))
-                return true;
-            bool ok = false;
-            const int value = parser.value(name).toInt(&ok);
-            if (ok)
-                into = value;
-            else
-                messages << QCoreApplication::translate("shell::StepsCommand", "--%1 cere un numar, nu \"%2\".")
-                                .arg(name, parser.value(name))
-                         << Qt::endl;
-            return ok;
-        };
-        if (!number(QStringLiteral("lucrarea"), options.lab) || !number(QStringLiteral("latime"), options.width) ||
-            !number(QStringLiteral("durata"), options.delayMs))
-            return int(kUsage);
-        if (parser.isSet(QStringLiteral("lucrarea")) && options.lab == 0) {
-            // 0 stands for "not given" in the options, but was given here.
-            messages << QCoreApplication::translate("shell::StepsCommand", "Lucrarea este 2, 3 sau 4, nu 0.")
-                     << Qt::endl;
-            return int(kUsage);
-        }
-        return exportStepsCommand(options, messages);
+        QString text;
+        QTextStream messages(&text);
+        const int status = runSteps(parser, messages);
+        messages.flush();
+        printMessages(text, status);
+        return status;
     };
     return command;
 }

@@ -29,6 +29,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <memory>
+#include <vector>
 
 using namespace platform;
 using representations::fLab01;
@@ -563,11 +564,18 @@ int runTervalo(int argc, char **argv, const std::function<void()> &createWindows
     const QStringList arguments = argumentList(argc, argv);
     const CommandLine commandLine(arguments);
     if (commandLine.needsNoWindow()) {
+        // A "-platform" given would win over the variable; the last one
+        // wins, so offscreen goes at the end. Both outlive the application.
+        static char platformOption[] = "-platform";
+        static char offscreen[] = "offscreen";
+        std::vector<char *> paintingArgv(argv, argv + argc);
+        paintingArgv.insert(paintingArgv.end(), {platformOption, offscreen, nullptr});
+        int paintingArgc = argc + 2;
         std::unique_ptr<QCoreApplication> core;
         if (commandLine.needsPainting()) {
             // Fonts and painters without any display: no window is shown.
             qputenv("QT_QPA_PLATFORM", "offscreen");
-            core = std::make_unique<QGuiApplication>(argc, argv);
+            core = std::make_unique<QGuiApplication>(paintingArgc, paintingArgv.data());
         } else {
             core = std::make_unique<QCoreApplication>(argc, argv);
         }

@@ -35,6 +35,13 @@ private slots:
     void sheetsUsage();
     void checkCsv();
     void checkFolder();
+    void combinations_data();
+    void combinations();
+    void englishMessages_data();
+    void englishMessages();
+    void controlCharactersInAClass();
+    void failedOutput_data();
+    void failedOutput();
 };
 
 namespace {
@@ -51,6 +58,10 @@ Run runProgram(const QStringList &arguments, const QString &folder)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(display));
+    // Outside `folder`, which stays as the program leaves it, and private,
+    // so that Qt has no warning of its own to add to the error output.
+    static QTemporaryDir runtime;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("HOME"), folder);
     env.insert(QStringLiteral("XDG_STATE_HOME"), folder + QStringLiteral("/state"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/config"));
@@ -394,6 +405,8 @@ void TestCommandLine::sheetsUsage_data()
     QTest::newRow("no lab") << QStringList{"--fise", "f.pdf", "--numar", "3"} << 2 << "--lucrarea";
     QTest::newRow("lab 5") << QStringList{"--fise", "f.pdf", "--lucrarea", "5", "--numar", "3"} << 2
                            << "--lucrarea \"5\": se asteapta un numar de la 1 la 4.";
+    QTest::newRow("no file named") << QStringList{"--fise", "", "--lucrarea", "2", "--numar", "3"} << 2
+                                   << "--fise si --cheie cer un nume de fisier.";
     QTest::newRow("no students") << QStringList{"--fise", "f.pdf", "--lucrarea", "2"} << 2
                                  << "dati fie --studenti FISIER, fie --numar N.";
     QTest::newRow("both") << QStringList{"--cheie", "k.pdf", "--lucrarea", "2", "--numar", "3", "--studenti", "n.txt"}
@@ -491,9 +504,267 @@ void TestCommandLine::checkFolder()
                  .arg(classwork::csvField(QStringLiteral("Fisier necitit: ") + ion)));
     QVERIFY2(run.err.contains(QStringLiteral("Ion: Fisier necitit: ")), qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("Rus: Fisier necitit: ")), qPrintable(run.err));
+    // What the code says and the file holds disagree: another lab's graph
+    // and a graph never entered are wrong, and say why; a code mistyped in
+    // a name is not read as "no code".
+    QDir(home.path()).mkdir(QStringLiteral("alte"));
+    exercise::Input otherLab = classwork::inputOfCode(classwork::readCode(u"L2-PX5UF").code);
+    otherLab.code = QStringLiteral("L4-U3UUH");
+    exercise::Input notEntered = exercise::initialInput(exercise::Lab::SpanningTree);
+    notEntered.code = QStringLiteral("L4-U3UUH");
+    writeFile(home.filePath(QStringLiteral("alte/Ema.tervalo")), exercise::writeExercise(otherLab));
+    writeFile(home.filePath(QStringLiteral("alte/Gelu.tervalo")), exercise::writeExercise(notEntered));
+    writeFile(home.filePath(QStringLiteral("alte/Lia L4-U3UUK.tervalo")), exercise::writeExercise(typed));
+    const Run other = runProgram({"--verifica", "alte"}, home.path());
+    QCOMPARE(other.status, 1);
+    QCOMPARE(other.out,
+             QStringLiteral("nume,cod,verdict\r\n"
+                            "Ema,L4-U3UUH,\"Fisierul este al lucrarii 2, dar codul L4-U3UUH este al lucrarii 4.\"\r\n"
+                            "Gelu,L4-U3UUH,\"Graful nu a fost introdus (\"\"Introducere date\"\"): fisierul nu are "
+                            "raspuns.\"\r\n"
+                            "Lia L4-U3UUK,,%1\r\n")
+                 .arg(classwork::csvField(QStringLiteral("Fisier necitit: Codul din numele fisierului nu se poate "
+                                                         "citi: ") +
+                                          classwork::readCode(u"L4-U3UUK").problem)));
+    QCOMPARE(other.err.count(u'\n'), 1);
     // A folder with no saved exercise is unreadable input.
     QDir(home.path()).mkdir(QStringLiteral("gol"));
     QCOMPARE(runProgram({"--verifica", "gol"}, home.path()).status, 1);
+}
+
+// Each option belongs to a command: given without it, with another command,
+// or beside a second command, it is a usage error (2), never ignored and
+// never an attempt to open windows with no display (which aborts).
+void TestCommandLine::combinations_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    const QStringList code{"--cod", "L2-PX5UF"};
+    const QStringList sheets{"--fise", "f.pdf", "--lucrarea", "2", "--numar", "2"};
+    const QStringList check{"--verifica", "bune.csv"};
+    const QStringList steps = QStringList{"--pasi", "p.pdf"} + code;
+    const QString only = QStringLiteral("se da numai cu ");
+    QTest::newRow("--lucrarea and --numar alone")
+        << QStringList{"--lucrarea", "2", "--numar", "3"} << 2 << "--lucrarea " + only + "--fise/--cheie sau --pasi.";
+    QTest::newRow("--rezultat alone") << QStringList{"--rezultat", "x.csv"} << 2
+                                      << "--rezultat " + only + "--verifica.";
+    for (const char *option : {"numar", "studenti", "marime", "seria"})
+        QTest::newRow(qPrintable(QStringLiteral("--%1 alone").arg(QLatin1String(option))))
+            << QStringList{QStringLiteral("--") + QLatin1String(option), "3"} << 2
+            << QStringLiteral("--%1 %2--fise/--cheie.").arg(QLatin1String(option), only);
+    for (const char *option : {"latime", "durata", "format"})
+        QTest::newRow(qPrintable(QStringLiteral("--%1 with a code").arg(QLatin1String(option))))
+            << (QStringList{QStringLiteral("--") + QLatin1String(option), "300"} + code) << 2
+            << QStringLiteral("--%1 %2--pasi.").arg(QLatin1String(option), only);
+    QTest::newRow("--lucrarea with a code") << (code + QStringList{"--lucrarea", "2"}) << 2 << "--lucrarea " + only;
+    QTest::newRow("--lucrarea with a file") << QStringList{"--lucrarea", "4", "lista.txt"} << 2 << "--lucrarea " + only;
+    QTest::newRow("sheets and a check") << (sheets + check) << 2 << "--fise/--cheie si --verifica nu se dau impreuna";
+    QTest::newRow("a check and steps") << (check + steps) << 2 << "--verifica si --pasi nu se dau impreuna";
+    QTest::newRow("sheets with --rezultat")
+        << (sheets + QStringList{"--rezultat", "v.csv"}) << 2 << "--rezultat nu se da cu --fise/--cheie.";
+    QTest::newRow("sheets with a code") << (sheets + code) << 2 << "--cod nu se da cu --fise/--cheie.";
+    QTest::newRow("sheets with a file") << (sheets + QStringList{"tema.tervalo"}) << 2
+                                        << "--fise/--cheie nu ia fisiere de exercitiu: \"tema.tervalo\"";
+    QTest::newRow("a check with --lucrarea")
+        << (check + QStringList{"--lucrarea", "2"}) << 2 << "--lucrarea nu se da cu --verifica.";
+    QTest::newRow("a check with --numar")
+        << (check + QStringList{"--numar", "2"}) << 2 << "--numar nu se da cu --verifica.";
+    QTest::newRow("a check with a code") << (check + code) << 2 << "--cod nu se da cu --verifica.";
+    QTest::newRow("a check with a file") << (check + QStringList{"alta.csv"}) << 2 << "\"alta.csv\" este in plus";
+    QTest::newRow("a check, no result file named")
+        << (check + QStringList{"--rezultat", ""}) << 2 << "--rezultat cere un nume de fisier.";
+    QTest::newRow("steps with --numar") << (steps + QStringList{"--numar", "2"}) << 2 << "--numar nu se da cu --pasi.";
+    QTest::newRow("steps, a code of another lab")
+        << (steps + QStringList{"--lucrarea", "3"}) << 2 << "al lucrarii 2, nu al lucrarii 3";
+    QTest::newRow("steps, a file of another lab")
+        << QStringList{"--pasi", "p.pdf", "--lucrarea", "4", "tema.tervalo"} << 2 << "al lucrarii 2, nu al lucrarii 4";
+    QTest::newRow("steps without an exercise") << QStringList{"--pasi", "p.pdf"} << 2 << "tervalo: Lipseste exercitiul";
+    QTest::newRow("steps, two files") << QStringList{"--pasi", "p.pdf", "a.tervalo", "b.tervalo"} << 2
+                                      << "tervalo: Dati un singur fisier";
+    QTest::newRow("steps, a wrong code") << QStringList{"--pasi", "p.pdf", "--cod", "L2-PX5FU"} << 1
+                                         << "tervalo: Codul L2-PX5FU nu exista";
+    // What is right runs.
+    QTest::newRow("steps, the code's own lab") << (steps + QStringList{"--lucrarea", "2"}) << 0 << "pasi in p.pdf";
+    QTest::newRow("steps, a file and its own lab")
+        << QStringList{"--pasi", "p.gif", "--lucrarea", "2", "--latime", "200", "tema.tervalo"} << 0 << "pasi in p.gif";
+    QTest::newRow("steps, Qt's platform named") << (steps + QStringList{"-platform", "xcb"}) << 0 << "pasi in p.pdf";
+    QTest::newRow("a check") << check << 0 << "";
+    QTest::newRow("sheets") << (sheets + QStringList{"--lang", "ro"}) << 0 << "";
+    QTest::newRow("help over anything") << QStringList{"--help", "--numar", "3", "--rezultat", "x"} << 0 << "";
+}
+
+void TestCommandLine::combinations()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QTemporaryDir home;
+    writeFile(home.filePath(QStringLiteral("bune.csv")), "Ana Pop,L3-9JPYT,1 8 6 4 2 7 9 5 10 3\n");
+    writeFile(home.filePath(QStringLiteral("tema.tervalo")),
+              exercise::writeExercise(classwork::inputOfCode(classwork::readCode(u"L2-PX5UF").code)));
+    const Run run = runProgram(arguments, home.path());
+    QVERIFY2(run.status != -1, "ended by a signal");
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    // Every problem begins with the program's name; a usage error ends with
+    // the hint to --help.
+    if (status != 0) {
+        for (const QString &line : run.err.split(u'\n', Qt::SkipEmptyParts))
+            QVERIFY2(line.startsWith(QStringLiteral("tervalo: ")) || line.startsWith(QStringLiteral("Incercati ")),
+                     qPrintable(line));
+        QCOMPARE(run.err.endsWith(QStringLiteral("Incercati \"tervalo --help\".\n")), status == 2);
+    }
+    if (status == 2)
+        for (const char *file : {"f.pdf", "p.pdf", "v.csv", "x.csv"})
+            QVERIFY2(!QFile::exists(home.filePath(QLatin1String(file))), file);
+}
+
+// Under --lang en the class work, the command line and the steps speak
+// English, every word of them.
+void TestCommandLine::englishMessages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("a class, bad rows and codes")
+        << QStringList{"--lang", "en", "--verifica", "clasa.csv"} << 1
+        << "Dan,L3-9JPYT,Position 4: vertex 4 is missing.\r\n"
+           "Eva,L3-9JPYZ,Code not read: The code L3-9JPYZ does not exist: a character is wrong or two are swapped.\r\n"
+        << "tervalo: line 3: The line has 2 fields instead of 3: name, code, answer.\n"
+           "tervalo: line 4, Eva: Code not read: The code L3-9JPYZ does not exist";
+    QTest::newRow("a code of no shape") << QStringList{"--lang", "en", "--verifica", "forma.csv"} << 1
+                                        << "Ana,x,\"Code not read: \"\"x\"\" is not a code: a code is L, the "
+                                           "exercise's number, a dash and 5 characters, for example L2-PX5UF.\"\r\n"
+                                        << "";
+    QTest::newRow("an option outside its command")
+        << QStringList{"--lang", "en", "--lucrarea", "2", "--numar", "3"} << 2 << ""
+        << "tervalo: --lucrarea is given only with --fise/--cheie or --pasi.\nTry \"tervalo --help\".\n";
+    QTest::newRow("two commands") << QStringList{"--lang", "en", "--verifica", "clasa.csv", "--pasi", "p.pdf"} << 2
+                                  << ""
+                                  << "tervalo: --verifica and --pasi cannot be given together";
+    QTest::newRow("steps without an exercise")
+        << QStringList{"--lang", "en", "--pasi", "p.pdf"} << 2 << ""
+        << "tervalo: No exercise given: give a file or an exercise code (for example L2-PX5UF).\nTry ";
+    QTest::newRow("a result that cannot be written")
+        << QStringList{"--lang", "en", "--verifica", "clasa.csv", "--rezultat", "nu/v.csv"} << 1 << ""
+        << "tervalo: nu/v.csv: the file could not be written: No such file or directory\n";
+    QTest::newRow("a folder of files")
+        << QStringList{"--lang", "en", "--verifica", "dosar"} << 1
+        << "Ana L3-9JPYZ,,File not read: The code in the file's name cannot be read: The code L3-9JPYZ does not "
+           "exist"
+        << "tervalo: Ana L3-9JPYZ: File not read: ";
+}
+
+void TestCommandLine::englishMessages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir home;
+    writeFile(home.filePath(QStringLiteral("clasa.csv")), "nume,cod,raspuns\n"
+                                                          "Dan,L3-9JPYT,1 8 6\n"
+                                                          "Ion,L3-9JPYT\n"
+                                                          "Eva,L3-9JPYZ,1 2 3\n");
+    writeFile(home.filePath(QStringLiteral("forma.csv")), "Ana,x,1\n");
+    QDir(home.path()).mkdir(QStringLiteral("dosar"));
+    exercise::Input typed = classwork::inputOfCode(classwork::readCode(u"L3-9JPYT").code);
+    typed.code.clear();
+    writeFile(home.filePath(QStringLiteral("dosar/Ana L3-9JPYZ.tervalo")), exercise::writeExercise(typed));
+    const Run run = runProgram(arguments, home.path());
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.contains(out), qPrintable(run.out));
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    // Words that only the Romanian texts hold (an option's name aside).
+    static const QRegularExpression romanian(
+        QStringLiteral("(?<!-)\\b(linia|necitit|Incercati|nu se|Lipseste|Codul|fisierul|lucrarea|Pozitia|cimpuri)\\b"));
+    QVERIFY2(!romanian.match(run.out.section(u'\n', 1) + run.err).hasMatch(), qPrintable(run.out + run.err));
+}
+
+// NULs and control characters in every field of a class: every student is
+// on the standard output and in the verdicts file, which read back as the
+// rows the check made; each problem is one line of the error output.
+void TestCommandLine::controlCharactersInAClass()
+{
+    QTemporaryDir home;
+    const QString right = QStringLiteral("1 8 6 4 2 7 9 5 10 3");
+    const QChar nul(0);
+    const QList<QStringList> rows{
+        {QStringLiteral("A") + nul + QStringLiteral("na\x01"), QStringLiteral("L3-9JPYT"),
+         QStringLiteral("1 8 6") + nul + QStringLiteral(" 4")},
+        {QStringLiteral("Dan\x1b[31m"), QStringLiteral("L3-9J") + nul + QStringLiteral("PYT"), QStringLiteral("1")},
+        {QStringLiteral("E\x7Fva") + QChar(0x85), QStringLiteral("\x02L3-9JPYT"), right + QStringLiteral("\x03")},
+        {QStringLiteral("Ion\tPop\x0b"), QStringLiteral("L3-9JPYT") + nul, right},
+        {QStringLiteral("Ro\nza"), QStringLiteral("L3-9JPYT"), right + u'\r' + nul},
+        {QStringLiteral("Zoe"), QStringLiteral("L3-9JPYT"), right},
+    };
+    QString csv;
+    for (const QStringList &row : rows)
+        csv += classwork::csvLine(row);
+    writeFile(home.filePath(QStringLiteral("clasa.csv")), csv.toUtf8());
+    const classwork::ClassCheck expected = classwork::checkClassCsv(csv);
+    QCOMPARE(expected.students.size(), rows.size());
+
+    const Run printed = runProgram({"--verifica", "clasa.csv"}, home.path());
+    const Run written = runProgram({"--verifica", "clasa.csv", "--rezultat", "verdicte.csv"}, home.path());
+    QCOMPARE(printed.status, int(expected.exitStatus()));
+    QCOMPARE(written.status, int(expected.exitStatus()));
+    QVERIFY(written.out.isEmpty());
+    const QString file = readText(home.filePath(QStringLiteral("verdicte.csv")));
+    QCOMPARE(file, printed.out);
+    for (const QString &output : {printed.out, file}) {
+        // No character of the text is a control but line ends and tabs.
+        for (QChar ch : output)
+            QVERIFY2(ch == u'\r' || ch == u'\n' || ch == u'\t' || ch.category() != QChar::Other_Control,
+                     qPrintable(QString::number(ch.unicode(), 16)));
+        const classwork::CsvReading reading = classwork::readCsv(output);
+        QVERIFY(reading.problems.isEmpty());
+        QCOMPARE(reading.records.size(), rows.size() + 1);
+        QCOMPARE(reading.records.first().fields, QStringList({"nume", "cod", "verdict"}));
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const classwork::Checked &checked = expected.students[i];
+            QCOMPARE(reading.records[i + 1].fields,
+                     QStringList({checked.submission.name, checked.code, checked.verdict}));
+        }
+    }
+    QCOMPARE(expected.students.last().verdict, QStringLiteral("Corect!"));
+    // A line of the error output for each problem, each whole and shown.
+    const QStringList problems = classwork::problemLines(expected);
+    QVERIFY(problems.size() >= 3);
+    QStringList lines;
+    for (const QString &problem : problems)
+        lines << QStringLiteral("tervalo: ") + problem;
+    QCOMPARE(printed.err, lines.join(u'\n') + u'\n');
+    QCOMPARE(written.err, printed.err);
+    QVERIFY(!printed.err.contains(nul));
+    QVERIFY(printed.err.contains(QStringLiteral("Dan\\u001B[31m: Cod necitit: ")));
+}
+
+// A file that cannot be written is named, with the reason.
+void TestCommandLine::failedOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("verdicts") << QStringList{"--verifica", "bune.csv", "--rezultat", "nu/v.csv"}
+                              << "tervalo: nu/v.csv: fisierul nu a putut fi scris: No such file or directory\n";
+    QTest::newRow("the key after the sheets")
+        << QStringList{"--fise", "f.pdf", "--cheie", "nu/k.pdf", "--lucrarea", "2", "--numar", "2"}
+        << "tervalo: Cannot create file nu/k.pdf\n";
+    QTest::newRow("steps") << QStringList{"--pasi", "nu/p.gif", "--cod", "L2-PX5UF"}
+                           << "tervalo: Cannot create file nu/p.gif\n";
+}
+
+void TestCommandLine::failedOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    QTemporaryDir home;
+    writeFile(home.filePath(QStringLiteral("bune.csv")), "Ana Pop,L3-9JPYT,1 8 6 4 2 7 9 5 10 3\n");
+    const Run run = runProgram(arguments, home.path());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, err);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -47,6 +47,8 @@ private slots:
     void readCsv();
     void csvFields_data();
     void csvFields();
+    void visibleTexts_data();
+    void visibleTexts();
     void checkClass();
     void semicolonSeparatedClass_data();
     void semicolonSeparatedClass();
@@ -803,6 +805,11 @@ void TestCoreClasswork::readCsv_data()
     QTest::newRow("quote never closed") << "a,b\nc,\"d\ne,f\n"
                                         << "1:a|b"
                                         << "2:" + unclosed;
+    QTest::newRow("escapes in quotes") << "\"a\\u0041\\\\b\\x\\u00\",\"\\u0x1F\\U0041\\uD83D\\uDE00\""
+                                       << QStringLiteral("1:aA\\b\\x\\u00|\\u0x1F\\U0041\U0001F600") << "";
+    QTest::newRow("no escapes outside quotes") << "a\\u0041,\\\\"
+                                               << "1:a\\u0041|\\\\"
+                                               << "";
     QTest::newRow("quote closed on a later line") << "a,\"b\nc\"x\nd,e"
                                                   << "3:d|e"
                                                   << "1:Dupa ghilimelele care inchid un cimp urmeaza \"x\" in loc de "
@@ -839,6 +846,35 @@ void TestCoreClasswork::csvFields_data()
                                      << "\" a\"";
     QTest::newRow("semicolon, comma file") << "2 3; 4"
                                            << "2 3; 4";
+    // A control character is written as \uXXXX in quotes, a backslash there
+    // doubled; line breaks and tabs stay as they are.
+    QTest::newRow("NUL") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << "\"a\\u0000b\"";
+    QTest::newRow("escape sequence") << "\x1b[31mAna"
+                                     << "\"\\u001B[31mAna\"";
+    QTest::newRow("DEL and a C1 control") << QStringLiteral("a\x7F") + QChar(0x85) << "\"a\\u007F\\u0085\"";
+    QTest::newRow("tab inside") << "a\tb"
+                                << "a\tb";
+    QTest::newRow("backslash, plain") << "1\\2"
+                                      << "1\\2";
+    QTest::newRow("backslash in quotes") << "\\u0041, \\"
+                                         << "\"\\\\u0041, \\\\\"";
+    QTest::newRow("a lone surrogate") << QString(QChar(0xD83D)) + u'x' << "\"\\uD83Dx\"";
+    QTest::newRow("a surrogate pair") << QStringLiteral("\U0001F600") << QStringLiteral("\U0001F600");
+    QTest::newRow("every control character") <<
+        [] {
+            QString all;
+            for (char16_t c = 0; c < 0x20; ++c)
+                all += QChar(c);
+            return all;
+        }() <<
+        [] {
+            QString written = QStringLiteral("\"");
+            for (char16_t c = 0; c < 0x20; ++c)
+                written += c == u'\t' || c == u'\n' || c == u'\r'
+                               ? QString(QChar(c))
+                               : QStringLiteral("\\u%1").arg(uint(c), 4, 16, QChar(u'0')).toUpper().replace(u'U', u'u');
+            return written + u'"';
+        }();
 }
 
 // Written fields read back as themselves, whatever they hold.
@@ -853,6 +889,29 @@ void TestCoreClasswork::csvFields()
     QCOMPARE(reading.records[1].fields, fields);
     QVERIFY(reading.problems.isEmpty());
     QCOMPARE(csvField(QStringLiteral("2 3; 4"), u';'), QStringLiteral("\"2 3; 4\""));
+}
+
+void TestCoreClasswork::visibleTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "Ana Pop, 1 2 3"
+                           << "Ana Pop, 1 2 3";
+    QTest::newRow("line breaks and tabs too") << "a\nb\r\tc"
+                                              << "a\\u000Ab\\u000D\\u0009c";
+    QTest::newRow("NUL and escape") << QStringLiteral("a") + QChar(0) + QStringLiteral("\x1b[0m")
+                                    << "a\\u0000\\u001B[0m";
+    QTest::newRow("backslash as it is") << "a\\b"
+                                        << "a\\b";
+    QTest::newRow("lone surrogate") << QString(QChar(0xDE00)) << "\\uDE00";
+}
+
+// One line of a message or a terminal, whatever the text holds.
+void TestCoreClasswork::visibleTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(visibleText(text), shown);
 }
 
 // A class's CSV: right answers, wrong ones with their first mismatch, rows
@@ -1135,6 +1194,25 @@ void TestCoreClasswork::savedFiles_data()
                                << ""
                                << "Fisierul are peste 512 KB."
                                << "";
+    QTest::newRow("a mistyped code in its name")
+        << "Ana L3-9JPYZ.tervalo" << exercise::writeExercise(typed) << "Ana L3-9JPYZ"
+        << "" << QStringLiteral("Codul din numele fisierului nu se poate citi: ") + readCode(u"L3-9JPYZ").problem << "";
+    // The lab 2 window's graph saved with a lab 3 code: the walks differ,
+    // and the verdict says why rather than where.
+    exercise::Input otherLab = inputOfCode(readCode(u"L2-PX5UF").code);
+    otherLab.code = QStringLiteral("L3-9JPYT");
+    QTest::newRow("another lab than its code's")
+        << "Ema.tervalo" << exercise::writeExercise(otherLab) << "Ema"
+        << "L3-9JPYT"
+        << ""
+        << "Fisierul este al lucrarii 2, dar codul L3-9JPYT este al lucrarii 3.";
+    exercise::Input notEntered = exercise::initialInput(exercise::Lab::BreadthFirst);
+    notEntered.code = QStringLiteral("L3-9JPYT");
+    QTest::newRow("a graph never entered")
+        << "Gelu.tervalo" << exercise::writeExercise(notEntered) << "Gelu"
+        << "L3-9JPYT"
+        << ""
+        << "Graful nu a fost introdus (\"Introducere date\"): fisierul nu are raspuns.";
 }
 
 void TestCoreClasswork::savedFiles()
@@ -1152,7 +1230,8 @@ void TestCoreClasswork::savedFiles()
         return;
     const ClassCheck check = checkSubmissions({saved.submission});
     QCOMPARE(check.students.first().code, code);
-    QCOMPARE(check.students.first().verdict, verdict);
+    // A verdict known before the check stands in for the check's.
+    QCOMPARE(saved.verdict.isEmpty() ? check.students.first().verdict : saved.verdict, verdict);
 }
 
 QTEST_GUILESS_MAIN(TestCoreClasswork)

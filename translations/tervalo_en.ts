@@ -77,12 +77,24 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
         <translation>unknown option: %1</translation>
     </message>
     <message>
-        <source>%1: %2
-Incercati &quot;%1 --help&quot;.
-</source>
-        <translation>%1: %2
-Try &quot;%1 --help&quot;.
-</translation>
+        <source>%1 si %2 nu se dau impreuna: o singura comanda odata.</source>
+        <translation>%1 and %2 cannot be given together: one command at a time.</translation>
+    </message>
+    <message>
+        <source>--%1 nu se da cu %2.</source>
+        <translation>--%1 is not given with %2.</translation>
+    </message>
+    <message>
+        <source>--%1 se da numai cu %2.</source>
+        <translation>--%1 is given only with %2.</translation>
+    </message>
+    <message>
+        <source> sau </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>%1 nu ia fisiere de exercitiu: &quot;%2&quot; este in plus.</source>
+        <translation>%1 takes no exercise files: &quot;%2&quot; is one too many.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +865,169 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Echipa Tervalo</source>
         <translation>The Tervalo team</translation>
+    </message>
+</context>
+<context>
+    <name>classwork::ClassCheck</name>
+    <message>
+        <source>Cod necitit: </source>
+        <translation>Code not read: </translation>
+    </message>
+    <message>
+        <source>un cimp</source>
+        <translation>one field</translation>
+    </message>
+    <message>
+        <source>%1 cimpuri</source>
+        <translation>%1 fields</translation>
+    </message>
+    <message>
+        <source>%1 de cimpuri</source>
+        <translation>%1 fields</translation>
+    </message>
+    <message>
+        <source>Linia are %1 in loc de 3: nume, cod, raspuns.</source>
+        <translation>The line has %1 instead of 3: name, code, answer.</translation>
+    </message>
+    <message>
+        <source>Lipseste numele studentului.</source>
+        <translation>The student&apos;s name is missing.</translation>
+    </message>
+    <message>
+        <source>linia %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>linia %1, %2: %3</source>
+        <translation>line %1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>classwork::Code</name>
+    <message>
+        <source>un cod are forma L, numarul lucrarii, o liniuta si %1 caractere, de exemplu %2</source>
+        <translation>a code is L, the exercise&apos;s number, a dash and %1 characters, for example %2</translation>
+    </message>
+    <message>
+        <source>Lucrarea %1 nu exista: lucrarile sint 1, 2, 3 si 4.</source>
+        <translation>There is no exercise %1: the exercises are 1, 2, 3 and 4.</translation>
+    </message>
+    <message>
+        <source>La lucrarea %1 graful are intre %2 si %3 virfuri, nu %4.</source>
+        <translation>In exercise %1 the graph has between %2 and %3 vertices, not %4.</translation>
+    </message>
+    <message>
+        <source>Numarul grafului este intre 0 si %1, nu %2.</source>
+        <translation>The graph&apos;s number is between 0 and %1, not %2.</translation>
+    </message>
+    <message>
+        <source>Scrie codul exercitiului, de exemplu %1.</source>
+        <translation>Type the exercise code, for example %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nu este un cod: %2.</source>
+        <translation>&quot;%1&quot; is not a code: %2.</translation>
+    </message>
+    <message>
+        <source>Codul incepe cu L%1, dar lucrarile sint 1, 2, 3 si 4.</source>
+        <translation>The code begins with L%1, but the exercises are 1, 2, 3 and 4.</translation>
+    </message>
+    <message>
+        <source>Dupa L%1- urmeaza %2 caractere, nu %3.</source>
+        <translation>L%1- is followed by %2 characters, not %3.</translation>
+    </message>
+    <message>
+        <source>Caracterul &quot;%1&quot; nu apare in coduri: ele folosesc cifrele 2-9 si literele fara I, L si O.</source>
+        <translation>The character &quot;%1&quot; is not used in codes: they use the digits 2-9 and the letters but I, L and O.</translation>
+    </message>
+    <message>
+        <source>Codul %1 nu exista: un caracter este gresit sau doua sint inversate.</source>
+        <translation>The code %1 does not exist: a character is wrong or two are swapped.</translation>
+    </message>
+</context>
+<context>
+    <name>classwork::CodeInput</name>
+    <message>
+        <source>Fisierul are peste %1 KB.</source>
+        <translation>The file is over %1 KB.</translation>
+    </message>
+    <message>
+        <source>Nu este un exercitiu salvat de Tervalo.</source>
+        <translation>It is not an exercise saved by Tervalo.</translation>
+    </message>
+    <message>
+        <source>Fisierul nu are cod de exercitiu, nici in nume.</source>
+        <translation>The file has no exercise code, nor in its name.</translation>
+    </message>
+    <message>
+        <source>Codul din numele fisierului nu se poate citi: %1</source>
+        <translation>The code in the file&apos;s name cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Fisierul este al lucrarii %1, dar codul %2 este al lucrarii %3.</source>
+        <translation>The file is of exercise %1, but the code %2 is of exercise %3.</translation>
+    </message>
+    <message>
+        <source>Graful nu a fost introdus (&quot;Introducere date&quot;): fisierul nu are raspuns.</source>
+        <translation>The graph was never entered (&quot;Introducere date&quot;): the file holds no answer.</translation>
+    </message>
+</context>
+<context>
+    <name>classwork::Csv</name>
+    <message>
+        <source>Ghilimelele deschise aici nu se mai inchid.</source>
+        <translation>The quotes opened here are never closed.</translation>
+    </message>
+    <message>
+        <source>Dupa ghilimelele care inchid un cimp urmeaza &quot;%1&quot; in loc de &quot;%2&quot;.</source>
+        <translation>The quotes that close a field are followed by &quot;%1&quot; instead of &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>classwork::Exercise</name>
+    <message>
+        <source>o lista</source>
+        <translation>one list</translation>
+    </message>
+    <message>
+        <source>%1 liste</source>
+        <translation>%1 lists</translation>
+    </message>
+    <message>
+        <source>%1 de liste</source>
+        <translation>%1 lists</translation>
+    </message>
+    <message>
+        <source>Lista de pe locul %1 incepe cu &quot;%2&quot;: scrie listele in ordine, de la 1.</source>
+        <translation>The list in place %1 begins with &quot;%2&quot;: write the lists in order, from 1.</translation>
+    </message>
+    <message>
+        <source>Scrie lista de adiacenta, o lista de fiecare virf: 1: 2 3; 2: 0; 3: 1.</source>
+        <translation>Type the adjacency list, one list per vertex: 1: 2 3; 2: 0; 3: 1.</translation>
+    </message>
+    <message>
+        <source>Ai scris %1, dar graful are %2 virfuri.</source>
+        <translation>You wrote %1, but the graph has %2 vertices.</translation>
+    </message>
+    <message>
+        <source>lipseste %1</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>lipsesc %1</source>
+        <translation>%1 are missing</translation>
+    </message>
+    <message>
+        <source>%1 este in plus</source>
+        <translation>%1 is extra</translation>
+    </message>
+    <message>
+        <source>%1 sint in plus</source>
+        <translation>%1 are extra</translation>
+    </message>
+    <message>
+        <source>Lista lui %1: %2.</source>
+        <translation>The list of %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1627,14 +1802,6 @@ Recover it? If you discard it, it is lost.</translation>
 <context>
     <name>shell::ClassCommands</name>
     <message>
-        <source>%1: %2
-Incercati &quot;%1 --help&quot;.
-</source>
-        <translation>%1: %2
-Try &quot;%1 --help&quot;.
-</translation>
-    </message>
-    <message>
         <source>--%1 &quot;%2&quot;: se asteapta un numar de la %3 la %4.</source>
         <translation>--%1 &quot;%2&quot;: a number from %3 to %4 is expected.</translation>
     </message>
@@ -1707,6 +1874,14 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Unde se scriu verdictele (CSV: nume,cod,verdict); fara ea, la iesirea standard. Exemplu: --rezultat verdicte.csv</source>
         <translation>Where the verdicts are written (CSV: name,code,verdict); without it, to the standard output. Example: --rezultat verdicts.csv</translation>
+    </message>
+    <message>
+        <source>--rezultat cere un nume de fisier.</source>
+        <translation>--rezultat needs a file name.</translation>
+    </message>
+    <message>
+        <source>--fise si --cheie cer un nume de fisier.</source>
+        <translation>--fise and --cheie need a file name.</translation>
     </message>
 </context>
 <context>
@@ -2103,6 +2278,10 @@ Save it before closing?</translation>
         <source>Lucrarea este 2, 3 sau 4, nu 0.</source>
         <translation>The exercise is 2, 3 or 4, not 0.</translation>
     </message>
+    <message>
+        <source>Exercitiul este al lucrarii %1, nu al lucrarii %2: --lucrarea alege lucrarea doar pentru o lista de adiacenta.</source>
+        <translation>The exercise is of exercise %1, not of exercise %2: --lucrarea chooses the exercise only for an adjacency list.</translation>
+    </message>
 </context>
 <context>
     <name>shell::TfMain</name>
@@ -2161,6 +2340,25 @@ Save it before closing?</translation>
     <message>
         <source>Limba aleasa se aplica de la urmatoarea pornire a programului.</source>
         <translation>The chosen language applies from the next start of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::WindowlessCommand</name>
+    <message>
+        <source>%1: %2
+Incercati &quot;%1 --help&quot;.
+</source>
+        <translation>%1: %2
+Try &quot;%1 --help&quot;.
+</translation>
+    </message>
+    <message>
+        <source>%1: fisierul nu a putut fi scris: %2</source>
+        <translation>%1: the file could not be written: %2</translation>
+    </message>
+    <message>
+        <source>iesirea standard nu a putut fi scrisa: %1</source>
+        <translation>the standard output could not be written: %1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,59 @@
+#include "shell/WindowlessCommand.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+
+namespace shell {
+
+bool printText(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    return std::fflush(stream) == 0 && written == size_t(bytes.size());
+}
+
+int printResult(const QString &text)
+{
+    errno = 0;
+    if (printText(stdout, text))
+        return 0;
+    const int error = errno;
+    return failure(QCoreApplication::translate("shell::WindowlessCommand", "iesirea standard nu a putut fi scrisa: %1")
+                       .arg(qt_error_string(error)));
+}
+
+QString programName()
+{
+    return QFileInfo(QCoreApplication::arguments().value(0, QStringLiteral("tervalo"))).fileName();
+}
+
+int usageError(const QString &problem)
+{
+    printText(stderr, QCoreApplication::translate("shell::WindowlessCommand", "%1: %2\nIncercati \"%1 --help\".\n")
+                          .arg(programName(), problem));
+    return kUsageError;
+}
+
+int failure(const QString &problem)
+{
+    printText(stderr, QStringLiteral("%1: %2\n").arg(programName(), problem));
+    return kFailure;
+}
+
+QString writeProblem(const QString &fileName, const QString &cause)
+{
+    const QString shown = QDir::toNativeSeparators(fileName);
+    if (cause.contains(fileName) || cause.contains(shown))
+        return cause;
+    return QCoreApplication::translate("shell::WindowlessCommand", "%1: fisierul nu a putut fi scris: %2")
+        .arg(shown, cause);
+}
+
+int writeFailure(const QString &fileName, const QString &cause)
+{
+    return failure(writeProblem(fileName, cause));
+}
+
+} // namespace shell
