@@ -27,7 +27,7 @@ test: build
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then the soak on a fresh seed, printed for replaying with `make soak`: about
-# a minute, forty students in turn at the same windows.
+# half a minute, forty students in turn at the same windows.
 CI_SOAK_ACTIONS ?= 10000
 test-sanitize: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTERVALO_SANITIZE=ON $(LAUNCHER) >/dev/null
