@@ -25,15 +25,19 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the soak on a fresh seed, printed for replaying with `make soak`: about
+# half a minute, forty students in turn at the same windows.
+CI_SOAK_ACTIONS ?= 10000
 test-sanitize: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTERVALO_SANITIZE=ON $(LAUNCHER) >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
-	@echo "soak with a fresh seed:"
-	@cd build-asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  QT_QPA_PLATFORM=offscreen TERVALO_SOAK_SEED=$$(date +%s) ./tests/tst_soak -silent
+	@seed=$$(date +%s); echo "soak with a fresh seed: $$seed, $(CI_SOAK_ACTIONS) actions"; \
+	  cd build-asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 QTEST_FUNCTION_TIMEOUT=1800000 \
+	  TERVALO_SOAK_SEED=$$seed TERVALO_SOAK_ACTIONS=$(CI_SOAK_ACTIONS) ./tests/tst_soak -silent
 
 # A long soak under the same sanitizers, from a printed seed:
 # `make soak SOAK_ACTIONS=100000` (SOAK_SEED=N replays one). Qt Test's

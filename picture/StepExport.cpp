@@ -73,23 +73,6 @@ QString stepCaption(int k, int count)
     return QCoreApplication::translate("picture::StepExport", "Pasul %1 din %2").arg(k + 1).arg(count);
 }
 
-QSize gifFrameSize(const StepDeck &deck, int width)
-{
-    width = std::clamp(width, GifSettings::kMinWidth, GifSettings::kMaxWidth);
-    Picture legendOnly;
-    legendOnly.legend = deck.step(0).legend;
-    const QRectF bounds = deck.layout().bounds;
-    double height = width;
-    if (bounds.width() > 0 && bounds.height() > 0) {
-        // The painter's room around the drawing, and its cap of twice the
-        // natural size.
-        const QSizeF room = bounds.size() + QSizeF(40, 40);
-        const double scale = std::min(width / room.width(), 2.0);
-        height = room.height() * scale + legendHeight(legendOnly);
-    }
-    return {width, int(std::lround(std::clamp(height, width / 2.0, double(width))))};
-}
-
 namespace {
 
 // Sizes in points; the painter draws a unit as a point.
@@ -324,7 +307,99 @@ private:
     QList<double> m_codeHeights;
 };
 
+// The frame's texts in pixels: a 48th of the width, never smaller than a
+// screen's small print nor larger than its headings.
+constexpr double kGifLeastText = 12.0;
+constexpr double kGifMostText = 24.0;
+constexpr double kGifSmallest = 8.0; // a step whose texts need more room than the band's cap
+
+double gifTextSize(int width)
+{
+    return std::clamp(width / 48.0, kGifLeastText, kGifMostText);
+}
+
+double gifMargin(double size)
+{
+    return std::round(size * 0.6);
+}
+
+// The caption in bold over the band's paragraphs.
+QList<Paragraph> gifTextsOf(const StepDeck &deck, int k)
+{
+    QList<Paragraph> paragraphs{Paragraph{stepCaption(k, deck.count()), true, 2.0}};
+    paragraphs << bandOf(deck.step(k));
+    return paragraphs;
+}
+
+int gifPictureHeight(const StepDeck &deck, int width)
+{
+    Picture legendOnly;
+    legendOnly.legend = deck.step(0).legend;
+    const QRectF bounds = deck.layout().bounds;
+    double height = width;
+    if (bounds.width() > 0 && bounds.height() > 0) {
+        // The painter's room around the drawing, and its cap of twice the
+        // natural size.
+        const QSizeF room = bounds.size() + QSizeF(40, 40);
+        const double scale = std::min(width / room.width(), 2.0);
+        height = room.height() * scale + legendHeight(legendOnly);
+    }
+    return int(std::lround(std::clamp(height, width / 2.0, double(width))));
+}
+
+// The texts of step k at the frame's size, or the largest smaller one at
+// which they fit the band; painted from the band's top, cut at its bottom.
+void paintGifTexts(QPainter &painter, const GifFrame &frame, const StepDeck &deck, int k)
+{
+    const QRectF band(frame.texts);
+    painter.fillRect(band, Qt::white);
+    painter.setPen(QPen(kRule, 1.0));
+    painter.drawLine(QPointF(band.left(), band.top() + 0.5), QPointF(band.right() + 1, band.top() + 0.5));
+    const double margin = gifMargin(frame.textSize);
+    const QRectF room = band.adjusted(margin, margin, -margin, -margin);
+    const QList<Paragraph> paragraphs = gifTextsOf(deck, k);
+    const QPaintDevice *device = painter.device();
+    double size = frame.textSize;
+    QList<double> heights;
+    while (measure(paragraphs, device, size, room.width(), &heights) > room.height() && size > kGifSmallest) {
+        size -= 0.5;
+        heights.clear();
+    }
+    painter.setPen(QColor::fromRgba(colours::kInk));
+    double y = room.top();
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        const double height = std::min(heights[i], room.bottom() - y);
+        if (height <= 0)
+            break;
+        painter.setFont(slideFont(device, size, paragraphs[i].bold));
+        painter.drawText(QRectF(room.left(), y, room.width(), height), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         paragraphs[i].text);
+        y += heights[i] + paragraphs[i].after;
+    }
+}
+
 } // namespace
+
+GifFrame gifFrame(const StepDeck &deck, int width)
+{
+    width = std::clamp(width, GifSettings::kMinWidth, GifSettings::kMaxWidth);
+    GifFrame frame;
+    frame.textSize = gifTextSize(width);
+    const int pictureHeight = gifPictureHeight(deck, width);
+    // The band fits the longest step's texts, so that no step's are cut or
+    // made smaller; a run whose texts would need more than the picture's
+    // height gets that, and its longest steps smaller texts.
+    const QImage probe(1, 1, QImage::Format_RGB32);
+    const double margin = gifMargin(frame.textSize);
+    double texts = 0;
+    for (int k = 0; k < deck.count(); ++k)
+        texts = std::max(texts, measure(gifTextsOf(deck, k), &probe, frame.textSize, width - 2 * margin));
+    const int band = int(std::ceil(std::min(texts + 2 * margin, double(pictureHeight))));
+    frame.picture = QRect(0, 0, width, pictureHeight);
+    frame.texts = QRect(0, pictureHeight, width, band);
+    frame.size = QSize(width, pictureHeight + band);
+    return frame;
+}
 
 void paintSlide(QPainter &painter, const QRectF &page, const StepDeck &deck, int k)
 {
@@ -383,7 +458,8 @@ bool writeGif(const StepDeck &deck, const QString &fileName, const GifSettings &
 {
     const int total = deck.count();
     const int delay = std::clamp(settings.delayMs, GifSettings::kMinDelayMs, GifSettings::kMaxDelayMs);
-    QImage image(gifFrameSize(deck, settings.width), QImage::Format_RGB32);
+    const GifFrame frame = gifFrame(deck, settings.width);
+    QImage image(frame.size, QImage::Format_RGB32);
     ColourMap colours(pictureGifPalette());
     std::vector<uchar> indexes;
     return writeSteps(fileName, [&](QIODevice &file) {
@@ -393,7 +469,8 @@ bool writeGif(const StepDeck &deck, const QString &fileName, const GifSettings &
         for (int k = 0; k < total; ++k) {
             {
                 QPainter painter(&image);
-                paintPicture(painter, QRectF(image.rect()), deck.picture(k), deck.layout());
+                paintPicture(painter, QRectF(frame.picture), deck.picture(k), deck.layout());
+                paintGifTexts(painter, frame, deck, k);
             }
             colours.map(image, indexes);
             gif.addFrame(indexes, delay);

@@ -5,6 +5,7 @@
 #include "picture/Picture.h"
 #include "picture/StepPlayer.h"
 
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -62,8 +63,10 @@ private:
 // "Pasul 3 din 40": step k (from 0) of a run of `count`, counted from 1.
 QString stepCaption(int k, int count);
 
-// The animation's frame: `width` pixels wide, as tall as the picture needs
-// at that width but no less than half the width and no more than the width.
+// The animation's frame: `width` pixels wide; the picture on top, as tall
+// as it needs at that width but no less than half the width and no more than
+// the width, and under it the texts of the step as a slide has them: "Pasul k
+// din N", the strip, the order and the step's sentence.
 struct GifSettings {
     int width = 800;
     int delayMs = 700; // each step's time on screen
@@ -72,7 +75,13 @@ struct GifSettings {
     static constexpr int kMinDelayMs = 100;
     static constexpr int kMaxDelayMs = 10000;
 };
-QSize gifFrameSize(const StepDeck &deck, int width);
+struct GifFrame {
+    QSize size;
+    QRect picture;       // the top of the frame
+    QRect texts;         // under the picture: as tall as the longest step's texts, at most as the picture
+    double textSize = 0; // the texts' height in pixels
+};
+GifFrame gifFrame(const StepDeck &deck, int width);
 
 // Told after each step is written, with the steps written and the total;
 // returning false cancels.

@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/gridhistory.h"
 #include "platform/stringgrid.h"
+#include "representations/Conversions.h"
 #include "representations/ULab_01.h"
 #include "shell/Autosave.h"
 #include "shell/ExerciseFiles.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -61,6 +63,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void lab1ListFileOpensInLab1AndLab4();
+    void readmeExamples_data();
+    void readmeExamples();
     void badFiles_data();
     void badFiles();
     void closing_data();
@@ -157,6 +161,55 @@ qint64 deadPid()
     return gone.processId() > 0 ? gone.processId() : 999999;
 }
 
+// The README's examples of the format: every block fenced with ``` whose
+// first line is "tervalo 1", each with the newline that ends its last line.
+QStringList readmeFileExamples()
+{
+    QFile file(QStringLiteral(TERVALO_README));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList blocks;
+    QString block;
+    bool inside = false;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(QStringLiteral("```"))) {
+            if (inside && block.startsWith(QStringLiteral("tervalo 1\n")))
+                blocks << block;
+            inside = !inside;
+            block.clear();
+        } else if (inside) {
+            block += line + u'\n';
+        }
+    }
+    return blocks;
+}
+
+// The graph a lab's grid holds, in a line per arc or vertex: lab 1's arcs
+// from its incidence grid ("1>2"), as the conversions read them; the lists
+// of the other labs, a line per vertex with a list ("2:1,,3").
+QStringList graphOf(const Input &input)
+{
+    QStringList graph;
+    if (input.lab == Lab::Representations) {
+        const CellGrid &inc = input.representations.incidence;
+        for (int k = 1; k < inc.rowCount(); ++k) {
+            int from = 0, to = 0;
+            if (representations::incidenceArc(inc, k, from, to))
+                graph << QStringLiteral("%1>%2").arg(from).arg(to);
+        }
+        return graph;
+    }
+    for (int r = 0; r < input.lists.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c < input.lists.colCount(); ++c)
+            cells << input.lists.cell(c, r);
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        if (!cells.isEmpty())
+            graph << QStringLiteral("%1:%2").arg(r + 1).arg(cells.join(u','));
+    }
+    return graph;
+}
 } // namespace
 
 void TestFiles::initTestCase()
@@ -461,6 +514,87 @@ void TestFiles::lab1ListFileOpensInLab1AndLab4()
         fMain->files()->saveAction()->trigger();
         QCOMPARE(session->ui.offeredNames, QStringList{tmp->filePath(QStringLiteral("lista.tervalo"))});
     }
+}
+
+void TestFiles::readmeExamples_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<QStringList>("graph");
+    QTest::newRow("lab 1, 1>2>3") << 1 << QStringList{"1>2", "2>3"};
+    QTest::newRow("lab 4") << 4 << QStringList{"1:2,5", "2:1,,3", "5:1"};
+}
+
+// Each example of the format in the README opens as the graph it shows, and
+// is what the program writes of it: saved again it is the same text, and
+// lab 1's is what a student who types that graph saves.
+void TestFiles::readmeExamples()
+{
+    QFETCH(int, lab);
+    QFETCH(QStringList, graph);
+    const QStringList all = readmeFileExamples();
+    QVERIFY2(all.size() >= 2, TERVALO_README);
+    QStringList examples;
+    for (const QString &block : all)
+        if (block.contains(QStringLiteral("\nlucrarea %1\n").arg(lab)))
+            examples << block;
+    QCOMPARE(examples.size(), 1);
+    const QByteArray example = examples.first().toUtf8();
+
+    const QString path = tmp->filePath(QStringLiteral("exemplu.tervalo"));
+    writeFile(path, example);
+    session->ui.openAnswers << path;
+    fMain->files()->openAction()->trigger();
+    QVERIFY2(session->ui.errors().isEmpty(), qPrintable(session->ui.errors().join(u'\n')));
+    QCOMPARE(frontLab(), Lab(lab));
+    const Input opened = exerciseOf(lab)->input();
+    QCOMPARE(graphOf(opened), graph);
+    if (lab == 1) {
+        // The vertices across row 0 and the arcs down column 0, labelled as
+        // "OK" labels them for the example's counts.
+        const exercise::Representations &r = opened.representations;
+        CellGrid labels = r.incidence;
+        representations::setUpIncidenceGrid(labels, r.vertices.toInt(), r.arcs.toInt());
+        QCOMPARE(labels.colCount(), r.vertices.toInt() + 1);
+        for (int c = 0; c < labels.colCount(); ++c)
+            QCOMPARE(r.incidence.cell(c, 0), labels.cell(c, 0));
+        for (int row = 0; row < labels.rowCount(); ++row)
+            QCOMPARE(r.incidence.cell(0, row), labels.cell(0, row));
+    }
+    const QString again = tmp->filePath(QStringLiteral("din-nou.tervalo"));
+    session->ui.saveAnswers << again;
+    focusOn(inputGrid(lab));
+    pressKey(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QCOMPARE(QString::fromUtf8(readFile(again)), QString::fromUtf8(example));
+    if (lab != 1)
+        return;
+
+    // The student types the counts and the arcs into a fresh program; the
+    // grid's keys take digits only, so the tail's "-1" comes pasted.
+    const exercise::Representations &r = opened.representations;
+    freshProgram();
+    platform::bringToFront(fLab01);
+    for (QLineEdit *edit : {fLab01->eVirf, fLab01->eArc}) {
+        focusOn(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, edit == fLab01->eVirf ? r.vertices : r.arcs);
+    }
+    click(fLab01->rbMatInc);
+    click(fLab01->BitBtn1);
+    for (int k = 1; k <= graph.size(); ++k) {
+        const QStringList ends = graph[k - 1].split(u'>');
+        QLineEdit *editor = startTypingIntoCell(fLab01->StrGrid1, ends[0].toInt(), k, QStringLiteral("1"));
+        QVERIFY(editor);
+        QApplication::clipboard()->setText(QStringLiteral("-1"));
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        closeCellEditor();
+        typeIntoCell(fLab01->StrGrid1, ends[1].toInt(), k, QStringLiteral("1"));
+    }
+    const QString typed = tmp->filePath(QStringLiteral("tastat.tervalo"));
+    session->ui.saveAnswers << typed;
+    focusOn(fLab01->StrGrid1);
+    pressKey(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QCOMPARE(QString::fromUtf8(readFile(typed)), QString::fromUtf8(example));
 }
 
 void TestFiles::badFiles_data()

@@ -5,7 +5,9 @@
 // the program's own texts. The student also undoes and redoes: a model of
 // each lab window's history checks that undo brings back the grids as they
 // were before the step, redo as they were after it, and that no grid changes
-// without a step.
+// without a step. Every few hundred actions another student takes over the
+// same windows, so that the fixture's own connections are seen to end with
+// the student who made them.
 #include "platform/gridhistory.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
@@ -69,20 +71,48 @@ bool editorOpen(QWidget *window)
     return false;
 }
 
+// The grids before each step still done, after each step undone, and as
+// the last step (or undo, or redo) left them.
+struct WindowHistory {
+    QList<QList<platform::CellGrid>> done;
+    QList<QList<platform::CellGrid>> undone;
+    QList<platform::CellGrid> settled;
+};
+
+// What one student hands the next at the same windows: the stream of random
+// actions and the model of each lab window's history.
+struct Notebook {
+    explicit Notebook(quint32 seed) : rng(seed) {}
+    QRandomGenerator rng;
+    std::map<QWidget *, WindowHistory> histories;
+    int undone = 0;
+    int redone = 0;
+    QString failure;
+
+    QString summary() const { return QStringLiteral("%1 steps undone, %2 redone").arg(undone).arg(redone); }
+};
+
+// Another student sits down at the same windows this often: the one before
+// is gone while the program goes on, as its connections must be.
+constexpr int kActionsPerStudent = 250;
+
 class Student {
 public:
-    Student(quint32 seed, TervaloSession &session, const QString &folder)
-        : m_rng(seed), m_session(session), m_folder(folder)
+    Student(Notebook &notes, TervaloSession &session, const QString &folder)
+        : m_notes(notes), m_session(session), m_folder(folder)
     {
         for (QWidget *window : labWindows()) {
-            m_histories[window].settled = cellsOf(window);
-            QObject::connect(historyOf(window)->stack(), &QUndoStack::indexChanged, historyOf(window),
+            if (!m_notes.histories.contains(window))
+                m_notes.histories[window].settled = cellsOf(window);
+            QObject::connect(historyOf(window)->stack(), &QUndoStack::indexChanged, &m_connections,
                              [this, window] { stepRecorded(window); });
         }
         // "OK" and "Din nou..." start lab 1's history anew, also when Enter presses "OK".
         for (QPushButton *b : {fLab01->BitBtn1, fLab01->BitBtn2})
-            QObject::connect(b, &QPushButton::clicked, b, [this] { m_lab1Restarted = true; });
+            QObject::connect(b, &QPushButton::clicked, &m_connections, [this] { m_lab1Restarted = true; });
     }
+    Student(const Student &) = delete;
+    Student &operator=(const Student &) = delete;
 
     // One random action; returns a short description for the failure report.
     QString act()
@@ -111,28 +141,19 @@ public:
     {
         if (m_lab1Restarted) {
             m_lab1Restarted = false;
-            m_histories[fLab01] = {{}, {}, cellsOf(fLab01)};
+            m_notes.histories[fLab01] = {{}, {}, cellsOf(fLab01)};
         }
         for (QWidget *window : labWindows())
-            if (m_failure.isEmpty() && !editorOpen(window) && !sameCells(cellsOf(window), m_histories[window].settled))
-                m_failure = window->objectName() + QStringLiteral(": the grids changed without a step");
-        return std::exchange(m_failure, QString());
+            if (m_notes.failure.isEmpty() && !editorOpen(window) &&
+                !sameCells(cellsOf(window), m_notes.histories[window].settled))
+                m_notes.failure = window->objectName() + QStringLiteral(": the grids changed without a step");
+        return std::exchange(m_notes.failure, QString());
     }
 
-    QString historySummary() const { return QStringLiteral("%1 steps undone, %2 redone").arg(m_undone).arg(m_redone); }
-
 private:
-    // The grids before each step still done, after each step undone, and as
-    // the last step (or undo, or redo) left them.
-    struct WindowHistory {
-        QList<QList<platform::CellGrid>> done;
-        QList<QList<platform::CellGrid>> undone;
-        QList<platform::CellGrid> settled;
-    };
-
     static QList<QWidget *> labWindows() { return {fLab01, fLab02, fLab03, fLab04}; }
 
-    int pick(int below) { return int(m_rng.bounded(quint32(below))); }
+    int pick(int below) { return int(m_notes.rng.bounded(quint32(below))); }
 
     // A step the program recorded: the grids as they were before it are those
     // the last step left.
@@ -140,7 +161,7 @@ private:
     {
         if (m_replaying)
             return;
-        WindowHistory &h = m_histories[window];
+        WindowHistory &h = m_notes.histories[window];
         if (historyOf(window)->stack()->count() == 0) {
             h = {{}, {}, cellsOf(window)};
             return;
@@ -178,23 +199,23 @@ private:
             QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         m_replaying = false;
         const int after = stack->index();
-        WindowHistory &h = m_histories[window];
+        WindowHistory &h = m_notes.histories[window];
         const QList<platform::CellGrid> now = cellsOf(window);
         const QString what = name + (redo ? QStringLiteral(" redo") : QStringLiteral(" undo"));
         QList<QList<platform::CellGrid>> &from = redo ? h.undone : h.done;
         QList<QList<platform::CellGrid>> &to = redo ? h.done : h.undone;
         if (after == before + (redo ? 1 : -1) && !from.isEmpty()) {
-            ++(redo ? m_redone : m_undone);
+            ++(redo ? m_notes.redone : m_notes.undone);
             const QList<platform::CellGrid> expected = from.takeLast();
             to.append(h.settled);
-            if (!sameCells(now, expected) && m_failure.isEmpty())
-                m_failure = QStringLiteral("the grids differ from those recorded");
+            if (!sameCells(now, expected) && m_notes.failure.isEmpty())
+                m_notes.failure = QStringLiteral("the grids differ from those recorded");
         } else if (after != before || !from.isEmpty()) {
-            if (m_failure.isEmpty())
-                m_failure = QStringLiteral("the history moved from %1 to %2 with %3 steps to go")
-                                .arg(before)
-                                .arg(after)
-                                .arg(from.size());
+            if (m_notes.failure.isEmpty())
+                m_notes.failure = QStringLiteral("the history moved from %1 to %2 with %3 steps to go")
+                                      .arg(before)
+                                      .arg(after)
+                                      .arg(from.size());
         }
         h.settled = now;
         return what;
@@ -352,15 +373,14 @@ private:
         return QStringLiteral("fLab01 ") + b->objectName();
     }
 
-    QRandomGenerator m_rng;
+    Notebook &m_notes;
     TervaloSession &m_session;
     QString m_folder;
-    std::map<QWidget *, WindowHistory> m_histories;
     bool m_replaying = false;
     bool m_lab1Restarted = false;
-    int m_undone = 0;
-    int m_redone = 0;
-    QString m_failure;
+    // The context of every connection to the program's windows, so that the
+    // connections go with the student, not with the windows that outlive it.
+    QObject m_connections;
 };
 
 bool isProgramText(const ScriptedModalUi::Box &box)
@@ -402,7 +422,8 @@ void TestSoak::randomStudent()
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     const platform::DigitSet digits = fMain->DigitKeys;
     const QList<QPointer<QWidget>> windows = {fMain, fLab01, fLab02, fLab03, fLab02rez, fLab04};
-    Student student(seed, session, folder.path());
+    Notebook notes(seed);
+    auto student = std::make_unique<Student>(notes, session, folder.path());
     // Every result window shown holds a visiting order from vertex 1 under
     // one of the two captions.
     QStringList badResults;
@@ -415,22 +436,26 @@ void TestSoak::randomStudent()
     };
 
     for (int i = 0; i < actions; ++i) {
+        if (i > 0 && i % kActionsPerStudent == 0) {
+            student.reset();
+            student = std::make_unique<Student>(notes, session, folder.path());
+        }
         const int boxesBefore = int(session.ui.boxes.size());
-        const QString action = student.act();
+        const QString action = student->act();
         const QString context = QStringLiteral("seed %1, action %2: %3").arg(seed).arg(i).arg(action);
         for (const QPointer<QWidget> &w : windows)
             QVERIFY2(!w.isNull(), qPrintable(context));
         QVERIFY2(fMain->DigitKeys == digits, qPrintable(context));
         QVERIFY2(!QApplication::activeModalWidget(), qPrintable(context));
         QVERIFY2(badResults.isEmpty(), qPrintable(context));
-        const QString history = student.checkHistories();
+        const QString history = student->checkHistories();
         QVERIFY2(history.isEmpty(), qPrintable(context + QStringLiteral(": ") + history));
         for (int b = boxesBefore; b < session.ui.boxes.size(); ++b)
             QVERIFY2(isProgramText(session.ui.boxes[b]),
                      qPrintable(context + QStringLiteral(" showed: ") + session.ui.boxes[b].text));
     }
     qInfo("soak: %d boxes shown, %d result windows, %s", int(session.ui.boxes.size()),
-          int(session.ui.modalShown.size()), qPrintable(student.historySummary()));
+          int(session.ui.modalShown.size()), qPrintable(notes.summary()));
 }
 
 QTEST_MAIN(TestSoak)

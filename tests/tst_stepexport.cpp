@@ -27,6 +27,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +48,8 @@ private slots:
     void slidesHoldEveryStep();
     void gifFramesAreTheWindowsSteps_data();
     void gifFramesAreTheWindowsSteps();
+    void gifFramesCarryTheStepsTexts_data();
+    void gifFramesCarryTheStepsTexts();
     void paletteKeepsThePictureColours();
     void cancellingLeavesNoFile_data();
     void cancellingLeavesNoFile();
@@ -186,6 +189,53 @@ QString firstDifference(const QImage &a, const QImage &b)
     return {};
 }
 
+// Text's ink: a pixel darker than the middle grey (the band's rule is lighter).
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
+
+// The lines of text in an image: the runs of rows with ink, apart.
+int inkLines(const QImage &image)
+{
+    int lines = 0;
+    bool previous = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = isInk(image.pixel(x, y));
+        lines += ink && !previous;
+        previous = ink;
+    }
+    return lines;
+}
+
+// True when no pixel within `edge` of the left, right and bottom sides is
+// ink: nothing is cut off there.
+bool clearEdges(const QImage &image, int edge)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((x < edge || x >= image.width() - edge || y >= image.height() - edge) && isInk(image.pixel(x, y)))
+                return false;
+    return true;
+}
+
+// The text that tesseract reads in the image, from three times its size.
+QString ocr(const QImage &image, const QString &folder)
+{
+    const QString png = QDir(folder).filePath(QStringLiteral("band.png"));
+    if (!image.scaled(image.size() * 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(png))
+        return QStringLiteral("<not saved>");
+    return run(QStringLiteral("tesseract"), {png, QStringLiteral("-")});
+}
+
+// A text without its white space, as OCR's spacing of small digits varies.
+QString squeezed(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
 QStringList filesIn(const QString &dir)
 {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -302,10 +352,12 @@ void TestStepExport::gifFramesAreTheWindowsSteps_data()
     QTest::newRow("lab 2, 640 px, 300 ms") << 2 << 640 << 300;
     QTest::newRow("lab 3, 800 px, 700 ms") << 3 << 800 << 700;
     QTest::newRow("lab 4, 500 px, 1200 ms") << 4 << 500 << 1200;
+    QTest::newRow("lab 2, 320 px, 500 ms") << 2 << 320 << 500;
 }
 
-// Each frame, decoded, is the picture window's view at that step painted at
-// the frame's size and mapped through the same palette, pixel for pixel.
+// Each frame's top, decoded, is the picture window's view at that step
+// painted at its size and mapped through the same palette, pixel for pixel;
+// the step's texts go under it.
 void TestStepExport::gifFramesAreTheWindowsSteps()
 {
     QFETCH(int, number);
@@ -322,8 +374,12 @@ void TestStepExport::gifFramesAreTheWindowsSteps()
 
     const DecodedGif gif = decodeGif(file);
     QCOMPARE(gif.frames.size(), n);
-    QCOMPARE(gif.size.width(), width);
-    QVERIFY(gif.size.height() >= width / 2 && gif.size.height() <= width);
+    const GifFrame frame = gifFrame(StepDeck(exerciseOf(number)->input()), width);
+    QCOMPARE(gif.size, frame.size);
+    QCOMPARE(frame.picture.topLeft(), QPoint(0, 0));
+    QCOMPARE(frame.picture.width(), width);
+    QVERIFY(frame.picture.height() >= width / 2 && frame.picture.height() <= width);
+    QCOMPARE(frame.texts, QRect(0, frame.picture.height(), width, gif.size.height() - frame.picture.height()));
     QCOMPARE(gif.delaysMs, QList<int>(n, delayMs));
     QCOMPARE(gif.disposals, QList<int>(n, DISPOSE_DO_NOT));
     QCOMPARE(gif.loops, 0); // for ever
@@ -337,15 +393,70 @@ void TestStepExport::gifFramesAreTheWindowsSteps()
     ColourMap palette(pictureGifPalette());
     for (int k = 0; k < n; ++k) {
         window->player()->jumpTo(k);
-        const QImage expected = windowFrame(window, gif.size, palette);
+        const QImage expected = windowFrame(window, frame.picture.size(), palette);
         const QString where = QStringLiteral("frame %1: ").arg(k);
-        QVERIFY2(gif.frames[k] == expected, qPrintable(where + firstDifference(gif.frames[k], expected)));
+        const QImage top = gif.frames[k].copy(frame.picture);
+        QVERIFY2(top == expected, qPrintable(where + firstDifference(top, expected)));
         const QImage read = reader.read().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(reader.nextImageDelay(), delayMs);
-        QVERIFY2(read == expected, qPrintable(where + QStringLiteral("Qt: ") + firstDifference(read, expected)));
+        QVERIFY2(read == gif.frames[k],
+                 qPrintable(where + QStringLiteral("Qt: ") + firstDifference(read, gif.frames[k])));
     }
     // Frames differ where the steps do: the animation is no still.
     QVERIFY(gif.frames.first() != gif.frames.last());
+}
+
+void TestStepExport::gifFramesCarryTheStepsTexts_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("width");
+    QTest::newRow("lab 2, 320 px") << 2 << 320;
+    QTest::newRow("lab 3, 640 px") << 3 << 640;
+    QTest::newRow("lab 4, 1000 px") << 4 << 1000;
+}
+
+// Under the picture each frame holds, as the slide of the step does, "Pasul
+// k din N", the strip, the order, the step's sentence and at the end how the
+// run ended: a line of ink at least for each, none cut off at the edges, and
+// read back by OCR from the first, a middle and the last frame.
+void TestStepExport::gifFramesCarryTheStepsTexts()
+{
+    QFETCH(int, number);
+    QFETCH(int, width);
+    PictureWindow *window = openPictureOn(number);
+    StepPlayer *player = window->player();
+    const int n = player->stepCount();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Pasi.gif"));
+    session->ui.saveAnswers = {file};
+    answerExport(session->ui, StepsFormat::Gif, width, 300);
+    click(window->exportStepsButton());
+    QVERIFY2(session->ui.errors().isEmpty(), qPrintable(session->ui.errors().join(u'\n')));
+    const DecodedGif gif = decodeGif(file);
+    QCOMPARE(gif.frames.size(), n);
+    const GifFrame frame = gifFrame(StepDeck(exerciseOf(number)->input()), width);
+    QCOMPARE(gif.size, frame.size);
+    QVERIFY(frame.textSize >= 12);
+
+    for (int k = 0; k < n; ++k) {
+        const PlayerStep step = player->stepAt(k);
+        const QImage band = gif.frames[k].copy(frame.texts);
+        const QString where = QStringLiteral("frame %1").arg(k);
+        const int paragraphs = 2 + int(step.strip.size()) + !step.order.isEmpty() + !step.closing.isEmpty();
+        QVERIFY2(inkLines(band) >= paragraphs, qPrintable(where));
+        QVERIFY2(clearEdges(band, 3), qPrintable(where));
+        if (k > 0)
+            QVERIFY2(band != gif.frames[k - 1].copy(frame.texts), qPrintable(where));
+    }
+    for (int k : {0, n / 2, n - 1}) {
+        const PlayerStep step = player->stepAt(k);
+        const QString read = ocr(gif.frames[k].copy(frame.texts), dir.path());
+        const QString where = QStringLiteral("frame %1 reads: %2").arg(k).arg(read);
+        QVERIFY2(!read.startsWith(u'<'), qPrintable(where + QStringLiteral(" (package tesseract-ocr)")));
+        for (const QString &text :
+             QStringList{stepCaption(k, n)} + step.strip + QStringList{step.order, step.narration, step.closing})
+            QVERIFY2(squeezed(read).contains(squeezed(text)), qPrintable(text + QStringLiteral(" missing; ") + where));
+    }
 }
 
 // The picture's own colours come out exactly; antialiased blends as near
