@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -94,16 +93,17 @@ int runSheets(const QCommandLineParser &parser)
         if (!count)
             return usageError(problem);
         request.names = report::numberedNames(*count);
-    } else {
-        const QString path = parser.value(kStudents);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return failure(QCoreApplication::translate("shell::ClassCommands", "%1: fisierul nu poate fi citit: %2")
-                               .arg(path, file.errorString()));
-        request.names = report::namesOfText(file.read(16 * 1024 * 1024));
-        if (request.names.isEmpty())
-            return failure(
-                QCoreApplication::translate("shell::ClassCommands", "%1: fisierul nu are niciun nume.").arg(path));
+    }
+    const QString namesPath = parser.isSet(kStudents) ? parser.value(kStudents) : QString();
+    if (const QString clash = sheetsClash(request, namesPath); !clash.isEmpty())
+        return usageError(clash);
+    if (parser.isSet(kStudents)) {
+        const NamesFile file = readNamesFile(namesPath);
+        if (!file.problem.isEmpty())
+            return failure(file.problem);
+        if (file.windows1250)
+            print(stderr, QStringLiteral("%1: %2\n").arg(program(), windows1250Note(namesPath)));
+        request.names = file.names;
     }
     try {
         makeSheets(request);
@@ -132,9 +132,14 @@ int runCheck(const QCommandLineParser &parser)
     if (input.isEmpty())
         return usageError(
             QCoreApplication::translate("shell::ClassCommands", "--verifica cere un fisier CSV sau un dosar."));
+    if (parser.isSet(kResult))
+        if (const QString clash = verdictsClash(input, parser.value(kResult)); !clash.isEmpty())
+            return usageError(clash);
     const ClassRun run = checkClassAt(input);
     if (!run.failure.isEmpty())
         return failure(run.failure);
+    if (run.windows1250)
+        print(stderr, QStringLiteral("%1: %2\n").arg(program(), windows1250Note(input)));
     if (parser.isSet(kResult)) {
         try {
             writeVerdicts(run.check, parser.value(kResult));
