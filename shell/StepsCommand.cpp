@@ -30,8 +30,7 @@ Reading readFile(const QString &fileName, Lab lab)
 {
     const platform::BoundedRead file = platform::readBoundedFile(fileName, exercise::kMaxFileBytes);
     if (!file.ok())
-        return {std::nullopt, QCoreApplication::translate("shell::StepsCommand", "Fisierul %1 nu poate fi citit: %2.")
-                                  .arg(fileName, file.problem)};
+        return {std::nullopt, file.message(fileName)};
     const exercise::ReadResult read = exercise::readAnyFile(file.bytes, lab);
     if (!read.input)
         return {std::nullopt, QStringLiteral("%1: %2").arg(fileName, read.error)};

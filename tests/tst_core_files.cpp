@@ -310,8 +310,7 @@ void TestCoreFiles::sameFile()
     makeLink(path("x.csv"), path("la-x.csv"));
     makeLink(path("dosar"), path("la-dosar"));
     makeLink(path("dosar/tinta.pdf"), path("rupta.pdf"));
-    QVERIFY(::link(QFile::encodeName(path("x.csv")).constData(), QFile::encodeName(path("tare.csv")).constData()) ==
-            0);
+    QVERIFY(::link(QFile::encodeName(path("x.csv")).constData(), QFile::encodeName(path("tare.csv")).constData()) == 0);
     // Relative paths are read from the working folder, as on a command line.
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir->path()));
@@ -341,8 +340,8 @@ void TestCoreFiles::decoding_data()
                                          << false;
     QTest::newRow("only the mark") << QByteArray("\xEF\xBB\xBF") << QString() << false;
     QTest::newRow("a mark later is kept") << QByteArray("a\xEF\xBB\xBF") << QString::fromUtf16(u"a\uFEFF") << false;
-    QTest::newRow("Windows-1250") << QByteArray("\xAAtefan \xDE\xE3ranu, \xEEn \xE2n") << QString::fromUtf16(u"Ştefan Ţăranu, în ân")
-                                  << true;
+    QTest::newRow("Windows-1250") << QByteArray("\xAAtefan \xDE\xE3ranu, \xEEn \xE2n")
+                                  << QString::fromUtf16(u"Ştefan Ţăranu, în ân") << true;
     QTest::newRow("Windows-1250 after a mark") << QByteArray("\xEF\xBB\xBF\xBA") << QString::fromUtf16(u"ş") << true;
     QTest::newRow("an overlong slash") << QByteArray("a\xC0\xAF") << QString::fromUtf16(u"aŔŻ") << true;
     QTest::newRow("an encoded surrogate") << QByteArray("\xED\xA0\x80") << QString::fromUtf16(u"í\u00A0€") << true;
@@ -369,8 +368,8 @@ void TestCoreFiles::windows1250Letters()
     const struct {
         char byte;
         char16_t letter;
-    } letters[] = {{'\xC3', u'Ă'}, {'\xE3', u'ă'}, {'\xC2', u'Â'}, {'\xE2', u'â'}, {'\xCE', u'Î'},
-                   {'\xEE', u'î'}, {'\xAA', u'Ş'}, {'\xBA', u'ş'}, {'\xDE', u'Ţ'}, {'\xFE', u'ţ'},
+    } letters[] = {{'\xC3', u'Ă'}, {'\xE3', u'ă'}, {'\xC2', u'Â'}, {'\xE2', u'â'},      {'\xCE', u'Î'},
+                   {'\xEE', u'î'}, {'\xAA', u'Ş'}, {'\xBA', u'ş'}, {'\xDE', u'Ţ'},      {'\xFE', u'ţ'},
                    {'\x8A', u'Š'}, {'\x9A', u'š'}, {'\x80', u'€'}, {'\xA0', u'\u00A0'}, {'\xFF', u'˙'}};
     for (const auto &l : letters) {
         // A byte under 0x80 first, so that the text cannot be valid UTF-8.
