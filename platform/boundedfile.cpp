@@ -17,11 +17,6 @@ namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("platform::BoundedFile", text);
-}
-
 BoundedRead refused(ReadFault fault, const QString &problem)
 {
     BoundedRead read;
@@ -33,12 +28,16 @@ BoundedRead refused(ReadFault fault, const QString &problem)
 BoundedRead refusedKind(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return refused(ReadFault::Directory, tr("este un dosar, nu un fisier"));
+        return refused(ReadFault::Directory,
+                       QCoreApplication::translate("platform::BoundedFile", "este un dosar, nu un fisier"));
     if (S_ISFIFO(mode))
-        return refused(ReadFault::Fifo, tr("este o conducta (FIFO), nu un fisier obisnuit"));
+        return refused(ReadFault::Fifo, QCoreApplication::translate("platform::BoundedFile",
+                                                                    "este o conducta (FIFO), nu un fisier obisnuit"));
     if (S_ISSOCK(mode))
-        return refused(ReadFault::Socket, tr("este un soclu, nu un fisier obisnuit"));
-    return refused(ReadFault::Device, tr("este un dispozitiv, nu un fisier obisnuit"));
+        return refused(ReadFault::Socket,
+                       QCoreApplication::translate("platform::BoundedFile", "este un soclu, nu un fisier obisnuit"));
+    return refused(ReadFault::Device,
+                   QCoreApplication::translate("platform::BoundedFile", "este un dispozitiv, nu un fisier obisnuit"));
 }
 
 BoundedRead refusedErrno(int error)
@@ -46,13 +45,14 @@ BoundedRead refusedErrno(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return refused(ReadFault::Missing, tr("nu exista"));
+        return refused(ReadFault::Missing, QCoreApplication::translate("platform::BoundedFile", "nu exista"));
     case EACCES:
     case EPERM:
-        return refused(ReadFault::NotPermitted, tr("nu aveti dreptul sa il cititi"));
+        return refused(ReadFault::NotPermitted,
+                       QCoreApplication::translate("platform::BoundedFile", "nu aveti dreptul sa il cititi"));
     default:
-        return refused(ReadFault::Failed,
-                       tr("nu poate fi citit (%1)").arg(QString::fromLocal8Bit(std::strerror(error))));
+        return refused(ReadFault::Failed, QCoreApplication::translate("platform::BoundedFile", "nu poate fi citit (%1)")
+                                              .arg(QString::fromLocal8Bit(std::strerror(error))));
     }
 }
 
@@ -65,7 +65,9 @@ std::optional<BoundedRead> refusedAtPath(const QByteArray &native)
         const int error = errno;
         struct stat link {};
         if (error == ENOENT && ::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode))
-            return refused(ReadFault::DanglingLink, tr("este o legatura spre un fisier care nu exista"));
+            return refused(
+                ReadFault::DanglingLink,
+                QCoreApplication::translate("platform::BoundedFile", "este o legatura spre un fisier care nu exista"));
         return refusedErrno(error);
     }
     if (!S_ISREG(info.st_mode))
@@ -93,7 +95,8 @@ private:
 
 QString BoundedRead::message(const QString &path) const
 {
-    return tr("%1: fisierul nu poate fi citit: %2.").arg(QDir::toNativeSeparators(path), problem);
+    return QCoreApplication::translate("platform::BoundedFile", "%1: fisierul nu poate fi citit: %2.")
+        .arg(QDir::toNativeSeparators(path), problem);
 }
 
 BoundedRead readBoundedFile(const QString &path, qint64 limit)
@@ -130,8 +133,9 @@ BoundedRead readBoundedFile(const QString &path, qint64 limit)
     }
     if (read.bytes.size() > limit) {
         read.fault = ReadFault::TooLarge;
-        read.problem =
-            tr("are peste %1 KB; se citesc doar fisiere de cel mult %1 KB").arg(std::max<qint64>(limit / 1024, 1));
+        read.problem = QCoreApplication::translate("platform::BoundedFile",
+                                                   "are peste %1 KB; se citesc doar fisiere de cel mult %1 KB")
+                           .arg(std::max<qint64>(limit / 1024, 1));
     }
     return read;
 }

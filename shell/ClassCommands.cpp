@@ -175,12 +175,12 @@ QList<WindowlessCommand> classCommands()
                                         "Exemplu: tervalo --cheie cheie.pdf --lucrarea 4 --studenti nume.txt "
                                         "--seria 7"),
             file),
-        QCommandLineOption(
-            kStudents,
-            QCoreApplication::translate("shell::ClassCommands",
-                                        "Numele studentilor: fisier text UTF-8, un nume pe rind. Exemplu: "
-                                        "--studenti grupa-a1.txt"),
-            file),
+        QCommandLineOption(kStudents,
+                           QCoreApplication::translate(
+                               "shell::ClassCommands",
+                               "Numele studentilor: fisier text (UTF-8 sau Windows-1250), un nume pe rind. Exemplu: "
+                               "--studenti grupa-a1.txt"),
+                           file),
         QCommandLineOption(kCount,
                            QCoreApplication::translate("shell::ClassCommands",
                                                        "Numarul de studenti, numiti Student 1, Student 2... Exemplu: "

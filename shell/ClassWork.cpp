@@ -318,8 +318,8 @@ SheetsDialog::SheetsDialog(int lab, QWidget *parent) : QDialog(parent)
     m_list = new QLineEdit(this);
     m_list->setObjectName(QStringLiteral("eLista"));
     m_list->setAccessibleName(QCoreApplication::translate("shell::ClassWork", "Fisierul cu numele studentilor"));
-    m_list->setToolTip(
-        QCoreApplication::translate("shell::ClassWork", "Un fisier text UTF-8, un nume pe fiecare rind"));
+    m_list->setToolTip(QCoreApplication::translate("shell::ClassWork",
+                                                   "Un fisier text (UTF-8 sau Windows-1250), un nume pe fiecare rind"));
     m_browse = new QPushButton(QCoreApplication::translate("shell::ClassWork", "&Alegere..."), this);
     m_browse->setObjectName(QStringLiteral("btnAlegere"));
     m_series = new QSpinBox(this);

@@ -1183,6 +1183,49 @@ Try &quot;%1 --help&quot;.
     </message>
 </context>
 <context>
+    <name>platform::BoundedFile</name>
+    <message>
+        <source>este un dosar, nu un fisier</source>
+        <translation>is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>este o conducta (FIFO), nu un fisier obisnuit</source>
+        <translation>is a pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <source>este un soclu, nu un fisier obisnuit</source>
+        <translation>is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>este un dispozitiv, nu un fisier obisnuit</source>
+        <translation>is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>nu exista</source>
+        <translation>does not exist</translation>
+    </message>
+    <message>
+        <source>nu aveti dreptul sa il cititi</source>
+        <translation>you are not allowed to read it</translation>
+    </message>
+    <message>
+        <source>nu poate fi citit (%1)</source>
+        <translation>cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>este o legatura spre un fisier care nu exista</source>
+        <translation>is a link to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>%1: fisierul nu poate fi citit: %2.</source>
+        <translation>%1: the file cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>are peste %1 KB; se citesc doar fisiere de cel mult %1 KB</source>
+        <translation>is over %1 KB; only files of at most %1 KB are read</translation>
+    </message>
+</context>
+<context>
     <name>platform::GridHistory</name>
     <message>
         <source>Ctrl+Z: anulare, Ctrl+Y: refacere</source>
@@ -1603,14 +1646,6 @@ Try &quot;%1 --help&quot;.
         <translation>give either --studenti FILE or --numar N.</translation>
     </message>
     <message>
-        <source>%1: fisierul nu poate fi citit: %2</source>
-        <translation>%1: the file cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>%1: fisierul nu are niciun nume.</source>
-        <translation>%1: the file holds no name.</translation>
-    </message>
-    <message>
         <source>Lucrarea %1, %2 virfuri, seria %3: %4 studenti.
 </source>
         <translation>Exercise %1, %2 vertices, series %3: %4 students.
@@ -1641,10 +1676,6 @@ Try &quot;%1 --help&quot;.
         <translation>Writes the sheets&apos; key (PDF, the expected answer for each code). Example: tervalo --cheie key.pdf --lucrarea 4 --studenti names.txt --seria 7</translation>
     </message>
     <message>
-        <source>Numele studentilor: fisier text UTF-8, un nume pe rind. Exemplu: --studenti grupa-a1.txt</source>
-        <translation>The students&apos; names: a UTF-8 text file, one name per line. Example: --studenti group-a1.txt</translation>
-    </message>
-    <message>
         <source>Numarul de studenti, numiti Student 1, Student 2... Exemplu: --numar 25</source>
         <translation>The number of students, named Student 1, Student 2... Example: --numar 25</translation>
     </message>
@@ -1664,17 +1695,13 @@ Try &quot;%1 --help&quot;.
         <source>Unde se scriu verdictele (CSV: nume,cod,verdict); fara ea, la iesirea standard. Exemplu: --rezultat verdicte.csv</source>
         <translation>Where the verdicts are written (CSV: name,code,verdict); without it, to the standard output. Example: --rezultat verdicts.csv</translation>
     </message>
+    <message>
+        <source>Numele studentilor: fisier text (UTF-8 sau Windows-1250), un nume pe rind. Exemplu: --studenti grupa-a1.txt</source>
+        <translation>The students&apos; names: a text file (UTF-8 or Windows-1250), one name per line. Example: --studenti group-a1.txt</translation>
+    </message>
 </context>
 <context>
     <name>shell::ClassWork</name>
-    <message>
-        <source>Fisierul nu poate fi citit: %1</source>
-        <translation>The file cannot be read: %1</translation>
-    </message>
-    <message>
-        <source>Fisierul are peste %1 KB.</source>
-        <translation>The file is over %1 KB.</translation>
-    </message>
     <message>
         <source>Fisier necitit: </source>
         <translation>File not read: </translation>
@@ -1752,10 +1779,6 @@ Try &quot;%1 --help&quot;.
         <translation>The file of the students&apos; names</translation>
     </message>
     <message>
-        <source>Un fisier text UTF-8, un nume pe fiecare rind</source>
-        <translation>A UTF-8 text file, one name per line</translation>
-    </message>
-    <message>
         <source>&amp;Alegere...</source>
         <translation>&amp;Choose...</translation>
     </message>
@@ -1794,10 +1817,6 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Alegeti fisierul cu numele studentilor.</source>
         <translation>Choose the file of the students&apos; names.</translation>
-    </message>
-    <message>
-        <source>Fisierul %1 nu poate fi citit: %2</source>
-        <translation>The file %1 cannot be read: %2</translation>
     </message>
     <message>
         <source>Fisierul %1 nu are niciun nume.</source>
@@ -1893,6 +1912,26 @@ Problems:
         <translation>
 ... and %1 more.</translation>
     </message>
+    <message>
+        <source>Verdictele nu pot fi scrise in %1: este un fisier citit (%2). Alegeti alt fisier; nu s-a scris nimic.</source>
+        <translation>The verdicts cannot be written to %1: it is a file being read (%2). Choose another file; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Fisele si cheia ar fi scrise in acelasi fisier (%1). Alegeti doua fisiere diferite; nu s-a scris nimic.</source>
+        <translation>The sheets and the key would be written to the same file (%1). Choose two different files; nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 este fisierul cu numele studentilor, care se citeste. Alegeti alt fisier; nu s-a scris nimic.</source>
+        <translation>%1 is the file of the students&apos; names, which is being read. Choose another file; nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 nu este scris in UTF-8: a fost citit ca Windows-1250.</source>
+        <translation>%1 is not written in UTF-8: it was read as Windows-1250.</translation>
+    </message>
+    <message>
+        <source>Un fisier text (UTF-8 sau Windows-1250), un nume pe fiecare rind</source>
+        <translation>A text file (UTF-8 or Windows-1250), one name per line</translation>
+    </message>
 </context>
 <context>
     <name>shell::ExerciseFiles</name>
@@ -1945,14 +1984,6 @@ Problems:
         <translation>The file %1 could not be written (%2).</translation>
     </message>
     <message>
-        <source>Fisierul %1 nu poate fi deschis (%2).</source>
-        <translation>The file %1 cannot be opened (%2).</translation>
-    </message>
-    <message>
-        <source>Fisierul %1 nu poate fi citit (%2).</source>
-        <translation>The file %1 cannot be read (%2).</translation>
-    </message>
-    <message>
         <source>Fisierul %1 nu poate fi deschis.
 %2</source>
         <translation>The file %1 cannot be opened.
@@ -1972,13 +2003,13 @@ Save it before closing?</translation>
         <source>In&amp;apoi</source>
         <translation>&amp;Back</translation>
     </message>
+    <message>
+        <source>Fisierul %1 nu poate fi deschis: %2.</source>
+        <translation>The file %1 cannot be opened: %2.</translation>
+    </message>
 </context>
 <context>
     <name>shell::StepsCommand</name>
-    <message>
-        <source>Fisierul %1 nu poate fi citit.</source>
-        <translation>The file %1 cannot be read.</translation>
-    </message>
     <message>
         <source>Lipseste exercitiul: dati un fisier sau un cod de exercitiu (de exemplu L2-PX5UF).</source>
         <translation>No exercise given: give a file or an exercise code (for example L2-PX5UF).</translation>
@@ -2050,6 +2081,10 @@ Save it before closing?</translation>
     <message>
         <source>Lucrarea este 2, 3 sau 4, nu 0.</source>
         <translation>The exercise is 2, 3 or 4, not 0.</translation>
+    </message>
+    <message>
+        <source>--pasi %1 este chiar exercitiul citit (%2): pasii l-ar inlocui. Alegeti alt nume; nu s-a scris nimic.</source>
+        <translation>--pasi %1 is the very exercise being read (%2): the steps would replace it. Choose another name; nothing was written.</translation>
     </message>
 </context>
 <context>
