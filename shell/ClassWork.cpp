@@ -184,6 +184,7 @@ NamesFile readNamesFile(const QString &path)
     }
     const platform::DecodedText text = platform::decodeText(file.bytes);
     names.windows1250 = text.windows1250;
+    // The sheets' own reading of a names text, which takes UTF-8.
     names.names = report::namesOfText(text.text.toUtf8());
     if (names.names.isEmpty())
         names.problem = QCoreApplication::translate("shell::ClassWork", "Fisierul %1 nu are niciun nume.")
