@@ -2,6 +2,7 @@
 
 #include "exercise/Exercise.h"
 #include "platform/application.h"
+#include "platform/boundedfile.h"
 #include "platform/forms.h"
 #include "platform/modalui.h"
 #include "platform/savefile.h"
@@ -228,11 +229,9 @@ void Autosave::offerRecovery(QWidget *parent)
     if (!leftover)
         return;
     const QString data = leftover->base + kData;
-    QFile file(data);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(exercise::kMaxSessionBytes + 1);
-    file.close();
+    // Refused at once if it is anything but a regular file; one byte over the
+    // limit is enough for the session reader to refuse it.
+    const QByteArray bytes = platform::readBoundedFile(data, exercise::kMaxSessionBytes).bytes;
     const exercise::SessionResult read = exercise::readSession(bytes);
     platform::Application &app = platform::Application::instance();
     if (!read.session) {

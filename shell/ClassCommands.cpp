@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace shell {
@@ -73,16 +72,17 @@ int runSheets(const QCommandLineParser &parser)
         if (!count)
             return usageError(problem);
         request.names = report::numberedNames(*count);
-    } else {
-        const QString path = parser.value(kStudents);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return failure(QCoreApplication::translate("shell::ClassCommands", "%1: fisierul nu poate fi citit: %2")
-                               .arg(path, file.errorString()));
-        request.names = report::namesOfText(file.read(16 * 1024 * 1024));
-        if (request.names.isEmpty())
-            return failure(
-                QCoreApplication::translate("shell::ClassCommands", "%1: fisierul nu are niciun nume.").arg(path));
+    }
+    const QString namesPath = parser.isSet(kStudents) ? parser.value(kStudents) : QString();
+    if (const QString clash = sheetsClash(request, namesPath); !clash.isEmpty())
+        return usageError(clash);
+    if (parser.isSet(kStudents)) {
+        const NamesFile file = readNamesFile(namesPath);
+        if (!file.problem.isEmpty())
+            return failure(file.problem);
+        if (file.windows1250)
+            printText(stderr, QStringLiteral("%1: %2\n").arg(programName(), windows1250Note(namesPath)));
+        request.names = file.names;
     }
     // The series first: when a PDF cannot be written, it makes the same codes again.
     printText(stdout,
@@ -121,9 +121,14 @@ int runCheck(const QCommandLineParser &parser)
             QCoreApplication::translate("shell::ClassCommands", "--verifica cere un fisier CSV sau un dosar."));
     if (parser.isSet(kResult) && parser.value(kResult).isEmpty())
         return usageError(QCoreApplication::translate("shell::ClassCommands", "--rezultat cere un nume de fisier."));
+    if (parser.isSet(kResult))
+        if (const QString clash = verdictsClash(input, parser.value(kResult)); !clash.isEmpty())
+            return usageError(clash);
     const ClassRun run = checkClassAt(input);
     if (!run.failure.isEmpty())
         return failure(run.failure);
+    if (run.windows1250)
+        printText(stderr, QStringLiteral("%1: %2\n").arg(programName(), windows1250Note(input)));
     if (parser.isSet(kResult)) {
         QString why;
         if (platform::writeWholeFile(parser.value(kResult), classwork::verdictsCsv(run.check).toUtf8(), &why) !=
@@ -158,12 +163,12 @@ QList<WindowlessCommand> classCommands()
                                         "Exemplu: tervalo --cheie cheie.pdf --lucrarea 4 --studenti nume.txt "
                                         "--seria 7"),
             file),
-        QCommandLineOption(
-            kStudents,
-            QCoreApplication::translate("shell::ClassCommands",
-                                        "Numele studentilor: fisier text UTF-8, un nume pe rind. Exemplu: "
-                                        "--studenti grupa-a1.txt"),
-            file),
+        QCommandLineOption(kStudents,
+                           QCoreApplication::translate(
+                               "shell::ClassCommands",
+                               "Numele studentilor: fisier text (UTF-8 sau Windows-1250), un nume pe rind. Exemplu: "
+                               "--studenti grupa-a1.txt"),
+                           file),
         QCommandLineOption(kCount,
                            QCoreApplication::translate("shell::ClassCommands",
                                                        "Numarul de studenti, numiti Student 1, Student 2... Exemplu: "

@@ -4,10 +4,13 @@
 #include "exercise/Exercise.h"
 #include "exercise/ExerciseFile.h"
 #include "platform/application.h"
+#include "platform/boundedfile.h"
 #include "platform/exceptions.h"
 #include "platform/forms.h"
 #include "platform/modalui.h"
+#include "platform/samefile.h"
 #include "platform/savefile.h"
+#include "platform/textdecode.h"
 #include "report/ClassSheets.h"
 #include "shell/ExerciseFiles.h"
 
@@ -64,44 +67,36 @@ classwork::ExitStatus ClassRun::exitStatus() const
 
 namespace {
 
-// The bytes of a file no larger than `limit`, or why there are none.
-std::optional<QByteArray> readSmallFile(const QString &path, qint64 limit, QString &problem)
+constexpr qint64 kMaxClassCsv = 16 * 1024 * 1024;
+constexpr qint64 kMaxNamesFile = 16 * 1024 * 1024;
+
+// A clause of the reader's as a verdict's sentence.
+QString sentence(const QString &clause)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem =
-            QCoreApplication::translate("shell::ClassWork", "Fisierul nu poate fi citit: %1").arg(file.errorString());
-        return std::nullopt;
-    }
-    if (file.size() > limit) {
-        problem = QCoreApplication::translate("shell::ClassWork", "Fisierul are peste %1 KB.").arg(limit / 1024);
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        problem =
-            QCoreApplication::translate("shell::ClassWork", "Fisierul nu poate fi citit: %1").arg(file.errorString());
-        return std::nullopt;
-    }
-    return bytes;
+    return clause.left(1).toUpper() + clause.mid(1) + u'.';
 }
 
-constexpr qint64 kMaxClassCsv = 16 * 1024 * 1024;
+// Every entry named like a saved exercise, whatever its kind: a FIFO, a
+// directory, a dangling link or a file that cannot be read is a student too,
+// whose row says why it was not checked.
+QStringList folderEntries(const QDir &folder)
+{
+    return folder.entryList({QStringLiteral("*.tervalo")},
+                            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
 
 ClassRun checkFolder(const QDir &folder)
 {
     ClassRun run;
-    const QStringList names =
-        folder.entryList({QStringLiteral("*.tervalo")}, QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
+    const QStringList names = folderEntries(folder);
     QList<classwork::Submission> submissions;
     QList<std::optional<QString>> problems; // by student, in order
     QStringList verdicts;                   // known before the check, or ""
     for (const QString &name : names) {
-        QString problem;
-        const std::optional<QByteArray> bytes = readSmallFile(folder.filePath(name), exercise::kMaxFileBytes, problem);
-        classwork::SavedAnswer saved = bytes ? classwork::savedAnswer(name, *bytes) : classwork::savedAnswer(name, {});
-        if (!bytes)
-            saved.problem = problem;
+        const platform::BoundedRead file = platform::readBoundedFile(folder.filePath(name), exercise::kMaxFileBytes);
+        classwork::SavedAnswer saved = classwork::savedAnswer(name, file.bytes);
+        if (!file.ok())
+            saved.problem = sentence(file.problem);
         submissions << saved.submission;
         problems << (saved.problem.isEmpty() ? std::nullopt : std::optional<QString>(saved.problem));
         verdicts << saved.verdict;
@@ -135,14 +130,78 @@ ClassRun checkClassAt(const QString &path)
     if (info.isDir())
         return checkFolder(QDir(path));
     ClassRun run;
-    QString problem;
-    const std::optional<QByteArray> bytes = readSmallFile(path, kMaxClassCsv, problem);
-    if (!bytes) {
-        run.failure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), problem);
+    const platform::BoundedRead file = platform::readBoundedFile(path, kMaxClassCsv);
+    if (!file.ok()) {
+        run.failure = file.message(path);
         return run;
     }
-    run.check = classwork::checkClassCsv(QString::fromUtf8(*bytes));
+    const platform::DecodedText text = platform::decodeText(file.bytes);
+    run.check = classwork::checkClassCsv(text.text);
+    run.windows1250 = text.windows1250;
     return run;
+}
+
+QStringList classInputs(const QString &path)
+{
+    QStringList inputs{path};
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        const QDir folder(path);
+        for (const QString &name : folderEntries(folder))
+            inputs << folder.filePath(name);
+    }
+    return inputs;
+}
+
+QString verdictsClash(const QString &input, const QString &verdicts)
+{
+    const std::optional<QString> read = platform::sameFileAmong(verdicts, classInputs(input));
+    if (!read)
+        return {};
+    return QCoreApplication::translate("shell::ClassWork",
+                                       "Verdictele nu pot fi scrise in %1: este un fisier citit (%2). Alegeti alt "
+                                       "fisier; nu s-a scris nimic.")
+        .arg(QDir::toNativeSeparators(verdicts), QDir::toNativeSeparators(*read));
+}
+
+QString sheetsClash(const SheetsRequest &request, const QString &namesFile)
+{
+    if (platform::isSameFile(request.sheets, request.key))
+        return QCoreApplication::translate("shell::ClassWork",
+                                           "Fisele si cheia ar fi scrise in acelasi fisier (%1). Alegeti doua "
+                                           "fisiere diferite; nu s-a scris nimic.")
+            .arg(QDir::toNativeSeparators(request.sheets));
+    for (const QString &output : {request.sheets, request.key})
+        if (platform::isSameFile(output, namesFile))
+            return QCoreApplication::translate("shell::ClassWork",
+                                               "%1 este fisierul cu numele studentilor, care se citeste. Alegeti "
+                                               "alt fisier; nu s-a scris nimic.")
+                .arg(QDir::toNativeSeparators(output));
+    return {};
+}
+
+NamesFile readNamesFile(const QString &path)
+{
+    NamesFile names;
+    const platform::BoundedRead file = platform::readBoundedFile(path, kMaxNamesFile);
+    if (!file.ok()) {
+        names.problem = file.message(path);
+        return names;
+    }
+    const platform::DecodedText text = platform::decodeText(file.bytes);
+    names.windows1250 = text.windows1250;
+    // The sheets' own reading of a names text, which takes UTF-8.
+    names.names = report::namesOfText(text.text.toUtf8());
+    if (names.names.isEmpty())
+        names.problem = QCoreApplication::translate("shell::ClassWork", "Fisierul %1 nu are niciun nume.")
+                            .arg(QDir::toNativeSeparators(path));
+    return names;
+}
+
+QString windows1250Note(const QString &path)
+{
+    return QCoreApplication::translate("shell::ClassWork", "%1 nu este scris in UTF-8: a fost citit ca Windows-1250.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 void writeVerdicts(const classwork::ClassCheck &check, const QString &fileName)
@@ -266,8 +325,8 @@ SheetsDialog::SheetsDialog(int lab, QWidget *parent) : QDialog(parent)
     m_list = new QLineEdit(this);
     m_list->setObjectName(QStringLiteral("eLista"));
     m_list->setAccessibleName(QCoreApplication::translate("shell::ClassWork", "Fisierul cu numele studentilor"));
-    m_list->setToolTip(
-        QCoreApplication::translate("shell::ClassWork", "Un fisier text UTF-8, un nume pe fiecare rind"));
+    m_list->setToolTip(QCoreApplication::translate("shell::ClassWork",
+                                                   "Un fisier text (UTF-8 sau Windows-1250), un nume pe fiecare rind"));
     m_browse = new QPushButton(QCoreApplication::translate("shell::ClassWork", "&Alegere..."), this);
     m_browse->setObjectName(QStringLiteral("btnAlegere"));
     m_series = new QSpinBox(this);
@@ -345,7 +404,7 @@ quint32 SheetsDialog::series() const
     return quint32(m_series->value());
 }
 
-QStringList SheetsDialog::names(QString &problem) const
+QStringList SheetsDialog::names(QString &problem, bool *windows1250) const
 {
     if (m_byCount->isChecked())
         return report::numberedNames(m_count->value());
@@ -354,16 +413,11 @@ QStringList SheetsDialog::names(QString &problem) const
         problem = QCoreApplication::translate("shell::ClassWork", "Alegeti fisierul cu numele studentilor.");
         return {};
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = QCoreApplication::translate("shell::ClassWork", "Fisierul %1 nu poate fi citit: %2")
-                      .arg(path, file.errorString());
-        return {};
-    }
-    const QStringList names = report::namesOfText(file.read(kMaxClassCsv));
-    if (names.isEmpty())
-        problem = QCoreApplication::translate("shell::ClassWork", "Fisierul %1 nu are niciun nume.").arg(path);
-    return names;
+    const NamesFile file = readNamesFile(path);
+    problem = file.problem;
+    if (windows1250)
+        *windows1250 = file.windows1250;
+    return file.names;
 }
 
 // ---- the actions ----
@@ -450,8 +504,9 @@ void ClassWork::sheets()
     if (!dialog.accepted())
         return;
     QString problem;
+    bool windows1250 = false;
     SheetsRequest request;
-    request.names = dialog.names(problem);
+    request.names = dialog.names(problem, &windows1250);
     if (!problem.isEmpty()) {
         Application::instance().modal().error(Application::instance().title(), problem);
         return;
@@ -464,6 +519,11 @@ void ClassWork::sheets()
         return;
     request.sheets = m_sheetsFile.fileName;
     request.key = m_keyFile.fileName;
+    const QString names = dialog.listButton()->isChecked() ? dialog.listEdit()->text().trimmed() : QString();
+    if (const QString clash = sheetsClash(request, names); !clash.isEmpty()) {
+        modal.error(Application::instance().title(), clash);
+        return;
+    }
     try {
         makeSheets(request);
     } catch (const platform::Exception &e) {
@@ -478,13 +538,15 @@ void ClassWork::sheets()
                         .arg(request.size));
         return;
     }
-    modal.message(Application::instance().title(),
-                  QCoreApplication::translate(
-                      "shell::ClassWork", "Au fost scrise %1 fise (lucrarea %2, seria %3) in %4 si cheia lor in %5.")
-                      .arg(request.names.size())
-                      .arg(request.lab)
-                      .arg(request.series)
-                      .arg(QDir::toNativeSeparators(request.sheets), QDir::toNativeSeparators(request.key)));
+    QString done = QCoreApplication::translate(
+                       "shell::ClassWork", "Au fost scrise %1 fise (lucrarea %2, seria %3) in %4 si cheia lor in %5.")
+                       .arg(request.names.size())
+                       .arg(request.lab)
+                       .arg(request.series)
+                       .arg(QDir::toNativeSeparators(request.sheets), QDir::toNativeSeparators(request.key));
+    if (windows1250)
+        done += u'\n' + windows1250Note(names);
+    modal.message(Application::instance().title(), done);
 }
 
 void ClassWork::checkClass()
@@ -512,6 +574,10 @@ void ClassWork::checkClass()
     }
     if (!modal.saveFile(m_verdictsFile, m_parent))
         return;
+    if (const QString clash = verdictsClash(source.fileName, m_verdictsFile.fileName); !clash.isEmpty()) {
+        modal.error(Application::instance().title(), clash);
+        return;
+    }
     writeVerdicts(run.check, m_verdictsFile.fileName);
     QString text =
         QCoreApplication::translate("shell::ClassWork",
@@ -521,6 +587,8 @@ void ClassWork::checkClass()
             .arg(run.check.count(classwork::Outcome::Correct))
             .arg(run.check.count(classwork::Outcome::Wrong))
             .arg(run.check.count(classwork::Outcome::BadCode));
+    if (run.windows1250)
+        text += u'\n' + windows1250Note(source.fileName);
     const QStringList problems = run.problems();
     if (!problems.isEmpty())
         text += QCoreApplication::translate("shell::ClassWork", "\n\nProbleme:\n") + problems.mid(0, 20).join(u'\n') +

@@ -40,6 +40,9 @@ struct SheetsRequest {
 };
 // Throws EFCreateError or EWriteError when a file cannot be written.
 void makeSheets(const SheetsRequest &request);
+// Why the request's files cannot be written: the sheets and the key are one
+// file, or one of them is the names file read; "" when they can.
+QString sheetsClash(const SheetsRequest &request, const QString &namesFile);
 // A series for a class whose teacher names none.
 quint32 newSeries();
 
@@ -50,13 +53,32 @@ struct ClassRun {
     classwork::ClassCheck check;
     // Why the input itself could not be read ("" when it could).
     QString failure;
+    // The CSV was not UTF-8 and was read as Windows-1250.
+    bool windows1250 = false;
     // The problems, a line each: bad rows by line, bad codes, unreadable files.
     QStringList problems() const;
     classwork::ExitStatus exitStatus() const;
 };
 ClassRun checkClassAt(const QString &path);
+// What a check of `path` reads: the CSV, or the folder and each entry of it.
+QStringList classInputs(const QString &path);
+// Why the verdicts cannot go to `verdicts` (it is a file that the check of
+// `input` reads), or "" when they can.
+QString verdictsClash(const QString &input, const QString &verdicts);
 // Writes the verdicts' CSV in UTF-8. Throws EFCreateError or EWriteError.
 void writeVerdicts(const classwork::ClassCheck &check, const QString &fileName);
+
+// The students' names of a text file, one a line (blank lines skipped), in
+// UTF-8 or else Windows-1250; none, with the problem, when the file cannot
+// be read or names no one.
+struct NamesFile {
+    QStringList names;
+    QString problem;
+    bool windows1250 = false;
+};
+NamesFile readNamesFile(const QString &path);
+// What is said of a names file or a CSV that was read as Windows-1250.
+QString windows1250Note(const QString &path);
 
 // ---- "Graf aleator" ----
 
@@ -103,8 +125,9 @@ public:
     int size() const;
     quint32 series() const;
     // The names: "Student 1".. for a count, else the file's; empty with a
-    // message when the file gives none.
-    QStringList names(QString &problem) const;
+    // message when the file gives none. `windows1250`, when given, says
+    // whether the file was read as Windows-1250.
+    QStringList names(QString &problem, bool *windows1250 = nullptr) const;
 
     QComboBox *labBox() const { return m_lab; }
     QSpinBox *sizeBox() const { return m_size; }

@@ -3,6 +3,7 @@
 #include "exercise/Exercise.h"
 #include "exercise/ExerciseFile.h"
 #include "platform/application.h"
+#include "platform/boundedfile.h"
 #include "platform/exceptions.h"
 #include "platform/forms.h"
 #include "platform/modalui.h"
@@ -10,7 +11,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -189,13 +189,10 @@ bool ExerciseFiles::openFile(const QString &fileName)
     QByteArray bytes;
     std::optional<Input> input;
     Application::instance().guard([&] {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            throw platform::Exception(tr("Fisierul %1 nu poate fi deschis (%2).").arg(shown, file.errorString()));
-        // No more than the reader takes: a larger file is refused, not read.
-        bytes = file.read(exercise::kMaxFileBytes + 1);
-        if (file.error() != QFileDevice::NoError)
-            throw platform::Exception(tr("Fisierul %1 nu poate fi citit (%2).").arg(shown, file.errorString()));
+        platform::BoundedRead file = platform::readBoundedFile(fileName, exercise::kMaxFileBytes);
+        if (!file.ok())
+            throw platform::Exception(tr("Fisierul %1 nu poate fi deschis: %2.").arg(shown, file.problem));
+        bytes = std::move(file.bytes);
         const exercise::ReadResult read = exercise::readAnyFile(bytes, in->lab());
         if (!read.input)
             throw platform::Exception(tr("Fisierul %1 nu poate fi deschis.\n%2").arg(shown, read.error));

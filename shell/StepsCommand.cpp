@@ -4,11 +4,12 @@
 #include "classwork/CodeInput.h"
 #include "exercise/ExerciseFile.h"
 #include "picture/StepExport.h"
+#include "platform/boundedfile.h"
 #include "platform/exceptions.h"
+#include "platform/samefile.h"
 #include "shell/WindowlessCommand.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
 #include <optional>
 
@@ -29,16 +30,13 @@ struct Reading {
 
 Reading readFile(const QString &fileName, Lab lab)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt,
-                QCoreApplication::translate("shell::StepsCommand", "Fisierul %1 nu poate fi citit.").arg(fileName)};
-    // One byte over the limit is enough for the reader to refuse it.
-    const QByteArray bytes = file.read(exercise::kMaxFileBytes + 1);
-    const exercise::ReadResult read = exercise::readAnyFile(bytes, lab);
+    const platform::BoundedRead file = platform::readBoundedFile(fileName, exercise::kMaxFileBytes);
+    if (!file.ok())
+        return {std::nullopt, file.message(fileName)};
+    const exercise::ReadResult read = exercise::readAnyFile(file.bytes, lab);
     if (!read.input)
         return {std::nullopt, QStringLiteral("%1: %2").arg(fileName, read.error)};
-    return {read.input, {}, exercise::isExerciseFile(bytes)};
+    return {read.input, {}, exercise::isExerciseFile(file.bytes)};
 }
 
 // The code's graph in the lab's grid, as "Introducere date" numbers it.
@@ -91,6 +89,11 @@ QString usageProblem(const StepsCommandOptions &o, std::optional<picture::StepsF
             .arg(GifSettings::kMinDelayMs)
             .arg(GifSettings::kMaxDelayMs)
             .arg(o.delayMs);
+    if (platform::isSameFile(o.output, o.file))
+        return QCoreApplication::translate("shell::StepsCommand",
+                                           "--pasi %1 este chiar exercitiul citit (%2): pasii l-ar inlocui. Alegeti "
+                                           "alt nume; nu s-a scris nimic.")
+            .arg(o.output, o.file);
     return {};
 }
 

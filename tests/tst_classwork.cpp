@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace shell;
 using classwork::Code;
@@ -67,6 +68,11 @@ private slots:
     void sheetFitsItsPageLegibly_data();
     void sheetFitsItsPageLegibly();
     void checkClassDialog();
+    void checkClassDialogRefuses_data();
+    void checkClassDialogRefuses();
+    void sheetsNotOverTheirFiles_data();
+    void sheetsNotOverTheirFiles();
+    void windows1250InTheWindow();
 
 private:
     std::unique_ptr<TervaloSession> session;
@@ -521,6 +527,164 @@ void TestClasswork::checkClassDialog()
     const QString summary = session->ui.messages().first();
     QVERIFY2(summary.contains(QStringLiteral("Corecte: 1, gresite: 1, necitite: 1")), qPrintable(summary));
     QVERIFY2(summary.contains(QStringLiteral("Ion: Fisier necitit: ")), qPrintable(summary));
+}
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile out(path);
+    QVERIFY2(out.open(QIODevice::WriteOnly), qPrintable(path));
+    out.write(bytes);
+}
+
+} // namespace
+
+// "Verificarea clasei..." from a CSV that is no file (said at once, before
+// any verdicts' file is asked), or with the verdicts over a file the check
+// reads: the error box names both, nothing is written.
+void TestClasswork::checkClassDialogRefuses_data()
+{
+    QTest::addColumn<int>("answer"); // 0 "Fisier CSV...", 1 "Dosar..."
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("verdicts"); // empty: no save dialog comes
+    QTest::addColumn<QString>("says");
+    QTest::newRow("a FIFO for the CSV") << 0 << "fifo.csv"
+                                        << ""
+                                        << "este o conducta (FIFO), nu un fisier obisnuit";
+    QTest::newRow("/dev/zero for the CSV") << 0 << "/dev/zero"
+                                           << ""
+                                           << "este un dispozitiv, nu un fisier obisnuit";
+    QTest::newRow("verdicts over the CSV") << 0 << "r.csv"
+                                           << "r.csv"
+                                           << "este un fisier citit";
+    QTest::newRow("verdicts over the CSV, a link") << 0 << "r.csv"
+                                                   << "la-r.csv"
+                                                   << "este un fisier citit";
+    QTest::newRow("verdicts over a student's file") << 1 << "clasa"
+                                                    << "clasa/Ana.tervalo"
+                                                    << "este un fisier citit";
+}
+
+void TestClasswork::checkClassDialogRefuses()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, source);
+    QFETCH(QString, verdicts);
+    QFETCH(QString, says);
+    const QDir dir(tmp->path());
+    QVERIFY(::mkfifo(QFile::encodeName(tmp->filePath(QStringLiteral("fifo.csv"))).constData(), 0600) == 0);
+    const QByteArray csv("Ana Pop,L3-9JPYT,1 8 6 4 2 7 9 5 10 3\n");
+    writeBytes(tmp->filePath(QStringLiteral("r.csv")), csv);
+    QVERIFY(QFile::link(tmp->filePath(QStringLiteral("r.csv")), tmp->filePath(QStringLiteral("la-r.csv"))));
+    QVERIFY(dir.mkdir(QStringLiteral("clasa")));
+    const QByteArray ana = exercise::writeExercise(classwork::inputOfCode(classwork::readCode(u"L3-9JPYT").code));
+    writeBytes(tmp->filePath(QStringLiteral("clasa/Ana.tervalo")), ana);
+    session->ui.answers = {answer};
+    session->ui.openAnswers = {source.startsWith(u'/') ? source : tmp->filePath(source)};
+    if (!verdicts.isEmpty())
+        session->ui.saveAnswers = {tmp->filePath(verdicts)};
+    fMain->classWork()->checkAction()->trigger();
+    QCOMPARE(session->ui.errors().size(), 1);
+    const QString error = session->ui.errors().first();
+    QVERIFY2(error.contains(says), qPrintable(error));
+    QVERIFY2(error.contains(source), qPrintable(error));
+    QVERIFY2(verdicts.isEmpty() || error.contains(verdicts), qPrintable(error));
+    QCOMPARE(session->ui.offeredNames, verdicts.isEmpty() ? QStringList() : QStringList{"Verdicte.csv"});
+    QVERIFY(session->ui.messages().isEmpty());
+    QCOMPARE(readAll(tmp->filePath(QStringLiteral("r.csv"))), csv);
+    QCOMPARE(readAll(tmp->filePath(QStringLiteral("clasa/Ana.tervalo"))), ana);
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 4);
+}
+
+// "Fise pentru clasa...": the sheets and the key never one file, and
+// neither over the names file read.
+void TestClasswork::sheetsNotOverTheirFiles_data()
+{
+    QTest::addColumn<QString>("sheets");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("one file") << "a.pdf"
+                              << "a.pdf"
+                              << "Fisele si cheia ar fi scrise in acelasi fisier";
+    QTest::newRow("one file by two paths") << "a.pdf"
+                                           << "sub/../a.pdf"
+                                           << "Fisele si cheia ar fi scrise in acelasi fisier";
+    QTest::newRow("the key over the names") << "a.pdf"
+                                            << "nume.txt"
+                                            << "este fisierul cu numele studentilor";
+    QTest::newRow("the sheets over the names, a link") << "la-nume.txt"
+                                                       << "b.pdf"
+                                                       << "este fisierul cu numele studentilor";
+}
+
+void TestClasswork::sheetsNotOverTheirFiles()
+{
+    QFETCH(QString, sheets);
+    QFETCH(QString, key);
+    QFETCH(QString, says);
+    const QString names = tmp->filePath(QStringLiteral("nume.txt"));
+    writeBytes(names, "Ion Popescu\nMaria Radu\n");
+    QVERIFY(QFile::link(names, tmp->filePath(QStringLiteral("la-nume.txt"))));
+    QVERIFY(QDir(tmp->path()).mkdir(QStringLiteral("sub")));
+    session->ui.openAnswers = {names};
+    session->ui.saveAnswers = {tmp->filePath(sheets), tmp->filePath(key)};
+    session->ui.onModal = [&](QDialog *modal) {
+        auto *dialog = qobject_cast<SheetsDialog *>(modal);
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog->makeButton(), Qt::LeftButton);
+    };
+    fMain->classWork()->sheetsAction()->trigger();
+    QCOMPARE(session->ui.errors().size(), 1);
+    QVERIFY2(session->ui.errors().first().contains(says), qPrintable(session->ui.errors().first()));
+    QVERIFY(session->ui.messages().isEmpty());
+    QCOMPARE(readAll(names), QByteArray("Ion Popescu\nMaria Radu\n"));
+    for (const char *pdf : {"a.pdf", "b.pdf"})
+        QVERIFY2(!QFile::exists(tmp->filePath(QString::fromLatin1(pdf))), pdf);
+}
+
+// A names file and a class's CSV in Windows-1250, read in the window: the
+// names with their letters, and the message says how they were read.
+void TestClasswork::windows1250InTheWindow()
+{
+    const QString names = tmp->filePath(QStringLiteral("nume.txt"));
+    writeBytes(names, "\xAAtefan \xDE\xE3ranu\r\nIoana \xCEnv\xE2rtit\r\n");
+    session->ui.openAnswers = {names};
+    session->ui.saveAnswers = {tmp->filePath(QStringLiteral("fise.pdf")), tmp->filePath(QStringLiteral("cheie.pdf"))};
+    session->ui.onModal = [&](QDialog *modal) {
+        auto *dialog = qobject_cast<SheetsDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->labBox()->setCurrentIndex(1); // lab 2
+        QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+        dialog->seriesBox()->setValue(9);
+        QTest::mouseClick(dialog->makeButton(), Qt::LeftButton);
+    };
+    fMain->classWork()->sheetsAction()->trigger();
+    QVERIFY2(session->ui.errors().isEmpty(), qPrintable(session->ui.errors().join(u'\n')));
+    QCOMPARE(session->ui.messages().size(), 1);
+    QVERIFY2(
+        session->ui.messages().first().contains(
+            QDir::toNativeSeparators(names) + QStringLiteral(" nu este scris in UTF-8: a fost citit ca Windows-1250.")),
+        qPrintable(session->ui.messages().first()));
+    const QString sheets = pdfText(tmp->filePath(QStringLiteral("fise.pdf")));
+    for (const QString &name : {QString::fromUtf16(u"Ştefan Ţăranu"), QString::fromUtf16(u"Ioana Învârtit")})
+        QVERIFY2(sheets.contains(QStringLiteral("Studentul: ") + name), qPrintable(sheets));
+
+    session->ui.clear();
+    const QString csv = tmp->filePath(QStringLiteral("r.csv"));
+    writeBytes(csv, "\xAAtefan;L3-9JPYT;1 8 6 4 2 7 9 5 10 3\r\n");
+    const QString verdicts = tmp->filePath(QStringLiteral("v.csv"));
+    session->ui.answers = {0};
+    session->ui.openAnswers = {csv};
+    session->ui.saveAnswers = {verdicts};
+    fMain->classWork()->checkAction()->trigger();
+    QVERIFY2(session->ui.errors().isEmpty(), qPrintable(session->ui.errors().join(u'\n')));
+    QCOMPARE(QString::fromUtf8(readAll(verdicts)),
+             QString::fromUtf16(u"nume,cod,verdict\r\nŞtefan,L3-9JPYT,Corect!\r\n"));
+    QCOMPARE(session->ui.messages().size(), 1);
+    QVERIFY2(session->ui.messages().first().contains(QStringLiteral("a fost citit ca Windows-1250")),
+             qPrintable(session->ui.messages().first()));
 }
 
 QTEST_MAIN(TestClasswork)

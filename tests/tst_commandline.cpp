@@ -11,12 +11,18 @@
 #include "report/ClassSheets.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -42,6 +48,12 @@ private slots:
     void controlCharactersInAClass();
     void failedOutput_data();
     void failedOutput();
+    void readersRefuseAtOnce_data();
+    void readersRefuseAtOnce();
+    void folderEntryOfEveryKind();
+    void outputOverInput_data();
+    void outputOverInput();
+    void windows1250Inputs();
 };
 
 namespace {
@@ -52,8 +64,15 @@ struct Run {
     QString err;
 };
 
+// How the program runs: as the test's user, or as nobody (for a file that
+// root could read whatever its mode).
+enum class As { Self, Nobody };
+
 // The program with no display, in `folder`, its home and state folders there.
-Run runProgram(const QStringList &arguments, const QString &folder)
+// Its address space is capped (but under AddressSanitizer, which reserves far
+// more): a reader that ran on through /dev/zero fails here instead of taking
+// the machine down.
+Run runProgram(const QStringList &arguments, const QString &folder, As as = As::Self)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -74,6 +93,14 @@ Run runProgram(const QStringList &arguments, const QString &folder)
     program.setWorkingDirectory(folder);
     program.setProgram(QStringLiteral(TERVALO_PROGRAM));
     program.setArguments(arguments);
+    program.setChildProcessModifier([as] {
+#ifndef __SANITIZE_ADDRESS__
+        const rlimit cap{rlim_t(1) << 30, rlim_t(1) << 30};
+        ::setrlimit(RLIMIT_AS, &cap);
+#endif
+        if (as == As::Nobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(120);
+    });
     program.start();
     Run run;
     if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
@@ -765,6 +792,247 @@ void TestCommandLine::failedOutput()
     const Run run = runProgram(arguments, home.path());
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, err);
+}
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every node under `folder` (links not followed) with its bytes, to tell
+// that a run changed nothing.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        files.insert(QDir(folder).relativeFilePath(path), info.isSymLink()
+                                                              ? "-> " + info.symLinkTarget().toUtf8()
+                                                              : (info.isFile() ? bytesOf(path) : QByteArray("node")));
+    }
+    return files;
+}
+
+void makeFifo(const QString &path)
+{
+    QVERIFY2(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0, qPrintable(path));
+}
+
+} // namespace
+
+// Each reader of a file on the command line (a class's CSV, a names file, an
+// exercise for its steps) over what is not a regular file, or a file it may
+// not read: a message naming the path at once, status 1, nothing written.
+void TestCommandLine::readersRefuseAtOnce_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the path
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("says");
+    const QList<std::pair<const char *, QStringList>> readers = {
+        {"--verifica", {"--verifica", "@", "--rezultat", "v.csv"}},
+        {"--studenti", {"--fise", "f.pdf", "--lucrarea", "2", "--studenti", "@"}},
+        {"--pasi", {"--pasi", "p.pdf", "--lucrarea", "3", "@"}},
+    };
+    const QList<std::tuple<const char *, QString, QString>> kinds = {
+        {"/dev/zero", "/dev/zero", "este un dispozitiv, nu un fisier obisnuit."},
+        {"/dev/urandom", "/dev/urandom", "este un dispozitiv, nu un fisier obisnuit."},
+        {"a link to /dev/zero", "zero.csv", "este un dispozitiv, nu un fisier obisnuit."},
+        {"a FIFO", "fifo.csv", "este o conducta (FIFO), nu un fisier obisnuit."},
+        {"a directory", "dosar", "este un dosar, nu un fisier."},
+        {"a dangling link", "rupta.csv", "este o legatura spre un fisier care nu exista."},
+        {"unreadable", "ascuns.csv", "nu aveti dreptul sa il cititi."},
+        {"too large", "mare.csv", "are peste "},
+    };
+    for (const auto &[reader, arguments] : readers)
+        for (const auto &[kind, path, says] : kinds) {
+            // A directory is a class folder to --verifica.
+            if (QByteArray(reader) == "--verifica" && QByteArray(kind) == "a directory")
+                continue;
+            QTest::addRow("%s, %s", reader, kind) << arguments << path << says;
+        }
+}
+
+void TestCommandLine::readersRefuseAtOnce()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, path);
+    QFETCH(QString, says);
+    QTemporaryDir home;
+    const QDir dir(home.path());
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), home.filePath(QStringLiteral("zero.csv"))));
+    makeFifo(home.filePath(QStringLiteral("fifo.csv")));
+    QVERIFY(dir.mkdir(QStringLiteral("dosar")));
+    QVERIFY(QFile::link(home.filePath(QStringLiteral("lipsa.csv")), home.filePath(QStringLiteral("rupta.csv"))));
+    writeFile(home.filePath(QStringLiteral("ascuns.csv")), "Ana,L3-9JPYT,1 8 6 4 2 7 9 5 10 3\n");
+    QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("ascuns.csv")), QFileDevice::WriteOwner));
+    {
+        QFile sparse(home.filePath(QStringLiteral("mare.csv")));
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        QVERIFY(sparse.resize(qint64(1) << 32));
+    }
+    // Nobody may enter the folder, but not read the hidden file.
+    QVERIFY(::chmod(QFile::encodeName(home.path()).constData(), 0755) == 0);
+    const As as = path == QLatin1String("ascuns.csv") ? As::Nobody : As::Self;
+    arguments.replaceInStrings(QStringLiteral("@"), path);
+    const Run run = runProgram(arguments, home.path(), as);
+    QCOMPARE(run.status, 1);
+    const QString message = QStringLiteral("%1: fisierul nu poate fi citit: %2").arg(path, says);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    for (const char *output : {"v.csv", "f.pdf", "p.pdf"})
+        QVERIFY2(!QFile::exists(home.filePath(QString::fromLatin1(output))), output);
+}
+
+// A folder of ten entries of every kind: ten rows, each in order with its
+// verdict or the reason it was not checked, status 1; what is not named
+// like a saved exercise is no student.
+void TestCommandLine::folderEntryOfEveryKind()
+{
+    QTemporaryDir home;
+    QDir folder(home.path());
+    QVERIFY(folder.mkdir(QStringLiteral("clasa")));
+    QVERIFY(folder.cd(QStringLiteral("clasa")));
+    const classwork::Code code = classwork::readCode(u"L3-9JPYT").code;
+    exercise::Input typed = classwork::inputOfCode(code);
+    typed.code.clear();
+    exercise::Input wrong = typed;
+    wrong.lists.setCell(1, 0, wrong.lists.cell(2, 0));
+    const auto at = [&](const char *name) { return folder.filePath(QString::fromUtf8(name)); };
+    writeFile(at("A Ana.tervalo"), exercise::writeExercise(classwork::inputOfCode(code)));
+    writeFile(at("B Dan L3-9JPYT.tervalo"), exercise::writeExercise(wrong));
+    writeFile(at("C Ion.tervalo"), "tervalo 1\nlucrarea 3\nfalse\n");
+    writeFile(at("D Gol.tervalo"), "");
+    makeFifo(at("E Fifo.tervalo"));
+    QVERIFY(folder.mkdir(QStringLiteral("F Dosar.tervalo")));
+    QVERIFY(QFile::link(at("lipsa"), at("G Rupta.tervalo")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), at("H Zero.tervalo")));
+    {
+        QFile sparse(at("I Mare.tervalo"));
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        QVERIFY(sparse.resize(qint64(1) << 32));
+    }
+    writeFile(at(".J Ascuns.tervalo"), exercise::writeExercise(classwork::inputOfCode(code)));
+    writeFile(at("nota.txt"), "nu este un student");
+    const Run run = runProgram({"--verifica", "clasa", "--rezultat", "verdicte.csv"}, home.path());
+    QCOMPARE(run.status, 1);
+    const QStringList rows = QString::fromUtf8(bytesOf(home.filePath(QStringLiteral("verdicte.csv"))))
+                                 .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QString bad = classwork::csvField(QStringLiteral("Fisier necitit: ") +
+                                            exercise::readExercise("tervalo 1\nlucrarea 3\nfalse\n").error);
+    const QStringList expected = {
+        QStringLiteral("nume,cod,verdict"),
+        QStringLiteral(".J Ascuns,L3-9JPYT,Corect!"),
+        QStringLiteral("A Ana,L3-9JPYT,Corect!"),
+        QStringLiteral("B Dan L3-9JPYT,L3-9JPYT,\"Pozitia 2: ai scris 6, dar algoritmul viziteaza 8.\""),
+        QStringLiteral("C Ion,,") + bad,
+        QStringLiteral("D Gol,,Fisier necitit: Nu este un exercitiu salvat de Tervalo."),
+        QStringLiteral("E Fifo,,\"Fisier necitit: Este o conducta (FIFO), nu un fisier obisnuit.\""),
+        QStringLiteral("F Dosar,,\"Fisier necitit: Este un dosar, nu un fisier.\""),
+        QStringLiteral("G Rupta,,Fisier necitit: Este o legatura spre un fisier care nu exista."),
+        QStringLiteral("H Zero,,\"Fisier necitit: Este un dispozitiv, nu un fisier obisnuit.\""),
+        QStringLiteral("I Mare,,Fisier necitit: Are peste 512 KB; se citesc doar fisiere de cel mult 512 KB."),
+    };
+    QCOMPARE(rows, expected);
+    for (const char *name : {"C Ion", "D Gol", "E Fifo", "F Dosar", "G Rupta", "H Zero", "I Mare"})
+        QVERIFY2(run.err.contains(QString::fromUtf8(name) + QStringLiteral(": Fisier necitit: ")), name);
+}
+
+// An output that is an input of the same run, by any path to it, or two
+// outputs that are one file: a usage error, and every file as it was.
+void TestCommandLine::outputOverInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("says");
+    const QStringList sheets{"--lucrarea", "2", "--studenti", "nume.txt"};
+    const QString overRead = QStringLiteral("este un fisier citit");
+    const QString overNames = QStringLiteral("este fisierul cu numele studentilor");
+    const QString oneFile = QStringLiteral("ar fi scrise in acelasi fisier");
+    QTest::newRow("verdicts over the CSV") << QStringList{"--verifica", "r.csv", "--rezultat", "r.csv"} << overRead;
+    QTest::newRow("verdicts over the CSV, another path")
+        << QStringList{"--verifica", "r.csv", "--rezultat", "clasa/../r.csv"} << overRead;
+    QTest::newRow("verdicts over the CSV, a symbolic link")
+        << QStringList{"--verifica", "r.csv", "--rezultat", "la-r.csv"} << overRead;
+    QTest::newRow("verdicts over the CSV, a hard link")
+        << QStringList{"--verifica", "la-r.csv", "--rezultat", "tare.csv"} << overRead;
+    QTest::newRow("verdicts over a student's file")
+        << QStringList{"--verifica", "clasa", "--rezultat", "clasa/Ana.tervalo"} << overRead;
+    QTest::newRow("verdicts over a link of the folder")
+        << QStringList{"--verifica", "clasa", "--rezultat", "clasa/Link.tervalo"} << overRead;
+    QTest::newRow("verdicts over the folder") << QStringList{"--verifica", "clasa", "--rezultat", "clasa"} << overRead;
+    QTest::newRow("sheets over the key") << (QStringList{"--fise", "a.pdf", "--cheie", "a.pdf"} + sheets) << oneFile;
+    QTest::newRow("sheets over the key, through a linked folder")
+        << (QStringList{"--fise", "a.pdf", "--cheie", "la-acasa/a.pdf", "--numar", "2", "--lucrarea", "3"}) << oneFile;
+    QTest::newRow("sheets over the names") << (QStringList{"--fise", "nume.txt"} + sheets) << overNames;
+    QTest::newRow("key over the names, a link") << (QStringList{"--cheie", "la-nume.txt"} + sheets) << overNames;
+    QTest::newRow("steps over their exercise")
+        << QStringList{"--pasi", "tema.pdf", "--format", "pdf", "tema.pdf"} << "este chiar exercitiul citit";
+    QTest::newRow("steps over their exercise, a link")
+        << QStringList{"--pasi", "la-tema.gif", "tema.pdf"} << "este chiar exercitiul citit";
+}
+
+void TestCommandLine::outputOverInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
+    QTemporaryDir home;
+    const auto at = [&](const char *name) { return home.filePath(QString::fromLatin1(name)); };
+    writeFile(at("r.csv"), "Ana Pop,L3-9JPYT,1 8 6 4 2 7 9 5 10 3\n");
+    QVERIFY(QFile::link(at("r.csv"), at("la-r.csv")));
+    QVERIFY(::link(QFile::encodeName(at("r.csv")).constData(), QFile::encodeName(at("tare.csv")).constData()) == 0);
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("clasa")));
+    writeFile(at("clasa/Ana.tervalo"),
+              exercise::writeExercise(classwork::inputOfCode(classwork::readCode(u"L3-9JPYT").code)));
+    QVERIFY(QFile::link(at("r.csv"), at("clasa/Link.tervalo")));
+    QVERIFY(QFile::link(home.path(), at("la-acasa")));
+    writeFile(at("nume.txt"), "Ana Pop\nDan Stan\n");
+    QVERIFY(QFile::link(at("nume.txt"), at("la-nume.txt")));
+    writeFile(at("tema.pdf"), exercise::writeExercise(classwork::inputOfCode(classwork::readCode(u"L3-9JPYT").code)));
+    QVERIFY(QFile::link(at("tema.pdf"), at("la-tema.gif")));
+    const QMap<QString, QByteArray> before = snapshot(home.path());
+    const Run run = runProgram(arguments, home.path());
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(says), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("nu s-a scris nimic")), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(snapshot(home.path()), before);
+}
+
+// A names file and a CSV saved by a spreadsheet in Windows-1250: the names
+// read with their letters, and the run says how it read them; a CSV with a
+// byte-order mark keeps its header a header.
+void TestCommandLine::windows1250Inputs()
+{
+    QTemporaryDir home;
+    writeFile(home.filePath(QStringLiteral("nume.txt")), "\xAAtefan \xDE\xE3ranu\r\nIoana \xCEnv\xE2rtit\r\n");
+    const Run sheets =
+        runProgram({"--cheie", "cheie.pdf", "--lucrarea", "2", "--studenti", "nume.txt", "--seria", "5"}, home.path());
+    QVERIFY2(sheets.status == 0, qPrintable(sheets.err));
+    QVERIFY2(sheets.err.contains(QStringLiteral("nume.txt nu este scris in UTF-8: a fost citit ca Windows-1250.")),
+             qPrintable(sheets.err));
+    const QStringList names{QString::fromUtf16(u"Ştefan Ţăranu"), QString::fromUtf16(u"Ioana Învârtit")};
+    const QString key = pdfText(home.filePath(QStringLiteral("cheie.pdf")));
+    for (const report::ClassMember &member : report::assignCodes(names, 2, classwork::sizeRange(2).preset, 5))
+        QVERIFY2(key.contains(member.name + QStringLiteral(", ") + classwork::formatCode(member.code)),
+                 qPrintable(key));
+
+    writeFile(home.filePath(QStringLiteral("r.csv")),
+              "nume;cod;raspuns\r\n\xAAtefan;L3-9JPYT;1 8 6 4 2 7 9 5 10 3\r\n");
+    const Run check = runProgram({"--verifica", "r.csv"}, home.path());
+    QCOMPARE(check.status, 0);
+    QCOMPARE(check.out, QString::fromUtf16(u"nume,cod,verdict\r\nŞtefan,L3-9JPYT,Corect!\r\n"));
+    QVERIFY2(check.err.contains(QStringLiteral("r.csv nu este scris in UTF-8")), qPrintable(check.err));
+
+    writeFile(home.filePath(QStringLiteral("bom.csv")),
+              "\xEF\xBB\xBFnume,cod,raspuns\r\nAna,L3-9JPYT,1 8 6 4 2 7 9 5 10 3\r\n");
+    const Run bom = runProgram({"--verifica", "bom.csv"}, home.path());
+    QCOMPARE(bom.status, 0);
+    QCOMPARE(bom.out, QStringLiteral("nume,cod,verdict\r\nAna,L3-9JPYT,Corect!\r\n"));
+    QVERIFY2(bom.err.isEmpty(), qPrintable(bom.err));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

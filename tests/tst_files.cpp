@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace shell;
 using exercise::Exercise;
@@ -67,6 +68,8 @@ private slots:
     void readmeExamples();
     void badFiles_data();
     void badFiles();
+    void openRefusesWhatIsNoFile_data();
+    void openRefusesWhatIsNoFile();
     void closing_data();
     void closing();
     void autosaveWithinTwoSeconds();
@@ -80,6 +83,8 @@ private slots:
 
 private:
     void freshProgram();
+    void openRefused(const QString &path, int front, const QString &says);
+
     std::unique_ptr<TervaloSession> session;
     std::unique_ptr<QTemporaryDir> tmp;
 };
@@ -639,6 +644,60 @@ void TestFiles::badFiles()
     QFETCH(QByteArray, file);
     QFETCH(int, front);
     QFETCH(QString, says);
+    const QString path = tmp->filePath(QStringLiteral("rau.tervalo"));
+    if (QTest::currentDataTag() != QLatin1String("no such file"))
+        writeFile(path, file);
+    openRefused(path, front, says);
+}
+
+// "Deschidere..." on what is not a regular file is refused at once, never
+// blocking on a FIFO or reading on through a device.
+void TestFiles::openRefusesWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("FIFO") << "fifo"
+                          << "este o conducta (FIFO), nu un fisier obisnuit";
+    QTest::newRow("/dev/zero through a link") << "zero"
+                                              << "este un dispozitiv, nu un fisier obisnuit";
+    QTest::newRow("/dev/urandom") << "urandom"
+                                  << "este un dispozitiv, nu un fisier obisnuit";
+    QTest::newRow("directory") << "dosar"
+                               << "este un dosar, nu un fisier";
+    QTest::newRow("dangling link") << "rupta"
+                                   << "este o legatura spre un fisier care nu exista";
+    QTest::newRow("a sparse 4 GB file") << "mare"
+                                        << "de cel mult 512 KB";
+}
+
+void TestFiles::openRefusesWhatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, says);
+    QString path = tmp->filePath(kind + QStringLiteral(".tervalo"));
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    else if (kind == QLatin1String("zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (kind == QLatin1String("urandom"))
+        path = QStringLiteral("/dev/urandom");
+    else if (kind == QLatin1String("dosar"))
+        QVERIFY(QDir(tmp->path()).mkdir(kind + QStringLiteral(".tervalo")));
+    else if (kind == QLatin1String("rupta"))
+        QVERIFY(QFile::link(tmp->filePath(QStringLiteral("lipsa")), path));
+    else {
+        QFile sparse(path);
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        QVERIFY(sparse.resize(qint64(1) << 32));
+    }
+    openRefused(path, 2, says);
+}
+
+// Opens `path` by "Deschidere..." with lab `front` in front, and checks that
+// the error box names the file and what `says`, and that no grid, no undo
+// history and no lab in front changes.
+void TestFiles::openRefused(const QString &path, int front, const QString &says)
+{
     platform::bringToFront(fLab01);
     click(fLab01->BitBtn1);
     typeIntoCell(fLab01->StrGrid1, 1, 1, QStringLiteral("1"));
@@ -649,9 +708,6 @@ void TestFiles::badFiles()
     QList<int> steps;
     for (Exercise *e : fMain->files()->exercises())
         steps << e->history()->stack()->count();
-    const QString path = tmp->filePath(QStringLiteral("rau.tervalo"));
-    if (QTest::currentDataTag() != QLatin1String("no such file"))
-        writeFile(path, file);
     session->ui.clear();
     session->ui.openAnswers << path;
     fMain->files()->openAction()->trigger();
@@ -931,9 +987,13 @@ void TestFiles::filesNamedAtStart()
         lab3.lists.setCell(0, r, QString::number(r + 1));
     const QString good = tmp->filePath(QStringLiteral("tema.tervalo"));
     writeFile(good, exercise::writeExercise(lab3));
-    startTervalo({tmp->filePath(QStringLiteral("lipsa.tervalo")), good});
-    QCOMPARE(session->ui.errors().size(), 1);
+    // A FIFO named at start is refused at once and does not stop the others.
+    const QString fifo = tmp->filePath(QStringLiteral("conducta.tervalo"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    startTervalo({tmp->filePath(QStringLiteral("lipsa.tervalo")), fifo, good});
+    QCOMPARE(session->ui.errors().size(), 2);
     QVERIFY(session->ui.errors().first().contains(QStringLiteral("lipsa.tervalo")));
+    QVERIFY(session->ui.errors().at(1).contains(fifo + QStringLiteral(" nu poate fi deschis: este o conducta")));
     QCOMPARE(frontLab(), Lab::BreadthFirst);
     QVERIFY(exerciseOf(3)->input() == lab3);
     QCOMPARE(fMain->files()->fileOf(Lab::BreadthFirst), good);

@@ -1390,6 +1390,49 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     </message>
 </context>
 <context>
+    <name>platform::BoundedFile</name>
+    <message>
+        <source>este un dosar, nu un fisier</source>
+        <translation>is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>este o conducta (FIFO), nu un fisier obisnuit</source>
+        <translation>is a pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <source>este un soclu, nu un fisier obisnuit</source>
+        <translation>is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>este un dispozitiv, nu un fisier obisnuit</source>
+        <translation>is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>nu exista</source>
+        <translation>does not exist</translation>
+    </message>
+    <message>
+        <source>nu aveti dreptul sa il cititi</source>
+        <translation>you are not allowed to read it</translation>
+    </message>
+    <message>
+        <source>nu poate fi citit (%1)</source>
+        <translation>cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>este o legatura spre un fisier care nu exista</source>
+        <translation>is a link to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>%1: fisierul nu poate fi citit: %2.</source>
+        <translation>%1: the file cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>are peste %1 KB; se citesc doar fisiere de cel mult %1 KB</source>
+        <translation>is over %1 KB; only files of at most %1 KB are read</translation>
+    </message>
+</context>
+<context>
     <name>platform::GridHistory</name>
     <message>
         <source>Ctrl+Z: anulare, Ctrl+Y: refacere</source>
@@ -1814,14 +1857,6 @@ Recover it? If you discard it, it is lost.</translation>
         <translation>give either --studenti FILE or --numar N.</translation>
     </message>
     <message>
-        <source>%1: fisierul nu poate fi citit: %2</source>
-        <translation>%1: the file cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>%1: fisierul nu are niciun nume.</source>
-        <translation>%1: the file holds no name.</translation>
-    </message>
-    <message>
         <source>Lucrarea %1, %2 virfuri, seria %3: %4 studenti.
 </source>
         <translation>Exercise %1, %2 vertices, series %3: %4 students.
@@ -1852,10 +1887,6 @@ Recover it? If you discard it, it is lost.</translation>
         <translation>Writes the sheets&apos; key (PDF, the expected answer for each code). Example: tervalo --cheie key.pdf --lucrarea 4 --studenti names.txt --seria 7</translation>
     </message>
     <message>
-        <source>Numele studentilor: fisier text UTF-8, un nume pe rind. Exemplu: --studenti grupa-a1.txt</source>
-        <translation>The students&apos; names: a UTF-8 text file, one name per line. Example: --studenti group-a1.txt</translation>
-    </message>
-    <message>
         <source>Numarul de studenti, numiti Student 1, Student 2... Exemplu: --numar 25</source>
         <translation>The number of students, named Student 1, Student 2... Example: --numar 25</translation>
     </message>
@@ -1883,17 +1914,13 @@ Recover it? If you discard it, it is lost.</translation>
         <source>--fise si --cheie cer un nume de fisier.</source>
         <translation>--fise and --cheie need a file name.</translation>
     </message>
+    <message>
+        <source>Numele studentilor: fisier text (UTF-8 sau Windows-1250), un nume pe rind. Exemplu: --studenti grupa-a1.txt</source>
+        <translation>The students&apos; names: a text file (UTF-8 or Windows-1250), one name per line. Example: --studenti group-a1.txt</translation>
+    </message>
 </context>
 <context>
     <name>shell::ClassWork</name>
-    <message>
-        <source>Fisierul nu poate fi citit: %1</source>
-        <translation>The file cannot be read: %1</translation>
-    </message>
-    <message>
-        <source>Fisierul are peste %1 KB.</source>
-        <translation>The file is over %1 KB.</translation>
-    </message>
     <message>
         <source>Fisier necitit: </source>
         <translation>File not read: </translation>
@@ -1971,10 +1998,6 @@ Recover it? If you discard it, it is lost.</translation>
         <translation>The file of the students&apos; names</translation>
     </message>
     <message>
-        <source>Un fisier text UTF-8, un nume pe fiecare rind</source>
-        <translation>A UTF-8 text file, one name per line</translation>
-    </message>
-    <message>
         <source>&amp;Alegere...</source>
         <translation>&amp;Choose...</translation>
     </message>
@@ -2013,10 +2036,6 @@ Recover it? If you discard it, it is lost.</translation>
     <message>
         <source>Alegeti fisierul cu numele studentilor.</source>
         <translation>Choose the file of the students&apos; names.</translation>
-    </message>
-    <message>
-        <source>Fisierul %1 nu poate fi citit: %2</source>
-        <translation>The file %1 cannot be read: %2</translation>
     </message>
     <message>
         <source>Fisierul %1 nu are niciun nume.</source>
@@ -2120,6 +2139,26 @@ Seria acestor fise este %2: aceeasi lista de nume, lucrarea %3, %4 virfuri si se
 
 These sheets are of series %2: the same list of names, exercise %3, %4 vertices and series %2 give the same codes again.</translation>
     </message>
+    <message>
+        <source>Verdictele nu pot fi scrise in %1: este un fisier citit (%2). Alegeti alt fisier; nu s-a scris nimic.</source>
+        <translation>The verdicts cannot be written to %1: it is a file being read (%2). Choose another file; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Fisele si cheia ar fi scrise in acelasi fisier (%1). Alegeti doua fisiere diferite; nu s-a scris nimic.</source>
+        <translation>The sheets and the key would be written to the same file (%1). Choose two different files; nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 este fisierul cu numele studentilor, care se citeste. Alegeti alt fisier; nu s-a scris nimic.</source>
+        <translation>%1 is the file of the students&apos; names, which is being read. Choose another file; nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 nu este scris in UTF-8: a fost citit ca Windows-1250.</source>
+        <translation>%1 is not written in UTF-8: it was read as Windows-1250.</translation>
+    </message>
+    <message>
+        <source>Un fisier text (UTF-8 sau Windows-1250), un nume pe fiecare rind</source>
+        <translation>A text file (UTF-8 or Windows-1250), one name per line</translation>
+    </message>
 </context>
 <context>
     <name>shell::ExerciseFiles</name>
@@ -2172,14 +2211,6 @@ These sheets are of series %2: the same list of names, exercise %3, %4 vertices 
         <translation>The file %1 could not be written (%2).</translation>
     </message>
     <message>
-        <source>Fisierul %1 nu poate fi deschis (%2).</source>
-        <translation>The file %1 cannot be opened (%2).</translation>
-    </message>
-    <message>
-        <source>Fisierul %1 nu poate fi citit (%2).</source>
-        <translation>The file %1 cannot be read (%2).</translation>
-    </message>
-    <message>
         <source>Fisierul %1 nu poate fi deschis.
 %2</source>
         <translation>The file %1 cannot be opened.
@@ -2199,13 +2230,13 @@ Save it before closing?</translation>
         <source>In&amp;apoi</source>
         <translation>&amp;Back</translation>
     </message>
+    <message>
+        <source>Fisierul %1 nu poate fi deschis: %2.</source>
+        <translation>The file %1 cannot be opened: %2.</translation>
+    </message>
 </context>
 <context>
     <name>shell::StepsCommand</name>
-    <message>
-        <source>Fisierul %1 nu poate fi citit.</source>
-        <translation>The file %1 cannot be read.</translation>
-    </message>
     <message>
         <source>Lipseste exercitiul: dati un fisier sau un cod de exercitiu (de exemplu L2-PX5UF).</source>
         <translation>No exercise given: give a file or an exercise code (for example L2-PX5UF).</translation>
@@ -2281,6 +2312,10 @@ Save it before closing?</translation>
     <message>
         <source>Exercitiul este al lucrarii %1, nu al lucrarii %2: --lucrarea alege lucrarea doar pentru o lista de adiacenta.</source>
         <translation>The exercise is of exercise %1, not of exercise %2: --lucrarea chooses the exercise only for an adjacency list.</translation>
+    </message>
+    <message>
+        <source>--pasi %1 este chiar exercitiul citit (%2): pasii l-ar inlocui. Alegeti alt nume; nu s-a scris nimic.</source>
+        <translation>--pasi %1 is the very exercise being read (%2): the steps would replace it. Choose another name; nothing was written.</translation>
     </message>
 </context>
 <context>
