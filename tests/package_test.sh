@@ -19,7 +19,8 @@ for f in ./usr/bin/tervalo ./usr/share/applications/tervalo.desktop \
          ./usr/share/mime/packages/tervalo.xml ./usr/share/man/man1/tervalo.1.gz \
          ./usr/share/metainfo/org.example.tervalo.metainfo.xml \
          ./usr/share/doc/tervalo/copyright ./usr/share/doc/tervalo/changelog.gz \
-         ./usr/share/doc/tervalo/README.md.gz ./usr/share/lintian/overrides/tervalo; do
+         ./usr/share/doc/tervalo/README.md.gz ./usr/share/doc/tervalo/docs/slide.png \
+         ./usr/share/lintian/overrides/tervalo; do
   grep -qx "$f" <<<"$files" || fail "package lacks $f"
 done
 
