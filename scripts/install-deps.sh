@@ -10,7 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev clang-format
   xvfb xdotool openbox
-  poppler-utils tesseract-ocr shared-mime-info appstream man-db
+  poppler-utils tesseract-ocr shared-mime-info appstream man-db lintian python3-debian
 )
 
 missing=()
