@@ -336,7 +336,9 @@ void TestPlatform::saveLinesCannotCreate()
         saveLinesToFile({QStringLiteral("x")}, name);
         QFAIL("no error");
     } catch (const EFCreateError &e) {
-        QCOMPARE(e.message(), QStringLiteral("Cannot create file ") + name);
+        QCOMPARE(e.message().section(u'\n', 0, 0), QStringLiteral("Cannot create file ") + name);
+        QVERIFY2(e.message().section(u'\n', 1).contains(QStringLiteral("(dosarul nu exista)")),
+                 qPrintable(e.message()));
     }
     QVERIFY(!QFile::exists(name));
 }
@@ -367,7 +369,9 @@ void TestPlatform::failedWriteKeepsTheOldFile()
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
-    QCOMPARE(error, QStringLiteral("Stream write error"));
+    QCOMPARE(error.section(u'\n', 0, 0), QStringLiteral("Stream write error"));
+    QVERIFY2(error.section(u'\n', 1).contains(name + QStringLiteral(" nu a putut fi scris (fisierul ar fi prea mare)")),
+             qPrintable(error));
     QFile f(name);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), old);
@@ -382,7 +386,9 @@ void TestPlatform::saveLinesWriteFails()
         saveLinesToFile({QStringLiteral("x")}, QStringLiteral("/dev/full"));
         QFAIL("no error");
     } catch (const EWriteError &e) {
-        QCOMPARE(e.message(), QStringLiteral("Stream write error"));
+        QCOMPARE(e.message(),
+                 QStringLiteral("Stream write error\nFisierul /dev/full nu a putut fi scris (nu mai este loc "
+                                "pe disc). Faceti loc pe disc sau salvati in alt dosar."));
     }
 }
 
