@@ -17,11 +17,6 @@ namespace platform {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("platform::WriteFailure", text);
-}
-
 // Writes to a descriptor and keeps the system's first error, which QFile
 // would only give back as English text. Small writes (a PDF is made of
 // thousands) are gathered first.
@@ -215,30 +210,30 @@ QString systemReason(int error)
 {
     switch (error) {
     case 0:
-        return tr("scrierea s-a oprit inainte de sfirsit");
+        return QCoreApplication::translate("platform::WriteFailure", "scrierea s-a oprit inainte de sfirsit");
     case ENOSPC:
-        return tr("nu mai este loc pe disc");
+        return QCoreApplication::translate("platform::WriteFailure", "nu mai este loc pe disc");
     case EDQUOT:
-        return tr("spatiul permis pe disc s-a terminat");
+        return QCoreApplication::translate("platform::WriteFailure", "spatiul permis pe disc s-a terminat");
     case EACCES:
     case EPERM:
-        return tr("nu aveti drept de scriere");
+        return QCoreApplication::translate("platform::WriteFailure", "nu aveti drept de scriere");
     case EROFS:
-        return tr("discul poate fi doar citit");
+        return QCoreApplication::translate("platform::WriteFailure", "discul poate fi doar citit");
     case ENOENT:
-        return tr("dosarul nu exista");
+        return QCoreApplication::translate("platform::WriteFailure", "dosarul nu exista");
     case ENOTDIR:
-        return tr("o parte a caii nu este un dosar");
+        return QCoreApplication::translate("platform::WriteFailure", "o parte a caii nu este un dosar");
     case EISDIR:
-        return tr("este un dosar");
+        return QCoreApplication::translate("platform::WriteFailure", "este un dosar");
     case ENAMETOOLONG:
-        return tr("numele este prea lung");
+        return QCoreApplication::translate("platform::WriteFailure", "numele este prea lung");
     case EFBIG:
-        return tr("fisierul ar fi prea mare");
+        return QCoreApplication::translate("platform::WriteFailure", "fisierul ar fi prea mare");
     case EIO:
-        return tr("eroare de citire sau scriere a discului");
+        return QCoreApplication::translate("platform::WriteFailure", "eroare de citire sau scriere a discului");
     case ENXIO:
-        return tr("nimeni nu citeste de acolo");
+        return QCoreApplication::translate("platform::WriteFailure", "nimeni nu citeste de acolo");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -259,20 +254,26 @@ QString WriteFailure::message() const
     const QString file = QDir::toNativeSeparators(fileName);
     QString text;
     if (folderRefused)
-        text = tr("Fisierul %1 nu poate fi salvat: in dosarul %2 nu se poate crea un fisier nou (%3).")
+        text = QCoreApplication::translate(
+                   "platform::WriteFailure",
+                   "Fisierul %1 nu poate fi salvat: in dosarul %2 nu se poate crea un fisier nou (%3).")
                    .arg(file, folder(), reason());
     else if (result == FileWrite::NotCreated)
-        text = tr("Fisierul %1 nu poate fi creat (%2).").arg(file, reason());
+        text = QCoreApplication::translate("platform::WriteFailure", "Fisierul %1 nu poate fi creat (%2).")
+                   .arg(file, reason());
     else
-        text = tr("Fisierul %1 nu a putut fi scris (%2).").arg(file, reason());
+        text = QCoreApplication::translate("platform::WriteFailure", "Fisierul %1 nu a putut fi scris (%2).")
+                   .arg(file, reason());
     if (olderKept)
-        text += u' ' + tr("Fisierul mai vechi a ramas neschimbat.");
+        text += u' ' + QCoreApplication::translate("platform::WriteFailure", "Fisierul mai vechi a ramas neschimbat.");
     if (error == ENOSPC || error == EDQUOT)
-        text += u' ' + tr("Faceti loc pe disc sau salvati in alt dosar.");
+        text += u' ' +
+                QCoreApplication::translate("platform::WriteFailure", "Faceti loc pe disc sau salvati in alt dosar.");
     else if (error == EISDIR || error == ENAMETOOLONG)
-        text += u' ' + tr("Alegeti alt nume.");
+        text += u' ' + QCoreApplication::translate("platform::WriteFailure", "Alegeti alt nume.");
     else if (error != 0 && error != ENXIO)
-        text += u' ' + tr("Salvati in alt dosar, de exemplu in dosarul personal.");
+        text += u' ' + QCoreApplication::translate("platform::WriteFailure",
+                                                   "Salvati in alt dosar, de exemplu in dosarul personal.");
     return text;
 }
 

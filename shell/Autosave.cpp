@@ -58,7 +58,7 @@ public:
                 return;
             }
             if (i == 0)
-                m_trouble = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_folders[0]), why);
+                m_trouble = why;
         }
         release();
         report();
@@ -411,7 +411,12 @@ void keepTheRest(const Leftover &leftover, const std::vector<bool> &chosen)
     for (auto it = leftover.session.files.cbegin(); it != leftover.session.files.cend(); ++it)
         if (std::none_of(rest.inputs.cbegin(), rest.inputs.cend(), [&](const Input &in) { return in.lab == it.key(); }))
             rest.files.remove(it.key());
-    platform::writeWholeFile(leftover.base + kData, exercise::writeSession(rest));
+    if (platform::writeWholeFile(leftover.base + kData, exercise::writeSession(rest)) != platform::FileWrite::Written)
+        return;
+    // The time of the work, as the next box shows it.
+    QFile data(leftover.base + kData);
+    if (data.open(QIODevice::ReadWrite))
+        data.setFileTime(leftover.time, QFileDevice::FileModificationTime);
 }
 
 } // namespace
