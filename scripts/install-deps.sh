@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xdotool openbox
   poppler-utils shared-mime-info appstream man-db
+  util-linux
 )
 
 missing=()

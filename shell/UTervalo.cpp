@@ -299,6 +299,7 @@ void TfMain::createAutosaveMark()
     m_autosaveMark->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_autosaveMark->setAlignment(Qt::AlignCenter);
     m_autosaveMark->setGeometry(352, 2, 101, 16);
+    m_autosaveMark->setAccessibleName(tr("Pastrarea automata a datelor"));
     m_autosaveMark->hide();
     connect(m_autosave, &Autosave::placeChanged, this,
             [this] { Application::instance().guard([this] { showAutosavePlace(); }); });

@@ -2219,6 +2219,10 @@ Save it before closing?</translation>
         <source>Datele introduse nu pot fi pastrate automat in %1 (%2). Ele se pastreaza in %3.</source>
         <translation>The data entered cannot be kept automatically in %1 (%2). It is kept in %3.</translation>
     </message>
+    <message>
+        <source>Pastrarea automata a datelor</source>
+        <translation>Keeping the data automatically</translation>
+    </message>
 </context>
 <context>
     <name>traversal::TfLab02</name>
