@@ -1157,6 +1157,9 @@ void TestFiles::everyLeftoverOffered()
         QVERIFY(data.open(QIODevice::ReadWrite) && data.setFileTime(left.time, QFileDevice::FileModificationTime));
         writeFile(left.base + QStringLiteral(".lock"), QByteArray::number(deadPid()) + "\ntervalo\n\n");
     }
+    // A fourth, whose file cannot be read: said, and kept aside.
+    const QString broken = state + QStringLiteral("/lucru-%1-5").arg(deadPid());
+    writeFile(broken + QStringLiteral(".sesiune"), "tervalo-sesiune 1\nlucrarea 9\n");
     const QString live = state + QStringLiteral("/lucru-1-4");
     exercise::Session running;
     running.inputs = {work(Lab::BreadthFirst, QStringLiteral("1: 5"))};
@@ -1181,6 +1184,11 @@ void TestFiles::everyLeftoverOffered()
     };
     QCOMPARE(lines, expected);
     QVERIFY(text.contains(QStringLiteral("oferite la pornirea urmatoare")));
+    QCOMPARE(session->ui.errors().size(), 1);
+    QVERIFY2(session->ui.errors().first().contains(broken + QStringLiteral(".necitit")),
+             qPrintable(session->ui.errors().first()));
+    QVERIFY(!QFile::exists(broken + QStringLiteral(".sesiune")));
+    QVERIFY(QFile::exists(broken + QStringLiteral(".necitit")));
 
     QCOMPARE(readFile(live + QStringLiteral(".sesiune")), runningBytes);
     QVERIFY(QFile::exists(live + QStringLiteral(".lock")));
@@ -1207,6 +1215,7 @@ void TestFiles::everyLeftoverOffered()
     session->ui.answers << 0;
     startTervalo({});
     QCOMPARE(session->ui.questions.size(), 1);
+    QVERIFY(session->ui.errors().isEmpty()); // the unreadable file is not read again
     QCOMPARE(session->ui.questions.first().text.split(u'\n').filter(QStringLiteral("Lucrarea de laborator")),
              QStringList{QStringLiteral("   Lucrarea de laborator Nr.2, %1").arg(at(now.addSecs(-7200)))});
     QVERIFY(same(2, dead[2].inputs[0]));
