@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 using exercise::Exercise;
 using exercise::Input;
@@ -98,6 +99,12 @@ private:
         errno = 0;
         if (!QDir().mkpath(folder)) {
             *why = platform::systemReason(errno ? errno : EACCES);
+            return false;
+        }
+        // The system's own reason for a folder that takes no file, which the
+        // lock would not give.
+        if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
+            *why = platform::systemReason(errno);
             return false;
         }
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

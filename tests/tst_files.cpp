@@ -1092,7 +1092,11 @@ void TestFiles::killedWithReadOnlyStateFolder()
     QVERIFY(program.waitForFinished(10000));
     const QString kept = cache + QStringLiteral("/tervalo");
     QVERIFY2(said.contains(QStringLiteral("written: yes\nplace: %1\n").arg(kept)), qPrintable(said));
-    QVERIFY2(said.contains(QStringLiteral("Ele se pastreaza in %1.").arg(kept)), qPrintable(said));
+    QVERIFY2(
+        said.contains(QStringLiteral("nu pot fi pastrate automat in %1/tervalo (nu aveti drept de scriere). Ele se "
+                                     "pastreaza in %2.")
+                          .arg(state, kept)),
+        qPrintable(said));
     QVERIFY(QDir(state).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 
     Environment here;
