@@ -32,8 +32,7 @@ bool isPng(const QString &fileName)
 // into place only when all of them are written.
 void writeWhole(const QByteArray &bytes, const QString &fileName)
 {
-    if (platform::writeWholeFile(fileName, bytes) != platform::FileWrite::Written)
-        throw platform::EFCreateError(fileName);
+    platform::saveWholeFile(fileName, bytes);
 }
 
 // QSvgGenerator gives the drawing's size in millimetres at its resolution,

@@ -31,7 +31,17 @@ void saveLinesToFile(const QStringList &lines, const QString &fileName)
         bytes += "\r\n";
     }
 
-    saveWholeFile(fileName, bytes);
+    // Lab 1's messages keep their own first line; the file, the system's
+    // reason and what to do follow on the next.
+    WriteFailure failure;
+    switch (writeWholeFile(fileName, bytes, &failure)) {
+    case FileWrite::NotCreated:
+        throw EFCreateError(fileName, EFCreateError(fileName).message() + u'\n' + failure.message());
+    case FileWrite::WriteFailed:
+        throw EWriteError(EWriteError().message() + u'\n' + failure.message());
+    case FileWrite::Written:
+        break;
+    }
 }
 
 } // namespace platform

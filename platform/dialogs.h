@@ -13,7 +13,8 @@ void showMessage(const QString &text);
 
 // Writes each line followed by CR LF, replacing the file whole. Throws
 // EFCreateError when the file cannot be created and EWriteError when writing
-// fails part-way, which leaves the file as it was.
+// fails part-way, which leaves the file as it was; under their first line the
+// message names the file and the system's reason.
 void saveLinesToFile(const QStringList &lines, const QString &fileName);
 
 } // namespace platform

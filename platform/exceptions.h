@@ -31,12 +31,15 @@ public:
     explicit EFCreateError(const QString &fileName) : Exception(QStringLiteral("Cannot create file %1").arg(fileName))
     {
     }
+    // With a message that says more: the file, the cause, what to do.
+    EFCreateError(const QString &, QString message) : Exception(std::move(message)) {}
 };
 
 // Writing to an open file failed part-way (a full disk, for one).
 class EWriteError : public Exception {
 public:
     EWriteError() : Exception(QStringLiteral("Stream write error")) {}
+    explicit EWriteError(QString message) : Exception(std::move(message)) {}
 };
 
 } // namespace platform

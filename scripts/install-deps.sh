@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xdotool openbox
   poppler-utils tesseract-ocr shared-mime-info appstream man-db lintian python3-debian
+  util-linux
 )
 
 missing=()

@@ -130,10 +130,10 @@ int runCheck(const QCommandLineParser &parser)
     if (run.windows1250)
         printText(stderr, QStringLiteral("%1: %2\n").arg(programName(), windows1250Note(input)));
     if (parser.isSet(kResult)) {
-        QString why;
+        platform::WriteFailure why;
         if (platform::writeWholeFile(parser.value(kResult), classwork::verdictsCsv(run.check).toUtf8(), &why) !=
             platform::FileWrite::Written)
-            return writeFailure(parser.value(kResult), why);
+            return writeFailure(parser.value(kResult), why.message());
     } else if (printResult(classwork::verdictsCsv(run.check)) != 0) {
         return kFailure;
     }

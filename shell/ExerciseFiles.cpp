@@ -150,14 +150,10 @@ bool ExerciseFiles::saveTo(Exercise *exercise, const QString &fileName)
     const Input input = exercise->input();
     bool saved = false;
     Application::instance().guard([&] {
-        QString why;
-        const platform::FileWrite written = platform::writeWholeFile(fileName, exercise::writeExercise(input), &why);
-        if (written == platform::FileWrite::NotCreated)
-            throw platform::Exception(
-                tr("Fisierul %1 nu poate fi creat (%2).").arg(QDir::toNativeSeparators(fileName), why));
-        if (written == platform::FileWrite::WriteFailed)
-            throw platform::Exception(
-                tr("Fisierul %1 nu a putut fi scris (%2).").arg(QDir::toNativeSeparators(fileName), why));
+        platform::WriteFailure failure;
+        if (platform::writeWholeFile(fileName, exercise::writeExercise(input), &failure) !=
+            platform::FileWrite::Written)
+            throw platform::Exception(failure.message());
         saved = true;
     });
     if (!saved)

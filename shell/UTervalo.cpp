@@ -22,7 +22,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QScreen>
@@ -286,6 +288,53 @@ void TfMain::setUpFiles()
     for (exercise::Exercise *e : exercises)
         addMenuKeysTo(e->window()->parentWidget());
     m_autosave = new Autosave(m_files, this);
+    createAutosaveMark();
+}
+
+// Between the two panels and "Fisier", shown only while the work is not
+// kept where it should be: the specified panels keep their places.
+void TfMain::createAutosaveMark()
+{
+    m_autosaveMark = new QLabel(StatusBar1);
+    m_autosaveMark->setObjectName(QStringLiteral("lblAutosalvare"));
+    m_autosaveMark->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_autosaveMark->setAlignment(Qt::AlignCenter);
+    m_autosaveMark->setGeometry(352, 2, 101, 16);
+    m_autosaveMark->setAccessibleName(tr("Pastrarea automata a datelor"));
+    m_autosaveMark->hide();
+    connect(m_autosave, &Autosave::placeChanged, this,
+            [this] { Application::instance().guard([this] { showAutosavePlace(); }); });
+}
+
+// The mark says where the work is, in its tooltip and to a screen reader
+// too; the first time it leaves the state folder, one box says so.
+void TfMain::showAutosavePlace()
+{
+    const QString place = m_autosave->place();
+    const bool moved = place != Autosave::folder();
+    m_autosaveMark->setVisible(moved);
+    if (!moved)
+        return;
+    QString text;
+    if (place.isEmpty()) {
+        m_autosaveMark->setText(tr("Lucru neprotejat"));
+        text = tr("Datele introduse nu pot fi pastrate automat nicaieri (%1). Daca programul se opreste, ele se "
+                  "pierd: salvati-le intr-un fisier (Ctrl+S).")
+                   .arg(m_autosave->trouble());
+    } else {
+        m_autosaveMark->setText(tr("Pastrat in alt loc"));
+        text = tr("Datele introduse nu pot fi pastrate automat in %1 (%2). Ele se pastreaza in %3.")
+                   .arg(QDir::toNativeSeparators(Autosave::folder()), m_autosave->trouble(),
+                        QDir::toNativeSeparators(place));
+    }
+    m_autosaveMark->setToolTip(text);
+    m_autosaveMark->setAccessibleName(m_autosaveMark->text());
+    m_autosaveMark->setAccessibleDescription(text);
+    if (m_autosaveTold)
+        return;
+    m_autosaveTold = true;
+    Application &app = Application::instance();
+    app.modal().message(app.title(), text);
 }
 
 // Each language is named in itself, so that a student who reads only one

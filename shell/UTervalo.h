@@ -7,6 +7,7 @@
 #include <QRect>
 #include <functional>
 
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -102,6 +103,8 @@ private:
     void createStatusBar();
     void createFileButton();
     void createLanguageMenu();
+    void createAutosaveMark();
+    void showAutosavePlace();
     void createClientArea();
     void connectHandlers();
     void showPictureOf(QMdiSubWindow *child);
@@ -116,6 +119,8 @@ private:
     QList<QWidget *> m_keyWindows; // where the menu's keys work
     ExerciseFiles *m_files = nullptr;
     Autosave *m_autosave = nullptr;
+    QLabel *m_autosaveMark = nullptr; // where the autosave keeps the work, when not where it should
+    bool m_autosaveTold = false;
     ClassWork *m_classWork = nullptr;
 };
 

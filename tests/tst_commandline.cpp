@@ -676,7 +676,8 @@ void TestCommandLine::englishMessages_data()
         << "tervalo: No exercise given: give a file or an exercise code (for example L2-PX5UF).\nTry ";
     QTest::newRow("a result that cannot be written")
         << QStringList{"--lang", "en", "--verifica", "clasa.csv", "--rezultat", "nu/v.csv"} << 1 << ""
-        << "tervalo: nu/v.csv: the file could not be written: No such file or directory\n";
+        << "tervalo: The file nu/v.csv cannot be created (the folder does not exist). Save in another folder, for "
+           "example your home folder.\n";
     QTest::newRow("a folder of files")
         << QStringList{"--lang", "en", "--verifica", "dosar"} << 1
         << "Ana L3-9JPYZ,,File not read: The code in the file's name cannot be read: The code L3-9JPYZ does not "
@@ -775,12 +776,18 @@ void TestCommandLine::failedOutput_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("err");
     QTest::newRow("verdicts") << QStringList{"--verifica", "bune.csv", "--rezultat", "nu/v.csv"}
-                              << "tervalo: nu/v.csv: fisierul nu a putut fi scris: No such file or directory\n";
+                              << "tervalo: Fisierul nu/v.csv nu poate fi creat (dosarul nu exista). Salvati in alt "
+                                 "dosar, de exemplu in dosarul "
+                                 "personal.\n";
     QTest::newRow("the key after the sheets")
         << QStringList{"--fise", "f.pdf", "--cheie", "nu/k.pdf", "--lucrarea", "2", "--numar", "2"}
-        << "tervalo: Cannot create file nu/k.pdf\n";
+        << "tervalo: Fisierul nu/k.pdf nu poate fi creat (dosarul nu exista). Salvati in alt dosar, de exemplu in "
+           "dosarul "
+           "personal.\n";
     QTest::newRow("steps") << QStringList{"--pasi", "nu/p.gif", "--cod", "L2-PX5UF"}
-                           << "tervalo: Cannot create file nu/p.gif\n";
+                           << "tervalo: Fisierul nu/p.gif nu poate fi creat (dosarul nu exista). Salvati in alt dosar, "
+                              "de exemplu in dosarul "
+                              "personal.\n";
 }
 
 void TestCommandLine::failedOutput()

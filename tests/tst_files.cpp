@@ -4,6 +4,7 @@
 // change nothing, the question on closing, the autosave and the work it
 // brings back after a crash, and files named at start.
 #include "adjlist/AdjListLab.h"
+#include "classwork/Code.h"
 #include "exercise/Exercise.h"
 #include "exercise/ExerciseFile.h"
 #include "picture/PictureWindow.h"
@@ -25,6 +26,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -38,7 +40,9 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <memory>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace shell;
 using exercise::Exercise;
@@ -80,6 +84,13 @@ private slots:
     void runningProgramsWorkIsNotTaken();
     void normalStartAfterNormalClose();
     void filesNamedAtStart();
+    void fullDiskKeepsTheOlderFile_data();
+    void autosaveFallsBack_data();
+    void autosaveFallsBack();
+    void killedWithReadOnlyStateFolder();
+    void everyLeftoverOffered_data();
+    void everyLeftoverOffered();
+    void fullDiskKeepsTheOlderFile();
 
 private:
     void freshProgram();
@@ -997,6 +1008,415 @@ void TestFiles::filesNamedAtStart()
     QCOMPARE(frontLab(), Lab::BreadthFirst);
     QVERIFY(exerciseOf(3)->input() == lab3);
     QCOMPARE(fMain->files()->fileOf(Lab::BreadthFirst), good);
+}
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+// A small filesystem of the test's own, mounted for it and full: a folder
+// where the other user may write the file but create nothing in it (read
+// only), and one where it may create files. The other user's home is on the
+// ordinary disk. As root, file modes would not hold: the writers run as
+// nobody.
+struct FullDisk {
+    QTemporaryDir place;
+    QTemporaryDir home;
+    QString disk, readOnly, writable;
+
+    QString mount()
+    {
+        disk = place.filePath(QStringLiteral("disk"));
+        readOnly = disk + QStringLiteral("/ro");
+        writable = disk + QStringLiteral("/rw");
+        if (!QDir().mkpath(disk) ||
+            ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0755"))
+            return QStringLiteral("mounting a tmpfs at %1: %2").arg(disk, QString::fromLocal8Bit(strerror(errno)));
+        for (const QString &folder : {readOnly, writable})
+            QDir().mkpath(folder);
+        for (const QString &folder : {place.path(), home.path()})
+            ::chmod(QFile::encodeName(folder).constData(), 0755);
+        ::chown(QFile::encodeName(home.path()).constData(), kNobody, kNobody);
+        return QString();
+    }
+    // The older file, the other user's, in the folder.
+    void hold(const QString &file, const QByteArray &bytes)
+    {
+        writeFile(file, bytes);
+        ::chown(QFile::encodeName(file).constData(), kNobody, kNobody);
+    }
+    // Read-only for the other user from here on, and not a byte left free.
+    QString fill()
+    {
+        ::chmod(QFile::encodeName(readOnly).constData(), 0555);
+        ::chown(QFile::encodeName(readOnly).constData(), kNobody, kNobody);
+        ::chown(QFile::encodeName(writable).constData(), kNobody, kNobody);
+        QFile filler(disk + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return filler.errorString();
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        return QString();
+    }
+    ~FullDisk()
+    {
+        if (!disk.isEmpty())
+            ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH);
+    }
+};
+
+// The writer as nobody; what it printed on either output.
+QString runAsNobody(const QString &program, const QStringList &arguments, const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    for (const char *variable : {"XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        env.insert(QString::fromLatin1(variable), home + u'/' + QString::fromLatin1(variable).toLower());
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("setpriv"),
+                  QStringList{QStringLiteral("--reuid=%1").arg(kNobody), QStringLiteral("--regid=%1").arg(kNobody),
+                              QStringLiteral("--clear-groups"), program} +
+                      arguments);
+    if (!process.waitForFinished(60000))
+        return QStringLiteral("(no end: %1)").arg(process.errorString());
+    return QString::fromLocal8Bit(process.readAll());
+}
+
+} // namespace
+
+void TestFiles::fullDiskKeepsTheOlderFile_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments"); // "@" for the file
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("readOnlyFolder");
+    const QString probe = QStringLiteral(TERVALO_SAVE_PROBE);
+    const QString program = QStringLiteral(TERVALO_PROGRAM);
+    const QString code = classwork::formatCode({2, classwork::sizeRange(2).preset, 11});
+    const struct {
+        const char *writer;
+        QString program;
+        QStringList arguments;
+        const char *name;
+    } writers[] = {
+        {"exercise", probe, {"exercise", "@"}, "lab2.tervalo"},
+        {"lab 1's list", probe, {"lab1", "@"}, "lista.txt"},
+        {"report", probe, {"report", "@"}, "Raport.pdf"},
+        {"picture", probe, {"picture", "@"}, "Desen.png"},
+        {"slides", program, {"--pasi", "@", "--cod", code}, "pasi.pdf"},
+        {"animation", program, {"--pasi", "@", "--cod", code}, "pasi.gif"},
+        {"sheets", program, {"--fise", "@", "--lucrarea", "2", "--numar", "2"}, "fise.pdf"},
+        {"key", program, {"--cheie", "@", "--lucrarea", "2", "--numar", "2"}, "cheie.pdf"},
+        {"verdicts", program, {"--verifica", "~/raspunsuri.csv", "--rezultat", "@"}, "verdicte.csv"},
+    };
+    for (const auto &w : writers)
+        for (bool readOnly : {true, false})
+            QTest::addRow("%s, %s", w.writer, readOnly ? "read-only folder" : "full disk")
+                << w.program << w.arguments << QString::fromLatin1(w.name) << readOnly;
+}
+
+// In a folder where the student may write the file but create no other,
+// and on a disk with no room left, every writer leaves the older file byte
+// for byte as it was and nothing beside it, and says which file and why.
+void TestFiles::fullDiskKeepsTheOlderFile()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, name);
+    QFETCH(bool, readOnlyFolder);
+    if (::geteuid() != 0)
+        QSKIP("mounting a filesystem and writing as another user need root (CI runs the tests as root)");
+    FullDisk disk;
+    const QString mounted = disk.mount();
+    QVERIFY2(mounted.isEmpty(), qPrintable(mounted));
+    const QString folder = readOnlyFolder ? disk.readOnly : disk.writable;
+    const QString file = folder + u'/' + name;
+    const QByteArray older("the older file, whole\n");
+    disk.hold(file, older);
+    writeFile(disk.home.filePath(QStringLiteral("raspunsuri.csv")),
+              "nume,cod,raspuns\nAna," + classwork::formatCode({2, classwork::sizeRange(2).preset, 11}).toLatin1() +
+                  ",1 2 3\n");
+    const QString filled = disk.fill();
+    QVERIFY2(filled.isEmpty(), qPrintable(filled));
+    for (QString &argument : arguments)
+        argument = argument == u'@' ? file : QString(argument).replace(u'~', disk.home.path());
+
+    const QString said = runAsNobody(program, arguments, disk.home.path());
+    QCOMPARE(readFile(file), older);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{name});
+    const QString cause =
+        readOnlyFolder ? QStringLiteral("nu aveti drept de scriere") : QStringLiteral("nu mai este loc pe disc");
+    QVERIFY2(said.contains(file) && said.contains(cause) && said.contains(QStringLiteral("a ramas neschimbat")),
+             qPrintable(said));
+    if (readOnlyFolder) // the folder named, and what to do
+        QVERIFY2(said.contains(QStringLiteral("in dosarul %1 nu se poate crea un fisier nou").arg(folder)) &&
+                     said.contains(QStringLiteral("Salvati in alt dosar")),
+                 qPrintable(said));
+}
+
+namespace {
+
+// Environment variables set for a test and put back after it.
+class Environment {
+public:
+    ~Environment()
+    {
+        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it)
+            qputenv(it.key().constData(), it.value());
+    }
+    void set(const char *name, const QString &value)
+    {
+        if (!m_saved.contains(name))
+            m_saved.insert(name, qgetenv(name));
+        qputenv(name, value.toLocal8Bit());
+    }
+
+private:
+    QHash<QByteArray, QByteArray> m_saved;
+};
+
+QLabel *autosaveMark()
+{
+    return fMain->StatusBar1->findChild<QLabel *>(QStringLiteral("lblAutosalvare"));
+}
+
+} // namespace
+
+void TestFiles::autosaveFallsBack_data()
+{
+    QTest::addColumn<int>("blocked"); // of the state, cache and runtime folders, the first ones
+    QTest::newRow("state folder") << 1;
+    QTest::newRow("state and cache folders") << 2;
+    QTest::newRow("every folder") << 3;
+}
+
+// A place that cannot be made, as root too: its parent is a file. The work
+// goes to the next place that takes it, the status bar says so, and one box
+// names the place or says that the work is kept nowhere.
+void TestFiles::autosaveFallsBack()
+{
+    QFETCH(int, blocked);
+    Environment env;
+    writeFile(tmp->filePath(QStringLiteral("file")), "not a folder\n");
+    const char *variables[] = {"XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+    for (int i = 0; i < 3; ++i)
+        env.set(variables[i], tmp->filePath(i < blocked ? QStringLiteral("file/%1").arg(i) : QString::number(i)));
+    freshProgram();
+    const QStringList places = Autosave::folders();
+    QCOMPARE(places.size(), 3);
+    QVERIFY(!autosaveMark()->isVisibleTo(fMain));
+
+    typeIntoLab(3, 1, 0, QStringLiteral("4"));
+    QTRY_VERIFY_WITH_TIMEOUT(fMain->autosave()->place() != Autosave::folder(), 3000);
+    fMain->autosave()->flush();
+    const QString place = places.value(blocked);
+    QCOMPARE(fMain->autosave()->place(), place);
+    QVERIFY(autosaveMark()->isVisibleTo(fMain));
+    QCOMPARE(session->ui.boxes.size(), 1);
+    const QString told = session->ui.boxes.first().text;
+    QCOMPARE(autosaveMark()->toolTip(), told);
+    QVERIFY2(told.contains(QStringLiteral("(nu aveti drept de scriere)")) ||
+                 told.contains(QStringLiteral("(o parte a caii nu este un dosar)")),
+             qPrintable(told));
+    if (place.isEmpty()) {
+        QCOMPARE(autosaveMark()->text(), QStringLiteral("Lucru neprotejat"));
+        QVERIFY2(told.contains(QStringLiteral("nicaieri")) && told.contains(QStringLiteral("Ctrl+S")),
+                 qPrintable(told));
+        QVERIFY(fMain->autosave()->fileName().isEmpty());
+    } else {
+        QCOMPARE(autosaveMark()->text(), QStringLiteral("Pastrat in alt loc"));
+        QVERIFY2(told.contains(Autosave::folder()) && told.contains(place), qPrintable(told));
+        const exercise::SessionResult kept = exercise::readSession(readFile(fMain->autosave()->fileName()));
+        QVERIFY2(kept.session && kept.session->inputs.first() == exerciseOf(3)->input(), qPrintable(kept.error));
+    }
+    // Said once: more work, no other box.
+    typeIntoLab(3, 2, 0, QStringLiteral("5"));
+    fMain->autosave()->saveNow();
+    fMain->autosave()->flush();
+    QCOMPARE(session->ui.boxes.size(), 1);
+    // Between the specified panels and "Fisier", touching neither.
+    const QRect mark = autosaveMark()->geometry();
+    for (const char *name : {"StatusPanel1", "StatusPanel2", "sbFisier"}) {
+        auto *other = fMain->StatusBar1->findChild<QWidget *>(QString::fromLatin1(name));
+        QVERIFY2(other && !other->geometry().intersects(mark), name);
+    }
+    QCOMPARE(fMain->StatusBar1->findChild<QWidget *>(QStringLiteral("StatusPanel2"))->geometry(),
+             QRect(150, 2, 200, 16));
+    QVERIFY(QRect(QPoint(0, 0), fMain->StatusBar1->size()).contains(mark));
+}
+
+// A state folder the student cannot write, a program killed with work in
+// it: the work was in the cache folder, and the next start gives it back.
+void TestFiles::killedWithReadOnlyStateFolder()
+{
+    if (::geteuid() != 0)
+        QSKIP("writing as another user needs root (CI runs the tests as root)");
+    QTemporaryDir place;
+    ::chmod(QFile::encodeName(place.path()).constData(), 0755);
+    const QString state = place.filePath(QStringLiteral("state")), cache = place.filePath(QStringLiteral("cache")),
+                  home = place.filePath(QStringLiteral("home"));
+    for (const QString &folder : {state, cache, home})
+        QVERIFY(QDir().mkpath(folder));
+    for (const QString &folder : {cache, home}) // the state folder stays root's, read-only for nobody
+        ::chown(QFile::encodeName(folder).constData(), kNobody, kNobody);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral("setpriv"),
+                  {QStringLiteral("--reuid=%1").arg(kNobody), QStringLiteral("--regid=%1").arg(kNobody),
+                   QStringLiteral("--clear-groups"), QStringLiteral(TERVALO_SAVE_PROBE), QStringLiteral("autosave")});
+    QString said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += QString::fromLocal8Bit(program.readAllStandardOutput())).contains("ready\n"),
+                             30000);
+    program.kill();
+    QVERIFY(program.waitForFinished(10000));
+    const QString kept = cache + QStringLiteral("/tervalo");
+    QVERIFY2(said.contains(QStringLiteral("written: yes\nplace: %1\n").arg(kept)), qPrintable(said));
+    QVERIFY2(
+        said.contains(QStringLiteral("nu pot fi pastrate automat in %1/tervalo (nu aveti drept de scriere). Ele se "
+                                     "pastreaza in %2.")
+                          .arg(state, kept)),
+        qPrintable(said));
+    QVERIFY(QDir(state).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+
+    Environment here;
+    here.set("XDG_STATE_HOME", state);
+    here.set("XDG_CACHE_HOME", cache);
+    freshProgram();
+    session->ui.answers << 0;
+    startTervalo({});
+    QCOMPARE(session->ui.questions.size(), 1);
+    QVERIFY2(session->ui.questions.first().text.contains(QStringLiteral("Lucrarea de laborator Nr.4")),
+             qPrintable(session->ui.questions.first().text));
+    QCOMPARE(exerciseOf(4)->input().lists.cell(1, 0), QStringLiteral("3"));
+    QCOMPARE(frontLab(), Lab::SpanningTree);
+    QVERIFY(QDir(kept).entryList({QStringLiteral("*.sesiune")}, QDir::Files).isEmpty());
+    freshProgram(); // a normal end: its own work goes before the folders do
+}
+
+void TestFiles::everyLeftoverOffered_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("brought back") << 0;
+    QTest::newRow("discarded") << 1;
+}
+
+// Three programs gone without closing, two in the state folder and one in
+// the cache, and one still running: one box lists the three programs' work,
+// each lab with its time, and not the running one's. Brought back, each lab
+// gets its newest work; lab 2's older work waits for the next start, as the
+// box says. The running program's file is never touched.
+void TestFiles::everyLeftoverOffered()
+{
+    QFETCH(int, answer);
+    const auto work = [](Lab lab, const QString &graph) {
+        Input input = exercise::initialInput(lab);
+        input.entered = true;
+        input.lists = listGrid(graph);
+        return input;
+    };
+    const QString state = Autosave::folder(), cache = Autosave::folders().value(1);
+    QVERIFY(QDir().mkpath(state) && QDir().mkpath(cache));
+    const QDateTime now = QDateTime::currentDateTime();
+    struct Left {
+        QString base;
+        QList<Input> inputs;
+        QDateTime time;
+    };
+    const QList<Left> dead = {
+        {cache + QStringLiteral("/lucru-%1-1").arg(deadPid()), {work(Lab::SpanningTree, QStringLiteral("1: 2"))}, now},
+        {state + QStringLiteral("/lucru-%1-2").arg(deadPid()),
+         {work(Lab::DepthFirst, QStringLiteral("1: 3")), work(Lab::BreadthFirst, QStringLiteral("1: 4"))},
+         now.addSecs(-60)},
+        {state + QStringLiteral("/lucru-%1-3").arg(deadPid()),
+         {work(Lab::DepthFirst, QStringLiteral("1: 2"))},
+         now.addSecs(-7200)},
+    };
+    for (const Left &left : dead) {
+        exercise::Session s;
+        s.inputs = left.inputs;
+        s.front = left.inputs.first().lab;
+        writeFile(left.base + QStringLiteral(".sesiune"), exercise::writeSession(s));
+        QFile data(left.base + QStringLiteral(".sesiune"));
+        QVERIFY(data.open(QIODevice::ReadWrite) && data.setFileTime(left.time, QFileDevice::FileModificationTime));
+        writeFile(left.base + QStringLiteral(".lock"), QByteArray::number(deadPid()) + "\ntervalo\n\n");
+    }
+    // A fourth, whose file cannot be read: said, and kept aside.
+    const QString broken = state + QStringLiteral("/lucru-%1-5").arg(deadPid());
+    writeFile(broken + QStringLiteral(".sesiune"), "tervalo-sesiune 1\nlucrarea 9\n");
+    const QString live = state + QStringLiteral("/lucru-1-4");
+    exercise::Session running;
+    running.inputs = {work(Lab::BreadthFirst, QStringLiteral("1: 5"))};
+    const QByteArray runningBytes = exercise::writeSession(running);
+    writeFile(live + QStringLiteral(".sesiune"), runningBytes);
+    QLockFile runningLock(live + QStringLiteral(".lock"));
+    QVERIFY(runningLock.tryLock(0));
+
+    freshProgram();
+    session->ui.answers << answer;
+    startTervalo({});
+    QCOMPARE(session->ui.questions.size(), 1);
+    const QString text = session->ui.questions.first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("3 programe Tervalo")), qPrintable(text));
+    const QStringList lines = text.split(u'\n').filter(QStringLiteral("Lucrarea de laborator"));
+    const auto at = [](const QDateTime &time) { return time.toString(QStringLiteral("dd.MM.yyyy HH:mm")); };
+    const QStringList expected = {
+        QStringLiteral("   Lucrarea de laborator Nr.4, %1").arg(at(now)),
+        QStringLiteral("   Lucrarea de laborator Nr.2, %1").arg(at(now.addSecs(-60))),
+        QStringLiteral("   Lucrarea de laborator Nr.3, %1").arg(at(now.addSecs(-60))),
+        QStringLiteral("   Lucrarea de laborator Nr.2, %1 (la pornirea urmatoare)").arg(at(now.addSecs(-7200))),
+    };
+    QCOMPARE(lines, expected);
+    QVERIFY(text.contains(QStringLiteral("oferite la pornirea urmatoare")));
+    QCOMPARE(session->ui.errors().size(), 1);
+    QVERIFY2(session->ui.errors().first().contains(broken + QStringLiteral(".necitit")),
+             qPrintable(session->ui.errors().first()));
+    QVERIFY(!QFile::exists(broken + QStringLiteral(".sesiune")));
+    QVERIFY(QFile::exists(broken + QStringLiteral(".necitit")));
+
+    QCOMPARE(readFile(live + QStringLiteral(".sesiune")), runningBytes);
+    QVERIFY(QFile::exists(live + QStringLiteral(".lock")));
+    QVERIFY(!QFile::exists(dead[0].base + QStringLiteral(".sesiune")));
+    QVERIFY(!QFile::exists(dead[1].base + QStringLiteral(".sesiune")));
+    QCOMPARE(QFile::exists(dead[2].base + QStringLiteral(".sesiune")), answer == 0);
+    if (answer == 1) {
+        for (int lab = 1; lab <= 4; ++lab)
+            QVERIFY(exerciseOf(lab)->input() == exercise::initialInput(Lab(lab)));
+        return;
+    }
+    // In their file form: a grid's size beyond its texts is the window's.
+    const auto same = [](int lab, const Input &expected) {
+        return exercise::writeExercise(exerciseOf(lab)->input()) == exercise::writeExercise(expected);
+    };
+    QVERIFY(same(4, dead[0].inputs[0]));
+    QVERIFY(same(2, dead[1].inputs[0]));
+    QVERIFY(same(3, dead[1].inputs[1]));
+    QCOMPARE(frontLab(), Lab::SpanningTree);
+
+    // The older work of lab 2, alone, at the next start.
+    session->ui.answers = {1, 1, 1, 1};
+    freshProgram();
+    session->ui.answers << 0;
+    startTervalo({});
+    QCOMPARE(session->ui.questions.size(), 1);
+    QVERIFY(session->ui.errors().isEmpty()); // the unreadable file is not read again
+    QCOMPARE(session->ui.questions.first().text.split(u'\n').filter(QStringLiteral("Lucrarea de laborator")),
+             QStringList{QStringLiteral("   Lucrarea de laborator Nr.2, %1").arg(at(now.addSecs(-7200)))});
+    QVERIFY(same(2, dead[2].inputs[0]));
+    QCOMPARE(readFile(live + QStringLiteral(".sesiune")), runningBytes);
 }
 
 QTEST_MAIN(TestFiles)

@@ -495,14 +495,19 @@ void TestPicture::exportWritesLoadableFiles()
 void TestPicture::exportFailureLeavesNoFile_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing folder, png") << "lipsa/Desen.png";
-    QTest::newRow("missing folder, svg") << "lipsa/Desen.svg";
-    QTest::newRow("name of a folder") << "dosar.png";
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("missing folder, png") << "lipsa/Desen.png"
+                                         << "dosarul nu exista";
+    QTest::newRow("missing folder, svg") << "lipsa/Desen.svg"
+                                         << "dosarul nu exista";
+    QTest::newRow("name of a folder") << "dosar.png"
+                                      << "este un dosar";
 }
 
 void TestPicture::exportFailureLeavesNoFile()
 {
     QFETCH(QString, name);
+    QFETCH(QString, cause);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dosar.png")));
     const QString path = dir.filePath(name);
@@ -512,7 +517,8 @@ void TestPicture::exportFailureLeavesNoFile()
         savePicture(p, l, path, QSize(300, 200));
         QFAIL("no error for a file that cannot be created");
     } catch (const platform::EFCreateError &e) {
-        QCOMPARE(e.message(), QStringLiteral("Cannot create file %1").arg(path));
+        QVERIFY2(e.message().startsWith(QStringLiteral("Fisierul %1 nu poate fi creat (%2).").arg(path, cause)),
+                 qPrintable(e.message()));
     }
     // Nothing half-written, no temporary file left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

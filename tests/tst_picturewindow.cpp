@@ -499,7 +499,10 @@ void TestPictureWindow::exportThroughTheWindow()
     click(pw->saveButton());
     QCOMPARE(session->ui.offeredNames, QStringList{QStringLiteral("Desen.png")});
     if (name.contains(u'/')) {
-        QCOMPARE(session->ui.errors(), QStringList{QStringLiteral("Cannot create file %1.").arg(path)});
+        QCOMPARE(session->ui.errors(),
+                 QStringList{QStringLiteral("Fisierul %1 nu poate fi creat (dosarul nu exista). "
+                                            "Salvati in alt dosar, de exemplu in dosarul personal.")
+                                 .arg(path)});
         QVERIFY(!QFile::exists(path));
         return;
     }

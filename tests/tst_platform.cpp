@@ -6,6 +6,7 @@
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/savefile.h"
 #include "platform/stringgrid.h"
 #include "support/TestSupport.h"
 #include "traversal/ULab_02.h"
@@ -20,6 +21,8 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -44,6 +47,8 @@ private slots:
     void saveLinesCannotCreate();
     void saveLinesWriteFails();
     void failedWriteKeepsTheOldFile();
+    void wholeFileTargets_data();
+    void wholeFileTargets();
     void saveDialogExtension();
     void gridMarkScrolledIntoView_data();
     void gridMarkScrolledIntoView();
@@ -336,7 +341,9 @@ void TestPlatform::saveLinesCannotCreate()
         saveLinesToFile({QStringLiteral("x")}, name);
         QFAIL("no error");
     } catch (const EFCreateError &e) {
-        QCOMPARE(e.message(), QStringLiteral("Cannot create file ") + name);
+        QCOMPARE(e.message().section(u'\n', 0, 0), QStringLiteral("Cannot create file ") + name);
+        QVERIFY2(e.message().section(u'\n', 1).contains(QStringLiteral("(dosarul nu exista)")),
+                 qPrintable(e.message()));
     }
     QVERIFY(!QFile::exists(name));
 }
@@ -367,11 +374,87 @@ void TestPlatform::failedWriteKeepsTheOldFile()
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
-    QCOMPARE(error, QStringLiteral("Stream write error"));
+    QCOMPARE(error.section(u'\n', 0, 0), QStringLiteral("Stream write error"));
+    QVERIFY2(error.section(u'\n', 1).contains(name + QStringLiteral(" nu a putut fi scris (fisierul ar fi prea mare)")),
+             qPrintable(error));
     QFile f(name);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("graf.txt")}); // no leftover
+}
+
+void TestPlatform::wholeFileTargets_data()
+{
+    QTest::addColumn<QString>("target"); // what "x" is before the write
+    QTest::addColumn<bool>("writerThrows");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("cause");
+    const int written = int(FileWrite::Written), notCreated = int(FileWrite::NotCreated),
+              failed = int(FileWrite::WriteFailed);
+    QTest::newRow("file, mode 0640 kept") << "file" << false << written << "";
+    QTest::newRow("link: the file it names replaced") << "link" << false << written << "";
+    QTest::newRow("pipe that nobody reads: no wait") << "fifo" << false << notCreated << "nimeni nu citeste";
+    QTest::newRow("folder") << "folder" << false << notCreated << "este un dosar";
+    QTest::newRow("writer gives up") << "file" << true << failed << "scrierea s-a oprit inainte de sfirsit";
+}
+
+// The targets a name can stand for, and a writer that throws part-way: the
+// result, the reason, and the older file's bytes and mode where it stays.
+void TestPlatform::wholeFileTargets()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, writerThrows);
+    QFETCH(int, result);
+    QFETCH(QString, cause);
+    QTemporaryDir dir;
+    const QString x = dir.filePath(QStringLiteral("x")), named = dir.filePath(QStringLiteral("named"));
+    const QByteArray older("older\n");
+    const auto put = [&older](const QString &name) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(older) == older.size());
+        f.close();
+        QVERIFY(::chmod(QFile::encodeName(name).constData(), 0640) == 0);
+    };
+    if (target == u"file")
+        put(x);
+    else if (target == u"link") {
+        put(named);
+        QVERIFY(QFile::link(named, x));
+    } else if (target == u"fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(x).constData(), 0600) == 0);
+    else
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x")));
+
+    WriteFailure failure;
+    const FileWrite got = writeWholeFile(
+        x,
+        [writerThrows](QIODevice &device) {
+            device.write("new");
+            if (writerThrows)
+                throw EWriteError();
+            return device.write("\n") == 1;
+        },
+        &failure);
+    QCOMPARE(int(got), result);
+    if (result != int(FileWrite::Written))
+        QVERIFY2(failure.message().contains(x) && failure.reason().contains(cause), qPrintable(failure.message()));
+    const QString holder = target == u"link" ? named : x;
+    if (target == u"file" || target == u"link") {
+        QFile f(holder);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), writerThrows ? older : QByteArray("new\n"));
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(holder).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 0777), 0640);
+    }
+    if (target == u"link")
+        QVERIFY(QFileInfo(x).isSymLink());
+    // No temporary file left behind.
+    const QStringList left =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList expected = target == u"link" ? QStringList{QStringLiteral("named"), QStringLiteral("x")}
+                                                   : QStringList{QStringLiteral("x")};
+    QCOMPARE(left, expected);
 }
 
 void TestPlatform::saveLinesWriteFails()
@@ -382,7 +465,9 @@ void TestPlatform::saveLinesWriteFails()
         saveLinesToFile({QStringLiteral("x")}, QStringLiteral("/dev/full"));
         QFAIL("no error");
     } catch (const EWriteError &e) {
-        QCOMPARE(e.message(), QStringLiteral("Stream write error"));
+        QCOMPARE(e.message(),
+                 QStringLiteral("Stream write error\nFisierul /dev/full nu a putut fi scris (nu mai este loc "
+                                "pe disc). Faceti loc pe disc sau salvati in alt dosar."));
     }
 }
 

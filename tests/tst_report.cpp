@@ -311,7 +311,10 @@ void TestReport::failedSaveLeavesNoFile()
     const QString path = tmp->filePath(QStringLiteral("nu/exista/r.pdf"));
     session->ui.saveAnswers << path;
     reportFrom(fLab02);
-    QCOMPARE(session->ui.errors(), QStringList{QStringLiteral("Cannot create file %1.").arg(path)});
+    QCOMPARE(session->ui.errors(),
+             QStringList{QStringLiteral("Fisierul %1 nu poate fi creat (dosarul nu exista). Salvati "
+                                        "in alt dosar, de exemplu in dosarul personal.")
+                             .arg(path)});
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }

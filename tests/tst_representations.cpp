@@ -929,9 +929,10 @@ void TestRepresentations::saveErrors_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("error");
-    QTest::newRow("missing folder") << "missing/graf.txt" << "Cannot create file %1.";
-    QTest::newRow("a folder's name") << "folder.txt" << "Cannot create file %1.";
-    QTest::newRow("disk full") << "full.txt" << "Stream write error.";
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("missing folder") << "missing/graf.txt" << "Cannot create file %1" << "(dosarul nu exista)";
+    QTest::newRow("a folder's name") << "folder.txt" << "Cannot create file %1" << "(este un dosar)";
+    QTest::newRow("disk full") << "full.txt" << "Stream write error" << "(nu mai este loc pe disc)";
 }
 // clang-format on
 
@@ -939,6 +940,7 @@ void TestRepresentations::saveErrors()
 {
     QFETCH(QString, name);
     QFETCH(QString, error);
+    QFETCH(QString, cause);
     const QString path = tmp->filePath(name);
     QDir(tmp->path()).mkdir(QStringLiteral("folder.txt"));
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), tmp->filePath(QStringLiteral("full.txt"))));
@@ -950,7 +952,12 @@ void TestRepresentations::saveErrors()
     setData(fLab01->StrGrid2, kWorkedAdjacency);
     session->ui.saveAnswers = {path};
     click(fLab01->spSave);
-    QCOMPARE(session->ui.errors(), QStringList{error.contains(u'%') ? error.arg(path) : error});
+    // The window's own words first, then the file and the system's reason.
+    QCOMPARE(session->ui.errors().size(), 1);
+    const QStringList lines = session->ui.errors().first().split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], error.contains(u'%') ? error.arg(path) : error);
+    QVERIFY2(lines[1].contains(path) && lines[1].contains(cause), qPrintable(lines[1]));
     QCOMPARE(entries(), before); // nothing written
     QVERIFY(QFileInfo(tmp->filePath(QStringLiteral("folder.txt"))).isDir());
     QCOMPARE(visibleGrid(), fLab01->StrGrid3);

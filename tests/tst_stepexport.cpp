@@ -558,7 +558,10 @@ void TestStepExport::unwritableFileIsReported()
     session->ui.saveAnswers = {file};
     answerExport(session->ui, StepsFormat::Gif);
     click(window->exportStepsButton());
-    QCOMPARE(session->ui.errors(), QStringList{QStringLiteral("Cannot create file %1.").arg(file)});
+    QCOMPARE(session->ui.errors(),
+             QStringList{QStringLiteral("Fisierul %1 nu poate fi creat (dosarul nu exista). Salvati "
+                                        "in alt dosar, de exemplu in dosarul personal.")
+                             .arg(file)});
 }
 
 // The next export offers what the last one chose: the kind, the settings,
@@ -643,7 +646,7 @@ void TestStepExport::commandLine_data()
     QTest::newRow("lab 1 code") << "" << lab1 << "@/a.gif"
                                 << "" << 800 << 1 << "Lucrarea 1 nu are pasi";
     QTest::newRow("unwritable output") << "" << lab3 << "@/nu/a.gif"
-                                       << "" << 800 << 1 << "Cannot create file";
+                                       << "" << 800 << 1 << "nu poate fi creat (dosarul nu exista)";
 }
 
 void TestStepExport::commandLine()

@@ -1440,6 +1440,85 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     </message>
 </context>
 <context>
+    <name>platform::WriteFailure</name>
+    <message>
+        <source>Fisierul %1 nu poate fi salvat: in dosarul %2 nu se poate crea un fisier nou (%3).</source>
+        <translation>The file %1 cannot be saved: no new file can be created in the folder %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu poate fi creat (%2).</source>
+        <translation>The file %1 cannot be created (%2).</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu a putut fi scris (%2).</source>
+        <translation>The file %1 could not be written (%2).</translation>
+    </message>
+    <message>
+        <source>Fisierul mai vechi a ramas neschimbat.</source>
+        <translation>The older file is left unchanged.</translation>
+    </message>
+    <message>
+        <source>Faceti loc pe disc sau salvati in alt dosar.</source>
+        <translation>Free some disk space or save in another folder.</translation>
+    </message>
+    <message>
+        <source>Alegeti alt nume.</source>
+        <translation>Choose another name.</translation>
+    </message>
+    <message>
+        <source>Salvati in alt dosar, de exemplu in dosarul personal.</source>
+        <translation>Save in another folder, for example your home folder.</translation>
+    </message>
+    <message>
+        <source>scrierea s-a oprit inainte de sfirsit</source>
+        <translation>the writing stopped before the end</translation>
+    </message>
+    <message>
+        <source>nu mai este loc pe disc</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>spatiul permis pe disc s-a terminat</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>nu aveti drept de scriere</source>
+        <translation>you have no permission to write there</translation>
+    </message>
+    <message>
+        <source>discul poate fi doar citit</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>dosarul nu exista</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>o parte a caii nu este un dosar</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>este un dosar</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>numele este prea lung</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>fisierul ar fi prea mare</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <source>eroare de citire sau scriere a discului</source>
+        <translation>the disk failed to read or write</translation>
+    </message>
+    <message>
+        <source>nimeni nu citeste de acolo</source>
+        <translation>nothing reads from there</translation>
+    </message>
+</context>
+<context>
     <name>report::ClassSheets</name>
     <message>
         <source>Student %1</source>
@@ -1820,26 +1899,48 @@ the number of arcs and the number of vertices!</translation>
 <context>
     <name>shell::Autosave</name>
     <message>
-        <source>Datele pastrate automat la ultima folosire nu pot fi citite (%1).
-%2</source>
-        <translation>The data saved automatically during the last session cannot be read (%1).
-%2</translation>
-    </message>
-    <message>
-        <source>Tervalo nu a fost inchis normal ultima data. Datele introduse atunci pot fi recuperate:
-%1
-Le recuperati? Daca renuntati, ele se pierd.</source>
-        <translation>Tervalo was not closed normally last time. The data entered then can be recovered:
-%1
-Recover it? If you discard it, it is lost.</translation>
-    </message>
-    <message>
         <source>&amp;Recuperare</source>
         <translation>&amp;Recover</translation>
     </message>
     <message>
         <source>Re&amp;nuntare</source>
         <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>lacatul nu poate fi luat</source>
+        <translation>the lock cannot be taken</translation>
+    </message>
+    <message>
+        <source>   %1, %2</source>
+        <translation>   %1, %2</translation>
+    </message>
+    <message>
+        <source> (la pornirea urmatoare)</source>
+        <translation> (at the next start)</translation>
+    </message>
+    <message>
+        <source>Un program Tervalo s-a oprit fara sa fie inchis normal. Datele introduse in el pot fi recuperate:
+%1</source>
+        <translation>A Tervalo program stopped without being closed normally. The data entered in it can be recovered:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 programe Tervalo s-au oprit fara sa fie inchise normal. Datele introduse in ele pot fi recuperate:
+%2</source>
+        <translation>%1 Tervalo programs stopped without being closed normally. The data entered in them can be recovered:
+%2</translation>
+    </message>
+    <message>
+        <source>O lucrare cu date in mai multe programe primeste datele cele mai noi; celelalte raman pastrate si sint oferite la pornirea urmatoare.</source>
+        <translation>A lab with data in several programs gets the newest data; the rest stays kept and is offered at the next start.</translation>
+    </message>
+    <message>
+        <source>Le recuperati? Daca renuntati, ele se pierd.</source>
+        <translation>Recover them? If you discard them, they are lost.</translation>
+    </message>
+    <message>
+        <source>Datele pastrate automat la ultima folosire nu pot fi citite: %1</source>
+        <translation>The data kept automatically during the last use cannot be read: %1</translation>
     </message>
 </context>
 <context>
@@ -2203,14 +2304,6 @@ These sheets are of series %2: the same list of names, exercise %3, %4 vertices 
         <translation>Saves the exercise in front to a new file</translation>
     </message>
     <message>
-        <source>Fisierul %1 nu poate fi creat (%2).</source>
-        <translation>The file %1 cannot be created (%2).</translation>
-    </message>
-    <message>
-        <source>Fisierul %1 nu a putut fi scris (%2).</source>
-        <translation>The file %1 could not be written (%2).</translation>
-    </message>
-    <message>
         <source>Fisierul %1 nu poate fi deschis.
 %2</source>
         <translation>The file %1 cannot be opened.
@@ -2375,6 +2468,26 @@ Save it before closing?</translation>
     <message>
         <source>Limba aleasa se aplica de la urmatoarea pornire a programului.</source>
         <translation>The chosen language applies from the next start of the program.</translation>
+    </message>
+    <message>
+        <source>Lucru neprotejat</source>
+        <translation>Work unprotected</translation>
+    </message>
+    <message>
+        <source>Datele introduse nu pot fi pastrate automat nicaieri (%1). Daca programul se opreste, ele se pierd: salvati-le intr-un fisier (Ctrl+S).</source>
+        <translation>The data entered cannot be kept automatically anywhere (%1). If the program stops, it is lost: save it to a file (Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>Pastrat in alt loc</source>
+        <translation>Kept elsewhere</translation>
+    </message>
+    <message>
+        <source>Datele introduse nu pot fi pastrate automat in %1 (%2). Ele se pastreaza in %3.</source>
+        <translation>The data entered cannot be kept automatically in %1 (%2). It is kept in %3.</translation>
+    </message>
+    <message>
+        <source>Pastrarea automata a datelor</source>
+        <translation>Keeping the data automatically</translation>
     </message>
 </context>
 <context>

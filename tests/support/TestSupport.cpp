@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -124,6 +125,12 @@ static void isolateSettings()
     static const bool set = [] {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         qputenv("XDG_STATE_HOME", QDir(folder.path()).filePath(QStringLiteral("state")).toLocal8Bit());
+        // The autosave's other places, for when the state folder cannot be written.
+        qputenv("XDG_CACHE_HOME", QDir(folder.path()).filePath(QStringLiteral("cache")).toLocal8Bit());
+        const QString runtime = QDir(folder.path()).filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
         return true;
     }();
     Q_UNUSED(set);
