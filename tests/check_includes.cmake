@@ -129,7 +129,9 @@ foreach(edge IN LISTS edges)
 endforeach()
 
 if(failures)
-  message(FATAL_ERROR "Includes that break the layers:\n${failures}")
+  # Unwrapped, so that each line names its files whole.
+  message(NOTICE "Includes that break the layers:\n${failures}")
+  message(FATAL_ERROR "Includes break the layers whose order ${LAYERS} gives; see above.")
 endif()
 list(LENGTH CORE_SOURCES core_count)
 list(LENGTH sources all_count)
