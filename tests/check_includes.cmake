@@ -83,7 +83,8 @@ foreach(source IN LISTS sources)
   includes_of("${SOURCE_DIR}/${source}" quoted angled)
   foreach(header IN LISTS quoted)
     if(NOT DEFINED part_${header})
-      string(APPEND failures "${source} includes \"${header}\", which is no file of the build\n")
+      string(APPEND failures
+        "${source} includes \"${header}\", which is no file of the build (name one from the source root)\n")
     elseif(NOT DEFINED rank_${header})
       # Its folder's missing layer is named above.
     elseif(rank_${header} LESS rank_${source})
