@@ -1,14 +1,17 @@
 # The layering of the sources, checked as a test:
-#   cmake -DSOURCE_DIR=... -DCORE_SOURCES=a.cpp,b.h -DQTCORE_DIR=... -P check_includes.cmake
-# 1. every core source includes only core headers, QtCore and the standard
-#    library (no QtGui, no widget, no header of a higher layer);
+#   cmake -DSOURCE_DIR=... -DLAYERS=layers.txt -DCORE_SOURCES=a.cpp,a.h
+#         -DGUI_SOURCES=b.cpp,b.h -DQTCORE_DIR=... -P check_includes.cmake
+# 1. every quoted include names a file of the build, in the including file's
+#    own layer and folder or in a layer below it (the order in LAYERS); the
+#    core includes no header of Qt but QtCore's;
 # 2. no two parts include each other: a part is a header and its source
 #    (platform/dialogs.h and platform/dialogs.cpp), so A.cpp including B.h
-#    while B.cpp includes A.h is a loop too.
+#    while B.cpp includes A.h is a loop too, within a layer as well.
 cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
 string(REPLACE "," ";" CORE_SOURCES "${CORE_SOURCES}")
+string(REPLACE "," ";" GUI_SOURCES "${GUI_SOURCES}")
 
 function(includes_of file out_quoted out_angled)
   file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
@@ -25,34 +28,86 @@ function(includes_of file out_quoted out_angled)
   set(${out_angled} "${angled}" PARENT_SCOPE)
 endfunction()
 
-# 1. The core.
-foreach(source IN LISTS CORE_SOURCES)
-  includes_of("${SOURCE_DIR}/${source}" quoted angled)
-  foreach(header IN LISTS quoted)
-    if(NOT header IN_LIST CORE_SOURCES)
-      string(APPEND failures "${source} includes \"${header}\", which is not a core header\n")
+# The layers: rank_<part>_<folder> is the layer's line, 0 the top.
+file(STRINGS "${LAYERS}" layer_lines)
+set(rank 0)
+set(core_seen FALSE)
+foreach(line IN LISTS layer_lines)
+  if(line MATCHES "^[ \t]*(#|$)")
+    continue()
+  endif()
+  string(REGEX REPLACE "[ \t]+" ";" words "${line}")
+  list(POP_FRONT words part)
+  list(LENGTH words folder_count)
+  if(NOT part MATCHES "^(gui|core)$" OR folder_count EQUAL 0)
+    string(APPEND failures "${LAYERS}: \"${line}\" is not a part (gui or core) and its folders\n")
+    continue()
+  endif()
+  if(part STREQUAL "core")
+    set(core_seen TRUE)
+  elseif(core_seen)
+    string(APPEND failures "${LAYERS}: \"${line}\" puts a gui layer below the core\n")
+  endif()
+  list(JOIN words " " folders)
+  foreach(folder IN LISTS words)
+    if(DEFINED rank_${part}_${folder})
+      string(APPEND failures "${LAYERS}: ${part} ${folder} is in two layers\n")
     endif()
+    set(rank_${part}_${folder} ${rank})
+    set(layer_${rank} "${part} ${folders}")
   endforeach()
-  foreach(header IN LISTS angled)
-    string(REGEX REPLACE "^QtCore/" "" name "${header}")
-    if(name MATCHES "^Q" AND NOT EXISTS "${QTCORE_DIR}/${name}")
-      string(APPEND failures "${source} includes <${header}>, which is not QtCore\n")
+  math(EXPR rank "${rank} + 1")
+endforeach()
+
+# Each file's layer.
+set(sources ${CORE_SOURCES} ${GUI_SOURCES})
+foreach(part core gui)
+  string(TOUPPER ${part} kind)
+  foreach(source IN LISTS ${kind}_SOURCES)
+    string(REGEX REPLACE "/.*" "" folder "${source}")
+    set(folder_${source} ${folder})
+    set(part_${source} ${part})
+    if(DEFINED rank_${part}_${folder})
+      set(rank_${source} ${rank_${part}_${folder}})
+    else()
+      string(APPEND failures "${source} is a ${part} file of ${folder}/, which has no ${part} layer in ${LAYERS}\n")
     endif()
   endforeach()
 endforeach()
 
+# 1. Every include points down.
+foreach(source IN LISTS sources)
+  if(NOT DEFINED rank_${source})
+    continue()
+  endif()
+  includes_of("${SOURCE_DIR}/${source}" quoted angled)
+  foreach(header IN LISTS quoted)
+    if(NOT DEFINED part_${header})
+      string(APPEND failures
+        "${source} includes \"${header}\", which is no file of the build (name one from the source root)\n")
+    elseif(NOT DEFINED rank_${header})
+      # Its folder's missing layer is named above.
+    elseif(rank_${header} LESS rank_${source})
+      set(to "${layer_${rank_${header}}}")
+      set(from "${layer_${rank_${source}}}")
+      string(APPEND failures "${source} (${from}) includes ${header}, of the higher layer ${to}\n")
+    elseif(rank_${header} EQUAL rank_${source} AND NOT folder_${header} STREQUAL folder_${source})
+      string(APPEND failures
+        "${source} includes ${header}: ${folder_${source}}/ and ${folder_${header}}/ are one layer, "
+        "and include none of each other\n")
+    endif()
+  endforeach()
+  if(part_${source} STREQUAL "core")
+    foreach(header IN LISTS angled)
+      string(REGEX REPLACE "^QtCore/" "" name "${header}")
+      if(name MATCHES "^Q" AND NOT EXISTS "${QTCORE_DIR}/${name}")
+        string(APPEND failures "${source} includes <${header}>, which is not QtCore: the core links QtCore alone\n")
+      endif()
+    endforeach()
+  endif()
+endforeach()
+
 # 2. Parts that include each other.
-file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
-  "${SOURCE_DIR}/platform/*.cpp" "${SOURCE_DIR}/platform/*.h"
-  "${SOURCE_DIR}/shell/*.cpp" "${SOURCE_DIR}/shell/*.h"
-  "${SOURCE_DIR}/adjlist/*.cpp" "${SOURCE_DIR}/adjlist/*.h"
-  "${SOURCE_DIR}/traversal/*.cpp" "${SOURCE_DIR}/traversal/*.h"
-  "${SOURCE_DIR}/representations/*.cpp" "${SOURCE_DIR}/representations/*.h"
-  "${SOURCE_DIR}/spanning/*.cpp" "${SOURCE_DIR}/spanning/*.h"
-  "${SOURCE_DIR}/picture/*.cpp" "${SOURCE_DIR}/picture/*.h"
-  "${SOURCE_DIR}/report/*.cpp" "${SOURCE_DIR}/report/*.h"
-  "${SOURCE_DIR}/exercise/*.cpp" "${SOURCE_DIR}/exercise/*.h"
-  "${SOURCE_DIR}/classwork/*.cpp" "${SOURCE_DIR}/classwork/*.h")
 set(edges "")
 foreach(source IN LISTS sources)
   string(REGEX REPLACE "\\.(cpp|h)$" "" part "${source}")
@@ -75,8 +130,11 @@ foreach(edge IN LISTS edges)
 endforeach()
 
 if(failures)
-  message(FATAL_ERROR "Includes that break the layers:\n${failures}")
+  # Unwrapped, so that each line names its files whole.
+  message(NOTICE "Includes that break the layers:\n${failures}")
+  message(FATAL_ERROR "Includes break the layers whose order ${LAYERS} gives; see above.")
 endif()
 list(LENGTH CORE_SOURCES core_count)
 list(LENGTH sources all_count)
-message(STATUS "includes: ${core_count} core files on QtCore alone; no two of ${all_count} parts include each other")
+message(STATUS "includes: ${all_count} files, ${core_count} of them the core's, every include pointing down; "
+  "no two parts include each other")
