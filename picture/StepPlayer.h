@@ -47,10 +47,6 @@ struct PlayerStep {
     bool operator==(const PlayerStep &) const = default;
 };
 
-// What the current step reads, marked in the lab's grid, and the pseudocode
-// line it executes.
-inline const QColor kStepMark(255, 214, 102);
-
 // A run for the player: how many steps it has, and each one made when shown,
 // so a long run costs nothing per step until the student gets there.
 struct PlayerRun {

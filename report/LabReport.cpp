@@ -6,6 +6,7 @@
 #include "picture/Practice.h"
 #include "platform/convert.h"
 #include "platform/exceptions.h"
+#include "platform/palette.h"
 #include "platform/savefile.h"
 #include "representations/Conversions.h"
 #include "spanning/SpanningSteps.h"
@@ -22,6 +23,7 @@
 #include <tuple>
 
 using platform::CellGrid;
+using platform::printColours;
 
 namespace report {
 
@@ -408,7 +410,7 @@ public:
     void footer()
     {
         m_painter.setFont(font(8));
-        m_painter.setPen(Qt::black);
+        m_painter.setPen(printColours().pageText);
         m_painter.drawText(QRectF(0, m_device.height() - 12 * m_pt, m_width, 12 * m_pt), Qt::AlignCenter,
                            QCoreApplication::translate("report::LabReport", "Pagina %1").arg(m_page));
     }
@@ -437,7 +439,7 @@ public:
         const double step = 22 * m_pt;
         need(3 * step);
         const int count = qMax(1, qMin(lines, int(room() / step)));
-        m_painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.5 * m_pt));
+        m_painter.setPen(QPen(printColours().rule, 0.5 * m_pt));
         for (int i = 1; i <= count; ++i)
             m_painter.drawLine(QPointF(0, m_y + i * step), QPointF(m_width, m_y + i * step));
         m_y += count * step + 8 * m_pt;
@@ -473,8 +475,8 @@ public:
             for (int c = 0; c < cols; ++c) {
                 const QRectF cell(x, m_y, widths[c], h);
                 if (shaded)
-                    m_painter.fillRect(cell, QColor(0xe8, 0xec, 0xf4));
-                m_painter.setPen(QPen(Qt::black, 0.5 * m_pt));
+                    m_painter.fillRect(cell, printColours().tableHeader);
+                m_painter.setPen(QPen(printColours().pageText, 0.5 * m_pt));
                 m_painter.drawRect(cell);
                 m_painter.drawText(cell.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                                    cells.value(c));
@@ -729,7 +731,7 @@ void paintPicturePages(Pager &pager, QPainter &painter, const Report &report)
         const int slot = k % plan.perPage();
         if (slot == 0) {
             pager.newPage(plan.orientation);
-            painter.setPen(Qt::black);
+            painter.setPen(printColours().pageText);
             pager.text(k == 0 ? pictureCaption()
                               : pictureCaption() + QCoreApplication::translate("report::LabReport", " (continuare)"),
                        caption, 4);
@@ -757,7 +759,7 @@ void paintPicturePages(Pager &pager, QPainter &painter, const Report &report)
         picture::paintPictureScaled(painter, QRectF(-at, plan.whole), plan.scale, partPicture, partLayout);
         painter.setClipping(false);
         if (cut) {
-            painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.6));
+            painter.setPen(QPen(printColours().rule, 0.6));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(frame);
         }
@@ -772,7 +774,7 @@ namespace {
 void paintOne(Pager &pager, QPainter &painter, const Report &report)
 {
     const double pt = pager.pt();
-    painter.setPen(Qt::black);
+    painter.setPen(printColours().pageText);
     pager.text(report.title, pager.font(16, true), 2, Qt::AlignHCenter);
     pager.text(report.theme, pager.font(12), report.code.isEmpty() ? 10 : 4, Qt::AlignHCenter);
     if (!report.code.isEmpty())
@@ -787,7 +789,7 @@ void paintOne(Pager &pager, QPainter &painter, const Report &report)
                        report.date.toString(QStringLiteral("dd.MM.yyyy")),
                    pager.font(10), 4);
     }
-    painter.setPen(QPen(Qt::black, 0.8 * pt));
+    painter.setPen(QPen(printColours().pageText, 0.8 * pt));
     painter.drawLine(QPointF(0, pager.y()), QPointF(pager.width(), pager.y()));
     pager.advance(10 * pt);
 
@@ -795,7 +797,7 @@ void paintOne(Pager &pager, QPainter &painter, const Report &report)
     const bool pictureAtEnd = hasPicture && !paintPictureInFlow(pager, painter, report);
 
     for (const Block &block : report.blocks) {
-        painter.setPen(Qt::black);
+        painter.setPen(printColours().pageText);
         switch (block.kind) {
         case Block::Kind::Heading:
             // A heading never ends a page alone.
