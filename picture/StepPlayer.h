@@ -7,7 +7,6 @@
 #include "spanning/SpanningSteps.h"
 #include "traversal/TraversalSteps.h"
 
-#include <QColor>
 #include <QList>
 #include <QStringList>
 #include <QTimer>

@@ -11,16 +11,16 @@ namespace platform {
 // another Palette, never another code path.
 struct Palette {
     // The windows.
-    QColor face;         // windows, panels, status bar
-    QColor workspace;    // the main window's client area behind the labs
-    QColor cell;         // the cells of labs 2 to 4 and of the result window
-    QColor lab1Cell;     // the cells of lab 1's three grids
-    QColor fixedCell;    // the grids' grey label cells
-    QColor heading;      // the navy of lab 1's method and of the main window's title
-    QColor titlePanel;   // each lab's title panel
-    QColor titleText;    // the dark navy texts on it and above the lab grids
-    QColor address;      // the e-mail address on the title panel
-    QColor creditRed;    // the main window's credit lines
+    QColor face;       // windows, panels, status bar
+    QColor workspace;  // the main window's client area behind the labs
+    QColor cell;       // the cells of labs 2 to 4 and of the result window
+    QColor lab1Cell;   // the cells of lab 1's three grids
+    QColor fixedCell;  // the grids' grey label cells
+    QColor heading;    // the navy of lab 1's method and of the main window's title
+    QColor titlePanel; // each lab's title panel
+    QColor titleText;  // the dark navy texts on it and above the lab grids
+    QColor address;    // the e-mail address on the title panel
+    QColor creditRed;  // the main window's credit lines
     QColor creditYellow;
     QColor creditBlue;
     QColor creditShadow; // the copies that shadow the credits
@@ -51,6 +51,8 @@ struct Palette {
     // Qt's own roles, for every widget: the desktop's palette never shows
     // through, so white cells never get light text.
     QPalette widgets;
+
+    bool operator==(const Palette &) const = default;
 };
 
 // The program's look as it has always been.
