@@ -52,6 +52,9 @@ struct EdgeLook {
     Qt::PenStyle line;
 };
 
+// The highlighted edge's width, the widest: badges keep clear of it.
+constexpr double kCurrentWidth = 3.6;
+
 EdgeLook lookOf(EdgeStyle style, const Palette &colours)
 {
     switch (style) {
@@ -60,7 +63,7 @@ EdgeLook lookOf(EdgeStyle style, const Palette &colours)
     case EdgeStyle::Faint:
         return {colours.faint, 0.9, Qt::DashLine};
     case EdgeStyle::Current:
-        return {colours.highlight, 3.6, Qt::SolidLine};
+        return {colours.highlight, kCurrentWidth, Qt::SolidLine};
     case EdgeStyle::Normal:
         break;
     }
@@ -350,7 +353,7 @@ Obstacles obstaclesOf(const Picture &picture, const Layout &layout, qsizetype ve
         if (!edge.directed || !drawable(spline))
             continue;
         // The widest head, whatever the edge's mark, so that marks never move a badge.
-        const double width = lookOf(EdgeStyle::Current, platform::printColours()).width;
+        const double width = kCurrentWidth;
         const auto add = [&](int vertex, const QPointF &base, const QPointF &tip) {
             const QPolygonF shape = arrowHead(base, tip, width);
             if (!shape.isEmpty())
