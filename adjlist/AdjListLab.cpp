@@ -4,6 +4,7 @@
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/glyphs.h"
+#include "platform/palette.h"
 
 #include <QEvent>
 
@@ -35,7 +36,8 @@ void TAdjListLab::createLeftColumn()
 {
     const QFont plain = makeFont(QStringLiteral("MS Sans Serif"), 11);
     const QString heading = exercise::headingOf(exercise::Lab(m_texts.number)).title;
-    Label3 = addLabel(this, "Label3", 30, 12, heading, makeFont(QStringLiteral("Arial"), 12, true), kDarkNavy);
+    Label3 =
+        addLabel(this, "Label3", 30, 12, heading, makeFont(QStringLiteral("Arial"), 12, true), colours().titleText);
     Bevel1 = addBevel(this, "Bevel1", 8, 38, 197, 2, BevelShape::TopLine);
     Label1 = addLabel(this, "Label1", 10, 46, m_texts.note, plain);
     Label2 = addLabel(this, "Label2", 38, 59, tr("de lista de adiacenta."), plain);
@@ -58,7 +60,7 @@ void TAdjListLab::createGrid()
     StrGrid1->setFixedRows(0);
     StrGrid1->setDefaultColWidth(19);
     StrGrid1->setDefaultRowHeight(19);
-    StrGrid1->setColor(Qt::white);
+    StrGrid1->setColor(colours().cell);
     StrGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StrGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StrGrid1->setOnKeyPress([this](QObject *sender, QChar &key) { StrGrid1KeyPress(sender, key); });
@@ -66,18 +68,19 @@ void TAdjListLab::createGrid()
 
 void TAdjListLab::createTitlePanel()
 {
-    Panel3 = addPanel(this, "Panel3", 219, 14, 297, 280, kTitlePanelBlue);
+    Panel3 = addPanel(this, "Panel3", 219, 14, 297, 280, colours().titlePanel);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setLineWidth(1);
     const QString arial = QStringLiteral("Arial");
     Label7 = addLabel(Panel3, "Label7", 51, 82, exercise::headingOf(exercise::Lab(m_texts.number)).title,
-                      makeFont(arial, 16, true), kDarkNavy);
-    Label8 = addLabel(Panel3, "Label8", 56, 121, tr("Tema:"), makeFont(arial, 13, true), kDarkNavy);
-    Label6 = addLabel(Panel3, "Label6", 100, 121, m_texts.theme1, makeFont(arial, 13), kDarkNavy);
-    Label13 = addLabel(Panel3, "Label13", 100, 135, m_texts.theme2, makeFont(arial, 13), kDarkNavy);
-    Label12 = addLabel(Panel3, "Label12", 55, 167, tr("Echipa Tervalo"), makeFont(arial, 12, true), kDarkNavy);
+                      makeFont(arial, 16, true), colours().titleText);
+    Label8 = addLabel(Panel3, "Label8", 56, 121, tr("Tema:"), makeFont(arial, 13, true), colours().titleText);
+    Label6 = addLabel(Panel3, "Label6", 100, 121, m_texts.theme1, makeFont(arial, 13), colours().titleText);
+    Label13 = addLabel(Panel3, "Label13", 100, 135, m_texts.theme2, makeFont(arial, 13), colours().titleText);
+    Label12 =
+        addLabel(Panel3, "Label12", 55, 167, tr("Echipa Tervalo"), makeFont(arial, 12, true), colours().titleText);
     Label9 = addLabel(Panel3, "Label9", 99, 185, QStringLiteral("tervalo@example.org"), makeFont(arial, 12, true, true),
-                      Qt::blue);
+                      colours().address);
     Panel3->raise();
 }
 

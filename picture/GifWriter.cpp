@@ -2,6 +2,7 @@
 
 #include "picture/PicturePainter.h"
 #include "platform/exceptions.h"
+#include "platform/palette.h"
 
 #include <QColor>
 #include <QIODevice>
@@ -38,15 +39,17 @@ void addTriangle(QList<QRgb> &out, QRgb a, QRgb b, QRgb c)
         }
 }
 
-constexpr QRgb kWhite = 0xffffffff;
-constexpr QRgb kBlack = 0xff000000;
-
 } // namespace
 
 QList<QRgb> pictureGifPalette()
 {
-    using namespace colours;
-    const QRgb labelHighlight = QColor::fromRgba(kHighlight).darker(125).rgb();
+    // The frames are painted in the print palette: paper and ink stand for
+    // the white and the black.
+    const platform::Palette &colours = platform::printColours();
+    const QRgb kWhite = colours.paper.rgb(), kBlack = colours.ink.rgb();
+    const QRgb kFollowed = colours.followed.rgb(), kFaint = colours.faint.rgb(), kFaded = colours.faded.rgb();
+    const QRgb kVisited = colours.visited.rgb(), kHighlight = colours.highlight.rgb(), kBadge = colours.badge.rgb();
+    const QRgb labelHighlight = colours.highlight.darker(125).rgb();
     QList<QRgb> out;
     // Every grey the picture uses, and greys 3 apart between black and white:
     // the ink, the bold, faint and faded edges, the visited fill and their
@@ -165,7 +168,7 @@ GifWriter::GifWriter(QIODevice *device, const QSize &size, const QList<QRgb> &pa
     if (!map)
         throw platform::EWriteError();
     for (int i = 0; i < 256; ++i) {
-        const QRgb c = i < palette.size() && i < kKeep ? palette[i] : kWhite;
+        const QRgb c = i < palette.size() && i < kKeep ? palette[i] : platform::printColours().paper.rgb();
         map->Colors[i] = GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
     }
     const int described = EGifPutScreenDesc(m_file->gif, m_size.width(), m_size.height(), 8, 0, map);

@@ -1,6 +1,7 @@
 #include "picture/GraphView.h"
 
 #include "picture/PicturePainter.h"
+#include "platform/palette.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,7 +75,7 @@ void GraphView::relayout()
 
 void GraphView::paint(QPainter &painter, const QRectF &target) const
 {
-    paintPicture(painter, target, m_picture, m_layout);
+    paintPicture(painter, target, m_picture, m_layout, platform::colours());
 }
 
 // The legend's line keeps its size at every scale, under the drawing.
@@ -197,8 +198,9 @@ QSize GraphView::minimumSizeHint() const
 void GraphView::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), Qt::white);
-    paintPictureScaled(painter, QRectF(contentOrigin(), contentSize(m_scale)), m_scale, m_picture, m_layout);
+    painter.fillRect(viewport()->rect(), platform::colours().paper);
+    paintPictureScaled(painter, QRectF(contentOrigin(), contentSize(m_scale)), m_scale, m_picture, m_layout,
+                       platform::colours());
 }
 
 void GraphView::resizeEvent(QResizeEvent *event)

@@ -4,6 +4,7 @@
 #include "picture/PicturePainter.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/palette.h"
 #include "platform/savefile.h"
 
 #include <QBuffer>
@@ -61,7 +62,7 @@ QSize usable(const QSize &size)
 void savePng(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size)
 {
     QImage image(usable(size), QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(platform::printColours().paper);
     {
         QPainter painter(&image);
         paintPicture(painter, QRectF(image.rect()), picture, layout);

@@ -14,6 +14,8 @@
 
 namespace picture {
 
+using platform::Palette;
+
 namespace {
 
 constexpr double kMargin = 8.0;   // target units around the drawing
@@ -50,19 +52,22 @@ struct EdgeLook {
     Qt::PenStyle line;
 };
 
-EdgeLook lookOf(EdgeStyle style)
+// The highlighted edge's width, the widest: badges keep clear of it.
+constexpr double kCurrentWidth = 3.6;
+
+EdgeLook lookOf(EdgeStyle style, const Palette &colours)
 {
     switch (style) {
     case EdgeStyle::Followed:
-        return {QColor::fromRgba(colours::kFollowed), 2.4, Qt::SolidLine};
+        return {colours.followed, 2.4, Qt::SolidLine};
     case EdgeStyle::Faint:
-        return {QColor::fromRgba(colours::kFaint), 0.9, Qt::DashLine};
+        return {colours.faint, 0.9, Qt::DashLine};
     case EdgeStyle::Current:
-        return {QColor::fromRgba(colours::kHighlight), 3.6, Qt::SolidLine};
+        return {colours.highlight, kCurrentWidth, Qt::SolidLine};
     case EdgeStyle::Normal:
         break;
     }
-    return {QColor::fromRgba(colours::kInk), 1.1, Qt::SolidLine};
+    return {colours.ink, 1.1, Qt::SolidLine};
 }
 
 // The arrowhead from the spline's end to the tip; empty when it has no length.
@@ -124,9 +129,10 @@ bool drawable(const Layout::Spline &spline)
 // The edges of one style: the lines in one call, since Qt strokes a wide
 // line many times faster than a wide curve and a dense graph's edges come as
 // straight curves; then the curves; then the arrowheads over them.
-void paintEdges(QPainter &painter, const Picture &picture, const Layout &layout, qsizetype count, EdgeStyle style)
+void paintEdges(QPainter &painter, const Picture &picture, const Layout &layout, qsizetype count, EdgeStyle style,
+                const Palette &colours)
 {
-    const EdgeLook look = lookOf(style);
+    const EdgeLook look = lookOf(style, colours);
     painter.setPen(penOf(look));
     painter.setBrush(Qt::NoBrush);
     QList<QLineF> lines;
@@ -157,9 +163,10 @@ void paintEdges(QPainter &painter, const Picture &picture, const Layout &layout,
     }
 }
 
-// A short text on a white ground, centred on a point, so that lines under it
-// do not cross it.
-void paintTag(QPainter &painter, const QPointF &centre, const QString &text, const QFont &font, const QColor &colour)
+// A short text on the paper's colour, centred on a point, so that lines under
+// it do not cross it.
+void paintTag(QPainter &painter, const QPointF &centre, const QString &text, const QFont &font, const QColor &colour,
+              const QColor &ground)
 {
     if (text.isEmpty() || !finite(centre))
         return;
@@ -168,7 +175,7 @@ void paintTag(QPainter &painter, const QPointF &centre, const QString &text, con
     const double h = fm.ascent() + fm.descent();
     const QRectF box(centre.x() - w / 2, centre.y() - h / 2, w, h);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.setBrush(ground);
     painter.drawRect(box.adjusted(-1.0, 0.0, 1.0, 0.0));
     painter.setFont(font);
     painter.setPen(colour);
@@ -179,20 +186,21 @@ void paintTag(QPainter &painter, const QPointF &centre, const QString &text, con
 // keeps it: current over waiting over visited. Waiting is a second ring
 // around the circle: a dashed pen would cost a hundred circles' worth of
 // stroking on every step.
-void paintVertex(QPainter &painter, const Vertex &v, const Layout::Node &node, const QFont &nameFont)
+void paintVertex(QPainter &painter, const Vertex &v, const Layout::Node &node, const QFont &nameFont,
+                 const Palette &colours)
 {
     if (!finite(node.centre))
         return;
     const QRectF circle(node.centre - QPointF(node.size.width() / 2, node.size.height() / 2), node.size);
     const bool marked = v.current || v.visited || v.waiting;
-    const QColor ink = v.faded && !marked ? QColor::fromRgba(colours::kFaded) : QColor::fromRgba(colours::kInk);
+    const QColor ink = v.faded && !marked ? colours.faded : colours.ink;
     QPen outline(ink, 1.2);
-    QColor fill(Qt::white);
+    QColor fill = colours.paper;
     if (v.current) {
         outline.setWidthF(3.2);
-        fill = QColor::fromRgba(colours::kHighlight);
+        fill = colours.highlight;
     } else if (v.visited || v.waiting) {
-        fill = QColor::fromRgba(colours::kVisited);
+        fill = colours.visited;
     }
     painter.setPen(outline);
     painter.setBrush(fill);
@@ -345,7 +353,7 @@ Obstacles obstaclesOf(const Picture &picture, const Layout &layout, qsizetype ve
         if (!edge.directed || !drawable(spline))
             continue;
         // The widest head, whatever the edge's mark, so that marks never move a badge.
-        const double width = lookOf(EdgeStyle::Current).width;
+        const double width = kCurrentWidth;
         const auto add = [&](int vertex, const QPointF &base, const QPointF &tip) {
             const QPolygonF shape = arrowHead(base, tip, width);
             if (!shape.isEmpty())
@@ -506,16 +514,17 @@ QList<QRectF> badgeBoxes(const Picture &picture, const Layout &layout, const QFo
     return lastBoxes;
 }
 
-void paintBadge(QPainter &painter, const QString &badge, const QRectF &box, const QFont &badgeFont)
+void paintBadge(QPainter &painter, const QString &badge, const QRectF &box, const QFont &badgeFont,
+                const Palette &colours)
 {
     if (!box.isValid())
         return;
-    paintTag(painter, box.center(), badge, badgeFont, QColor::fromRgba(colours::kBadge));
+    paintTag(painter, box.center(), badge, badgeFont, colours.badge, colours.tagGround);
 }
 
 // A sample of each mark with its name, on one line along the bottom of the
 // target: shrunk a little when it does not fit, then cut with "...".
-void paintLegend(QPainter &painter, const QRectF &strip, const QList<LegendEntry> &legend)
+void paintLegend(QPainter &painter, const QRectF &strip, const QList<LegendEntry> &legend, const Palette &colours)
 {
     if (legend.isEmpty() || strip.width() <= 0 || strip.height() <= 0)
         return;
@@ -547,7 +556,7 @@ void paintLegend(QPainter &painter, const QRectF &strip, const QList<LegendEntry
     for (qsizetype i = 0; i < legend.size(); ++i) {
         const bool last = i + 1 == legend.size();
         if (!fits && x + widths[i] + (last ? 0.0 : ellipsis) > end) {
-            painter.setPen(QColor::fromRgba(colours::kInk));
+            painter.setPen(colours.ink);
             painter.drawText(QPointF(x, (fm.ascent() - fm.descent()) / 2), QStringLiteral("..."));
             break;
         }
@@ -562,21 +571,22 @@ void paintLegend(QPainter &painter, const QRectF &strip, const QList<LegendEntry
             v.waiting = mark == LegendEntry::Mark::Waiting;
             v.current = mark == LegendEntry::Mark::Current;
             if (v.current) {
-                painter.setPen(penOf(lookOf(EdgeStyle::Current)));
+                painter.setPen(penOf(lookOf(EdgeStyle::Current, colours)));
                 painter.drawLine(QPointF(x, 0), QPointF(x + kStub + 2, 0));
             }
             // A waiting vertex's ring stays within the sample's width.
             const double d = v.waiting ? kSample - 1 - 2 * kRing : kSample - 3;
-            paintVertex(painter, v, {QPointF(x + sample - kSample / 2, 0), QSizeF(d, d)}, font);
+            paintVertex(painter, v, {QPointF(x + sample - kSample / 2, 0), QSizeF(d, d)}, font, colours);
             break;
         }
         case LegendEntry::Mark::Kept:
         case LegendEntry::Mark::Removed:
-            painter.setPen(penOf(lookOf(mark == LegendEntry::Mark::Kept ? EdgeStyle::Followed : EdgeStyle::Faint)));
+            painter.setPen(
+                penOf(lookOf(mark == LegendEntry::Mark::Kept ? EdgeStyle::Followed : EdgeStyle::Faint, colours)));
             painter.drawLine(QPointF(x, 0), QPointF(x + kSample, 0));
             break;
         }
-        painter.setPen(QColor::fromRgba(colours::kInk));
+        painter.setPen(colours.ink);
         painter.drawText(QPointF(x + sample + kAfterSample, (fm.ascent() - fm.descent()) / 2), legend[i].text);
         x += widths[i] + kSpace;
     }
@@ -619,7 +629,7 @@ namespace {
 // The drawing in layout coordinates, mapped by `transform` into `area` and
 // clipped there: edges, their labels, vertices, badges.
 void paintDrawing(QPainter &painter, const QRectF &area, const QTransform &transform, const Picture &picture,
-                  const Layout &layout)
+                  const Layout &layout, const Palette &colours)
 {
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
@@ -628,7 +638,7 @@ void paintDrawing(QPainter &painter, const QRectF &area, const QTransform &trans
     const qsizetype edgeCount = std::min(picture.edges.size(), layout.edges.size());
     // From the faint ones up, so that a highlighted edge lies on top.
     for (EdgeStyle style : {EdgeStyle::Faint, EdgeStyle::Normal, EdgeStyle::Followed, EdgeStyle::Current})
-        paintEdges(painter, picture, layout, edgeCount, style);
+        paintEdges(painter, picture, layout, edgeCount, style, colours);
 
     const QPaintDevice *device = painter.device();
     const QFont labelFont = fontOf(device, GraphvizLayout::kLabelFontSize + 1.0);
@@ -636,10 +646,10 @@ void paintDrawing(QPainter &painter, const QRectF &area, const QTransform &trans
         const Layout::Spline &s = layout.edges[i];
         const Edge &e = picture.edges[i];
         if (s.hasLabel && !e.label.isEmpty() && !s.points.isEmpty()) {
-            const QColor colour = e.style == EdgeStyle::Faint     ? QColor::fromRgba(colours::kFaded)
-                                  : e.style == EdgeStyle::Current ? QColor::fromRgba(colours::kHighlight).darker(125)
-                                                                  : QColor::fromRgba(colours::kInk);
-            paintTag(painter, s.labelCentre, e.label, labelFont, colour);
+            const QColor colour = e.style == EdgeStyle::Faint     ? colours.faded
+                                  : e.style == EdgeStyle::Current ? colours.highlight.darker(125)
+                                                                  : colours.ink;
+            paintTag(painter, s.labelCentre, e.label, labelFont, colour, colours.tagGround);
         }
     }
 
@@ -647,38 +657,39 @@ void paintDrawing(QPainter &painter, const QRectF &area, const QTransform &trans
     const QFont badgeFont = fontOf(device, GraphvizLayout::kLabelFontSize, true);
     const qsizetype vertexCount = std::min(picture.vertices.size(), layout.nodes.size());
     for (qsizetype i = 0; i < vertexCount; ++i)
-        paintVertex(painter, picture.vertices[i], layout.nodes[i], nameFont);
+        paintVertex(painter, picture.vertices[i], layout.nodes[i], nameFont, colours);
     // Over every circle, so that no neighbour hides a badge.
     const QList<QRectF> badges = badgeBoxes(picture, layout, badgeFont, device);
     for (qsizetype i = 0; i < vertexCount; ++i)
-        paintBadge(painter, picture.vertices[i].badge, badges[i], badgeFont);
+        paintBadge(painter, picture.vertices[i].badge, badges[i], badgeFont, colours);
     painter.restore();
 }
 
-// White ground, the drawing through `transform` above the legend's line, the
+// The paper, the drawing through `transform` above the legend's line, the
 // legend at a size of its own whatever the transform.
 void paintWith(QPainter &painter, const QRectF &target, const QTransform &transform, const Picture &picture,
-               const Layout &layout)
+               const Layout &layout, const Palette &colours)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(target, Qt::white);
+    painter.fillRect(target, colours.paper);
     const QRectF area = drawingArea(target, picture);
-    paintDrawing(painter, area, transform, picture, layout);
-    paintLegend(painter, QRectF(area.bottomLeft(), target.bottomRight()), picture.legend);
+    paintDrawing(painter, area, transform, picture, layout, colours);
+    paintLegend(painter, QRectF(area.bottomLeft(), target.bottomRight()), picture.legend, colours);
     painter.restore();
 }
 
 } // namespace
 
-void paintPicture(QPainter &painter, const QRectF &target, const Picture &picture, const Layout &layout)
+void paintPicture(QPainter &painter, const QRectF &target, const Picture &picture, const Layout &layout,
+                  const Palette &colours)
 {
-    paintWith(painter, target, pictureTransform(drawingArea(target, picture), layout), picture, layout);
+    paintWith(painter, target, pictureTransform(drawingArea(target, picture), layout), picture, layout, colours);
 }
 
 void paintPictureScaled(QPainter &painter, const QRectF &target, double scale, const Picture &picture,
-                        const Layout &layout)
+                        const Layout &layout, const Palette &colours)
 {
     if (!(scale > 0) || !std::isfinite(scale))
         return;
@@ -687,7 +698,7 @@ void paintPictureScaled(QPainter &painter, const QRectF &target, double scale, c
     t.translate(area.center().x(), area.center().y());
     t.scale(scale, scale);
     t.translate(-layout.bounds.center().x(), -layout.bounds.center().y());
-    paintWith(painter, target, t, picture, layout);
+    paintWith(painter, target, t, picture, layout, colours);
 }
 
 } // namespace picture

@@ -2,6 +2,7 @@
 
 #include "picture/GraphvizLayout.h"
 #include "picture/Picture.h"
+#include "platform/palette.h"
 
 #include <QRectF>
 #include <QTransform>
@@ -12,12 +13,14 @@ class QPainter;
 namespace picture {
 
 // Paints a picture on its layout into the target rectangle of any painter
-// (a widget, an image, a printer, an SVG file) as vectors: white ground,
-// black outlines, the marks in their colours. The drawing keeps its aspect
+// (a widget, an image, a printer, an SVG file) as vectors, in the colours'
+// picture roles: the paper, the ink, the marks. Pictures for paper and files
+// take the print palette; the window passes its own. The drawing keeps its aspect
 // ratio, sits in the middle with a margin and is never blown up past twice
 // its natural size. A picture's legend goes on one line along the bottom of
 // the target, at a size of its own.
-void paintPicture(QPainter &painter, const QRectF &target, const Picture &picture, const Layout &layout);
+void paintPicture(QPainter &painter, const QRectF &target, const Picture &picture, const Layout &layout,
+                  const platform::Palette &colours = platform::printColours());
 
 // Where paintPicture puts layout coordinates inside target: the drawing's
 // area, the target less the legend's line at its bottom.
@@ -38,17 +41,6 @@ QList<QRectF> badgeBoxes(const Picture &picture, const Layout &layout, const QPa
 // and scrolls. It takes the layout's bounds and 20 points on each side, times
 // the scale.
 void paintPictureScaled(QPainter &painter, const QRectF &target, double scale, const Picture &picture,
-                        const Layout &layout);
-
-// The colours, for callers and tests that look for them.
-namespace colours {
-inline constexpr unsigned kInk = 0xff000000;       // outlines, names, normal edges
-inline constexpr unsigned kFollowed = 0xff1a1a1a;  // bold edges
-inline constexpr unsigned kFaint = 0xffb4b4b4;     // removed edges
-inline constexpr unsigned kHighlight = 0xffe8820c; // the current edge and vertex
-inline constexpr unsigned kBadge = 0xff1f4fa8;     // the small texts beside vertices
-inline constexpr unsigned kFaded = 0xff9a9a9a;     // faded vertices
-inline constexpr unsigned kVisited = 0xffcdcdcd;   // the fill of visited and waiting vertices
-} // namespace colours
+                        const Layout &layout, const platform::Palette &colours = platform::printColours());
 
 } // namespace picture

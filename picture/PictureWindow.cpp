@@ -9,6 +9,7 @@
 #include "picture/TextLine.h"
 #include "platform/application.h"
 #include "platform/gridhistory.h"
+#include "platform/palette.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -28,8 +29,7 @@
 namespace picture {
 
 namespace {
-constexpr int kPauseMs = 150;             // typing this long apart counts as a pause
-const QColor kEmptiedCell(214, 214, 214); // lab 4: a cell the run would empty
+constexpr int kPauseMs = 150; // typing this long apart counts as a pause
 const QSize kWideSize(900, 680);
 constexpr int kNarrowHeight = 720;  // the picture, the tabs and the player one above the other
 constexpr int kSmallestPlace = 200; // a saved height below this is no place to open in
@@ -367,9 +367,9 @@ void PictureWindow::showStep(int position)
     if (m_playerInput && m_exercise && isVisible()) {
         QHash<QPoint, QColor> marks;
         for (const adjlist::CellPos &cell : step.emptied)
-            marks.insert(QPoint(cell.col, cell.row), kEmptiedCell);
+            marks.insert(QPoint(cell.col, cell.row), platform::colours().emptiedCell);
         if (step.cell)
-            marks.insert(QPoint(step.cell->col, step.cell->row), kStepMark);
+            marks.insert(QPoint(step.cell->col, step.cell->row), platform::colours().markedCell);
         m_exercise->markCells(marks, step.cell ? std::optional(QPoint(step.cell->col, step.cell->row)) : std::nullopt);
         m_marking = true;
     }

@@ -1,6 +1,7 @@
 #include "picture/PracticeBox.h"
 
 #include "picture/StepPlayer.h"
+#include "platform/palette.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -165,7 +166,7 @@ void PseudocodePanel::setCurrentLine(int line)
     if (line < 0)
         return;
     QListWidgetItem *item = m_list->item(line);
-    item->setBackground(kStepMark);
+    item->setBackground(platform::colours().pseudocodeLine);
     QFont font = item->font();
     font.setBold(true);
     item->setFont(font);

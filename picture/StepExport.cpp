@@ -7,6 +7,7 @@
 #include "picture/Practice.h"
 #include "picture/StepMarks.h"
 #include "platform/exceptions.h"
+#include "platform/palette.h"
 #include "platform/savefile.h"
 
 #include <QCoreApplication>
@@ -85,7 +86,6 @@ constexpr double kTextSize = 14.0;
 constexpr double kHeadingSize = 12.0;
 constexpr double kCodeSize = 10.5;
 constexpr double kSmallest = 6.0;
-const QColor kRule(0x99, 0x99, 0x99);
 
 // A font `size` units high on the device, whatever its resolution.
 QFont slideFont(const QPaintDevice *device, double size, bool bold = false, bool mono = false)
@@ -200,7 +200,7 @@ private:
         const QFontMetricsF captionMetrics(captionFont, m_device);
         const double captionWidth = captionMetrics.horizontalAdvance(caption);
         const QRectF header(m_page.left(), m_page.top(), m_page.width(), kHeaderHeight);
-        painter.setPen(Qt::black);
+        painter.setPen(platform::printColours().pageText);
         painter.setFont(captionFont);
         painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter, caption);
         const QFont titleFont = slideFont(m_device, 13, true);
@@ -209,7 +209,7 @@ private:
         painter.setFont(titleFont);
         painter.drawText(QRectF(header.left(), header.top(), room, header.height()), Qt::AlignLeft | Qt::AlignVCenter,
                          QFontMetricsF(titleFont, m_device).elidedText(title, Qt::ElideRight, room));
-        painter.setPen(QPen(kRule, 0.8));
+        painter.setPen(QPen(platform::printColours().rule, 0.8));
         painter.drawLine(QPointF(m_page.left(), header.bottom() + 2), QPointF(m_page.right(), header.bottom() + 2));
     }
 
@@ -244,7 +244,7 @@ private:
 
     void paintPseudocode(QPainter &painter, int current) const
     {
-        painter.setPen(Qt::black);
+        painter.setPen(platform::printColours().pageText);
         painter.setFont(slideFont(m_device, kHeadingSize, true));
         painter.drawText(QRectF(m_code.left(), m_code.top(), m_code.width(), headingHeight()),
                          Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("picture::StepExport", "Pseudocod"));
@@ -257,12 +257,12 @@ private:
             const QRectF row(m_code.left(), y, m_code.width(), m_codeHeights[i]);
             if (marked) {
                 painter.setPen(Qt::NoPen);
-                painter.setBrush(kStepMark);
+                painter.setBrush(platform::printColours().pseudocodeLine);
                 painter.drawRect(row.adjusted(-2, 0, 2, 0));
             }
             const qsizetype hang = hangOf(lines[i]);
             const double indent = metrics.horizontalAdvance(lines[i].left(hang));
-            painter.setPen(Qt::black);
+            painter.setPen(platform::printColours().pageText);
             painter.setFont(font);
             painter.drawText(QRectF(row.left(), row.top() + 1, indent + 1, row.height()), Qt::AlignLeft | Qt::AlignTop,
                              lines[i].left(hang).trimmed());
@@ -276,7 +276,7 @@ private:
     void paintBand(QPainter &painter, const PlayerStep &step) const
     {
         const QList<Paragraph> paragraphs = bandOf(step);
-        painter.setPen(QPen(kRule, 0.8));
+        painter.setPen(QPen(platform::printColours().rule, 0.8));
         painter.drawLine(QPointF(m_band.left(), m_band.top() - kGap / 2),
                          QPointF(m_band.right(), m_band.top() - kGap / 2));
         double size = kTextSize;
@@ -286,7 +286,7 @@ private:
             heights.clear();
         }
         double y = m_band.top();
-        painter.setPen(Qt::black);
+        painter.setPen(platform::printColours().pageText);
         for (qsizetype i = 0; i < paragraphs.size(); ++i) {
             const Paragraph &p = paragraphs[i];
             const double height = std::min(heights[i], m_band.bottom() - y);
@@ -352,8 +352,8 @@ int gifPictureHeight(const StepDeck &deck, int width)
 void paintGifTexts(QPainter &painter, const GifFrame &frame, const StepDeck &deck, int k)
 {
     const QRectF band(frame.texts);
-    painter.fillRect(band, Qt::white);
-    painter.setPen(QPen(kRule, 1.0));
+    painter.fillRect(band, platform::printColours().paper);
+    painter.setPen(QPen(platform::printColours().rule, 1.0));
     painter.drawLine(QPointF(band.left(), band.top() + 0.5), QPointF(band.right() + 1, band.top() + 0.5));
     const double margin = gifMargin(frame.textSize);
     const QRectF room = band.adjusted(margin, margin, -margin, -margin);
@@ -365,7 +365,7 @@ void paintGifTexts(QPainter &painter, const GifFrame &frame, const StepDeck &dec
         size -= 0.5;
         heights.clear();
     }
-    painter.setPen(QColor::fromRgba(colours::kInk));
+    painter.setPen(platform::printColours().ink);
     double y = room.top();
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         const double height = std::min(heights[i], room.bottom() - y);

@@ -7,7 +7,6 @@
 #include "spanning/SpanningSteps.h"
 #include "traversal/TraversalSteps.h"
 
-#include <QColor>
 #include <QList>
 #include <QStringList>
 #include <QTimer>
@@ -46,10 +45,6 @@ struct PlayerStep {
     int line = -1;   // the pseudocode line the step executes; -1 on step 0
     bool operator==(const PlayerStep &) const = default;
 };
-
-// What the current step reads, marked in the lab's grid, and the pseudocode
-// line it executes.
-inline const QColor kStepMark(255, 214, 102);
 
 // A run for the player: how many steps it has, and each one made when shown,
 // so a long run costs nothing per step until the student gets there.

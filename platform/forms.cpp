@@ -1,5 +1,7 @@
 #include "platform/forms.h"
 
+#include "platform/palette.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -37,7 +39,7 @@ public:
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
-    setBackground(this, QApplication::palette().color(QPalette::Button));
+    setBackground(this, colours().face);
 }
 
 MdiChild::MdiChild(TForm *form) : m_form(form)

@@ -54,10 +54,6 @@ void bringToFront(TForm *form);
 QFont makeFont(const QString &family, int pixelSize, bool bold = false, bool italic = false);
 void installFontSubstitutes();
 
-// The colours of every lab window's title panel and of its dark navy texts.
-inline const QColor kTitlePanelBlue(185, 206, 238);
-inline const QColor kDarkNavy(0, 0, 81);
-
 enum class BevelShape { Frame, TopLine };
 
 // Control helpers: one line per control, as a window's control table reads.

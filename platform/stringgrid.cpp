@@ -1,5 +1,7 @@
 #include "platform/stringgrid.h"
 
+#include "platform/palette.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -88,7 +90,7 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (m_grid->gridModel()->isFixed(index.column(), index.row())) {
             // Labels: grey, in normal text although they are not enabled.
-            option->backgroundBrush = option->palette.color(QPalette::Button);
+            option->backgroundBrush = colours().fixedCell;
             option->state |= QStyle::State_Enabled;
         }
         const QColor mark = m_grid->cellMark(index.column(), index.row());

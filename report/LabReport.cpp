@@ -6,6 +6,7 @@
 #include "picture/Practice.h"
 #include "platform/convert.h"
 #include "platform/exceptions.h"
+#include "platform/palette.h"
 #include "platform/savefile.h"
 #include "representations/Conversions.h"
 #include "spanning/SpanningSteps.h"
@@ -23,6 +24,7 @@
 #include <tuple>
 
 using platform::CellGrid;
+using platform::printColours;
 
 namespace report {
 
@@ -409,7 +411,7 @@ public:
     void footer()
     {
         m_painter.setFont(font(8));
-        m_painter.setPen(Qt::black);
+        m_painter.setPen(printColours().pageText);
         const QRectF line(0, m_device.height() - 12 * m_pt, m_width, 12 * m_pt);
         m_painter.drawText(line, Qt::AlignCenter,
                            QCoreApplication::translate("report::LabReport", "Pagina %1").arg(m_page));
@@ -443,7 +445,7 @@ public:
         const double step = kRuleStep * m_pt;
         need(3 * step);
         const int count = qMax(1, qMin(lines, int(room() / step)));
-        m_painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.5 * m_pt));
+        m_painter.setPen(QPen(printColours().rule, 0.5 * m_pt));
         for (int i = 1; i <= count; ++i)
             m_painter.drawLine(QPointF(0, m_y + i * step), QPointF(m_width, m_y + i * step));
         m_y += count * step + 8 * m_pt;
@@ -591,8 +593,8 @@ private:
         for (qsizetype c = 0; c < widths.size(); ++c) {
             const QRectF cell(x, m_y, widths[c], h);
             if (isHeader)
-                m_painter.fillRect(cell, QColor(0xe8, 0xec, 0xf4));
-            m_painter.setPen(QPen(Qt::black, 0.5 * m_pt));
+                m_painter.fillRect(cell, printColours().tableHeader);
+            m_painter.setPen(QPen(printColours().pageText, 0.5 * m_pt));
             m_painter.drawRect(cell);
             m_painter.drawText(cell.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                                cells.value(c));
@@ -832,7 +834,7 @@ void paintPicturePages(Pager &pager, QPainter &painter, const Report &report)
         const int slot = k % plan.perPage();
         if (slot == 0) {
             pager.newPage(plan.orientation);
-            painter.setPen(Qt::black);
+            painter.setPen(printColours().pageText);
             pager.text(k == 0 ? pictureCaption()
                               : pictureCaption() + QCoreApplication::translate("report::LabReport", " (continuare)"),
                        caption, 4);
@@ -860,7 +862,7 @@ void paintPicturePages(Pager &pager, QPainter &painter, const Report &report)
         picture::paintPictureScaled(painter, QRectF(-at, plan.whole), plan.scale, partPicture, partLayout);
         painter.setClipping(false);
         if (cut) {
-            painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.6));
+            painter.setPen(QPen(printColours().rule, 0.6));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(frame);
         }
@@ -1011,7 +1013,7 @@ void paintSheetPicture(Pager &pager, QPainter &painter, const Report &report, co
 void paintSheetBlocks(Pager &pager, QPainter &painter, const Report &report, const SheetFit &fit)
 {
     for (const Block &block : report.blocks) {
-        painter.setPen(Qt::black);
+        painter.setPen(printColours().pageText);
         switch (block.kind) {
         case Block::Kind::Heading:
             pager.text(block.text, pager.font(12, true), 4);
@@ -1036,7 +1038,7 @@ namespace {
 void paintHeader(Pager &pager, QPainter &painter, const Report &report)
 {
     const double pt = pager.pt();
-    painter.setPen(Qt::black);
+    painter.setPen(printColours().pageText);
     pager.text(report.title, pager.font(16, true), 2, Qt::AlignHCenter);
     pager.text(report.theme, pager.font(12), report.code.isEmpty() ? 10 : 4, Qt::AlignHCenter);
     if (!report.code.isEmpty())
@@ -1051,7 +1053,7 @@ void paintHeader(Pager &pager, QPainter &painter, const Report &report)
                        report.date.toString(QStringLiteral("dd.MM.yyyy")),
                    pager.font(10), 4);
     }
-    painter.setPen(QPen(Qt::black, 0.8 * pt));
+    painter.setPen(QPen(printColours().pageText, 0.8 * pt));
     painter.drawLine(QPointF(0, pager.y()), QPointF(pager.width(), pager.y()));
     pager.advance(10 * pt);
 }
@@ -1075,7 +1077,7 @@ void paintOne(Pager &pager, QPainter &painter, const Report &report)
     const bool pictureAtEnd = hasPicture && !paintPictureInFlow(pager, painter, report);
 
     for (const Block &block : report.blocks) {
-        painter.setPen(Qt::black);
+        painter.setPen(printColours().pageText);
         switch (block.kind) {
         case Block::Kind::Heading:
             // A heading never ends a page alone.

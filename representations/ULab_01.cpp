@@ -4,6 +4,7 @@
 #include "platform/convert.h"
 #include "platform/exceptions.h"
 #include "platform/glyphs.h"
+#include "platform/palette.h"
 #include "representations/Conversions.h"
 
 #include <QEvent>
@@ -19,9 +20,6 @@ using exercise::Method;
 namespace representations {
 
 TfLab01 *fLab01 = nullptr;
-
-static const QColor kGridColor(245, 247, 250);
-static const QColor kNavy(0, 0, 128);
 
 static const QString kSansSerif = QStringLiteral("MS Sans Serif");
 static const QString kArial = QStringLiteral("Arial");
@@ -78,7 +76,7 @@ static TStringGrid *addGrid(QWidget *parent, const char *name, const QString &ac
     grid->setFixedRows(fixedRows);
     grid->setDefaultColWidth(25);
     grid->setDefaultRowHeight(25);
-    grid->setColor(kGridColor);
+    grid->setColor(colours().lab1Cell);
     auto *style = new NarrowCellStyle;
     style->setParent(grid);
     grid->setStyle(style);
@@ -128,13 +126,14 @@ void TfLab01::createInputControls()
 
 void TfLab01::createWorkPanel()
 {
-    Panel2 = addPanel(this, "Panel2", 3, 0, 209, 303, palette().color(QPalette::Window));
+    Panel2 = addPanel(this, "Panel2", 3, 0, 209, 303, colours().face);
     Panel2->setFrameStyle(QFrame::NoFrame);
     Panel2->hide();
     Bevel2 = addBevel(Panel2, "Bevel2", 9, 246, 192, 52, BevelShape::Frame);
     Bevel1 = addBevel(Panel2, "Bevel1", 9, 10, 192, 52, BevelShape::Frame);
     Label5 = addLabel(Panel2, "Label5", 31, 20, tr("Metoda de definire aleasa:"), makeFont(kSansSerif, 11, true));
-    lbMetoda = addLabel(Panel2, "lbMetoda", 44, 36, tr("Matricia de incidenta"), makeFont(kArial, 12, true), kNavy);
+    lbMetoda = addLabel(Panel2, "lbMetoda", 44, 36, tr("Matricia de incidenta"), makeFont(kArial, 12, true),
+                        colours().heading);
     spSave = addSpeedButton(Panel2, "spSave", 128, 260, 26, 26, QString(), glyphs::saveToDisk());
     spSave->setToolTip(tr("Pastrarea grafului in forma de lista de adiacenta"));
     spSave->setAccessibleName(spSave->toolTip());
@@ -151,17 +150,18 @@ void TfLab01::createWorkPanel()
 
 void TfLab01::createTitlePanel()
 {
-    Panel3 = addPanel(this, "Panel3", 226, 12, 286, 286, kTitlePanelBlue);
+    Panel3 = addPanel(this, "Panel3", 226, 12, 286, 286, colours().titlePanel);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setLineWidth(1);
     const exercise::Heading heading = exercise::headingOf(exercise::Lab::Representations);
-    Label7 = addLabel(Panel3, "Label7", 47, 83, heading.title, makeFont(kArial, 16, true), kDarkNavy);
-    Label8 = addLabel(Panel3, "Label8", 48, 122, tr("Tema:"), makeFont(kArial, 13, true), kDarkNavy);
+    Label7 = addLabel(Panel3, "Label7", 47, 83, heading.title, makeFont(kArial, 16, true), colours().titleText);
+    Label8 = addLabel(Panel3, "Label8", 48, 122, tr("Tema:"), makeFont(kArial, 13, true), colours().titleText);
     Label9 = addLabel(Panel3, "Label9", 95, 186, QStringLiteral("tervalo@example.org"),
-                      makeFont(kArial, 12, true, true), Qt::blue);
-    Label12 = addLabel(Panel3, "Label12", 51, 168, tr("Echipa Tervalo"), makeFont(kArial, 12, true), kDarkNavy);
-    Label6 = addLabel(Panel3, "Label6", 96, 122, heading.theme1, makeFont(kArial, 13), kDarkNavy);
-    Label13 = addLabel(Panel3, "Label13", 96, 136, heading.theme2, makeFont(kArial, 13), kDarkNavy);
+                      makeFont(kArial, 12, true, true), colours().address);
+    Label12 =
+        addLabel(Panel3, "Label12", 51, 168, tr("Echipa Tervalo"), makeFont(kArial, 12, true), colours().titleText);
+    Label6 = addLabel(Panel3, "Label6", 96, 122, heading.theme1, makeFont(kArial, 13), colours().titleText);
+    Label13 = addLabel(Panel3, "Label13", 96, 136, heading.theme2, makeFont(kArial, 13), colours().titleText);
 }
 
 // Undoing a conversion shows again the grid that was showing.

@@ -8,6 +8,7 @@
 #include "platform/exceptions.h"
 #include "platform/forms.h"
 #include "platform/modalui.h"
+#include "platform/palette.h"
 #include "platform/samefile.h"
 #include "platform/savefile.h"
 #include "platform/textdecode.h"
@@ -235,7 +236,7 @@ RandomGraphDialog::RandomGraphDialog(int lab, QWidget *parent) : QDialog(parent)
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("lbProblema"));
     m_problem->setWordWrap(true);
-    m_problem->setStyleSheet(QStringLiteral("color: #a00000"));
+    m_problem->setStyleSheet(QStringLiteral("color: %1").arg(platform::colours().problem.name()));
     m_cancel = new QPushButton(QCoreApplication::translate("shell::ClassWork", "Renuntare"), this);
     m_cancel->setObjectName(QStringLiteral("btnRenuntare"));
 

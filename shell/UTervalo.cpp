@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/glyphs.h"
 #include "platform/modalui.h"
+#include "platform/palette.h"
 #include "platform/translations.h"
 #include "report/ReportDialog.h"
 #include "representations/ULab_01.h"
@@ -49,11 +50,6 @@ namespace shell {
 
 TfMain *fMain = nullptr;
 
-static const QColor kCreditRed(197, 35, 1);
-static const QColor kCreditYellow(255, 221, 28);
-static const QColor kCreditBlue(0, 97, 168);
-static const QColor kStripBlue(40, 86, 155);
-
 // The black copies of the credits (Label3, Label1, Label2 on the header's
 // Panel3) only shadow the coloured ones: screen readers skip them, so each
 // credit line is read once. Recognised by place, not by pointer, because a
@@ -93,7 +89,7 @@ TfMain::TfMain(QWidget *parent) : TForm(parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(527, 401);
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 11));
-    setBackground(this, palette().color(QPalette::Dark)); // the application-workspace colour
+    setBackground(this, colours().workspace);
 
     createHeader();
     createCredits();
@@ -113,10 +109,10 @@ TfMain::~TfMain()
 
 void TfMain::createHeader()
 {
-    Panel2 = addPanel(this, "Panel2", 0, 0, 527, 74, palette().color(QPalette::Button));
+    Panel2 = addPanel(this, "Panel2", 0, 0, 527, 74, colours().face);
     Panel3 = addPanel(Panel2, "Panel3", 0, 0, 113, 64);
     Panel4 = addPanel(Panel2, "Panel4", 113, 0, 414, 64);
-    Panel1 = addPanel(Panel2, "Panel1", 0, 64, 527, 10, kStripBlue);
+    Panel1 = addPanel(Panel2, "Panel1", 0, 64, 527, 10, colours().strip);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(1);
 }
@@ -136,21 +132,22 @@ void TfMain::createCredits()
         QPoint front, back;
     };
     const Line lines[] = {
-        {&Label3, "Label3", &Label4, "Label4", QStringLiteral("TVL"), 27, kCreditRed, {27, 0}, {29, 1}},
+        {&Label3, "Label3", &Label4, "Label4", QStringLiteral("TVL"), 27, colours().creditRed, {27, 0}, {29, 1}},
         {&Label1,
          "Label1",
          &Label5,
          "Label5",
          QStringLiteral("Inform., gr. A1"),
          12,
-         kCreditYellow,
+         colours().creditYellow,
          {13, 30},
          {14, 31}},
-        {&Label2, "Label2", &Label6, "Label6", tr("Echipa Tervalo"), 11, kCreditBlue, {19, 44}, {20, 45}},
+        {&Label2, "Label2", &Label6, "Label6", tr("Echipa Tervalo"), 11, colours().creditBlue, {19, 44}, {20, 45}},
     };
     for (const Line &line : lines) {
         const QFont font = makeFont(QStringLiteral("Verdana"), line.pixels, true);
-        *line.black = addLabel(Panel3, line.blackName, line.back.x(), line.back.y(), line.text, font, Qt::black);
+        *line.black =
+            addLabel(Panel3, line.blackName, line.back.x(), line.back.y(), line.text, font, colours().creditShadow);
         *line.coloured =
             addLabel(Panel3, line.colouredName, line.front.x(), line.front.y(), line.text, font, line.color);
         // A line is as high as its font's pixel size, not the font's full
@@ -175,7 +172,7 @@ void TfMain::createTitleAndButtons()
     Panel5->setGeometry(0, 0, 414, 36);
     Panel5->setAlignment(Qt::AlignCenter);
     Panel5->setFont(makeFont(QStringLiteral("MS Sans Serif"), 13, true));
-    setTextColor(Panel5, QColor(0, 0, 128));
+    setTextColor(Panel5, colours().heading);
 
     sbLab01 = addSpeedButton(Panel4, "sbLab01", 41, 38, 82, 21, tr("Lucrare Nr.1"));
     sbLab02 = addSpeedButton(Panel4, "sbLab02", 123, 38, 82, 21, tr("Lucrare Nr.2"));
@@ -192,7 +189,7 @@ void TfMain::createStatusBar()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 383, 527, 18);
-    setBackground(StatusBar1, palette().color(QPalette::Button));
+    setBackground(StatusBar1, colours().face);
     const QString texts[] = {tr(" Laborator, 2026"), tr(" Autori: echipa Tervalo")};
     const int widths[] = {150, 200};
     // Placed by hand: the status bar's own layout puts a gap between its
@@ -563,6 +560,8 @@ void createTervaloWindows(Language language)
     Application &app = Application::instance();
     app.setTitle(QStringLiteral("Tervalo"));
     installFontSubstitutes();
+    // Before the first window, so that no desktop palette shows through.
+    applyColours();
     // Before the first window: each text is translated as it is made. Without
     // a translation the program still works, in Romanian with Qt's English.
     installTranslations(*qApp, language);

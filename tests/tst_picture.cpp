@@ -433,17 +433,17 @@ void TestPicture::marksArePainted()
 
     QImage image = render(p, l, size);
     // The current vertex filled with the highlight, the others white inside.
-    QVERIFY(countColour(image, around(l.nodes[3].centre, 4), colours::kHighlight) > 20);
-    QCOMPARE(countColour(image, around(l.nodes[0].centre, 4), colours::kHighlight), 0);
+    QVERIFY(countColour(image, around(l.nodes[3].centre, 4), platform::printColours().highlight.rgb()) > 20);
+    QCOMPARE(countColour(image, around(l.nodes[0].centre, 4), platform::printColours().highlight.rgb()), 0);
     // The current arc u7 in the highlight colour along its middle.
-    QVERIFY(countColour(image, around(middleOf(l.edges[6]), 4), colours::kHighlight) > 0);
+    QVERIFY(countColour(image, around(middleOf(l.edges[6]), 4), platform::printColours().highlight.rgb()) > 0);
 
     // A badge appears beside its vertex, in its colour.
     const QRect beside = around(l.nodes[1].centre, 30);
-    QCOMPARE(countColour(image, beside, colours::kBadge), 0);
+    QCOMPARE(countColour(image, beside, platform::printColours().badge.rgb()), 0);
     p.vertices[1].badge = QStringLiteral("12");
     image = render(p, l, size);
-    QVERIFY(countColour(image, beside, colours::kBadge) > 5);
+    QVERIFY(countColour(image, beside, platform::printColours().badge.rgb()) > 5);
 
     // An edge label is drawn where the layout put it; without text, nothing is.
     const QRect label = around(l.edges[1].labelCentre, 5);
@@ -682,8 +682,8 @@ void TestPicture::legendIsOneLineUnderTheDrawing()
     const QRect line = inked(withLegend.copy(strip));
     QVERIFY(line.width() > 150 && line.height() < strip.height());
     // The highlight's sample and the visited grey are there.
-    QVERIFY(countColour(withLegend, strip, colours::kHighlight) > 5);
-    QVERIFY(countColour(withLegend, strip, colours::kVisited, 10) > 5);
+    QVERIFY(countColour(withLegend, strip, platform::printColours().highlight.rgb()) > 5);
+    QVERIFY(countColour(withLegend, strip, platform::printColours().visited.rgb(), 10) > 5);
     // Long texts in a narrow picture: still one line, inside it.
     for (LegendEntry &e : p.legend)
         e.text = e.text.repeated(4);

@@ -2,6 +2,7 @@
 // a title panel, the corners of maximised lab windows cut off, a gap between
 // the status-bar panels, and credit lines as high as their fonts.
 #include "platform/forms.h"
+#include "platform/palette.h"
 #include "platform/stringgrid.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
@@ -10,9 +11,12 @@
 #include "traversal/ULab_02.h"
 #include "traversal/ULab_03.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <memory>
 
@@ -34,6 +38,10 @@ private slots:
     void statusPanelsTouch();
     void creditLineHeights_data();
     void creditLineHeights();
+    void classicWidgetsAreTheStylesOwn();
+    void desktopPaletteDoesNotShowThrough_data();
+    void desktopPaletteDoesNotShowThrough();
+    void windowsPaintTheCurrentPalette();
 
 private:
     std::unique_ptr<TervaloSession> session;
@@ -153,6 +161,104 @@ void TestPixels::creditLineHeights()
         for (int x = 0; x < picture.width(); ++x)
             inked += qAlpha(picture.pixel(x, y)) != 0;
     QVERIFY2(inked > height * 4, qPrintable(QString::number(inked)));
+}
+
+// Setting the program's palette at start-up moves no pixel on a light
+// desktop: its widget roles are the ones the default style gives.
+void TestPixels::classicWidgetsAreTheStylesOwn()
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(fusion);
+    const QPalette classic = platform::classicPalette().widgets;
+    const QPalette standard = fusion->standardPalette();
+    const QPalette running = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto role = QPalette::ColorRole(r);
+            const QString where = QStringLiteral("group %1, role %2").arg(group).arg(r);
+            QVERIFY2(classic.color(group, role).rgba() == standard.color(group, role).rgba(), qPrintable(where));
+            QVERIFY2(running.color(group, role).rgba() == classic.color(group, role).rgba(), qPrintable(where));
+        }
+}
+
+// A lab window as it shows with its grid filled: lab 1 after "OK", labs 2 to
+// 4 after "Introducere date"; and a cell of it that holds text.
+static QImage filledLab(int lab, QRect *textCell)
+{
+    platform::TStringGrid *grid = nullptr;
+    if (lab == 1) {
+        platform::bringToFront(fLab01);
+        click(fLab01->BitBtn1);
+        grid = fLab01->StrGrid1;
+    } else {
+        TAdjListLab *w = lab == 2   ? static_cast<TAdjListLab *>(fLab02)
+                         : lab == 3 ? static_cast<TAdjListLab *>(fLab03)
+                                    : static_cast<TAdjListLab *>(fLab04);
+        platform::bringToFront(w);
+        click(w->btnData);
+        grid = w->StrGrid1;
+    }
+    const QRect cell = grid->visualRect(grid->gridModel()->index(2, 2));
+    *textCell = QRect(grid->viewport()->mapTo(fMain, cell.topLeft()), cell.size());
+    return fMain->grab().toImage();
+}
+
+void TestPixels::desktopPaletteDoesNotShowThrough_data()
+{
+    QTest::addColumn<int>("lab");
+    for (int lab = 1; lab <= 4; ++lab)
+        QTest::addRow("lab %d", lab) << lab;
+}
+
+// A dark desktop sets the application's palette before the program starts:
+// the program's own palette wins, so the white cells keep dark text and every
+// pixel is as on a light desktop.
+void TestPixels::desktopPaletteDoesNotShowThrough()
+{
+    QFETCH(int, lab);
+    QRect cell;
+    const QImage light = filledLab(lab, &cell);
+    session.reset();
+    QPalette dark(QColor(53, 53, 53), QColor(35, 35, 35));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(235, 235, 235));
+    dark.setColor(QPalette::Base, QColor(25, 25, 25));
+    QApplication::setPalette(dark);
+    session = std::make_unique<TervaloSession>();
+    QRect darkCell;
+    const QImage onDark = filledLab(lab, &darkCell);
+    QCOMPARE(darkCell, cell);
+    QVERIFY(!cell.isEmpty());
+    int lightest = 0, darkest = 255;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const int l = onDark.pixelColor(x, y).lightness();
+            lightest = qMax(lightest, l);
+            darkest = qMin(darkest, l);
+        }
+    QVERIFY2(lightest > 230 && darkest < 90, qPrintable(QStringLiteral("cell %1, text %2").arg(lightest).arg(darkest)));
+    QVERIFY(onDark == light);
+}
+
+// Another palette, set before the windows are built, is what they paint:
+// the cells, and the face of the window around them. Print stays classic.
+void TestPixels::windowsPaintTheCurrentPalette()
+{
+    session.reset();
+    platform::Palette other = platform::classicPalette();
+    other.cell = QColor(255, 250, 205);
+    other.face = QColor(200, 220, 200);
+    platform::setColours(other);
+    session = std::make_unique<TervaloSession>();
+    QRect cell;
+    const QImage image = filledLab(2, &cell);
+    const QColor cellColour = image.pixelColor(cell.topLeft() + QPoint(1, 1));
+    const QColor faceColour = image.pixelColor(fLab02->mapTo(fMain, QPoint(5, 300)));
+    const bool printKept = platform::printColours() == platform::classicPalette();
+    platform::setColours(platform::classicPalette());
+    QCOMPARE(cellColour, other.cell);
+    QCOMPARE(faceColour, other.face);
+    QVERIFY(printKept);
 }
 
 QTEST_MAIN(TestPixels)

@@ -466,9 +466,12 @@ void TestStepExport::paletteKeepsThePictureColours()
     const QList<QRgb> colours = pictureGifPalette();
     QVERIFY(colours.size() <= GifWriter::kKeep);
     ColourMap palette(colours);
-    using namespace picture::colours;
-    for (QRgb c : {kInk, kFollowed, kFaint, kHighlight, kBadge, kFaded, kVisited, 0xffffffffu})
+    const platform::Palette &print = platform::printColours();
+    for (const QColor &colour : {print.ink, print.followed, print.faint, print.highlight, print.badge, print.faded,
+                                 print.visited, print.paper}) {
+        const QRgb c = colour.rgb();
         QCOMPARE(palette.palette()[palette.indexOf(c)], c);
+    }
     // Each lab's step halfway: nearly every pixel within 3 levels of its
     // colour, none beyond 16.
     for (int number : {2, 3, 4}) {

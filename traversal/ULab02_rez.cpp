@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/forms.h"
 #include "platform/modalui.h"
+#include "platform/palette.h"
 #include "traversal/Traversals.h"
 
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ TfLab02rez::TfLab02rez(QWidget *parent) : QDialog(parent)
     setSizeGripEnabled(false);
     setFixedSize(304, 112);
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 11));
-    setBackground(this, palette().color(QPalette::Button));
+    setBackground(this, colours().face);
 
     Bevel1 = addBevel(this, "Bevel1", 2, 4, 300, 73, BevelShape::Frame);
     sbClose = addSpeedButton(this, "sbClose", 112, 85, 75, 23, tr("Iesire"));
@@ -47,7 +48,7 @@ void TfLab02rez::createGrid()
     StrGrid1->setFixedRows(0);
     StrGrid1->setDefaultColWidth(19);
     StrGrid1->setDefaultRowHeight(19);
-    StrGrid1->setColor(Qt::white);
+    StrGrid1->setColor(colours().cell);
     StrGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StrGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StrGrid1->setFocus();

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+namespace platform {
+
+// Every colour the program paints, by what it paints: the windows and their
+// grids, the marks of the step player, the graph's picture and the printed
+// pages. The classic palette is the program's own look; another look is
+// another Palette, never another code path.
+struct Palette {
+    // The windows.
+    QColor face;       // windows, panels, status bar
+    QColor workspace;  // the main window's client area behind the labs
+    QColor cell;       // the cells of labs 2 to 4 and of the result window
+    QColor lab1Cell;   // the cells of lab 1's three grids
+    QColor fixedCell;  // the grids' grey label cells
+    QColor heading;    // the navy of lab 1's method and of the main window's title
+    QColor titlePanel; // each lab's title panel
+    QColor titleText;  // the dark navy texts on it and above the lab grids
+    QColor address;    // the e-mail address on the title panel
+    QColor creditRed;  // the main window's credit lines
+    QColor creditYellow;
+    QColor creditBlue;
+    QColor creditShadow; // the copies that shadow the credits
+    QColor strip;        // the band under the main window's header
+    QColor problem;      // a fault said inside a dialog
+
+    // The step player's marks.
+    QColor markedCell;     // the cell a step reads
+    QColor emptiedCell;    // a cell lab 4's run empties
+    QColor pseudocodeLine; // the line of the current step
+
+    // The graph's picture and its legend.
+    QColor paper;     // the ground, and the fill of a plain vertex
+    QColor tagGround; // under the badges, so that lines do not cross them
+    QColor ink;       // outlines, names, normal edges
+    QColor followed;  // bold edges: the arcs followed, the kept tree
+    QColor faint;     // removed edges
+    QColor highlight; // the current edge and vertex
+    QColor badge;     // the small texts beside vertices
+    QColor faded;     // faded vertices
+    QColor visited;   // the fill of visited and waiting vertices
+
+    // Printed pages: the report, the sheets, the slides.
+    QColor pageText;
+    QColor rule;        // thin lines between a page's parts and round tables
+    QColor tableHeader; // a table's header row
+
+    // Qt's own roles, for every widget: the desktop's palette never shows
+    // through, so white cells never get light text.
+    QPalette widgets;
+
+    bool operator==(const Palette &) const = default;
+};
+
+// The program's look as it has always been.
+Palette classicPalette();
+
+// The palette the windows paint with now: the classic one unless another
+// was set.
+const Palette &colours();
+// The palette that printing, slides and exported pictures paint with: paper
+// stays light whatever the windows' look.
+const Palette &printColours();
+
+// Makes `palette` the windows' palette and, once the application exists,
+// Qt's palette too. Windows built afterwards paint with it.
+void setColours(const Palette &palette);
+// Sets Qt's application palette from the current palette; start-up calls it
+// before the first window.
+void applyColours();
+
+} // namespace platform
