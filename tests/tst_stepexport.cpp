@@ -516,7 +516,7 @@ void TestStepExport::commandLine_data()
     QTest::newRow("unknown format") << "" << lab3 << "@/a.gif"
                                     << "apng" << 800 << 2 << "\"apng\" nu este cunoscut";
     QTest::newRow("too narrow") << "" << lab3 << "@/a.gif"
-                                << "" << 20 << 2 << "Latimea este intre 200 si 4000";
+                                << "" << 20 << 2 << "Latimea este intre 200 si 2000";
     QTest::newRow("missing file") << "@/nu.tervalo"
                                   << ""
                                   << "@/a.gif"
