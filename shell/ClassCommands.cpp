@@ -100,7 +100,10 @@ int runSheets(const QCommandLineParser &parser)
         if (!file.open(QIODevice::ReadOnly))
             return failure(QCoreApplication::translate("shell::ClassCommands", "%1: fisierul nu poate fi citit: %2")
                                .arg(path, file.errorString()));
-        request.names = report::namesOfText(file.read(16 * 1024 * 1024));
+        QString unreadable;
+        request.names = report::namesOfText(file.read(16 * 1024 * 1024), &unreadable);
+        if (!unreadable.isEmpty())
+            return failure(QStringLiteral("%1: %2").arg(path, unreadable));
         if (request.names.isEmpty())
             return failure(
                 QCoreApplication::translate("shell::ClassCommands", "%1: fisierul nu are niciun nume.").arg(path));

@@ -354,8 +354,11 @@ QStringList SheetsDialog::names(QString &problem) const
                       .arg(path, file.errorString());
         return {};
     }
-    const QStringList names = report::namesOfText(file.read(kMaxClassCsv));
-    if (names.isEmpty())
+    QString unreadable;
+    const QStringList names = report::namesOfText(file.read(kMaxClassCsv), &unreadable);
+    if (!unreadable.isEmpty())
+        problem = QStringLiteral("%1: %2").arg(path, unreadable);
+    else if (names.isEmpty())
         problem = QCoreApplication::translate("shell::ClassWork", "Fisierul %1 nu are niciun nume.").arg(path);
     return names;
 }

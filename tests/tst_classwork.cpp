@@ -63,6 +63,8 @@ private slots:
     void codeInFileAndReport();
     void codeAtStart();
     void sheetsDialog();
+    void namesFile_data();
+    void namesFile();
     void checkClassDialog();
 
 private:
@@ -469,6 +471,36 @@ void TestClasswork::checkClassDialog()
     const QString summary = session->ui.messages().first();
     QVERIFY2(summary.contains(QStringLiteral("Corecte: 1, gresite: 1, necitite: 1")), qPrintable(summary));
     QVERIFY2(summary.contains(QStringLiteral("Ion: Fisier necitit: ")), qPrintable(summary));
+}
+
+void TestClasswork::namesFile_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("names"); // joined by "|"
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("names, blanks and CR LF") << QByteArray("\xEF\xBB\xBF  Ana  Pop \r\n\r\n\tDan\r\n") << "Ana Pop|Dan"
+                                             << "";
+    QTest::newRow("letters with marks") << QByteArray("\xc8\x98tefan\nIoana\n") << "\u0218tefan|Ioana"
+                                        << "";
+    QTest::newRow("Latin-1 on line 3") << QByteArray("Ana\n\n\xaatefan\nDan\n") << ""
+                                       << "Linia 3: textul nu este scris in UTF-8.";
+    QTest::newRow("a character cut on the last line") << QByteArray("Ana\nDan\n\xc8") << ""
+                                                      << "Linia 3: textul nu este scris in UTF-8.";
+    QTest::newRow("a null byte on line 2") << QByteArray("Ana\nD\0an\n", 9) << ""
+                                           << "Linia 2: are un octet nul: fisierul nu pare un text cu nume.";
+    QTest::newRow("empty") << QByteArray() << ""
+                           << "";
+}
+
+// A class list is read line by line: a line that is no text is named.
+void TestClasswork::namesFile()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, names);
+    QFETCH(QString, problem);
+    QString said = QStringLiteral("not told");
+    QCOMPARE(report::namesOfText(text, &said).join(u'|'), names);
+    QCOMPARE(said, problem);
 }
 
 QTEST_MAIN(TestClasswork)

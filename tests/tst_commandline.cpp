@@ -317,6 +317,8 @@ void TestCommandLine::sheetsUsage_data()
                                          << 2 << "--seria";
     QTest::newRow("names file missing") << QStringList{"--fise", "f.pdf", "--lucrarea", "2", "--studenti", "lipsa.txt"}
                                         << 1 << "lipsa.txt: fisierul nu poate fi citit";
+    QTest::newRow("names not in UTF-8") << QStringList{"--fise", "f.pdf", "--lucrarea", "2", "--studenti", "latin1.txt"}
+                                        << 1 << "latin1.txt: Linia 3: textul nu este scris in UTF-8.";
     QTest::newRow("folder not there") << QStringList{"--fise", "nu/f.pdf", "--lucrarea", "2", "--numar", "2"} << 1
                                       << "nu/f.pdf";
     QTest::newRow("check without input") << QStringList{"--verifica", "lipsa.csv"} << 1 << "lipsa.csv";
@@ -329,6 +331,8 @@ void TestCommandLine::sheetsUsage()
     QFETCH(int, status);
     QFETCH(QString, err);
     QTemporaryDir home;
+    // A class list saved by an editor in Latin-1: "Stefan" with its cedilla.
+    writeFile(home.filePath(QStringLiteral("latin1.txt")), "Ana Pop\r\n\r\n\xaatefan Ion\r\n");
     const Run run = runProgram(arguments, home.path());
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
