@@ -280,10 +280,6 @@ Try &quot;%1 --help&quot;.
         <translation>must begin with &quot;%1 - &quot; (vertex %1, a dash, then its successors).</translation>
     </message>
     <message>
-        <source>Lista are %1 de virfuri; lucrarea 1 primeste cel mult %2.</source>
-        <translation>The list has %1 vertices; exercise 1 takes at most %2.</translation>
-    </message>
-    <message>
         <source>virful %1 are %2 celule, mai multe decit virfuri (%3).</source>
         <translation>vertex %1 has %2 cells, more than there are vertices (%3).</translation>
     </message>
@@ -302,6 +298,10 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Exercitiu Tervalo (*.tervalo)|*.tervalo</source>
         <translation>Tervalo exercise (*.tervalo)|*.tervalo</translation>
+    </message>
+    <message>
+        <source>lista are %1 de virfuri; lucrarea 1 primeste cel mult %2.</source>
+        <translation>the list has %1 vertices; exercise 1 takes at most %2.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,18 @@ Try &quot;%1 --help&quot;.
         <source>Cheia exercitiilor</source>
         <translation>Answer key</translation>
     </message>
+    <message>
+        <source>Linia %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>are un octet nul: fisierul nu pare un text cu nume.</source>
+        <translation>it holds a null byte: the file does not look like a text of names.</translation>
+    </message>
+    <message>
+        <source>textul nu este scris in UTF-8.</source>
+        <translation>the text is not written in UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>report::LabReport</name>
@@ -2024,16 +2036,8 @@ Save it before closing?</translation>
         <translation>Wrote %1 steps to %2.</translation>
     </message>
     <message>
-        <source>Scrie toti pasii rularii in FISIER: diapozitive PDF (.pdf) sau animatie GIF (.gif); exercitiul este fisierul dat sau --cod. Exemple: tervalo --pasi pasi.pdf --cod L2-PX5UF; tervalo --pasi pasi.gif --latime 640 --durata 500 tema.tervalo</source>
-        <translation>Writes every step of the run to FISIER: PDF slides (.pdf) or a GIF animation (.gif); the exercise is the file given or --cod. Examples: tervalo --pasi steps.pdf --cod L2-PX5UF; tervalo --pasi steps.gif --latime 640 --durata 500 homework.tervalo</translation>
-    </message>
-    <message>
         <source>Cu --pasi: pdf sau gif, cind numele nu il arata.</source>
         <translation>With --pasi: pdf or gif, when the name does not show it.</translation>
-    </message>
-    <message>
-        <source>Cu --pasi: latimea animatiei in pixeli (implicit 800).</source>
-        <translation>With --pasi: the width of the animation in pixels (800 by default).</translation>
     </message>
     <message>
         <source>Cu --pasi: cit sta un pas pe ecran, in milisecunde (implicit 700).</source>
@@ -2050,6 +2054,22 @@ Save it before closing?</translation>
     <message>
         <source>Lucrarea este 2, 3 sau 4, nu 0.</source>
         <translation>The exercise is 2, 3 or 4, not 0.</translation>
+    </message>
+    <message>
+        <source>Pasul %1 din %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Exportul a fost intrerupt: fisierul %1 nu a fost scris.</source>
+        <translation>The export was interrupted: the file %1 was not written.</translation>
+    </message>
+    <message>
+        <source>Scrie toti pasii rularii in FISIER: diapozitive PDF (.pdf) sau animatie GIF (.gif); exercitiul este fisierul dat sau --cod. Pe un terminal arata pasul la care a ajuns; Ctrl+C il opreste fara sa lase vreun fisier. Iesire: 0 scris, 1 exercitiu necitit sau fisier nescris, 2 eroare de utilizare, 130 oprit cu Ctrl+C (143 cu SIGTERM). Exemple: tervalo --pasi pasi.pdf --cod L2-PX5UF; tervalo --pasi pasi.gif --latime 640 --durata 500 tema.tervalo</source>
+        <translation>Writes every step of the run to FISIER: PDF slides (.pdf) or a GIF animation (.gif); the exercise is the file given or --cod. On a terminal it shows the step it has reached; Ctrl+C stops it without leaving a file. Exit status: 0 written, 1 exercise unreadable or file not written, 2 usage error, 130 stopped by Ctrl+C (143 by SIGTERM). Examples: tervalo --pasi steps.pdf --cod L2-PX5UF; tervalo --pasi steps.gif --latime 640 --durata 500 homework.tervalo</translation>
+    </message>
+    <message>
+        <source>Cu --pasi: latimea animatiei in pixeli, de la 200 la 2000 (implicit 800).</source>
+        <translation>With --pasi: the width of the animation in pixels, 200 to 2000 (800 by default).</translation>
     </message>
 </context>
 <context>
