@@ -1,6 +1,5 @@
 #include "shell/ExportInterrupt.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <csignal>
 #include <cstdio>
@@ -51,8 +50,7 @@ picture::StepProgress ExportInterrupt::progress()
         // slow terminal.
         if (m_terminal && (!shown->isValid() || shown->elapsed() >= 100 || done == total)) {
             shown->start();
-            const QByteArray line =
-                QCoreApplication::translate("shell::StepsCommand", "Pasul %1 din %2").arg(done).arg(total).toUtf8();
+            const QByteArray line = picture::stepCaption(done - 1, total).toUtf8();
             std::fprintf(stderr, "\r%s\033[K", line.constData());
             std::fflush(stderr);
             m_shown = true;

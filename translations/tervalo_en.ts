@@ -2056,10 +2056,6 @@ Save it before closing?</translation>
         <translation>The exercise is 2, 3 or 4, not 0.</translation>
     </message>
     <message>
-        <source>Pasul %1 din %2</source>
-        <translation>Step %1 of %2</translation>
-    </message>
-    <message>
         <source>Exportul a fost intrerupt: fisierul %1 nu a fost scris.</source>
         <translation>The export was interrupted: the file %1 was not written.</translation>
     </message>
