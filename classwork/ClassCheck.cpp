@@ -98,7 +98,10 @@ ClassList readClassList(QStringView csv)
                 record.line, QCoreApplication::translate("classwork::ClassCheck", "Lipseste numele studentului.")};
             continue;
         }
-        list.submissions << Submission{name, record.fields[1], record.fields[2], record.line};
+        // A bad code is named on its own line, which a name over two lines
+        // puts after the record's first.
+        list.submissions << Submission{name, record.fields[1], record.fields[2],
+                                       record.fieldLines.value(1, record.line)};
     }
     std::stable_sort(list.badRows.begin(), list.badRows.end(),
                      [](const CsvProblem &a, const CsvProblem &b) { return a.line < b.line; });

@@ -13,8 +13,9 @@
 // list. QtCore only: reading and writing files is the caller's.
 namespace classwork {
 
-// One student's answer to the exercise of a code. `line` is where the
-// record began in its file, 0 when it came from no line of a file.
+// One student's answer to the exercise of a code. `line` is the line of
+// its code in its file (where a bad code is named), 0 when it came from no
+// line of a file.
 struct Submission {
     QString name;
     QString code;

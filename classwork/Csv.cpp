@@ -44,18 +44,21 @@ private:
         CsvRecord record{first, {}};
         for (;;) {
             QString field;
+            const int opened = m_line;
             if (quoteAfterBlanks()) {
                 if (!readQuoted(field)) {
                     m_reading.problems << CsvProblem{
-                        first,
+                        opened,
                         QCoreApplication::translate("classwork::Csv", "Ghilimelele deschise aici nu se mai inchid.")};
                     m_pos = m_text.size();
                     return;
                 }
                 skipBlanks();
+                // Named where the stray text is: the closing quote may be
+                // lines after the record's first.
                 if (m_pos < m_text.size() && m_text[m_pos] != m_separator && !atLineEnd()) {
                     m_reading.problems << CsvProblem{
-                        first,
+                        m_line,
                         QCoreApplication::translate(
                             "classwork::Csv", "Dupa ghilimelele care inchid un cimp urmeaza \"%1\" in loc de \"%2\".")
                             .arg(QString(m_text[m_pos]), QString(m_separator))};
@@ -69,6 +72,7 @@ private:
                 field = m_text.mid(start, m_pos - start).toString();
             }
             record.fields << field;
+            record.fieldLines << opened;
             if (m_pos >= m_text.size())
                 break;
             if (atLineEnd()) {
@@ -78,6 +82,7 @@ private:
             ++m_pos; // the separator: another field follows, empty at the line's end
             if (m_pos >= m_text.size() || atLineEnd()) {
                 record.fields << QString();
+                record.fieldLines << m_line;
                 if (m_pos < m_text.size())
                     skipLineEnd();
                 break;

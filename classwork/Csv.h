@@ -11,10 +11,12 @@
 // backslash and the character of that code. QtCore only.
 namespace classwork {
 
-// A record and the line it begins on (from 1).
+// A record and the line it begins on (from 1), and the line each of its
+// fields begins on (a quoted field may hold line breaks).
 struct CsvRecord {
     int line = 0;
     QStringList fields;
+    QList<int> fieldLines;
 };
 
 // A line that cannot be read, with the reason.
@@ -32,8 +34,8 @@ struct CsvReading {
 // Reads every record of the text; blank lines are no records. A byte order
 // mark at the start is skipped. Blanks before an opening quote and after a
 // closing one are dropped; a quote inside an unquoted field is kept as text. A record whose quoted field is followed by
-// anything but a separator or the line's end is a problem, and reading goes on at the next line; a quote left open runs
-// to the end of the text and is a problem at the line it opened on.
+// anything but a separator or the line's end is a problem of the line where that comes, and reading goes on at the next
+// line; a quote left open runs to the end of the text and is a problem at the line it opened on.
 CsvReading readCsv(QStringView text, QChar separator = u',');
 
 // The field as a record holds it: in quotes, with its quotes doubled, when it

@@ -193,12 +193,17 @@ struct Fault {
     QString message;
 };
 
+// "Linia 4: ...", or the message alone for a fault of the whole file.
+QString lineMessage(int line, const QString &message)
+{
+    return line > 0 ? QCoreApplication::translate("ExerciseFile", "Linia %1: %2").arg(line).arg(message) : message;
+}
+
 ReadResult failed(const Fault &f)
 {
     ReadResult r;
     r.line = f.line;
-    r.error =
-        f.line > 0 ? QCoreApplication::translate("ExerciseFile", "Linia %1: %2").arg(f.line).arg(f.message) : f.message;
+    r.error = lineMessage(f.line, f.message);
     return r;
 }
 
@@ -342,7 +347,12 @@ std::optional<int> smallNumber(const QString &word, int digits = 4)
 // Reads the program's own format, line by line.
 class Reader {
 public:
-    explicit Reader(const QStringList &lines) : m_lines(lines) {}
+    // `before`: the lines of a larger file that come before these, so that
+    // every fault names the larger file's line.
+    explicit Reader(const QStringList &lines, int before = 0) : m_lines(lines), m_before(before) {}
+
+    // The line of "lucrarea", once read.
+    int labLine() const { return m_labAt; }
 
     ReadResult run()
     {
@@ -375,7 +385,7 @@ private:
         for (++i; i < m_lines.size(); ++i) {
             if (isBlankOrComment(m_lines[i]))
                 continue;
-            m_at = i + 1;
+            m_at = m_before + i + 1;
             QStringList words;
             if (const std::optional<QString> problem = splitWords(m_lines[i], words))
                 return fault(*problem);
@@ -390,12 +400,12 @@ private:
         }
         return Fault{0, QCoreApplication::translate(
                             "ExerciseFile", "Fisierul se termina la linia %1 fara linia \"sfirsit\": pare trunchiat.")
-                            .arg(m_lines.size())};
+                            .arg(m_before + m_lines.size())};
     }
 
     std::optional<Fault> header(int i)
     {
-        m_at = i + 1;
+        m_at = m_before + i + 1;
         QStringList words;
         const std::optional<QString> problem = splitWords(m_lines[i], words);
         if (problem || words.size() != 2 || words[0] != kMagic)
@@ -420,7 +430,7 @@ private:
     {
         for (int k = i + 1; k < m_lines.size(); ++k) {
             if (!isBlankOrComment(m_lines[k])) {
-                m_at = k + 1;
+                m_at = m_before + k + 1;
                 return fault(QCoreApplication::translate("ExerciseFile", "dupa \"sfirsit\" nu mai poate urma nimic."));
             }
         }
@@ -490,6 +500,7 @@ private:
             return fault(QCoreApplication::translate("ExerciseFile",
                                                      "dupa \"lucrarea\" urmeaza numarul lucrarii, de la 1 la 4."));
         m_lab = Lab(*n);
+        m_labAt = m_at;
         m_input = initialInput(*m_lab);
         // A file that does not say otherwise shows what it holds.
         m_input.entered = true;
@@ -597,7 +608,9 @@ private:
     }
 
     const QStringList &m_lines;
+    int m_before = 0;
     int m_at = 0;
+    int m_labAt = 0;
     std::optional<Lab> m_lab;
     Input m_input;
     Representations m_lab1;
@@ -631,18 +644,19 @@ ListTextResult readListText(const QByteArray &bytes)
         lines.removeLast();
     auto fail = [&result](int line, const QString &message) {
         result.line = line;
-        result.error = QCoreApplication::translate("ExerciseFile", "Linia %1: %2").arg(line).arg(message);
+        result.error = lineMessage(line, message);
         return result;
     };
     if (lines.isEmpty()) {
         result.error = QCoreApplication::translate("ExerciseFile", "Fisierul este gol.");
         return result;
     }
+    // The count is the list's own fault, not that of the line past it: line
+    // 1 begins the list that is too long.
     if (lines.size() > kListRows)
-        return fail(kListRows + 1,
-                    QCoreApplication::translate("ExerciseFile", "lista are %1 de virfuri; se citesc cel mult %2.")
-                        .arg(lines.size())
-                        .arg(kListRows));
+        return fail(1, QCoreApplication::translate("ExerciseFile", "lista are %1 de virfuri; se citesc cel mult %2.")
+                           .arg(lines.size())
+                           .arg(kListRows));
     ListText list;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
@@ -671,8 +685,7 @@ ReadResult listTextInput(const ListText &list, Lab lab)
     auto fail = [](int line, const QString &message) {
         ReadResult r;
         r.line = line;
-        r.error =
-            line > 0 ? QCoreApplication::translate("ExerciseFile", "Linia %1: %2").arg(line).arg(message) : message;
+        r.error = lineMessage(line, message);
         return r;
     };
     Input input = initialInput(lab);
@@ -680,8 +693,8 @@ ReadResult listTextInput(const ListText &list, Lab lab)
     if (lab == Lab::Representations) {
         constexpr int kMaxVertices = 10;
         if (n > kMaxVertices)
-            return fail(0, QCoreApplication::translate("ExerciseFile",
-                                                       "Lista are %1 de virfuri; lucrarea 1 primeste cel mult %2.")
+            return fail(1, QCoreApplication::translate("ExerciseFile",
+                                                       "lista are %1 de virfuri; lucrarea 1 primeste cel mult %2.")
                                .arg(n)
                                .arg(kMaxVertices));
         Representations &r = input.representations;
@@ -786,8 +799,7 @@ SessionResult readSession(const QByteArray &bytes)
 {
     SessionResult result;
     auto fail = [&result](int line, const QString &message) {
-        result.error =
-            line > 0 ? QCoreApplication::translate("ExerciseFile", "Linia %1: %2").arg(line).arg(message) : message;
+        result.error = lineMessage(line, message);
         return result;
     };
     QStringList lines;
@@ -839,11 +851,12 @@ SessionResult readSession(const QByteArray &bytes)
             ++end;
         const QStringList part = lines.mid(i, end + 1 - i);
         Input input;
-        if (const std::optional<Fault> f = Reader(part).read(input))
-            return fail(f->line > 0 ? int(i) + f->line : 0, f->message);
+        Reader reader(part, int(i));
+        if (const std::optional<Fault> f = reader.read(input))
+            return fail(f->line, f->message);
         if (labs.contains(labNumber(input.lab)))
-            return fail(int(i + 1), QCoreApplication::translate("ExerciseFile", "lucrarea %1 apare a doua oara.")
-                                        .arg(labNumber(input.lab)));
+            return fail(reader.labLine(), QCoreApplication::translate("ExerciseFile", "lucrarea %1 apare a doua oara.")
+                                              .arg(labNumber(input.lab)));
         labs << labNumber(input.lab);
         session.inputs << input;
         for (i = end + 1; i < lines.size() && isBlankOrComment(lines[i]); ++i) {

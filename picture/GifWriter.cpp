@@ -134,6 +134,27 @@ void ColourMap::map(const QImage &image, std::vector<uchar> &indexes)
     }
 }
 
+void ColourMap::mapChanges(const QImage &image, const QImage &before, std::vector<uchar> &indexes)
+{
+    const int w = image.width(), h = image.height();
+    if (before.size() != image.size() || before.format() != image.format() || indexes.size() != std::size_t(w) * h ||
+        (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)) {
+        map(image, indexes);
+        return;
+    }
+    const std::size_t rowBytes = std::size_t(w) * sizeof(QRgb);
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const auto *was = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        if (std::memcmp(line, was, rowBytes) == 0)
+            continue;
+        uchar *out = indexes.data() + std::size_t(y) * std::size_t(w);
+        for (int x = 0; x < w; ++x)
+            if (line[x] != was[x])
+                out[x] = uchar(indexOf(line[x]));
+    }
+}
+
 // An unfinished file is being thrown away: closing it sends its trailer to
 // a device that will be discarded.
 struct GifWriter::File {

@@ -31,6 +31,10 @@ public:
     int indexOf(QRgb colour);
     // The image (RGB32 or ARGB32) as palette indexes, row after row.
     void map(const QImage &image, std::vector<uchar> &indexes);
+    // The same for a frame that follows `before` (of its size and format),
+    // whose indexes `indexes` holds: only the pixels that differ from it are
+    // looked up, so a step that marks one vertex costs that vertex.
+    void mapChanges(const QImage &image, const QImage &before, std::vector<uchar> &indexes);
 
 private:
     int nearest(QRgb colour) const;

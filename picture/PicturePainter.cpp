@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -85,16 +86,6 @@ QPolygonF arrowHead(const QPointF &base, const QPointF &tip, double lineWidth)
     return QPolygonF({tip, base + normal * half, base - normal * half});
 }
 
-void paintArrow(QPainter &painter, const QPointF &base, const QPointF &tip, const EdgeLook &look)
-{
-    const QPolygonF head = arrowHead(base, tip, look.width);
-    if (head.isEmpty())
-        return;
-    painter.setPen(QPen(look.colour, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
-    painter.setBrush(look.colour);
-    painter.drawPolygon(head);
-}
-
 // True when every control point lies on the chord, within a tenth of a point.
 bool isStraight(const QList<QPointF> &pts)
 {
@@ -126,6 +117,49 @@ bool drawable(const Layout::Spline &spline)
     return spline.points.size() >= 4 && std::all_of(spline.points.begin(), spline.points.end(), finite);
 }
 
+// Where an edge's points go. On a PDF page each coordinate is written as a
+// number of nine digits, and a dense graph's page is mostly those numbers:
+// there the points go through the painter's transform to the device's dots
+// (a twelfth of a millimetre at 300 dpi), which a page holds in four digits
+// and compresses in far less time. Elsewhere they are left as they are.
+class EdgePoints {
+public:
+    explicit EdgePoints(QPainter &painter)
+        : m_painter(painter), m_toDots(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf &&
+                                       painter.worldTransform().isAffine())
+    {
+        if (!m_toDots)
+            return;
+        m_transform = painter.worldTransform();
+        m_scale = std::sqrt(std::abs(m_transform.determinant()));
+        painter.save();
+        painter.resetTransform();
+    }
+    ~EdgePoints()
+    {
+        if (m_toDots)
+            m_painter.restore();
+    }
+    EdgePoints(const EdgePoints &) = delete;
+    EdgePoints &operator=(const EdgePoints &) = delete;
+
+    QPointF operator()(const QPointF &p) const
+    {
+        if (!m_toDots)
+            return p;
+        const QPointF d = m_transform.map(p);
+        return {std::round(d.x()), std::round(d.y())};
+    }
+    // A width in layout units as the painter now takes it.
+    double width(double w) const { return m_toDots ? w * m_scale : w; }
+
+private:
+    QPainter &m_painter;
+    bool m_toDots;
+    QTransform m_transform;
+    double m_scale = 1.0;
+};
+
 // The edges of one style: the lines in one call, since Qt strokes a wide
 // line many times faster than a wide curve and a dense graph's edges come as
 // straight curves; then the curves; then the arrowheads over them.
@@ -133,7 +167,10 @@ void paintEdges(QPainter &painter, const Picture &picture, const Layout &layout,
                 const Palette &colours)
 {
     const EdgeLook look = lookOf(style, colours);
-    painter.setPen(penOf(look));
+    const EdgePoints at(painter);
+    QPen pen = penOf(look);
+    pen.setWidthF(at.width(look.width));
+    painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     QList<QLineF> lines;
     for (qsizetype i = 0; i < count; ++i) {
@@ -142,24 +179,33 @@ void paintEdges(QPainter &painter, const Picture &picture, const Layout &layout,
             continue;
         const QList<QPointF> &pts = spline.points;
         if (isStraight(pts)) {
-            lines.append(QLineF(pts.first(), pts.last()));
+            lines.append(QLineF(at(pts.first()), at(pts.last())));
             continue;
         }
-        QPainterPath path(pts[0]);
+        QPainterPath path(at(pts[0]));
         for (qsizetype k = 1; k + 2 < pts.size(); k += 3)
-            path.cubicTo(pts[k], pts[k + 1], pts[k + 2]);
+            path.cubicTo(at(pts[k]), at(pts[k + 1]), at(pts[k + 2]));
         painter.drawPath(path);
     }
     painter.drawLines(lines);
+    painter.setPen(QPen(look.colour, at.width(0.8), Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    painter.setBrush(look.colour);
+    const auto arrow = [&](const QPointF &base, const QPointF &tip) {
+        QPolygonF head = arrowHead(base, tip, look.width);
+        for (QPointF &corner : head)
+            corner = at(corner);
+        if (!head.isEmpty())
+            painter.drawPolygon(head);
+    };
     for (qsizetype i = 0; i < count; ++i) {
         const Layout::Spline &spline = layout.edges[i];
         const Edge &edge = picture.edges[i];
         if (edge.style != style || !edge.directed || !drawable(spline))
             continue;
         if (spline.hasArrowAtTo)
-            paintArrow(painter, spline.points.last(), spline.arrowAtTo, look);
+            arrow(spline.points.last(), spline.arrowAtTo);
         if (spline.hasArrowAtFrom)
-            paintArrow(painter, spline.points.first(), spline.arrowAtFrom, look);
+            arrow(spline.points.first(), spline.arrowAtFrom);
     }
 }
 

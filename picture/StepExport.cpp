@@ -124,13 +124,33 @@ struct Paragraph {
     double after;
 };
 
+// A line longer than this keeps its label and its newest end: lab 4's
+// emptied cells grow by a cell a step, and a thousand of them would fill the
+// band in letters no one can read (and make each page's layout as long as
+// the run so far).
+constexpr qsizetype kMostLineChars = 800;
+
+QString shortened(const QString &line)
+{
+    if (line.size() <= kMostLineChars)
+        return line;
+    const qsizetype colon = line.indexOf(QLatin1String(": "));
+    const QString label = colon > 0 && colon < 40 ? line.left(colon + 2) : QString();
+    QString tail = line.right(kMostLineChars - label.size() - 4);
+    // From a whole entry on, where the entries are a list.
+    const qsizetype comma = tail.indexOf(QLatin1String(", "));
+    if (comma >= 0 && comma < 40)
+        tail = tail.mid(comma + 2);
+    return label + QStringLiteral("... ") + tail;
+}
+
 QList<Paragraph> bandOf(const PlayerStep &step)
 {
     QList<Paragraph> paragraphs;
     for (const QString &line : step.strip)
-        paragraphs << Paragraph{line, false, 1.0};
+        paragraphs << Paragraph{shortened(line), false, 1.0};
     if (!step.order.isEmpty())
-        paragraphs << Paragraph{step.order, false, 1.0};
+        paragraphs << Paragraph{shortened(step.order), false, 1.0};
     if (!paragraphs.isEmpty())
         paragraphs.last().after = 5.0;
     paragraphs << Paragraph{step.narration, false, 3.0};
@@ -279,12 +299,21 @@ private:
         painter.setPen(QPen(platform::printColours().rule, 0.8));
         painter.drawLine(QPointF(m_band.left(), m_band.top() - kGap / 2),
                          QPointF(m_band.right(), m_band.top() - kGap / 2));
-        double size = kTextSize;
-        QList<double> heights;
-        while (measure(paragraphs, m_device, size, m_band.width(), &heights) > m_band.height() && size > kSmallest) {
-            size -= 0.5;
-            heights.clear();
+        // The largest size, in half points, at which all of them fit: the
+        // height only grows with the size, so halving the range finds it.
+        int low = int(kSmallest * 2), high = int(kTextSize * 2);
+        if (measure(paragraphs, m_device, kTextSize, m_band.width()) <= m_band.height())
+            low = high;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (measure(paragraphs, m_device, middle / 2.0, m_band.width()) <= m_band.height())
+                low = middle;
+            else
+                high = middle - 1;
         }
+        const double size = low / 2.0;
+        QList<double> heights;
+        measure(paragraphs, m_device, size, m_band.width(), &heights);
         double y = m_band.top();
         painter.setPen(platform::printColours().pageText);
         for (qsizetype i = 0; i < paragraphs.size(); ++i) {
@@ -459,20 +488,26 @@ bool writeGif(const StepDeck &deck, const QString &fileName, const GifSettings &
     const int total = deck.count();
     const int delay = std::clamp(settings.delayMs, GifSettings::kMinDelayMs, GifSettings::kMaxDelayMs);
     const GifFrame frame = gifFrame(deck, settings.width);
-    QImage image(frame.size, QImage::Format_RGB32);
+    const QSize size = frame.size;
+    // This frame and the one before, whose pixels need no new look-up.
+    QImage frames[2] = {QImage(size, QImage::Format_RGB32), QImage(size, QImage::Format_RGB32)};
     ColourMap colours(pictureGifPalette());
     std::vector<uchar> indexes;
     return writeSteps(fileName, [&](QIODevice &file) {
-        GifWriter gif(&file, image.size(), colours.palette());
+        GifWriter gif(&file, size, colours.palette());
         // Each frame is painted, mapped and written before the next is
-        // made: the file's memory is one frame's, however long the run.
+        // made: the file's memory is two frames', however long the run.
         for (int k = 0; k < total; ++k) {
+            QImage &image = frames[k % 2];
             {
                 QPainter painter(&image);
                 paintPicture(painter, QRectF(frame.picture), deck.picture(k), deck.layout());
                 paintGifTexts(painter, frame, deck, k);
             }
-            colours.map(image, indexes);
+            if (k == 0)
+                colours.map(image, indexes);
+            else
+                colours.mapChanges(image, frames[(k + 1) % 2], indexes);
             gif.addFrame(indexes, delay);
             if (progress && !progress(k + 1, total))
                 return false;

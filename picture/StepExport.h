@@ -71,7 +71,7 @@ struct GifSettings {
     int width = 800;
     int delayMs = 700; // each step's time on screen
     static constexpr int kMinWidth = 200;
-    static constexpr int kMaxWidth = 4000;
+    static constexpr int kMaxWidth = 2000; // a frame of 2000 x 2000 is 16 MB
     static constexpr int kMinDelayMs = 100;
     static constexpr int kMaxDelayMs = 10000;
 };

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QSet>
+#include <QStringDecoder>
 
 namespace report {
 
@@ -41,17 +42,32 @@ QStringList numberedNames(int count)
     return names;
 }
 
-QStringList namesOfText(const QByteArray &bytes)
+QStringList namesOfText(const QByteArray &bytes, QString *problem)
 {
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xfeff)))
-        text.remove(0, 1);
+    const auto refuse = [problem](qsizetype line, const QString &why) {
+        if (problem)
+            *problem = QCoreApplication::translate("report::ClassSheets", "Linia %1: %2").arg(line).arg(why);
+        return QStringList();
+    };
+    // Line by line, so that a fault is named by its own line.
+    const QList<QByteArray> lines = bytes.split('\n');
     QStringList names;
-    for (const QString &line : text.split(u'\n')) {
-        const QString name = line.simplified();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArrayView line = lines[i];
+        if (i == 0 && line.startsWith("\xEF\xBB\xBF"))
+            line = line.sliced(3);
+        if (line.contains('\0'))
+            return refuse(i + 1, QCoreApplication::translate("report::ClassSheets",
+                                                             "are un octet nul: fisierul nu pare un text cu nume."));
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString name = QString(decoder.decode(line)).simplified();
+        if (decoder.hasError())
+            return refuse(i + 1, QCoreApplication::translate("report::ClassSheets", "textul nu este scris in UTF-8."));
         if (!name.isEmpty())
             names << name;
     }
+    if (problem)
+        problem->clear();
     return names;
 }
 

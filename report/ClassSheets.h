@@ -31,8 +31,10 @@ QList<ClassMember> assignCodes(const QStringList &names, int lab, int size, quin
 // "Student 1" to "Student N".
 QStringList numberedNames(int count);
 // The names of a UTF-8 text, one a line; blanks around a name and blank lines
-// are dropped, a byte order mark too.
-QStringList namesOfText(const QByteArray &bytes);
+// are dropped, a byte order mark too. A text that is not one (a line not in
+// UTF-8, a null byte) gives no names, and `problem` says which line
+// ("Linia 3: ...").
+QStringList namesOfText(const QByteArray &bytes, QString *problem = nullptr);
 
 // "Seria N", as the sheets' footers and the key print it.
 QString seriesText(quint32 series);

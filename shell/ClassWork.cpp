@@ -192,8 +192,11 @@ NamesFile readNamesFile(const QString &path)
     const platform::DecodedText text = platform::decodeText(file.bytes);
     names.windows1250 = text.windows1250;
     // The sheets' own reading of a names text, which takes UTF-8.
-    names.names = report::namesOfText(text.text.toUtf8());
-    if (names.names.isEmpty())
+    QString unreadable;
+    names.names = report::namesOfText(text.text.toUtf8(), &unreadable);
+    if (!unreadable.isEmpty())
+        names.problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), unreadable);
+    else if (names.names.isEmpty())
         names.problem = QCoreApplication::translate("shell::ClassWork", "Fisierul %1 nu are niciun nume.")
                             .arg(QDir::toNativeSeparators(path));
     return names;

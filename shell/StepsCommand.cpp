@@ -7,6 +7,7 @@
 #include "platform/boundedfile.h"
 #include "platform/exceptions.h"
 #include "platform/samefile.h"
+#include "shell/ExportInterrupt.h"
 #include "shell/WindowlessCommand.h"
 
 #include <QCoreApplication>
@@ -134,14 +135,24 @@ int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages
         return kUnreadable;
     }
     const picture::StepDeck deck(*reading.input);
+    bool written = false;
+    int status = kWritten;
     try {
-        if (*format == picture::StepsFormat::Slides)
-            picture::writeSlides(deck, options.output);
-        else
-            picture::writeGif(deck, options.output, {options.width, options.delayMs});
+        ExportInterrupt interrupt;
+        written = *format == picture::StepsFormat::Slides
+                      ? picture::writeSlides(deck, options.output, interrupt.progress())
+                      : picture::writeGif(deck, options.output, {options.width, options.delayMs}, interrupt.progress());
+        status = interrupt.exitStatus();
     } catch (const platform::Exception &e) {
         messages << writeProblem(options.output, e.message()) << Qt::endl;
         return kUnreadable;
+    }
+    if (!written) {
+        messages << QCoreApplication::translate("shell::StepsCommand",
+                                                "Exportul a fost intrerupt: fisierul %1 nu a fost scris.")
+                        .arg(options.output)
+                 << Qt::endl;
+        return status;
     }
     messages << QCoreApplication::translate("shell::StepsCommand", "Am scris %1 pasi in %2.")
                     .arg(deck.count())
@@ -233,14 +244,17 @@ WindowlessCommand stepsCommand()
          QCoreApplication::translate(
              "shell::StepsCommand",
              "Scrie toti pasii rularii in FISIER: diapozitive PDF (.pdf) sau animatie GIF (.gif); "
-             "exercitiul este fisierul dat sau --cod. Exemple: tervalo --pasi pasi.pdf --cod L2-PX5UF; "
-             "tervalo --pasi pasi.gif --latime 640 --durata 500 tema.tervalo"),
+             "exercitiul este fisierul dat sau --cod. Pe un terminal arata pasul la care a ajuns; Ctrl+C il "
+             "opreste fara sa lase vreun fisier. Iesire: 0 scris, 1 exercitiu necitit sau fisier nescris, 2 "
+             "eroare de utilizare, 130 oprit cu Ctrl+C (143 cu SIGTERM). Exemple: tervalo --pasi pasi.pdf "
+             "--cod L2-PX5UF; tervalo --pasi pasi.gif --latime 640 --durata 500 tema.tervalo"),
          QStringLiteral("FISIER")},
         {QStringLiteral("format"),
          QCoreApplication::translate("shell::StepsCommand", "Cu --pasi: pdf sau gif, cind numele nu il arata."),
          QStringLiteral("pdf|gif")},
         {QStringLiteral("latime"),
-         QCoreApplication::translate("shell::StepsCommand", "Cu --pasi: latimea animatiei in pixeli (implicit 800)."),
+         QCoreApplication::translate("shell::StepsCommand",
+                                     "Cu --pasi: latimea animatiei in pixeli, de la 200 la 2000 (implicit 800)."),
          QStringLiteral("PIXELI")},
         {QStringLiteral("durata"),
          QCoreApplication::translate("shell::StepsCommand",

@@ -67,6 +67,8 @@ private slots:
     void failedKeyNamesTheSeries();
     void sheetFitsItsPageLegibly_data();
     void sheetFitsItsPageLegibly();
+    void namesFile_data();
+    void namesFile();
     void checkClassDialog();
     void checkClassDialogRefuses_data();
     void checkClassDialogRefuses();
@@ -685,6 +687,36 @@ void TestClasswork::windows1250InTheWindow()
     QCOMPARE(session->ui.messages().size(), 1);
     QVERIFY2(session->ui.messages().first().contains(QStringLiteral("a fost citit ca Windows-1250")),
              qPrintable(session->ui.messages().first()));
+}
+
+void TestClasswork::namesFile_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("names"); // joined by "|"
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("names, blanks and CR LF") << QByteArray("\xEF\xBB\xBF  Ana  Pop \r\n\r\n\tDan\r\n") << "Ana Pop|Dan"
+                                             << "";
+    QTest::newRow("letters with marks") << QByteArray("\xc8\x98tefan\nIoana\n") << "\u0218tefan|Ioana"
+                                        << "";
+    QTest::newRow("Latin-1 on line 3") << QByteArray("Ana\n\n\xaatefan\nDan\n") << ""
+                                       << "Linia 3: textul nu este scris in UTF-8.";
+    QTest::newRow("a character cut on the last line") << QByteArray("Ana\nDan\n\xc8") << ""
+                                                      << "Linia 3: textul nu este scris in UTF-8.";
+    QTest::newRow("a null byte on line 2") << QByteArray("Ana\nD\0an\n", 9) << ""
+                                           << "Linia 2: are un octet nul: fisierul nu pare un text cu nume.";
+    QTest::newRow("empty") << QByteArray() << ""
+                           << "";
+}
+
+// A class list is read line by line: a line that is no text is named.
+void TestClasswork::namesFile()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, names);
+    QFETCH(QString, problem);
+    QString said = QStringLiteral("not told");
+    QCOMPARE(report::namesOfText(text, &said).join(u'|'), names);
+    QCOMPARE(said, problem);
 }
 
 QTEST_MAIN(TestClasswork)

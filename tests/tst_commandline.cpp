@@ -10,6 +10,7 @@
 #include "exercise/ExerciseFile.h"
 #include "report/ClassSheets.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,6 +21,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +57,8 @@ private slots:
     void outputOverInput_data();
     void outputOverInput();
     void windows1250Inputs();
+    void stepsInterrupted_data();
+    void stepsInterrupted();
 };
 
 namespace {
@@ -68,11 +73,8 @@ struct Run {
 // root could read whatever its mode).
 enum class As { Self, Nobody };
 
-// The program with no display, in `folder`, its home and state folders there.
-// Its address space is capped (but under AddressSanitizer, which reserves far
-// more): a reader that ran on through /dev/zero fails here instead of taking
-// the machine down.
-Run runProgram(const QStringList &arguments, const QString &folder, As as = As::Self)
+// No display, and home and state folders in `folder`.
+QProcessEnvironment programEnvironment(const QString &folder)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -88,8 +90,17 @@ Run runProgram(const QStringList &arguments, const QString &folder, As as = As::
     for (const char *variable : {"LANG", "LC_ALL", "LC_MESSAGES"})
         env.insert(QString::fromLatin1(variable), QStringLiteral("en_US.UTF-8"));
     env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en_US:en"));
+    return env;
+}
+
+// The program with no display, in `folder`, its home and state folders there.
+// Its address space is capped (but under AddressSanitizer, which reserves far
+// more): a reader that ran on through /dev/zero fails here instead of taking
+// the machine down.
+Run runProgram(const QStringList &arguments, const QString &folder, As as = As::Self)
+{
     QProcess program;
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(programEnvironment(folder));
     program.setWorkingDirectory(folder);
     program.setProgram(QStringLiteral(TERVALO_PROGRAM));
     program.setArguments(arguments);
@@ -245,6 +256,10 @@ void TestCommandLine::stepsWithoutDisplay_data()
     QTest::newRow("no exercise") << QStringList{"--pasi", "pasi.pdf"} << 2 << QByteArray() << "Lipseste exercitiul";
     QTest::newRow("lab 7") << (QStringList{"--pasi", "pasi.pdf", "--lucrarea", "7"} + code) << 2 << QByteArray()
                            << "nu 7";
+    QTest::newRow("width over the most") << (QStringList{"--pasi", "pasi.gif", "--latime", "2001"} + code) << 2
+                                         << QByteArray() << "Latimea este intre 200 si 2000 de pixeli, nu 2001.";
+    QTest::newRow("width at the most") << (QStringList{"--pasi", "pasi.gif", "--latime", "2000"} + code) << 0
+                                       << QByteArray("GIF89a") << "pasi in pasi.gif";
     QTest::newRow("width not a number") << (QStringList{"--pasi", "pasi.gif", "--latime", "mare"} + code) << 2
                                         << QByteArray() << "\"mare\"";
     QTest::newRow("a wrong code") << QStringList{"--pasi", "pasi.pdf", "--cod", "L2-PX5FU"} << 1 << QByteArray()
@@ -263,6 +278,8 @@ void TestCommandLine::stepsWithoutDisplay()
     const Run run = runProgram(arguments, home.path());
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    // The step reached is for a terminal only: a script's log gets none.
+    QVERIFY2(!run.err.contains(QStringLiteral("Pasul ")), qPrintable(run.err));
     const QString output = home.filePath(arguments.at(1));
     if (magic.isEmpty()) {
         QVERIFY(!QFile::exists(output));
@@ -447,6 +464,9 @@ void TestCommandLine::sheetsUsage_data()
                                          << 2 << "--seria";
     QTest::newRow("names file missing") << QStringList{"--fise", "f.pdf", "--lucrarea", "2", "--studenti", "lipsa.txt"}
                                         << 1 << "lipsa.txt: fisierul nu poate fi citit";
+    QTest::newRow("names with a null byte")
+        << QStringList{"--fise", "f.pdf", "--lucrarea", "2", "--studenti", "nul.txt"} << 1
+        << "nul.txt: Linia 3: are un octet nul: fisierul nu pare un text cu nume.";
     QTest::newRow("folder not there") << QStringList{"--fise", "nu/f.pdf", "--lucrarea", "2", "--numar", "2"} << 1
                                       << "nu/f.pdf";
     QTest::newRow("check without input") << QStringList{"--verifica", "lipsa.csv"} << 1 << "lipsa.csv";
@@ -459,6 +479,8 @@ void TestCommandLine::sheetsUsage()
     QFETCH(int, status);
     QFETCH(QString, err);
     QTemporaryDir home;
+    // A class list saved by an editor in Latin-1: "Stefan" with its cedilla.
+    writeFile(home.filePath(QStringLiteral("nul.txt")), QByteArray("Ana Pop\r\n\r\nStefan\0Ion\r\n", 23));
     const Run run = runProgram(arguments, home.path());
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
@@ -1040,6 +1062,87 @@ void TestCommandLine::windows1250Inputs()
     QCOMPARE(bom.status, 0);
     QCOMPARE(bom.out, QStringLiteral("nume,cod,verdict\r\nAna,L3-9JPYT,Corect!\r\n"));
     QVERIFY2(bom.err.isEmpty(), qPrintable(bom.err));
+}
+
+// A long export run as from a shell, its standard error a terminal: it
+// shows the step it is at on one line rewritten in place; a signal stops it
+// with 128 and the signal's number, and no file is left (an older one of that
+// name stays as it was).
+void TestCommandLine::stepsInterrupted_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("older"); // a file of that name before
+    QTest::newRow("slides, Ctrl+C") << "pasi.pdf" << SIGINT << false;
+    QTest::newRow("slides over a file, SIGTERM") << "pasi.pdf" << SIGTERM << true;
+    QTest::newRow("animation over a file, Ctrl+C") << "pasi.gif" << SIGINT << true;
+}
+
+void TestCommandLine::stepsInterrupted()
+{
+    QFETCH(QString, output);
+    QFETCH(int, signal);
+    QFETCH(bool, older);
+    QTemporaryDir home;
+    // The densest graph a list lab holds: thousands of steps.
+    exercise::Input dense = exercise::initialInput(exercise::Lab::SpanningTree);
+    dense.entered = true;
+    for (int v = 1; v <= 99; ++v) {
+        dense.lists.setCell(0, v - 1, QString::number(v));
+        for (int k = 1; k <= 13; ++k)
+            dense.lists.setCell(k, v - 1, QString::number((v + 7 * k - 1) % 99 + 1));
+    }
+    writeFile(home.filePath(QStringLiteral("dens.tervalo")), exercise::writeExercise(dense));
+    const QByteArray before("fisierul de dinainte\n");
+    if (older)
+        writeFile(home.filePath(output), before);
+
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
+    const int terminal = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+    QVERIFY(terminal >= 0);
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    QProcess program;
+    program.setProcessEnvironment(programEnvironment(home.path()));
+    program.setWorkingDirectory(home.path());
+    program.setProgram(QStringLiteral(TERVALO_PROGRAM));
+    program.setArguments({QStringLiteral("--pasi"), output, QStringLiteral("dens.tervalo")});
+    program.setChildProcessModifier([terminal] { ::dup2(terminal, STDERR_FILENO); });
+    program.start();
+    ::close(terminal);
+    QByteArray seen;
+    const auto readTerminal = [&] {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+            seen.append(buffer, n);
+    };
+    // The signal once the export runs, as a student who has waited.
+    QDeadlineTimer deadline(60000);
+    while (!seen.contains("\rPasul ") && !deadline.hasExpired() && program.state() != QProcess::NotRunning) {
+        QTest::qWait(20);
+        readTerminal();
+    }
+    QVERIFY2(seen.contains("\rPasul "), seen.constData());
+    QVERIFY2(program.state() == QProcess::Running && program.processId() > 0, "the export ended before the signal");
+    ::kill(pid_t(program.processId()), signal);
+    QVERIFY(program.waitForFinished(60000));
+    readTerminal();
+    ::close(master);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 128 + signal);
+    QVERIFY2(seen.contains("Exportul a fost intrerupt: fisierul " + output.toUtf8() + " nu a fost scris."),
+             seen.constData());
+    const QRegularExpression count(QStringLiteral("Pasul (\\d+) din (\\d+)"));
+    const QRegularExpressionMatch last = count.match(QString::fromUtf8(seen));
+    QVERIFY2(last.hasMatch() && last.captured(2).toInt() > 2000, seen.constData());
+    QStringList left = QDir(home.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("dens.tervalo"));
+    QCOMPARE(left, older ? QStringList{output} : QStringList{});
+    if (older) {
+        QFile file(home.filePath(output));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

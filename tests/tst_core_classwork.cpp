@@ -736,8 +736,14 @@ void TestCoreClasswork::answersUseTheBoxChecks()
 static QString recordsText(const CsvReading &reading)
 {
     QStringList records;
-    for (const CsvRecord &record : reading.records)
-        records << QString::number(record.line) + u':' + record.fields.join(u'|');
+    // A field that begins on a later line than its record says which: "b@2".
+    for (const CsvRecord &record : reading.records) {
+        QStringList fields = record.fields;
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            if (record.fieldLines.value(i) != record.line)
+                fields[i] += u'@' + QString::number(record.fieldLines.value(i));
+        records << QString::number(record.line) + u':' + fields.join(u'|');
+    }
     return records.join(QStringLiteral(" / "));
 }
 
@@ -787,8 +793,11 @@ void TestCoreClasswork::readCsv_data()
                                   << "1:|x"
                                   << "";
     QTest::newRow("line break in quotes counts a line") << "\"a\nb\",c\nd,e\n\"x\r\ny\",z\nw"
-                                                        << "1:a\nb|c / 3:d|e / 4:x\r\ny|z / 6:w"
+                                                        << "1:a\nb|c@2 / 3:d|e / 4:x\r\ny|z@5 / 6:w"
                                                         << "";
+    QTest::newRow("empty last field after a long one") << "\"a\nb\",\n"
+                                                       << "1:a\nb|@2"
+                                                       << "";
     QTest::newRow("blanks around quotes") << "a, \"b, c\" ,d"
                                           << "1:a|b, c|d"
                                           << "";
@@ -810,10 +819,18 @@ void TestCoreClasswork::readCsv_data()
     QTest::newRow("no escapes outside quotes") << "a\\u0041,\\\\"
                                                << "1:a\\u0041|\\\\"
                                                << "";
+    // Each fault on its own line, not on the line its record began.
     QTest::newRow("quote closed on a later line") << "a,\"b\nc\"x\nd,e"
                                                   << "3:d|e"
-                                                  << "1:Dupa ghilimelele care inchid un cimp urmeaza \"x\" in loc de "
+                                                  << "2:Dupa ghilimelele care inchid un cimp urmeaza \"x\" in loc de "
                                                      "\",\".";
+    QTest::newRow("quote opened on a record's second line") << "x\n\"a\nb\",\"c\nd,e\n"
+                                                            << "1:x"
+                                                            << "3:" + unclosed;
+    QTest::newRow("stray text after a field of three lines") << "\"a\n\nb\" c,d\r\ne,f"
+                                                             << "4:e|f"
+                                                             << "3:Dupa ghilimelele care inchid un cimp urmeaza \"c\" "
+                                                                "in loc de \",\".";
 }
 
 void TestCoreClasswork::readCsv()
@@ -957,7 +974,7 @@ void TestCoreClasswork::checkClass()
              (QStringList{
                  QStringLiteral("linia 9, Vlad: Cod necitit: Codul L2-YEUA5 nu exista: un caracter este gresit sau "
                                 "doua sint inversate."),
-                 QStringLiteral("linia 10, Sorin Ion: Cod necitit: Caracterul \"0\" nu apare in coduri: ele folosesc "
+                 QStringLiteral("linia 11, Sorin Ion: Cod necitit: Caracterul \"0\" nu apare in coduri: ele folosesc "
                                 "cifrele 2-9 si literele fara I, L si O."),
                  QStringLiteral("linia 12: Lipseste numele studentului."),
                  QStringLiteral("linia 13: Linia are 2 cimpuri in loc de 3: nume, cod, raspuns."),
@@ -968,7 +985,7 @@ void TestCoreClasswork::checkClass()
     QCOMPARE(check.count(Outcome::BadCode), 2);
     QCOMPARE(check.badRows.size(), 3);
     QCOMPARE(check.exitStatus(), kSomeUnreadable);
-    QCOMPARE(check.students[9].submission.line, 14);
+    QCOMPARE(check.students[9].submission.line, 15);
     QCOMPARE(check.students[10].submission.line, 18);
 
     // Without the faults, and without a header: every student checked.

@@ -314,6 +314,43 @@ void TestCoreExerciseFile::badFiles_data()
     QTest::newRow("after the end") << QByteArray("tervalo 1\nlucrarea 2\nsfirsit\n1: 2\n") << 4 << "dupa \"sfirsit\"";
     QTest::newRow("a huge number") << QByteArray("tervalo 1\nlucrarea 2\n99999999999999999999: 1\nsfirsit\n") << 3
                                    << "nu este un virf";
+    // Blank and comment lines count: the line named is the file's own.
+    QTest::newRow("after comments and blanks")
+        << QByteArray("# tema 3\n\ntervalo 1\n# a doua\nlucrarea 2\n\n1: 2\n   \n1: 3\nsfirsit\n") << 9
+        << "virful 1 vine dupa virful 1";
+    QTest::newRow("CR LF and a byte-order mark")
+        << QByteArray("\xEF\xBB\xBFtervalo 1\r\nlucrarea 2\r\n\r\nculoare rosu\r\nsfirsit\r\n") << 4
+        << "\"culoare\" nu este cunoscut";
+    QTest::newRow("header after a comment") << QByteArray("# tema\nversiunea 1\n") << 2 << "nu este un exercitiu";
+    QTest::newRow("version not a number")
+        << QByteArray("\ntervalo unu\nlucrarea 2\nsfirsit\n") << 2 << "nu este un numar de versiune";
+    QTest::newRow("lab twice") << QByteArray("tervalo 1\nlucrarea 2\ncod x\nlucrarea 3\nsfirsit\n") << 4
+                               << "\"lucrarea\" apare a doua oara";
+    QTest::newRow("a word before the lab")
+        << QByteArray("tervalo 1\n\nintrodus da\nlucrarea 2\nsfirsit\n") << 3 << "inaintea lui \"introdus\"";
+    QTest::newRow("a word twice") << QByteArray("tervalo 1\nlucrarea 2\nintrodus da\n#\nintrodus nu\nsfirsit\n") << 5
+                                  << "\"introdus\" apare a doua oara";
+    QTest::newRow("a word after the rows")
+        << QByteArray("tervalo 1\nlucrarea 2\n1: 2\ncod L2-X\nsfirsit\n") << 4 << "inaintea rindurilor";
+    QTest::newRow("introdus maybe") << QByteArray("tervalo 1\nlucrarea 2\nintrodus poate\nsfirsit\n") << 3
+                                    << "da sau nu";
+    QTest::newRow("a code of two words") << QByteArray("tervalo 1\nlucrarea 2\ncod L2 X\nsfirsit\n") << 3
+                                         << "un singur text";
+    QTest::newRow("lab 1 method unknown")
+        << QByteArray("tervalo 1\nlucrarea 1\nmetoda matrice\nsfirsit\n") << 3 << "incidenta, adiacenta sau lista";
+    QTest::newRow("lab 1 row past 99") << QByteArray("tervalo 1\nlucrarea 1\ngrila lista 2 2\n100: 1\nsfirsit\n") << 4
+                                       << "de la 0 la 99";
+    QTest::newRow("lab 1 row over 100 cells")
+        << ("tervalo 1\nlucrarea 1\ngrila lista 2 2\n0:" + QByteArray(" 1").repeated(101) + "\nsfirsit\n") << 4
+        << "rindul 0 are 101 de celule";
+    QTest::newRow("lab 1 rows out of order in the second grid")
+        << QByteArray("tervalo 1\nlucrarea 1\ngrila lista 2 2\n1: 1\ngrila adiacenta 2 2\n1: 1\n0: 1\nsfirsit\n") << 7
+        << "rindul 0 vine dupa rindul 1";
+    QTest::newRow("words after the end word")
+        << QByteArray("tervalo 1\nlucrarea 2\n\nsfirsit acum\n") << 4 << "nu mai urmeaza nimic";
+    QTest::newRow("after the end, past comments")
+        << QByteArray("tervalo 1\nlucrarea 2\nsfirsit\n# gata\n\n1: 2\n") << 6 << "dupa \"sfirsit\"";
+    QTest::newRow("not UTF-8 after blanks") << QByteArray("tervalo 1\n\n\nlucrarea 2\n# \xc3\n") << 5 << "UTF-8";
 }
 
 void TestCoreExerciseFile::badFiles()
@@ -333,32 +370,47 @@ void TestCoreExerciseFile::badListTexts_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("lab");
+    QTest::addColumn<int>("line"); // 0: the whole file
     QTest::addColumn<QString>("says");
-    QTest::newRow("not a list") << QByteArray("hello\n") << 2 << "Linia 1: trebuie sa inceapa cu \"1 - \"";
-    QTest::newRow("lines out of order") << QByteArray("1 - 2 \r\n3 - 1 \r\n2 - 3 \r\n") << 2
-                                        << "Linia 2: trebuie sa inceapa cu \"2 - \"";
-    QByteArray eleven;
-    for (int i = 1; i <= 11; ++i)
-        eleven += QByteArray::number(i) + " - 0 \r\n";
-    QTest::newRow("11 vertices in lab 1") << eleven << 1 << "lucrarea 1 primeste cel mult 10";
-    QByteArray hundred;
-    for (int i = 1; i <= 100; ++i)
-        hundred += QByteArray::number(i) + " - 0 \n";
-    QTest::newRow("100 vertices in lab 4") << hundred << 4 << "se citesc cel mult 99";
-    QTest::newRow("14 entries") << QByteArray("1 - 1 2 3 4 5 6 7 8 9 10 11 12 13 14\n") << 3
-                                << "Linia 1: lista virfului 1 are 14 celule";
+    const auto lines = [](int count, const QByteArray &end = " - 0 \n") {
+        QByteArray list;
+        for (int i = 1; i <= count; ++i)
+            list += QByteArray::number(i) + end;
+        return list;
+    };
+    QTest::newRow("not a list") << QByteArray("hello\n") << 2 << 1 << "trebuie sa inceapa cu \"1 - \"";
+    QTest::newRow("lines out of order") << QByteArray("1 - 2 \r\n3 - 1 \r\n2 - 3 \r\n") << 2 << 2
+                                        << "trebuie sa inceapa cu \"2 - \"";
+    QTest::newRow("a blank line inside") << QByteArray("1 - 2 \n\n3 - 1 \n") << 3 << 2
+                                         << "trebuie sa inceapa cu \"2 - \"";
+    QTest::newRow("\"12 -\" for 1") << QByteArray("12 - 3\n") << 2 << 1 << "trebuie sa inceapa cu \"1 - \"";
+    // The count is the list's fault: named where the list begins, not on
+    // the line after the limit.
+    QTest::newRow("11 vertices in lab 1") << lines(11, " - 0 \r\n") << 1 << 1 << "lucrarea 1 primeste cel mult 10";
+    QTest::newRow("100 vertices in lab 4") << lines(100) << 4 << 1 << "lista are 100 de virfuri";
+    QTest::newRow("102 vertices in lab 2") << lines(102) << 2 << 1 << "lista are 102 de virfuri; se citesc cel mult 99";
+    QTest::newRow("14 entries") << QByteArray("1 - 1 2 3 4 5 6 7 8 9 10 11 12 13 14\n") << 3 << 1
+                                << "lista virfului 1 are 14 celule";
+    QTest::newRow("14 entries on the last line") << lines(6) + "7 - 1 2 3 4 5 6 7 8 9 10 11 12 13 14\n\n"
+                                                 << 4 << 7 << "lista virfului 7 are 14 celule";
     QTest::newRow("more cells than vertices in lab 1")
-        << QByteArray("1 - 1 2 3\n2 - 0\n") << 1 << "Linia 1: virful 1 are 3 celule";
+        << QByteArray("1 - 0\n2 - 1 2 3 1\n3 - 0\n") << 1 << 2 << "virful 2 are 4 celule";
+    QTest::newRow("not UTF-8 on line 3") << lines(2) + "3 - \xff\n" << 2 << 3 << "UTF-8";
+    QTest::newRow("only blank lines") << QByteArray("\n  \r\n\n") << 2 << 0 << "Fisierul este gol";
 }
 
 void TestCoreExerciseFile::badListTexts()
 {
     QFETCH(QByteArray, file);
     QFETCH(int, lab);
+    QFETCH(int, line);
     QFETCH(QString, says);
     const ReadResult r = readAnyFile(file, Lab(lab));
     QVERIFY2(!r.input, "a bad list gave an input");
+    QCOMPARE(r.line, line);
     QVERIFY2(r.error.contains(says), qPrintable(r.error));
+    if (line > 0)
+        QVERIFY2(r.error.startsWith(QStringLiteral("Linia %1: ").arg(line)), qPrintable(r.error));
 }
 
 // Refused before it is read, whatever it holds.
@@ -417,8 +469,15 @@ void TestCoreExerciseFile::badSessions_data()
     QTest::newRow("front lab 5") << QByteArray("tervalo-sesiune 1\nfata 5\n") << "Linia 2: dupa \"fata\"";
     QTest::newRow("unknown word") << QByteArray("tervalo-sesiune 1\nfereastra 2\n")
                                   << "Linia 2: cuvintul \"fereastra\" nu este cunoscut";
-    QTest::newRow("a lab twice") << "tervalo-sesiune 1\n" + lab2 + lab2 << "Linia 7: lucrarea 2 apare a doua oara";
-    QTest::newRow("truncated") << "tervalo-sesiune 1\n" + lab2.left(lab2.size() - 9) << "pare trunchiat";
+    // Named on the second exercise's "lucrarea" line, not its header.
+    QTest::newRow("a lab twice") << "tervalo-sesiune 1\n" + lab2 + lab2 << "Linia 8: lucrarea 2 apare a doua oara";
+    // The session's last line, not the exercise's.
+    QTest::newRow("truncated") << "tervalo-sesiune 1\nfata 2\n" + lab2 + lab2.left(lab2.size() - 9)
+                               << "Fisierul se termina la linia 11 fara linia \"sfirsit\"";
+    QTest::newRow("after an exercise, not one") << "tervalo-sesiune 1\n" + lab2 + "\n# alta\nlucrarea 3\n"
+                                                << "Linia 9: fisierul nu este un exercitiu";
+    QTest::newRow("words after the second end") << "tervalo-sesiune 1\n" + lab2 + "tervalo 1\nlucrarea 3\nsfirsit da\n"
+                                                << "Linia 9: dupa \"sfirsit\" nu mai";
     QTest::newRow("a fault in the second exercise")
         << "tervalo-sesiune 1\nfata 2\n" + lab2 + "tervalo 1\nlucrarea 3\n2: 1\n1: 2\nsfirsit\n"
         << "Linia 11: virful 1 vine dupa virful 2";

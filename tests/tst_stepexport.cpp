@@ -51,6 +51,9 @@ private slots:
     void gifFramesCarryTheStepsTexts_data();
     void gifFramesCarryTheStepsTexts();
     void paletteKeepsThePictureColours();
+    void changedPixelsMapAsAWholeFrame_data();
+    void changedPixelsMapAsAWholeFrame();
+    void longBandLineKeepsItsNewestEnd();
     void cancellingLeavesNoFile_data();
     void cancellingLeavesNoFile();
     void unwritableFileIsReported();
@@ -499,6 +502,98 @@ void TestStepExport::paletteKeepsThePictureColours()
     }
 }
 
+void TestStepExport::changedPixelsMapAsAWholeFrame_data()
+{
+    QTest::addColumn<QRect>("changed"); // the part of the frame painted anew
+    QTest::addColumn<bool>("antialiased");
+    QTest::newRow("nothing") << QRect() << false;
+    QTest::newRow("one pixel") << QRect(7, 5, 1, 1) << false;
+    QTest::newRow("a corner, blended") << QRect(0, 0, 9, 4) << true;
+    QTest::newRow("the last row") << QRect(0, 39, 60, 1) << false;
+    QTest::newRow("a column") << QRect(59, 0, 1, 40) << true;
+    QTest::newRow("everything") << QRect(0, 0, 60, 40) << true;
+}
+
+// Mapping only the pixels that changed since the frame before gives what
+// mapping the whole frame gives, wherever the change is.
+void TestStepExport::changedPixelsMapAsAWholeFrame()
+{
+    QFETCH(QRect, changed);
+    QFETCH(bool, antialiased);
+    QImage before(60, 40, QImage::Format_RGB32);
+    before.fill(Qt::white);
+    {
+        QPainter painter(&before);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(platform::printColours().ink, 1.3));
+        painter.drawEllipse(QRectF(3.5, 2.5, 40, 30));
+    }
+    QImage after = before.copy();
+    {
+        QPainter painter(&after);
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        painter.setClipRect(changed);
+        painter.setBrush(platform::printColours().highlight);
+        painter.setPen(QPen(platform::printColours().followed, 2.2));
+        painter.drawEllipse(QRectF(changed).adjusted(-1.5, -1.5, 1.5, 1.5));
+    }
+    QCOMPARE(after == before, changed.isEmpty());
+    ColourMap whole(pictureGifPalette()), changes(pictureGifPalette());
+    std::vector<uchar> expected, indexes;
+    whole.map(after, expected);
+    changes.map(before, indexes);
+    changes.mapChanges(after, before, indexes);
+    QVERIFY(indexes == expected);
+}
+
+// Lab 4's emptied cells grow by one a step: on the slide of a graph with
+// hundreds of them, the line keeps its label and its newest cells, at a
+// size that can be read.
+void TestStepExport::longBandLineKeepsItsNewestEnd()
+{
+    exercise::Input input = exercise::initialInput(exercise::Lab::SpanningTree);
+    input.entered = true;
+    for (int v = 1; v <= 30; ++v) {
+        input.lists.setCell(0, v - 1, QString::number(v));
+        for (int k = 1; k <= 13; ++k)
+            input.lists.setCell(k, v - 1, QString::number((v + 2 * k - 1) % 30 + 1));
+    }
+    const StepDeck deck(input);
+    const int n = deck.count();
+    // The step with the most cells emptied, and its page.
+    QString emptied;
+    int page = 0;
+    for (int k = 0; k < n; ++k)
+        if (const QString line = deck.step(k).order; line.size() > emptied.size()) {
+            emptied = line;
+            page = k + 1;
+        }
+    QVERIFY2(emptied.startsWith(QStringLiteral("Celule golite: ")), qPrintable(emptied));
+    QVERIFY2(emptied.size() > 2000, qPrintable(QString::number(emptied.size())));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pasi.pdf"));
+    QVERIFY(writeSlides(deck, pdf));
+    QCOMPARE(pdfPages(pdf), n);
+    const QString last =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                          QString::number(page), pdf, QStringLiteral("-")})
+            .simplified();
+    const QString newest = emptied.section(QStringLiteral(", "), -3);
+    QVERIFY2(last.contains(QStringLiteral("Celule golite: ... ")), qPrintable(last));
+    QVERIFY2(last.contains(newest), qPrintable(newest + QStringLiteral(" missing on ") + last));
+    QVERIFY2(!last.contains(emptied.section(QStringLiteral(", "), 0, 2)), "the oldest cells are still there");
+    // Readable: the line's words are well over the smallest size (6 points).
+    const QString boxes =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                          QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    const QRegularExpressionMatch word =
+        QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">golite:<"))
+            .match(boxes);
+    QVERIFY2(word.hasMatch(), qPrintable(boxes.left(2000)));
+    const double height = word.captured(2).toDouble() - word.captured(1).toDouble();
+    QVERIFY2(height >= 9.0, qPrintable(QString::number(height)));
+}
+
 void TestStepExport::cancellingLeavesNoFile_data()
 {
     QTest::addColumn<StepsFormat>("format");
@@ -633,7 +728,7 @@ void TestStepExport::commandLine_data()
     QTest::newRow("unknown format") << "" << lab3 << "@/a.gif"
                                     << "apng" << 800 << 2 << "\"apng\" nu este cunoscut";
     QTest::newRow("too narrow") << "" << lab3 << "@/a.gif"
-                                << "" << 20 << 2 << "Latimea este intre 200 si 4000";
+                                << "" << 20 << 2 << "Latimea este intre 200 si 2000";
     QTest::newRow("missing file") << "@/nu.tervalo"
                                   << ""
                                   << "@/a.gif"

@@ -292,10 +292,6 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
         <translation>must begin with &quot;%1 - &quot; (vertex %1, a dash, then its successors).</translation>
     </message>
     <message>
-        <source>Lista are %1 de virfuri; lucrarea 1 primeste cel mult %2.</source>
-        <translation>The list has %1 vertices; exercise 1 takes at most %2.</translation>
-    </message>
-    <message>
         <source>virful %1 are %2 celule, mai multe decit virfuri (%3).</source>
         <translation>vertex %1 has %2 cells, more than there are vertices (%3).</translation>
     </message>
@@ -314,6 +310,10 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     <message>
         <source>Exercitiu Tervalo (*.tervalo)|*.tervalo</source>
         <translation>Tervalo exercise (*.tervalo)|*.tervalo</translation>
+    </message>
+    <message>
+        <source>lista are %1 de virfuri; lucrarea 1 primeste cel mult %2.</source>
+        <translation>the list has %1 vertices; exercise 1 takes at most %2.</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1596,18 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
         <source>%1 (lucrarea %2, %3 virfuri): aceleasi nume, in aceeasi ordine, dau din nou aceleasi coduri.</source>
         <translation>%1 (exercise %2, %3 vertices): the same names, in the same order, give the same codes again.</translation>
     </message>
+    <message>
+        <source>Linia %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>are un octet nul: fisierul nu pare un text cu nume.</source>
+        <translation>it holds a null byte: the file does not look like a text of names.</translation>
+    </message>
+    <message>
+        <source>textul nu este scris in UTF-8.</source>
+        <translation>the text is not written in UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>report::LabReport</name>
@@ -2375,16 +2387,8 @@ Save it before closing?</translation>
         <translation>Wrote %1 steps to %2.</translation>
     </message>
     <message>
-        <source>Scrie toti pasii rularii in FISIER: diapozitive PDF (.pdf) sau animatie GIF (.gif); exercitiul este fisierul dat sau --cod. Exemple: tervalo --pasi pasi.pdf --cod L2-PX5UF; tervalo --pasi pasi.gif --latime 640 --durata 500 tema.tervalo</source>
-        <translation>Writes every step of the run to FISIER: PDF slides (.pdf) or a GIF animation (.gif); the exercise is the file given or --cod. Examples: tervalo --pasi steps.pdf --cod L2-PX5UF; tervalo --pasi steps.gif --latime 640 --durata 500 homework.tervalo</translation>
-    </message>
-    <message>
         <source>Cu --pasi: pdf sau gif, cind numele nu il arata.</source>
         <translation>With --pasi: pdf or gif, when the name does not show it.</translation>
-    </message>
-    <message>
-        <source>Cu --pasi: latimea animatiei in pixeli (implicit 800).</source>
-        <translation>With --pasi: the width of the animation in pixels (800 by default).</translation>
     </message>
     <message>
         <source>Cu --pasi: cit sta un pas pe ecran, in milisecunde (implicit 700).</source>
@@ -2409,6 +2413,18 @@ Save it before closing?</translation>
     <message>
         <source>--pasi %1 este chiar exercitiul citit (%2): pasii l-ar inlocui. Alegeti alt nume; nu s-a scris nimic.</source>
         <translation>--pasi %1 is the very exercise being read (%2): the steps would replace it. Choose another name; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Exportul a fost intrerupt: fisierul %1 nu a fost scris.</source>
+        <translation>The export was interrupted: the file %1 was not written.</translation>
+    </message>
+    <message>
+        <source>Scrie toti pasii rularii in FISIER: diapozitive PDF (.pdf) sau animatie GIF (.gif); exercitiul este fisierul dat sau --cod. Pe un terminal arata pasul la care a ajuns; Ctrl+C il opreste fara sa lase vreun fisier. Iesire: 0 scris, 1 exercitiu necitit sau fisier nescris, 2 eroare de utilizare, 130 oprit cu Ctrl+C (143 cu SIGTERM). Exemple: tervalo --pasi pasi.pdf --cod L2-PX5UF; tervalo --pasi pasi.gif --latime 640 --durata 500 tema.tervalo</source>
+        <translation>Writes every step of the run to FISIER: PDF slides (.pdf) or a GIF animation (.gif); the exercise is the file given or --cod. On a terminal it shows the step it has reached; Ctrl+C stops it without leaving a file. Exit status: 0 written, 1 exercise unreadable or file not written, 2 usage error, 130 stopped by Ctrl+C (143 by SIGTERM). Examples: tervalo --pasi steps.pdf --cod L2-PX5UF; tervalo --pasi steps.gif --latime 640 --durata 500 homework.tervalo</translation>
+    </message>
+    <message>
+        <source>Cu --pasi: latimea animatiei in pixeli, de la 200 la 2000 (implicit 800).</source>
+        <translation>With --pasi: the width of the animation in pixels, 200 to 2000 (800 by default).</translation>
     </message>
 </context>
 <context>
