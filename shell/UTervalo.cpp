@@ -13,6 +13,7 @@
 #include "shell/ClassWork.h"
 #include "shell/CommandLine.h"
 #include "shell/ExerciseFiles.h"
+#include "shell/WindowlessCommand.h"
 #include "spanning/ULab_04.h"
 #include "traversal/ULab02_rez.h"
 #include "traversal/ULab_02.h"
@@ -606,6 +607,20 @@ void destroyTervaloWindows()
     fMain = nullptr;
 }
 
+namespace {
+
+// Qt aborts when it finds no display to open the windows on: one line
+// instead, that says so.
+bool hasDisplay(const QStringList &arguments)
+{
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return true;
+    return arguments.contains(QStringLiteral("-platform")) || arguments.contains(QStringLiteral("--platform"));
+}
+
+} // namespace
+
 int runTervalo(int argc, char **argv, const std::function<void()> &createWindows)
 {
     // Read before any window: what needs none answers without a display.
@@ -633,6 +648,16 @@ int runTervalo(int argc, char **argv, const std::function<void()> &createWindows
         // again, so that the options' own texts are translated.
         installTranslations(*core, commandLine.language().value_or(savedLanguage()));
         return CommandLine(arguments).answer();
+    }
+    if (!hasDisplay(arguments)) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Tervalo"));
+        installTranslations(core, commandLine.language().value_or(savedLanguage()));
+        printText(stderr, QCoreApplication::translate("shell::UTervalo",
+                                                      "%1: ferestrele cer un ecran grafic si nu este niciunul "
+                                                      "(DISPLAY si WAYLAND_DISPLAY nu sint date).\n")
+                              .arg(programName()));
+        return 1;
     }
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tervalo"));

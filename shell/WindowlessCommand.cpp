@@ -1,5 +1,7 @@
 #include "shell/WindowlessCommand.h"
 
+#include "platform/savefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +23,7 @@ int printResult(const QString &text)
         return 0;
     const int error = errno;
     return failure(QCoreApplication::translate("shell::WindowlessCommand", "iesirea standard nu a putut fi scrisa: %1")
-                       .arg(qt_error_string(error)));
+                       .arg(platform::systemReason(error)));
 }
 
 QString programName()

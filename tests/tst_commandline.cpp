@@ -608,6 +608,10 @@ void TestCommandLine::combinations_data()
             << QStringLiteral("--%1 %2--pasi.").arg(QLatin1String(option), only);
     QTest::newRow("--lucrarea with a code") << (code + QStringList{"--lucrarea", "2"}) << 2 << "--lucrarea " + only;
     QTest::newRow("--lucrarea with a file") << QStringList{"--lucrarea", "4", "lista.txt"} << 2 << "--lucrarea " + only;
+    // Windows with no display: said in one line, not Qt's abort.
+    QTest::newRow("a file to open, no display")
+        << QStringList{"tema.tervalo"} << 1 << "tervalo: ferestrele cer un ecran grafic si nu este niciunul";
+    QTest::newRow("a code to open, no display") << code << 1 << "ferestrele cer un ecran grafic";
     QTest::newRow("sheets and a check") << (sheets + check) << 2 << "--fise/--cheie si --verifica nu se dau impreuna";
     QTest::newRow("a check and steps") << (check + steps) << 2 << "--verifica si --pasi nu se dau impreuna";
     QTest::newRow("sheets with --rezultat")

@@ -2507,6 +2507,15 @@ Save it before closing?</translation>
     </message>
 </context>
 <context>
+    <name>shell::UTervalo</name>
+    <message>
+        <source>%1: ferestrele cer un ecran grafic si nu este niciunul (DISPLAY si WAYLAND_DISPLAY nu sint date).
+</source>
+        <translation>%1: the windows need a graphical display and there is none (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</translation>
+    </message>
+</context>
+<context>
     <name>shell::WindowlessCommand</name>
     <message>
         <source>%1: %2
