@@ -53,6 +53,8 @@ private slots:
     void largestInputSpansPages();
     void stepsReplayToTheirStates_data();
     void stepsReplayToTheirStates();
+    void wideCellsWrapInTheirColumn_data();
+    void wideCellsWrapInTheirColumn();
     void noInputSaysSo();
     void failedSaveLeavesNoFile();
     void dialogWorksByKeys();
@@ -873,6 +875,74 @@ void TestReport::stepsReplayToTheirStates()
     }
     QCOMPARE(replayed, order);
     QCOMPARE(waiting, QStringList());
+}
+
+void TestReport::wideCellsWrapInTheirColumn_data()
+{
+    QTest::addColumn<QStringList>("row");
+    const QString longOrder = numbers(1, 99).join(u' ');
+    QTest::newRow("one long cell") << QStringList{QStringLiteral("1"), longOrder, QStringLiteral("Corect!")};
+    QTest::newRow("two long cells") << QStringList{QStringLiteral("1"), longOrder, longOrder};
+    QTest::newRow("a line break") << QStringList{QStringLiteral("1"), QStringLiteral("sus\njos"), QStringLiteral("x")};
+}
+
+// A text wider than its column wraps inside it: every word printed, in its
+// column, and the next row under all of its lines.
+void TestReport::wideCellsWrapInTheirColumn()
+{
+    QFETCH(QStringList, row);
+    report::Report r;
+    const QStringList header{QStringLiteral("Nr."), QStringLiteral("Raspunsul"), QStringLiteral("Verdictul")};
+    const QStringList after{QStringLiteral("2"), QStringLiteral("capat"), QStringLiteral("final")};
+    report::Block table;
+    table.kind = report::Block::Kind::Table;
+    table.header = header;
+    table.rows = {row, after};
+    r.blocks << table;
+    const QString path = tmp->filePath(QStringLiteral("lat.pdf"));
+    report::writePdf(r, path);
+
+    QList<PdfWord> words;
+    for (const PdfWord &w : pdfWords(path))
+        if (w.page == 0)
+            words << w;
+    // The words in the order given among those within [left, right]; fewer
+    // when one is missing there.
+    const auto take = [&words](const QStringList &texts, double left, double right) {
+        QList<PdfWord> found;
+        qsizetype at = 0;
+        for (const QString &text : texts) {
+            while (at < words.size() &&
+                   (words[at].text != text || words[at].box.left() < left - 0.5 || words[at].box.right() > right + 0.5))
+                ++at;
+            if (at == words.size())
+                break;
+            found << words[at++];
+        }
+        return found;
+    };
+    const QList<PdfWord> heads = take(header, 0, 1e9);
+    QCOMPARE(heads.size(), header.size());
+    double rowBottom = 0;
+    for (qsizetype c = 0; c < row.size(); ++c) {
+        const QStringList texts = row[c].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const double right = c + 1 < heads.size() ? heads[c + 1].box.left() : 1e9;
+        const QList<PdfWord> cell = take(texts, heads[c].box.left(), right);
+        QVERIFY2(
+            cell.size() == texts.size(),
+            qPrintable(QStringLiteral("column %1: %2 of %3 words in it").arg(c).arg(cell.size()).arg(texts.size())));
+        for (const PdfWord &w : cell) {
+            QVERIFY(w.box.top() > heads[c].box.bottom());
+            rowBottom = std::max(rowBottom, w.box.bottom());
+        }
+    }
+    for (qsizetype c = 0; c < after.size(); ++c) {
+        const double right = c + 1 < heads.size() ? heads[c + 1].box.left() : 1e9;
+        const QList<PdfWord> next = take({after[c]}, heads[c].box.left(), right);
+        QCOMPARE(next.size(), 1);
+        for (const PdfWord &w : next)
+            QVERIFY2(w.box.top() > rowBottom, qPrintable(w.text));
+    }
 }
 
 #include "tst_report.moc"
