@@ -467,6 +467,9 @@ private:
     std::unique_ptr<QTextLayout> newLayout(const QString &text, const QFont &font) const
     {
         auto layout = std::make_unique<QTextLayout>(text, font, m_device);
+        // Keeps the shaped glyphs past endLayout() for the drawing, which
+        // would otherwise shape the text again.
+        layout->setCacheEnabled(true);
         QTextOption option(Qt::AlignLeft | Qt::AlignTop);
         option.setWrapMode(QTextOption::WordWrap);
         layout->setTextOption(option);
