@@ -19,8 +19,11 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <tuple>
 
 using platform::CellGrid;
@@ -135,9 +138,86 @@ Block stoppedAt(const platform::ConversionError &error)
                          .arg(error.message()));
 }
 
-void addWalk(Report &report, const traversal::Trace &trace, bool breadthFirst)
+// The signed entries of a change: "-3, +5".
+QString signedEntries(const QStringList &left, const QStringList &joined)
+{
+    QStringList texts;
+    for (const QString &text : left)
+        texts << u'-' + text;
+    for (const QString &text : joined)
+        texts << u'+' + text;
+    return texts.join(QStringLiteral(", "));
+}
+
+// What a step did to a stack or to the order: the entries taken off the top
+// (the topmost first), then those put on.
+QString topChange(const QStringList &before, const QStringList &after)
+{
+    qsizetype same = 0;
+    while (same < before.size() && same < after.size() && before[same] == after[same])
+        ++same;
+    QStringList left = before.mid(same);
+    std::reverse(left.begin(), left.end());
+    return signedEntries(left, after.mid(same));
+}
+
+// What a step did to a queue: the entries gone from its front, then those
+// that joined its back.
+QString queueChange(const QStringList &before, const QStringList &after)
+{
+    qsizetype gone = 0;
+    const auto staysAhead = [&](qsizetype k) {
+        if (before.size() - k > after.size())
+            return false;
+        for (qsizetype i = k; i < before.size(); ++i)
+            if (before[i] != after[i - k])
+                return false;
+        return true;
+    };
+    while (!staysAhead(gone))
+        ++gone;
+    return signedEntries(before.mid(0, gone), after.mid(before.size() - gone));
+}
+
+QStringList waiting(const traversal::Frame &frame, bool breadthFirst)
+{
+    return adjlist::numberTexts(breadthFirst ? frame.queue() : frame.stack);
+}
+
+// Every step as its own change of the stack or queue and of the order: a
+// row stays short however far the walk has gone, and the whole state is set
+// where a page goes on.
+void addSteps(Report &report, const traversal::Trace &trace, bool breadthFirst)
 {
     const traversal::Walk walk = breadthFirst ? traversal::Walk::BreadthFirst : traversal::Walk::DepthFirst;
+    const auto all = std::make_shared<const traversal::Frames>(trace, walk);
+    QList<QStringList> rows;
+    rows.reserve(all->size());
+    traversal::Frame before = all->first();
+    for (qsizetype i = 1; i < all->size(); ++i) {
+        const traversal::Frame f = all->at(i);
+        const QStringList was = waiting(before, breadthFirst), is = waiting(f, breadthFirst);
+        rows << QStringList{QString::number(i), f.vertex > 0 ? QString::number(f.vertex) : QString(),
+                            breadthFirst ? queueChange(was, is) : topChange(was, is), topChange(before.order, f.order)};
+        before = f;
+    }
+    Block steps = table({QCoreApplication::translate("report::LabReport", "Pasul"),
+                         QCoreApplication::translate("report::LabReport", "Virful"),
+                         breadthFirst ? QCoreApplication::translate("report::LabReport", "Coada")
+                                      : QCoreApplication::translate("report::LabReport", "Stiva"),
+                         QCoreApplication::translate("report::LabReport", "Ordinea")},
+                        rows);
+    steps.stateBefore = [all, walk](qsizetype row) {
+        const traversal::Frame f = all->at(row);
+        return QCoreApplication::translate("report::LabReport", "Inainte de pasul %1: %2; %3")
+            .arg(row + 1)
+            .arg(traversal::stripLine(f, walk), traversal::orderLine(f));
+    };
+    report.blocks << steps;
+}
+
+void addWalk(Report &report, const traversal::Trace &trace, bool breadthFirst)
+{
     report.picture = picture::walkPicture(trace, breadthFirst).picture;
     report.blocks << heading(QCoreApplication::translate("report::LabReport", "Rezultatul"));
     report.blocks << paragraph(QCoreApplication::translate("report::LabReport", "Ordinea de vizitare: ") +
@@ -145,19 +225,7 @@ void addWalk(Report &report, const traversal::Trace &trace, bool breadthFirst)
     if (trace.error)
         report.blocks << stoppedAt(*trace.error);
     report.blocks << heading(QCoreApplication::translate("report::LabReport", "Pasii algoritmului"));
-    const traversal::Frames all(trace, walk);
-    QList<QStringList> rows;
-    for (int i = 1; i < all.size(); ++i) {
-        const traversal::Frame f = all.at(i);
-        rows << QStringList{QString::number(i), f.vertex > 0 ? QString::number(f.vertex) : QString(),
-                            joined(breadthFirst ? f.queue() : f.stack), f.order.join(QStringLiteral(", "))};
-    }
-    report.blocks << table({QCoreApplication::translate("report::LabReport", "Pasul"),
-                            QCoreApplication::translate("report::LabReport", "Virful"),
-                            breadthFirst ? QCoreApplication::translate("report::LabReport", "Coada")
-                                         : QCoreApplication::translate("report::LabReport", "Stiva"),
-                            QCoreApplication::translate("report::LabReport", "Ordinea pina acum")},
-                           rows);
+    addSteps(report, trace, breadthFirst);
 }
 
 void addSpanning(Report &report, const spanning::Trace &trace)
@@ -358,6 +426,118 @@ QList<Block> inputBlocks(const exercise::Input &input)
 
 namespace {
 
+// Wider than any page, in device units: a line this wide never wraps.
+constexpr double kUnbounded = 1e6;
+
+// Lays the text out in lines no wider than `width`; its size.
+QSizeF layOut(QTextLayout &layout, double width)
+{
+    QSizeF size(0, 0);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, size.height()));
+        size = QSizeF(std::max(size.width(), line.naturalTextWidth()), size.height() + line.height());
+    }
+    layout.endLayout();
+    return size;
+}
+
+// A table cell's text, shaped once on the device: it gives the column its
+// width and the row its height, and is drawn from the same lines. Only a
+// text wider than its column is laid out again, wrapped to it.
+class CellText {
+public:
+    CellText(const QString &text, const QFont &font, const QPaintDevice *device) : m_device(device)
+    {
+        // The grid's cells may hold line breaks, which a layout keeps only
+        // as line separators.
+        QString shown = text;
+        shown.replace(u'\n', QChar::LineSeparator);
+        m_line = newLayout(shown, font);
+        m_natural = layOut(*m_line, kUnbounded);
+    }
+    double naturalWidth() const { return m_natural.width(); }
+    double height(double width) const { return laidTo(width).height; }
+    void draw(QPainter &painter, const QPointF &at, double width) const { laidTo(width).layout->draw(&painter, at); }
+
+private:
+    struct Laid {
+        const QTextLayout *layout;
+        double height;
+    };
+    std::unique_ptr<QTextLayout> newLayout(const QString &text, const QFont &font) const
+    {
+        auto layout = std::make_unique<QTextLayout>(text, font, m_device);
+        // Keeps the shaped glyphs past endLayout() for the drawing, which
+        // would otherwise shape the text again.
+        layout->setCacheEnabled(true);
+        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout->setTextOption(option);
+        return layout;
+    }
+    Laid laidTo(double width) const
+    {
+        if (width >= m_natural.width())
+            return {m_line.get(), m_natural.height()};
+        if (!m_wrapped)
+            m_wrapped = newLayout(m_line->text(), m_line->font());
+        if (m_wrappedWidth != width) {
+            m_wrappedHeight = layOut(*m_wrapped, width).height();
+            m_wrappedWidth = width;
+        }
+        return {m_wrapped.get(), m_wrappedHeight};
+    }
+
+    const QPaintDevice *m_device;
+    std::unique_ptr<QTextLayout> m_line;
+    QSizeF m_natural;
+    mutable std::unique_ptr<QTextLayout> m_wrapped;
+    mutable double m_wrappedWidth = -1;
+    mutable double m_wrappedHeight = 0;
+};
+
+// A table block with every cell's text shaped, the header as row -1.
+class LaidTable {
+public:
+    LaidTable(const Block &block, const QFont &body, const QFont &bold, const QPaintDevice *device)
+        : m_block(block), m_columns(block.header.size())
+    {
+        m_bodyHeight = QFontMetricsF(body, device).height();
+        m_headerHeight = QFontMetricsF(bold, device).height();
+        m_cells.reserve(std::size_t((block.rows.size() + 1) * m_columns));
+        for (qsizetype c = 0; c < m_columns; ++c)
+            m_cells.emplace_back(block.header[c], bold, device);
+        for (const QStringList &row : block.rows)
+            for (qsizetype c = 0; c < m_columns; ++c)
+                m_cells.emplace_back(row.value(c), body, device);
+    }
+    const Block &block() const { return m_block; }
+    qsizetype columns() const { return m_columns; }
+    qsizetype rows() const { return m_block.rows.size(); }
+    const CellText &cell(qsizetype row, qsizetype col) const
+    {
+        return m_cells[std::size_t((row + 1) * m_columns + col)];
+    }
+    // The text's height in the row's tallest cell, its columns `widths` wide
+    // inside their padding.
+    double textHeight(qsizetype row, const QList<double> &widths) const
+    {
+        double h = row < 0 ? m_headerHeight : m_bodyHeight;
+        for (qsizetype c = 0; c < m_columns; ++c)
+            h = std::max(h, cell(row, c).height(widths[c]));
+        return h;
+    }
+
+private:
+    const Block &m_block;
+    qsizetype m_columns;
+    std::vector<CellText> m_cells;
+    double m_bodyHeight = 0;
+    double m_headerHeight = 0;
+};
+
 // Lays blocks out down the pages of a device, in its own units.
 class Pager {
 public:
@@ -451,22 +631,27 @@ public:
         m_y += count * step + 8 * m_pt;
     }
 
-    void table(const QStringList &header, const QList<QStringList> &rows)
+    // Every cell of a table block shaped, for measuring and drawing it.
+    LaidTable lay(const Block &block) const { return LaidTable(block, font(9), font(9, true), &m_device); }
+
+    void table(const LaidTable &table)
     {
-        QList<double> widths = columnWidths(header, rows);
+        QList<double> widths = columnWidths(table);
         fitWidths(widths);
-        const double headerHeight = rowHeight(header, widths, true);
-        need(headerHeight + (rows.isEmpty() ? 0 : rowHeight(rows.first(), widths, false)));
-        drawRow(0, header, widths, true, headerHeight);
+        const double headerHeight = rowHeight(table, -1, widths);
+        need(headerHeight + (table.rows() == 0 ? 0 : rowHeight(table, 0, widths)));
+        drawRow(0, table, -1, widths, headerHeight);
         m_y += headerHeight;
-        for (const QStringList &row : rows) {
-            const double h = rowHeight(row, widths, false);
+        for (qsizetype r = 0; r < table.rows(); ++r) {
+            const double h = rowHeight(table, r, widths);
             if (m_y + h > m_bottom) {
                 newPage();
-                drawRow(0, header, widths, true, headerHeight);
+                if (table.block().stateBefore)
+                    stateLine(table.block().stateBefore(r));
+                drawRow(0, table, -1, widths, headerHeight);
                 m_y += headerHeight;
             }
-            drawRow(0, row, widths, false, h);
+            drawRow(0, table, r, widths, h);
             m_y += h;
         }
         m_y += 8 * m_pt;
@@ -475,40 +660,40 @@ public:
     // The table's rows shared out over `groups` tables side by side, each
     // with the header, the first ones a row longer where they do not share
     // out evenly; 0 when they do not fit across the page.
-    double tableHeight(const QStringList &header, const QList<QStringList> &rows, int groups) const
+    double tableHeight(const LaidTable &table, int groups) const
     {
-        QList<double> widths = columnWidths(header, rows);
+        QList<double> widths = columnWidths(table);
         if (groups <= 1) {
             fitWidths(widths);
-            return groupHeight(header, rows, widths, 0, rows.size()) + 8 * m_pt;
+            return groupHeight(table, widths, 0, table.rows()) + 8 * m_pt;
         }
         if (!fitsAcross(widths, groups))
             return 0;
         double tallest = 0;
         for (int g = 0; g < groups; ++g)
-            tallest = qMax(tallest, groupHeight(header, rows, widths, firstRow(rows.size(), groups, g),
-                                                firstRow(rows.size(), groups, g + 1)));
+            tallest = qMax(tallest, groupHeight(table, widths, firstRow(table.rows(), groups, g),
+                                                firstRow(table.rows(), groups, g + 1)));
         return tallest + 8 * m_pt;
     }
     // Drawn as tableHeight measures it, on the page as it stands.
-    void tableInGroups(const QStringList &header, const QList<QStringList> &rows, int groups)
+    void tableInGroups(const LaidTable &table, int groups)
     {
         if (groups <= 1) {
-            table(header, rows);
+            this->table(table);
             return;
         }
-        const QList<double> widths = columnWidths(header, rows);
-        const double headerHeight = rowHeight(header, widths, true);
+        const QList<double> widths = columnWidths(table);
+        const double headerHeight = rowHeight(table, -1, widths);
         const double top = m_y;
         double bottom = top;
         for (int g = 0; g < groups; ++g) {
             const double x = g * (sum(widths) + kGroupGap * m_pt);
             m_y = top;
-            drawRow(x, header, widths, true, headerHeight);
+            drawRow(x, table, -1, widths, headerHeight);
             m_y += headerHeight;
-            for (qsizetype r = firstRow(rows.size(), groups, g); r < firstRow(rows.size(), groups, g + 1); ++r) {
-                const double h = rowHeight(rows[r], widths, false);
-                drawRow(x, rows[r], widths, false, h);
+            for (qsizetype r = firstRow(table.rows(), groups, g); r < firstRow(table.rows(), groups, g + 1); ++r) {
+                const double h = rowHeight(table, r, widths);
+                drawRow(x, table, r, widths, h);
                 m_y += h;
             }
             bottom = qMax(bottom, m_y);
@@ -516,11 +701,11 @@ public:
         m_y = bottom + 8 * m_pt;
     }
     // The most tables side by side that the rows give and the page holds.
-    int mostGroups(const QStringList &header, const QList<QStringList> &rows) const
+    int mostGroups(const LaidTable &table) const
     {
-        const QList<double> widths = columnWidths(header, rows);
+        const QList<double> widths = columnWidths(table);
         int groups = 1;
-        while (groups < rows.size() && fitsAcross(widths, groups + 1))
+        while (groups < table.rows() && fitsAcross(widths, groups + 1))
             ++groups;
         return groups;
     }
@@ -549,17 +734,14 @@ private:
     }
 
     // Each column's natural width.
-    QList<double> columnWidths(const QStringList &header, const QList<QStringList> &rows) const
+    QList<double> columnWidths(const LaidTable &table) const
     {
-        const QFontMetricsF body = metrics(font(9));
-        const QFontMetricsF bold = metrics(font(9, true));
         const double pad = kCellPad * m_pt;
-        QList<double> widths(header.size(), 0);
-        for (qsizetype c = 0; c < header.size(); ++c) {
+        QList<double> widths(table.columns(), 0);
+        for (qsizetype c = 0; c < table.columns(); ++c) {
             // A point to spare, so that rounding never wraps a text that fits.
-            widths[c] = bold.horizontalAdvance(header[c]) + 2 * pad + m_pt;
-            for (const QStringList &row : rows)
-                widths[c] = qMax(widths[c], body.horizontalAdvance(row.value(c)) + 2 * pad + m_pt);
+            for (qsizetype r = -1; r < table.rows(); ++r)
+                widths[c] = qMax(widths[c], table.cell(r, c).naturalWidth() + 2 * pad + m_pt);
         }
         return widths;
     }
@@ -567,39 +749,50 @@ private:
     {
         return groups * sum(widths) + (groups - 1) * kGroupGap * m_pt <= m_width;
     }
-    double rowHeight(const QStringList &cells, const QList<double> &widths, bool isHeader) const
+    // The widths inside the cells' padding.
+    QList<double> innerWidths(const QList<double> &widths) const
     {
-        const QFontMetricsF fm = metrics(font(9, isHeader));
-        const double pad = kCellPad * m_pt;
-        double h = fm.height();
-        for (qsizetype c = 0; c < widths.size(); ++c)
-            h = qMax(
-                h, fm.boundingRect(QRectF(0, 0, widths[c] - 2 * pad, 1e9), Qt::TextWordWrap, cells.value(c)).height());
-        return h + 2 * pad;
+        QList<double> inner = widths;
+        for (double &w : inner)
+            w -= 2 * kCellPad * m_pt;
+        return inner;
     }
-    double groupHeight(const QStringList &header, const QList<QStringList> &rows, const QList<double> &widths,
-                       qsizetype first, qsizetype end) const
+    // Row -1 is the header.
+    double rowHeight(const LaidTable &table, qsizetype row, const QList<double> &widths) const
     {
-        double h = rowHeight(header, widths, true);
+        return table.textHeight(row, innerWidths(widths)) + 2 * kCellPad * m_pt;
+    }
+    double groupHeight(const LaidTable &table, const QList<double> &widths, qsizetype first, qsizetype end) const
+    {
+        double h = rowHeight(table, -1, widths);
         for (qsizetype r = first; r < end; ++r)
-            h += rowHeight(rows[r], widths, false);
+            h += rowHeight(table, r, widths);
         return h;
     }
-    // One row at x, from the current y.
-    void drawRow(double x, const QStringList &cells, const QList<double> &widths, bool isHeader, double h)
+    // One row at x, from the current y; row -1 is the header.
+    void drawRow(double x, const LaidTable &table, qsizetype row, const QList<double> &widths, double h)
     {
+        const bool isHeader = row < 0;
         const double pad = kCellPad * m_pt;
-        m_painter.setFont(font(9, isHeader));
         for (qsizetype c = 0; c < widths.size(); ++c) {
             const QRectF cell(x, m_y, widths[c], h);
             if (isHeader)
                 m_painter.fillRect(cell, printColours().tableHeader);
             m_painter.setPen(QPen(printColours().pageText, 0.5 * m_pt));
             m_painter.drawRect(cell);
-            m_painter.drawText(cell.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                               cells.value(c));
+            table.cell(row, c).draw(m_painter, cell.topLeft() + QPointF(pad, pad), widths[c] - 2 * pad);
             x += widths[c];
         }
+    }
+    // The whole state over a table's repeated header, across the page.
+    void stateLine(const QString &text)
+    {
+        QFont f = font(9);
+        f.setItalic(true);
+        const CellText state(text, f, &m_device);
+        m_painter.setPen(printColours().pageText);
+        state.draw(m_painter, QPointF(0, m_y), m_width);
+        m_y += state.height(m_width) + 3 * m_pt;
     }
 
     void measurePage()
@@ -902,6 +1095,23 @@ constexpr double kGoodScale = 8.0 / picture::GraphvizLayout::kNodeFontSize;
 constexpr double kNaturalScale = 1.0;
 constexpr int kRoomLines[] = {8, 6, 4}; // the answer's ruled lines, most first
 
+// The report's tables, each shaped once for all the fitting and drawing;
+// none for a block that is no table.
+using Tables = std::vector<std::optional<LaidTable>>;
+
+Tables layTables(const Pager &pager, const Report &report)
+{
+    Tables tables;
+    tables.reserve(std::size_t(report.blocks.size()));
+    for (const Block &block : report.blocks) {
+        if (block.kind == Block::Kind::Table)
+            tables.emplace_back(pager.lay(block));
+        else
+            tables.emplace_back();
+    }
+    return tables;
+}
+
 double captionHeight(const Pager &pager)
 {
     return pager.metrics(pager.font(12, true)).height() + 4 * pager.pt();
@@ -909,10 +1119,11 @@ double captionHeight(const Pager &pager)
 
 // The height of the blocks, the input's tables set `groups` side by side and
 // the answer's room `lines` high; 0 when the tables do not fit across.
-double blocksHeight(const Pager &pager, const Report &report, int groups, int lines)
+double blocksHeight(const Pager &pager, const Report &report, const Tables &tables, int groups, int lines)
 {
     double total = 0;
-    for (const Block &block : report.blocks) {
+    for (qsizetype i = 0; i < report.blocks.size(); ++i) {
+        const Block &block = report.blocks[i];
         switch (block.kind) {
         case Block::Kind::Heading:
             total += pager.textHeight(block.text, pager.font(12, true), 4);
@@ -921,7 +1132,7 @@ double blocksHeight(const Pager &pager, const Report &report, int groups, int li
             total += pager.textHeight(block.text, pager.font(10), 8);
             break;
         case Block::Kind::Table: {
-            const double h = pager.tableHeight(block.header, block.rows, groups);
+            const double h = pager.tableHeight(*tables[std::size_t(i)], groups);
             if (h <= 0)
                 return 0;
             total += h;
@@ -935,12 +1146,12 @@ double blocksHeight(const Pager &pager, const Report &report, int groups, int li
     return total;
 }
 
-int mostGroups(const Pager &pager, const Report &report)
+int mostGroups(const Pager &pager, const Tables &tables)
 {
     int most = 1;
-    for (const Block &block : report.blocks)
-        if (block.kind == Block::Kind::Table)
-            most = std::max(most, pager.mostGroups(block.header, block.rows));
+    for (const std::optional<LaidTable> &table : tables)
+        if (table)
+            most = std::max(most, pager.mostGroups(*table));
     return most;
 }
 
@@ -958,19 +1169,19 @@ double fittedScale(const Pager &pager, const Report &report, const picture::Layo
 // The arrangements in the order a reader likes them: the most room for the
 // answer, the picture upright, the table in one column. The first whose
 // picture comes out at a good size wins; failing that, the largest picture.
-SheetFit fitUnderHeader(const Pager &pager, const Report &report)
+SheetFit fitUnderHeader(const Pager &pager, const Report &report, const Tables &tables)
 {
     const bool hasPicture = report.hasInput && !report.picture.vertices.isEmpty();
     const double room = pager.room();
     const picture::Layout turned = turnedLayout(report.layout);
-    const int groupsMost = mostGroups(pager, report);
+    const int groupsMost = mostGroups(pager, tables);
     SheetFit best;
     for (int lines : kRoomLines) {
         for (bool turn : {false, true}) {
             if (turn && !hasPicture)
                 continue;
             for (int groups = 1; groups <= groupsMost; ++groups) {
-                const double blocks = blocksHeight(pager, report, groups, lines);
+                const double blocks = blocksHeight(pager, report, tables, groups, lines);
                 if (blocks <= 0 || blocks > room)
                     continue;
                 SheetFit fit{true, 0, turn, groups, lines};
@@ -1010,9 +1221,10 @@ void paintSheetPicture(Pager &pager, QPainter &painter, const Report &report, co
     pager.advance(size.height() * pt + 10 * pt);
 }
 
-void paintSheetBlocks(Pager &pager, QPainter &painter, const Report &report, const SheetFit &fit)
+void paintSheetBlocks(Pager &pager, QPainter &painter, const Report &report, const Tables &tables, const SheetFit &fit)
 {
-    for (const Block &block : report.blocks) {
+    for (qsizetype i = 0; i < report.blocks.size(); ++i) {
+        const Block &block = report.blocks[i];
         painter.setPen(printColours().pageText);
         switch (block.kind) {
         case Block::Kind::Heading:
@@ -1022,7 +1234,7 @@ void paintSheetBlocks(Pager &pager, QPainter &painter, const Report &report, con
             pager.text(block.text, pager.font(10), 8);
             break;
         case Block::Kind::Table:
-            pager.tableInGroups(block.header, block.rows, fit.groups);
+            pager.tableInGroups(*tables[std::size_t(i)], fit.groups);
             break;
         case Block::Kind::Room:
             pager.ruled(fit.lines);
@@ -1063,12 +1275,13 @@ void paintOne(Pager &pager, QPainter &painter, const Report &report)
     const double pt = pager.pt();
     pager.setFootnote(report.footnote);
     paintHeader(pager, painter, report);
+    const Tables tables = layTables(pager, report);
     if (report.onePage) {
-        const SheetFit fit = fitUnderHeader(pager, report);
+        const SheetFit fit = fitUnderHeader(pager, report, tables);
         if (fit.fits) {
             if (report.hasInput && !report.picture.vertices.isEmpty())
                 paintSheetPicture(pager, painter, report, fit);
-            paintSheetBlocks(pager, painter, report, fit);
+            paintSheetBlocks(pager, painter, report, tables, fit);
             return;
         }
     }
@@ -1076,7 +1289,8 @@ void paintOne(Pager &pager, QPainter &painter, const Report &report)
     const bool hasPicture = report.hasInput && !report.picture.vertices.isEmpty();
     const bool pictureAtEnd = hasPicture && !paintPictureInFlow(pager, painter, report);
 
-    for (const Block &block : report.blocks) {
+    for (qsizetype i = 0; i < report.blocks.size(); ++i) {
+        const Block &block = report.blocks[i];
         painter.setPen(printColours().pageText);
         switch (block.kind) {
         case Block::Kind::Heading:
@@ -1088,7 +1302,7 @@ void paintOne(Pager &pager, QPainter &painter, const Report &report)
             pager.text(block.text, pager.font(10), 8);
             break;
         case Block::Kind::Table:
-            pager.table(block.header, block.rows);
+            pager.table(*tables[std::size_t(i)]);
             break;
         case Block::Kind::Room:
             pager.ruled(block.lines);
@@ -1122,7 +1336,7 @@ SheetFit fitSheet(const Report &report)
     QPainter painter(&writer);
     Pager pager(writer, painter);
     paintHeader(pager, painter, report);
-    return fitUnderHeader(pager, report);
+    return fitUnderHeader(pager, report, layTables(pager, report));
 }
 
 double legibleScale(const picture::Picture &picture)

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QPagedPaintDevice;
 
@@ -36,6 +37,9 @@ struct Block {
     QStringList header;
     QList<QStringList> rows;
     int lines = 0;
+    // A table whose rows are the changes of a state: the whole state before
+    // row r, set under the header where a page goes on with row r.
+    std::function<QString(qsizetype row)> stateBefore = nullptr;
 };
 
 struct Report {

@@ -2,6 +2,7 @@
 // pdftotext and compared with what the exercise windows show; its pages; a
 // failed save; the print dialog through the modal seam.
 #include "adjlist/AdjListLab.h"
+#include "adjlist/Prediction.h"
 #include "picture/GraphvizLayout.h"
 #include "picture/PictureWindow.h"
 #include "platform/application.h"
@@ -11,6 +12,7 @@
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"
 #include "support/TestSupport.h"
+#include "traversal/TraversalSteps.h"
 #include "traversal/ULab02_rez.h"
 #include "traversal/ULab_02.h"
 #include "traversal/ULab_03.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -30,6 +33,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 using namespace representations;
@@ -47,6 +51,10 @@ private slots:
     void pdfHoldsTheExercise_data();
     void pdfHoldsTheExercise();
     void largestInputSpansPages();
+    void stepsReplayToTheirStates_data();
+    void stepsReplayToTheirStates();
+    void wideCellsWrapInTheirColumn_data();
+    void wideCellsWrapInTheirColumn();
     void noInputSaysSo();
     void failedSaveLeavesNoFile();
     void dialogWorksByKeys();
@@ -236,8 +244,8 @@ void TestReport::pdfHoldsTheExercise()
                 order << fLab02rez->StrGrid1->cell(c, 0);
             QVERIFY(order.size() > 3);
             expected << QStringLiteral("Ordinea de vizitare: ") + order.join(u' ');
-            expected << (lab == 2 ? QStringLiteral("Pasul Virful Stiva Ordinea pina acum")
-                                  : QStringLiteral("Pasul Virful Coada Ordinea pina acum"));
+            expected << (lab == 2 ? QStringLiteral("Pasul Virful Stiva Ordinea")
+                                  : QStringLiteral("Pasul Virful Coada Ordinea"));
         }
         fLab02rez->hide();
     }
@@ -276,7 +284,7 @@ void TestReport::largestInputSpansPages()
     for (int i = 0; i < pages.size(); ++i) {
         QVERIFY(pages[i].contains(QStringLiteral("Pagina %1").arg(i + 1)));
         // A page of a table begins with its header again.
-        if (pages[i].contains(QStringLiteral("Pasul Virful Stiva Ordinea pina acum")))
+        if (pages[i].contains(QStringLiteral("Pasul Virful Stiva Ordinea")))
             ++stepsHeaders;
     }
     QVERIFY(stepsHeaders >= 2);
@@ -286,7 +294,7 @@ void TestReport::largestInputSpansPages()
     QVERIFY(lines.contains(QStringLiteral("Virful Lista de adiacenta")));
     int steps = 0;
     for (const QString &line : lines)
-        if (QRegularExpression(QStringLiteral("^\\d+ \\d+ [\\d, ]+$")).match(line).hasMatch())
+        if (QRegularExpression(QStringLiteral("^\\d+ \\d+( [+-]\\d+,?)*$")).match(line).hasMatch())
             ++steps;
     QVERIFY(steps > 99);
 }
@@ -410,7 +418,7 @@ void TestReport::printGoesThroughTheSeam()
     QCOMPARE(session->ui.saveDialogs, 0);
     const QStringList lines = allLines(pdfPages(path));
     QVERIFY(lines.contains(fLab03->Label7->text()));
-    QVERIFY(lines.contains(QStringLiteral("Pasul Virful Coada Ordinea pina acum")));
+    QVERIFY(lines.contains(QStringLiteral("Pasul Virful Coada Ordinea")));
 }
 
 namespace {
@@ -737,4 +745,207 @@ void TestReport::reportDrawsTheWindowsGraph()
 }
 
 QTEST_MAIN(TestReport)
+namespace {
+
+// The steps table read back from the PDF: each row's cells by the header's
+// columns, and the state line printed over each page's header, by the
+// number of the step it comes before.
+struct StepsTable {
+    QList<QStringList> rows;
+    QMap<int, QString> states;
+    QList<int> pagesWithHeader;
+};
+
+StepsTable readSteps(const QList<PdfWord> &words, const QString &waitingHeader)
+{
+    StepsTable table;
+    QMap<int, QList<PdfWord>> byPage;
+    for (const PdfWord &w : words)
+        byPage[w.page] << w;
+    for (auto page = byPage.cbegin(); page != byPage.cend(); ++page) {
+        // The words on one line share their top.
+        QMap<double, QList<PdfWord>> lines;
+        for (const PdfWord &w : page.value())
+            lines[std::round(w.box.top() * 4) / 4] << w;
+        QList<double> columns;
+        QString state;
+        for (auto line = lines.cbegin(); line != lines.cend(); ++line) {
+            QStringList texts;
+            for (const PdfWord &w : line.value())
+                texts << w.text;
+            if (columns.isEmpty()) {
+                if (texts == QStringList{QStringLiteral("Pasul"), QStringLiteral("Virful"), waitingHeader,
+                                         QStringLiteral("Ordinea")}) {
+                    for (const PdfWord &w : line.value())
+                        columns << w.box.left();
+                    table.pagesWithHeader << page.key();
+                } else if (texts.first() == u"Inainte" || !state.isEmpty()) {
+                    state += (state.isEmpty() ? QString() : QStringLiteral(" ")) + texts.join(u' ');
+                }
+                continue;
+            }
+            QStringList cells(columns.size());
+            for (const PdfWord &w : line.value()) {
+                qsizetype c = columns.size() - 1;
+                while (c > 0 && w.box.left() < columns[c] - 1)
+                    --c;
+                cells[c] += (cells[c].isEmpty() ? QString() : QStringLiteral(" ")) + w.text;
+            }
+            bool isStep = false;
+            const int step = cells[0].toInt(&isStep);
+            if (!isStep)
+                break;
+            if (!state.isEmpty())
+                table.states.insert(step, state);
+            state.clear();
+            table.rows << cells;
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+void TestReport::stepsReplayToTheirStates_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<QString>("lists");
+    QTest::newRow("lab 2, chain of 99") << 2 << chainLists(99);
+    QTest::newRow("lab 3, chain of 99") << 3 << chainLists(99);
+    QTest::newRow("lab 2, broad tree") << 2 << wideTreeLists();
+    QTest::newRow("lab 3, broad tree") << 3 << wideTreeLists();
+    QTest::newRow("lab 2, example") << 2 << QString();
+}
+
+// Each step row holds only what the step changed; played from the start,
+// the changes give the whole state printed where a page goes on, and at the
+// end the visiting order of the result window.
+void TestReport::stepsReplayToTheirStates()
+{
+    QFETCH(int, lab);
+    QFETCH(QString, lists);
+    TAdjListLab *w = listLab(lab);
+    platform::bringToFront(w);
+    click(w->btnData);
+    if (!lists.isEmpty())
+        setLists(*w->StrGrid1->gridModel(), lists);
+    click(w->btnRez);
+    QStringList order;
+    for (int c = 0; c < 99 && !fLab02rez->StrGrid1->cell(c, 0).isEmpty(); ++c)
+        order << fLab02rez->StrGrid1->cell(c, 0);
+    fLab02rez->hide();
+    const traversal::Walk walk = lab == 2 ? traversal::Walk::DepthFirst : traversal::Walk::BreadthFirst;
+    const qsizetype stepCount = traversal::Frames(*exercise::Exercise::of(w)->lastRun().walk, walk).size() - 1;
+    session->ui.clear();
+    answerReport(session->ui, QStringLiteral("Ana"), QStringLiteral("A-1"));
+    const QString path = tmp->filePath(QStringLiteral("pasi.pdf"));
+    session->ui.saveAnswers << path;
+    reportFrom(w);
+    QCOMPARE(session->ui.errors(), QStringList());
+
+    const QString waitingHeader = lab == 2 ? QStringLiteral("Stiva") : QStringLiteral("Coada");
+    const StepsTable table = readSteps(pdfWords(path), waitingHeader);
+    QCOMPARE(table.rows.size(), stepCount);
+    // A page that goes on with the table says where the walk stands.
+    QCOMPARE(table.states.size(), table.pagesWithHeader.size() - 1);
+    QStringList waiting, replayed;
+    for (qsizetype i = 0; i < table.rows.size(); ++i) {
+        const QStringList &row = table.rows[i];
+        QCOMPARE(row[0], QString::number(i + 1));
+        const int step = int(i + 1);
+        if (table.states.contains(step)) {
+            const QString expected = QStringLiteral("Inainte de pasul %1: %2; %3")
+                                         .arg(step)
+                                         .arg(adjlist::stripLine(waitingHeader + u':', waiting),
+                                              adjlist::stripLine(QStringLiteral("Ordinea:"), replayed));
+            QCOMPARE(table.states.value(step), expected);
+        }
+        for (int col : {2, 3}) {
+            QStringList &list = col == 2 ? waiting : replayed;
+            const bool fromFront = col == 2 && lab == 3;
+            for (QString change : row[col].split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+                const QString vertex = change.mid(1);
+                if (change.startsWith(u'+')) {
+                    list << vertex;
+                    continue;
+                }
+                QVERIFY2(change.startsWith(u'-') && !list.isEmpty() &&
+                             (fromFront ? list.first() : list.last()) == vertex,
+                         qPrintable(QStringLiteral("step %1: %2 from %3").arg(step).arg(change, list.join(u' '))));
+                fromFront ? list.removeFirst() : list.removeLast();
+            }
+        }
+    }
+    QCOMPARE(replayed, order);
+    QCOMPARE(waiting, QStringList());
+}
+
+void TestReport::wideCellsWrapInTheirColumn_data()
+{
+    QTest::addColumn<QStringList>("row");
+    const QString longOrder = numbers(1, 99).join(u' ');
+    QTest::newRow("one long cell") << QStringList{QStringLiteral("1"), longOrder, QStringLiteral("Corect!")};
+    QTest::newRow("two long cells") << QStringList{QStringLiteral("1"), longOrder, longOrder};
+    QTest::newRow("a line break") << QStringList{QStringLiteral("1"), QStringLiteral("sus\njos"), QStringLiteral("x")};
+}
+
+// A text wider than its column wraps inside it: every word printed, in its
+// column, and the next row under all of its lines.
+void TestReport::wideCellsWrapInTheirColumn()
+{
+    QFETCH(QStringList, row);
+    report::Report r;
+    const QStringList header{QStringLiteral("Nr."), QStringLiteral("Raspunsul"), QStringLiteral("Verdictul")};
+    const QStringList after{QStringLiteral("2"), QStringLiteral("capat"), QStringLiteral("final")};
+    report::Block table;
+    table.kind = report::Block::Kind::Table;
+    table.header = header;
+    table.rows = {row, after};
+    r.blocks << table;
+    const QString path = tmp->filePath(QStringLiteral("lat.pdf"));
+    report::writePdf(r, path);
+
+    QList<PdfWord> words;
+    for (const PdfWord &w : pdfWords(path))
+        if (w.page == 0)
+            words << w;
+    // The words in the order given among those within [left, right]; fewer
+    // when one is missing there.
+    const auto take = [&words](const QStringList &texts, double left, double right) {
+        QList<PdfWord> found;
+        qsizetype at = 0;
+        for (const QString &text : texts) {
+            while (at < words.size() &&
+                   (words[at].text != text || words[at].box.left() < left - 0.5 || words[at].box.right() > right + 0.5))
+                ++at;
+            if (at == words.size())
+                break;
+            found << words[at++];
+        }
+        return found;
+    };
+    const QList<PdfWord> heads = take(header, 0, 1e9);
+    QCOMPARE(heads.size(), header.size());
+    double rowBottom = 0;
+    for (qsizetype c = 0; c < row.size(); ++c) {
+        const QStringList texts = row[c].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const double right = c + 1 < heads.size() ? heads[c + 1].box.left() : 1e9;
+        const QList<PdfWord> cell = take(texts, heads[c].box.left(), right);
+        QVERIFY2(
+            cell.size() == texts.size(),
+            qPrintable(QStringLiteral("column %1: %2 of %3 words in it").arg(c).arg(cell.size()).arg(texts.size())));
+        for (const PdfWord &w : cell) {
+            QVERIFY(w.box.top() > heads[c].box.bottom());
+            rowBottom = std::max(rowBottom, w.box.bottom());
+        }
+    }
+    for (qsizetype c = 0; c < after.size(); ++c) {
+        const double right = c + 1 < heads.size() ? heads[c + 1].box.left() : 1e9;
+        const QList<PdfWord> next = take({after[c]}, heads[c].box.left(), right);
+        QCOMPARE(next.size(), 1);
+        for (const PdfWord &w : next)
+            QVERIFY2(w.box.top() > rowBottom, qPrintable(w.text));
+    }
+}
+
 #include "tst_report.moc"

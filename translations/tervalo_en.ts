@@ -1656,10 +1656,6 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
         <translation>Stack</translation>
     </message>
     <message>
-        <source>Ordinea pina acum</source>
-        <translation>Order so far</translation>
-    </message>
-    <message>
         <source>Arborele pastrat</source>
         <translation>The tree kept</translation>
     </message>
@@ -1778,6 +1774,14 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     <message>
         <source>Muchiile arborelui, in ordinea adaugarii: </source>
         <translation>Edges of the tree, in the order they were added: </translation>
+    </message>
+    <message>
+        <source>Ordinea</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Inainte de pasul %1: %2; %3</source>
+        <translation>Before step %1: %2; %3</translation>
     </message>
 </context>
 <context>
