@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <functional>
 #include <optional>
 
 namespace shell {
@@ -224,16 +225,22 @@ int runSteps(const QCommandLineParser &parser, QTextStream &messages)
     return exportStepsCommand(options, messages);
 }
 
+// The command's messages gathered while it runs, then printed with its status.
+int withMessages(const std::function<int(QTextStream &)> &run)
+{
+    QString text;
+    QTextStream messages(&text);
+    const int status = run(messages);
+    messages.flush();
+    printMessages(text, status);
+    return status;
+}
+
 } // namespace
 
 int exportStepsCommand(const StepsCommandOptions &options)
 {
-    QString text;
-    QTextStream messages(&text);
-    const int status = exportStepsCommand(options, messages);
-    messages.flush();
-    printMessages(text, status);
-    return status;
+    return withMessages([&](QTextStream &messages) { return exportStepsCommand(options, messages); });
 }
 
 WindowlessCommand stepsCommand()
@@ -267,12 +274,7 @@ WindowlessCommand stepsCommand()
     command.takesFiles = true;
     command.isAsked = [](const QCommandLineParser &parser) { return parser.isSet(QStringLiteral("pasi")); };
     command.run = [](const QCommandLineParser &parser) {
-        QString text;
-        QTextStream messages(&text);
-        const int status = runSteps(parser, messages);
-        messages.flush();
-        printMessages(text, status);
-        return status;
+        return withMessages([&](QTextStream &messages) { return runSteps(parser, messages); });
     };
     return command;
 }
