@@ -217,36 +217,38 @@ void TestPicture::childrenFollowTheirList_data()
 void TestPicture::childrenFollowTheirList()
 {
     QFETCH(QString, lists);
+    QFETCH(QString, hung);
     const Picture p = treePicture(listGrid(lists)).picture;
     QVERIFY(p.edges.size() >= 5);
-    const Layout l = GraphvizLayout::layout(p);
-    QVERIFY(l.ok);
-    const QString wrong = childrenOutOfOrder(p, l);
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    // And under the vertex whose list names them, whatever arc points back.
-    QFETCH(QString, hung);
-    for (const QString &pair : hung.split(u' ')) {
-        const QStringList ends = pair.split(u'>');
-        const auto at = [&](const QString &name) {
-            return l
-                .nodes[int(std::find_if(p.vertices.cbegin(), p.vertices.cend(),
-                                        [&](const Vertex &v) { return v.name == name; }) -
-                           p.vertices.cbegin())]
-                .centre;
-        };
-        QVERIFY2(at(ends[0]).y() < at(ends[1]).y(), qPrintable(pair));
+    const auto at = [&](const Layout &l, const QString &name) {
+        const auto v = std::find_if(p.vertices.cbegin(), p.vertices.cend(),
+                                    [&](const Vertex &vertex) { return vertex.name == name; });
+        return l.nodes[int(v - p.vertices.cbegin())].centre;
+    };
+    // Dot as a small tree gets it, and dot on the trees as a tree with many
+    // more arcs than it gets.
+    for (Engine engine : {Engine::Auto, Engine::Ranked}) {
+        const Layout l = GraphvizLayout::layout(p, engine);
+        QVERIFY(l.ok);
+        const QString wrong = childrenOutOfOrder(p, l);
+        QVERIFY2(wrong.isEmpty(), qPrintable(l.engine + QStringLiteral(": ") + wrong));
+        // And under the vertex whose list names them, whatever arc points back.
+        for (const QString &pair : hung.split(u' ')) {
+            const QStringList ends = pair.split(u'>');
+            QVERIFY2(at(l, ends[0]).y() < at(l, ends[1]).y(), qPrintable(l.engine + QStringLiteral(": ") + pair));
+        }
     }
 }
 
-// Every size the exercise codes of labs 2 and 3 come in, many codes each: the
-// picture the window, the sheets and the slides lay out.
+// 200 codes of labs 2 and 3 at every size they come in: the picture that the
+// window, the sheets, the report and the slides lay out.
 void TestPicture::generatedChildrenFollowTheirLists()
 {
-    int pictures = 0;
     for (int lab : {2, 3}) {
         const classwork::SizeRange sizes = classwork::sizeRange(lab);
+        QVERIFY(sizes.min >= 1 && sizes.max > sizes.min);
         for (int size = sizes.min; size <= sizes.max; ++size) {
-            for (quint32 seed = 0; seed < 200; seed += 10) {
+            for (quint32 seed = 0; seed < 200; ++seed) {
                 const classwork::Code code{lab, size, seed * 137 + quint32(size)};
                 const Picture p = exercisePicture(classwork::inputOfCode(code), {}).picture;
                 QCOMPARE(p.vertices.size(), size);
@@ -254,11 +256,9 @@ void TestPicture::generatedChildrenFollowTheirLists()
                 QVERIFY(l.ok);
                 const QString wrong = childrenOutOfOrder(p, l);
                 QVERIFY2(wrong.isEmpty(), qPrintable(classwork::formatCode(code) + QStringLiteral(" draws ") + wrong));
-                ++pictures;
             }
         }
     }
-    QVERIFY(pictures > 400);
 }
 
 void TestPicture::ranksAreRows_data()
