@@ -567,9 +567,12 @@ GraphvizLayout::Engine GraphvizLayout::chooseEngine(const Picture &picture)
     for (const Edge &e : picture.edges)
         usable += isValidVertex(picture, e.from) && isValidVertex(picture, e.to);
     const qsizetype beyondForest = usable - (picture.vertices.size() - u.componentCount);
-    if (beyondForest <= kDotExtraEdges)
-        return Engine::Dot;
-    return hasOrder(picture) ? Engine::Ranked : Engine::Sfdp;
+    // With a root or ranks, dot keeps a vertex's children in the order of
+    // its edges only while no other edge pulls at them: past the trees, the
+    // trees alone place the vertices.
+    if (hasOrder(picture))
+        return beyondForest == 0 ? Engine::Dot : Engine::Ranked;
+    return beyondForest <= kDotExtraEdges ? Engine::Dot : Engine::Sfdp;
 }
 
 QString GraphvizLayout::engineName(Engine engine)

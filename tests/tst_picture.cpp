@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/exceptions.h"
 #include "support/GraphText.h"
+#include "support/RandomGrids.h"
 #include "support/SamplePictures.h"
 #include "support/TestSupport.h"
 #include "traversal/Traversals.h"
@@ -39,6 +40,7 @@ private slots:
     void childrenFollowTheirList_data();
     void childrenFollowTheirList();
     void generatedChildrenFollowTheirLists();
+    void typedChildrenFollowTheirLists();
     void ranksAreRows_data();
     void ranksAreRows();
     void loopsAndParallelEdgesAreDistinct_data();
@@ -225,8 +227,8 @@ void TestPicture::childrenFollowTheirList()
                                     [&](const Vertex &vertex) { return vertex.name == name; });
         return l.nodes[int(v - p.vertices.cbegin())].centre;
     };
-    // Dot as a small tree gets it, and dot on the trees as a tree with many
-    // more arcs than it gets.
+    // The engine the shape gets (dot for a tree, dot on the trees past it),
+    // and dot on the trees for every shape.
     for (Engine engine : {Engine::Auto, Engine::Ranked}) {
         const Layout l = GraphvizLayout::layout(p, engine);
         QVERIFY(l.ok);
@@ -258,6 +260,25 @@ void TestPicture::generatedChildrenFollowTheirLists()
                 QVERIFY2(wrong.isEmpty(), qPrintable(classwork::formatCode(code) + QStringLiteral(" draws ") + wrong));
             }
         }
+    }
+}
+
+// Lists typed any which way, arcs back, across and to the vertex itself:
+// the children still in their lists' order.
+void TestPicture::typedChildrenFollowTheirLists()
+{
+    const quint32 first = testSeed();
+    for (quint32 k = 0; k < 300; ++k) {
+        const quint32 seed = first + k;
+        QRandomGenerator rng(seed);
+        RandomLists shape;
+        shape.vertices = 3 + int(k % 30);
+        shape.maxLength = 1 + int(k % 6);
+        const Picture p = treePicture(randomListGrid(rng, shape)).picture;
+        const Layout l = GraphvizLayout::layout(p);
+        QVERIFY(l.ok);
+        const QString wrong = childrenOutOfOrder(p, l);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("seed %1, %2: %3").arg(seed).arg(l.engine, wrong)));
     }
 }
 
