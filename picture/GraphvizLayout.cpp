@@ -93,15 +93,40 @@ UndirectedGraph undirected(const Picture &p)
 
 // The edges of breadth-first trees, from the root first and then from every
 // vertex not yet reached, each marked with the end nearer its tree's root.
-// Edges outside the trees are -1.
+// Edges outside the trees are -1. The arcs leaving a vertex come first, so
+// that what a list names hangs under its vertex in the list's order; an arc
+// read backwards only reaches what no arc from the root does.
 QList<int> treeParents(const Picture &p, const UndirectedGraph &u)
 {
     const int n = int(p.vertices.size());
     QList<int> parentEnd(p.edges.size(), -1);
     QList<bool> seen(n, false);
+    QList<int> reached; // in the order the trees take them in
+    auto grow = [&](qsizetype from, bool forwardOnly) {
+        for (qsizetype k = from; k < reached.size(); ++k) {
+            const int v = reached[k];
+            for (int ei : u.neighbours[v]) {
+                const Edge &e = p.edges[ei];
+                if (forwardOnly && e.directed && e.from != v)
+                    continue;
+                const int w = e.from == v ? e.to : e.from;
+                if (!seen[w]) {
+                    seen[w] = true;
+                    parentEnd[ei] = v;
+                    reached.append(w);
+                }
+            }
+        }
+    };
+    if (isValidVertex(p, p.root)) {
+        seen[p.root] = true;
+        reached.append(p.root);
+        grow(0, true);
+    }
+    // Whatever the root's arcs miss joins over arcs read backwards: a tree
+    // whose arcs point at its root still hangs from it.
+    grow(0, false);
     QList<int> starts;
-    if (isValidVertex(p, p.root))
-        starts.append(p.root);
     for (const QList<int> &rank : p.ranks)
         for (int v : rank)
             if (isValidVertex(p, v))
@@ -112,20 +137,10 @@ QList<int> treeParents(const Picture &p, const UndirectedGraph &u)
         if (seen[s])
             continue;
         seen[s] = true;
-        QQueue<int> queue;
-        queue.enqueue(s);
-        while (!queue.isEmpty()) {
-            const int v = queue.dequeue();
-            for (int ei : u.neighbours[v]) {
-                const Edge &e = p.edges[ei];
-                const int w = e.from == v ? e.to : e.from;
-                if (!seen[w]) {
-                    seen[w] = true;
-                    parentEnd[ei] = v;
-                    queue.enqueue(w);
-                }
-            }
-        }
+        const qsizetype first = reached.size();
+        reached.append(s);
+        grow(first, true);
+        grow(first, false);
     }
     return parentEnd;
 }
@@ -244,6 +259,13 @@ void dotGraphAttrs(GvGraph &gv)
     gv.graphAttr("rankdir", "TB");
     gv.graphAttr("nodesep", "0.3");
     gv.graphAttr("ranksep", "0.45");
+}
+
+// A tree's children stand left to right in the order their edges were
+// added, which is the order of their lists.
+void keepChildrenOrder(GvGraph &gv)
+{
+    gv.graphAttr("ordering", "out");
 }
 
 // Each vertex's declared rank, -1 for none; a vertex named twice keeps its
@@ -418,6 +440,8 @@ bool layoutWhole(const Picture &p, const char *engine, Layout &out)
         return false;
     if (dot) {
         dotGraphAttrs(gv);
+        if (hasOrder(p))
+            keepChildrenOrder(gv);
     } else {
         commonGraphAttrs(gv);
         gv.graphAttr("overlap", "false");
@@ -482,6 +506,7 @@ bool layoutRanked(const Picture &p, Layout &out)
         if (!gv.graph())
             return false;
         dotGraphAttrs(gv);
+        keepChildrenOrder(gv);
         const QList<Agnode_t *> nodes = addNodes(gv, p, nullptr);
         if (nodes.size() != p.vertices.size())
             return false;
@@ -542,9 +567,12 @@ GraphvizLayout::Engine GraphvizLayout::chooseEngine(const Picture &picture)
     for (const Edge &e : picture.edges)
         usable += isValidVertex(picture, e.from) && isValidVertex(picture, e.to);
     const qsizetype beyondForest = usable - (picture.vertices.size() - u.componentCount);
-    if (beyondForest <= kDotExtraEdges)
-        return Engine::Dot;
-    return hasOrder(picture) ? Engine::Ranked : Engine::Sfdp;
+    // With a root or ranks, dot keeps a vertex's children in the order of
+    // its edges only while no other edge pulls at them: past the trees, the
+    // trees alone place the vertices.
+    if (hasOrder(picture))
+        return beyondForest == 0 ? Engine::Dot : Engine::Ranked;
+    return beyondForest <= kDotExtraEdges ? Engine::Dot : Engine::Sfdp;
 }
 
 QString GraphvizLayout::engineName(Engine engine)

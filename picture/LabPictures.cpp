@@ -277,15 +277,8 @@ LabPicture spanningPicture(const spanning::Trace &trace)
             b.addEdge(a, c, false, {}, style);
         }
     }
-    Picture &p = b.picture();
-    p.root = b.index(1);
-    for (const QList<int> &level : trace.levels) {
-        QList<int> rank;
-        for (int v : level)
-            if (b.index(v) >= 0)
-                rank << b.index(v);
-        p.ranks << rank;
-    }
+    // No root and no ranks: the graph's own layout, so that no vertex moves
+    // when the result comes and the removed edges stay where they were.
     return b.finish(
         QCoreApplication::translate("picture::LabPictures", "Arborele: %1.").arg(treeNames.join(QStringLiteral(", "))));
 }

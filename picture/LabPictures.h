@@ -33,8 +33,8 @@ LabPicture walkPicture(const traversal::Trace &trace, bool breadthFirst);
 // Lab 4: the undirected graph, every cell but "" and "0" read.
 LabPicture graphPicture(const adjlist::ListGrid &grid);
 // The graph as it was before the extraction, with its result: the tree's
-// edges bold, the removed ones faint and dashed, vertex 1 on top and each
-// level on its own rank.
+// edges bold, the removed ones faint and dashed. Laid out as graphPicture of
+// that graph is, every vertex in its place.
 LabPicture spanningPicture(const spanning::Trace &trace);
 
 // Lab 1: the directed graph in the grid that is showing.

@@ -29,6 +29,16 @@
 namespace picture {
 
 namespace {
+
+// The input whose run the player plays. After lab 4's result the grid holds
+// the tree: the run that made it is played, from the graph it started from,
+// until the grid is edited.
+exercise::Input playedInput(const exercise::Exercise &e, exercise::Input input)
+{
+    if (const exercise::Run last = e.lastRun(); last.tree)
+        input.lists = last.tree->input;
+    return input;
+}
 constexpr int kPauseMs = 150; // typing this long apart counts as a pause
 const QSize kWideSize(900, 680);
 constexpr int kNarrowHeight = 720;  // the picture, the tabs and the player one above the other
@@ -301,14 +311,15 @@ void PictureWindow::updatePlayer(const exercise::Input &input)
         m_practice->setEnabled(false);
         return;
     }
-    const platform::CellGrid &cells = input.lists;
+    const exercise::Input played = playedInput(*m_exercise, input);
+    const platform::CellGrid &cells = played.lists;
     if (m_playerInput && *m_playerInput == cells) {
         showStep(m_player->position());
         return;
     }
     const bool changed = m_playerInput.has_value();
     m_playerInput = cells;
-    m_run = LabRun(exercise::runOf(input), input.lab);
+    m_run = LabRun(exercise::runOf(played), played.lab);
     // The attempts count for the graph they were made on.
     PracticeLog *log = PracticeLog::of(m_exercise->window());
     m_practice->setEnabled(true);
@@ -459,14 +470,13 @@ void PictureWindow::makeReport()
     emit reportRequested(m_exercise);
 }
 
-// The steps of the graph as it stands in the grid, the run that the player
-// shows.
+// The steps of the run that the player shows.
 void PictureWindow::exportSteps()
 {
     if (!m_exercise || m_exercise->lab() == exercise::Lab::Representations)
         return;
     m_player->pause();
-    m_stepExporter.run(m_exercise->input(), this);
+    m_stepExporter.run(playedInput(*m_exercise, m_exercise->input()), this);
 }
 
 void PictureWindow::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,6 @@
 // The graph picture: Graphviz's layout read back, the view that paints it,
 // and saving it as PNG or SVG.
+#include "classwork/CodeInput.h"
 #include "picture/GraphView.h"
 #include "picture/GraphvizLayout.h"
 #include "picture/LabPictures.h"
@@ -8,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/exceptions.h"
 #include "support/GraphText.h"
+#include "support/RandomGrids.h"
 #include "support/SamplePictures.h"
 #include "support/TestSupport.h"
 #include "traversal/Traversals.h"
@@ -35,6 +37,10 @@ class TestPicture : public QObject {
 private slots:
     void treeIsTopDown_data();
     void treeIsTopDown();
+    void childrenFollowTheirList_data();
+    void childrenFollowTheirList();
+    void generatedChildrenFollowTheirLists();
+    void typedChildrenFollowTheirLists();
     void ranksAreRows_data();
     void ranksAreRows();
     void loopsAndParallelEdgesAreDistinct_data();
@@ -127,6 +133,44 @@ Picture reversedTree(int n, quint32 seed)
     return p;
 }
 
+// The vertices whose children do not stand left to right in the order of
+// their lists, each with the order drawn; "" when none. A vertex's children
+// are those its list names first when the lists are read breadth-first from
+// the root, as the picture's edges run in the lists' order.
+QString childrenOutOfOrder(const Picture &p, const Layout &l)
+{
+    QHash<int, QList<int>> children;
+    QList<bool> seen(p.vertices.size(), false);
+    QList<int> queue{p.root};
+    seen[p.root] = true;
+    for (int k = 0; k < queue.size(); ++k) {
+        for (const Edge &e : p.edges) {
+            if (e.from != queue[k] || seen[e.to])
+                continue;
+            seen[e.to] = true;
+            children[e.from].append(e.to);
+            queue.append(e.to);
+        }
+    }
+    QStringList wrong;
+    for (auto it = children.cbegin(); it != children.cend(); ++it) {
+        const QList<int> &c = it.value();
+        for (int k = 1; k < c.size(); ++k) {
+            if (l.nodes[c[k - 1]].centre.x() < l.nodes[c[k]].centre.x())
+                continue;
+            QList<int> drawn = c;
+            std::sort(drawn.begin(), drawn.end(),
+                      [&](int a, int b) { return l.nodes[a].centre.x() < l.nodes[b].centre.x(); });
+            QStringList names;
+            for (int v : drawn)
+                names << p.vertices[v].name;
+            wrong << p.vertices[it.key()].name + QStringLiteral(": ") + names.join(u' ');
+            break;
+        }
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 void TestPicture::treeIsTopDown_data()
@@ -154,6 +198,87 @@ void TestPicture::treeIsTopDown()
         const int child = parentFirst ? e.to : e.from;
         QVERIFY2(l.nodes[parent].centre.y() < l.nodes[child].centre.y(),
                  qPrintable(QStringLiteral("%1 not above %2").arg(parent).arg(child)));
+    }
+}
+
+// The children as the lists give them, whatever else the graph holds.
+void TestPicture::childrenFollowTheirList_data()
+{
+    QTest::addColumn<QString>("lists");
+    QTest::addColumn<QString>("hung"); // "a>b": b drawn below a
+    QTest::newRow("descending") << QStringLiteral("1: 6, 5; 5: 4, 3, 2") << QStringLiteral("1>5 5>2");
+    QTest::newRow("shuffled, deep") << QStringLiteral("1: 7, 2, 9; 7: 8, 3; 2: 6; 9: 5, 4; 3: 10")
+                                    << QStringLiteral("7>3 3>10");
+    QTest::newRow("a vertex listed twice") << QStringLiteral("1: 4, 3, 4, 2; 3: 5") << QStringLiteral("1>4 3>5");
+    QTest::newRow("a child reached from elsewhere")
+        << QStringLiteral("1: 3, 2; 2: 5, 4, 3; 3: 6") << QStringLiteral("1>3 2>4 3>6");
+    QTest::newRow("arcs back and across")
+        << QStringLiteral("1: 4, 2, 3; 2: 1, 6, 5; 3: 2; 4: 7; 7: 1") << QStringLiteral("1>2 2>6 4>7");
+}
+
+void TestPicture::childrenFollowTheirList()
+{
+    QFETCH(QString, lists);
+    QFETCH(QString, hung);
+    const Picture p = treePicture(listGrid(lists)).picture;
+    QVERIFY(p.edges.size() >= 5);
+    const auto at = [&](const Layout &l, const QString &name) {
+        const auto v = std::find_if(p.vertices.cbegin(), p.vertices.cend(),
+                                    [&](const Vertex &vertex) { return vertex.name == name; });
+        return l.nodes[int(v - p.vertices.cbegin())].centre;
+    };
+    // The engine the shape gets (dot for a tree, dot on the trees past it),
+    // and dot on the trees for every shape.
+    for (Engine engine : {Engine::Auto, Engine::Ranked}) {
+        const Layout l = GraphvizLayout::layout(p, engine);
+        QVERIFY(l.ok);
+        const QString wrong = childrenOutOfOrder(p, l);
+        QVERIFY2(wrong.isEmpty(), qPrintable(l.engine + QStringLiteral(": ") + wrong));
+        // And under the vertex whose list names them, whatever arc points back.
+        for (const QString &pair : hung.split(u' ')) {
+            const QStringList ends = pair.split(u'>');
+            QVERIFY2(at(l, ends[0]).y() < at(l, ends[1]).y(), qPrintable(l.engine + QStringLiteral(": ") + pair));
+        }
+    }
+}
+
+// 200 codes of labs 2 and 3 at every size they come in: the picture that the
+// window, the sheets, the report and the slides lay out.
+void TestPicture::generatedChildrenFollowTheirLists()
+{
+    for (int lab : {2, 3}) {
+        const classwork::SizeRange sizes = classwork::sizeRange(lab);
+        QVERIFY(sizes.min >= 1 && sizes.max > sizes.min);
+        for (int size = sizes.min; size <= sizes.max; ++size) {
+            for (quint32 seed = 0; seed < 200; ++seed) {
+                const classwork::Code code{lab, size, seed * 137 + quint32(size)};
+                const Picture p = exercisePicture(classwork::inputOfCode(code), {}).picture;
+                QCOMPARE(p.vertices.size(), size);
+                const Layout l = GraphvizLayout::layout(p);
+                QVERIFY(l.ok);
+                const QString wrong = childrenOutOfOrder(p, l);
+                QVERIFY2(wrong.isEmpty(), qPrintable(classwork::formatCode(code) + QStringLiteral(" draws ") + wrong));
+            }
+        }
+    }
+}
+
+// Lists typed any which way, arcs back, across and to the vertex itself:
+// the children still in their lists' order.
+void TestPicture::typedChildrenFollowTheirLists()
+{
+    const quint32 first = testSeed();
+    for (quint32 k = 0; k < 300; ++k) {
+        const quint32 seed = first + k;
+        QRandomGenerator rng(seed);
+        RandomLists shape;
+        shape.vertices = 3 + int(k % 30);
+        shape.maxLength = 1 + int(k % 6);
+        const Picture p = treePicture(randomListGrid(rng, shape)).picture;
+        const Layout l = GraphvizLayout::layout(p);
+        QVERIFY(l.ok);
+        const QString wrong = childrenOutOfOrder(p, l);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("seed %1, %2: %3").arg(seed).arg(l.engine, wrong)));
     }
 }
 

@@ -5,6 +5,7 @@
 // Offscreen, the test's screens are a 1366 x 768 one with a 1024 x 768 one to
 // its right (initMain), so that the main window and the picture are placed
 // as on a student's screen.
+#include "classwork/CodeInput.h"
 #include "picture/GraphView.h"
 #include "picture/LabPictures.h"
 #include "picture/PictureWindow.h"
@@ -69,6 +70,8 @@ private slots:
     void orderBadgesEqualTheResultRow_data();
     void orderBadgesEqualTheResultRow();
     void spanningMarksEqualTheEmptiedCells();
+    void spanningKeepsThePlaces_data();
+    void spanningKeepsThePlaces();
     void exportThroughTheWindow_data();
     void exportThroughTheWindow();
     void sideBySide_data();
@@ -442,7 +445,7 @@ void TestPictureWindow::orderBadgesEqualTheResultRow()
 }
 
 // Lab 4: the kept tree bold, each pair whose entries were emptied faint and
-// dashed, vertex 1 on top and each level its own rank.
+// dashed, on the graph's own layout.
 void TestPictureWindow::spanningMarksEqualTheEmptiedCells()
 {
     using spanning::fLab04;
@@ -469,13 +472,52 @@ void TestPictureWindow::spanningMarksEqualTheEmptiedCells()
     emptied.sort();
     QCOMPARE(faint, emptied);
     QCOMPARE(describe(shown), QStringLiteral("1 2 3 4 5 6 7 | 1-2* 1-5* 1-7* 2-3* 2-4* 3-4~ 4-5~ 5-6* 6-7~"));
-    QCOMPARE(shown.vertices[shown.root].name, QStringLiteral("1"));
-    QCOMPARE(shown.ranks.size(), 3);
+    QCOMPARE(shown.root, -1);
+    QVERIFY(shown.ranks.isEmpty());
     QVERIFY(pw->accessibleDescription().endsWith(QStringLiteral("Arborele: 1-2, 1-5, 1-7, 2-3, 2-4, 5-6.")));
 
     // A change to the grid: the tree as it now stands, without marks.
     typeIntoCell(fLab04->StrGrid1, 4, 0, QStringLiteral("3"));
     QTRY_COMPARE(describe(pw->view()->picture()), QStringLiteral("1 2 3 4 5 6 7 | 1-2 1-3 1-5 1-7 2-3 2-4 5-6"));
+}
+
+void TestPictureWindow::spanningKeepsThePlaces_data()
+{
+    QTest::addColumn<QString>("graph"); // empty: the built-in example
+    QTest::newRow("example") << QString();
+    QTest::newRow("an edge named at one end only, a loop, a repeat")
+        << QStringLiteral("1: 2, 3, 3; 2: 1, 4; 3: 1, 4; 4: 4, 2, 5; 5: 3");
+    const classwork::SizeRange sizes = classwork::sizeRange(4);
+    for (int size : {sizes.min, sizes.preset, sizes.max})
+        for (quint32 seed : {3u, 1234u}) {
+            const classwork::Code code{4, size, seed};
+            QTest::addRow("%s", qPrintable(classwork::formatCode(code))) << listsOf(classwork::inputOfCode(code).lists);
+        }
+}
+
+// "Afisare rezultat  " moves no vertex: the tree is drawn on the graph's own
+// places, each removed edge faint along the very line it had.
+void TestPictureWindow::spanningKeepsThePlaces()
+{
+    QFETCH(QString, graph);
+    PictureWindow *pw = openPictureOn(4, graph);
+    const Layout before = pw->view()->layout();
+    const Picture graphShown = pw->view()->picture();
+    QVERIFY(before.ok);
+    QVERIFY(graphShown.vertices.size() >= 4);
+    click(spanning::fLab04->btnRez);
+    QVERIFY(session->ui.boxes.isEmpty());
+    QCOMPARE(pw->view()->picture().vertices.size(), graphShown.vertices.size());
+    const Layout after = pw->view()->layout();
+    int faint = 0;
+    for (const Edge &e : pw->view()->picture().edges)
+        faint += e.style == EdgeStyle::Faint;
+    QVERIFY(faint > 0); // the result is on the picture
+    for (int i = 0; i < graphShown.vertices.size(); ++i)
+        QVERIFY2(after.nodes[i].centre == before.nodes[i].centre, qPrintable(graphShown.vertices[i].name));
+    QCOMPARE(after.edges.size(), before.edges.size());
+    for (int i = 0; i < before.edges.size(); ++i)
+        QCOMPARE(after.edges[i].points, before.edges[i].points);
 }
 
 void TestPictureWindow::exportThroughTheWindow_data()

@@ -48,6 +48,7 @@ private slots:
     void errorStepShowsTheMessage_data();
     void errorStepShowsTheMessage();
     void gridChangeStartsOver();
+    void resultKeepsTheRunThatMadeIt();
     void keyboardControls();
     void accessibleNames();
     void playingAdvancesToTheEnd();
@@ -482,6 +483,53 @@ void TestPlayer::gridChangeStartsOver()
     const int at = p->position();
     click(traversal::fLab02->btnRez);
     QCOMPARE(p->position(), at);
+}
+
+// Lab 4's result leaves the tree in the grid, yet the player goes on with the
+// run that made it: the same steps from the graph it started from, where it
+// stood, "Celule golite" filling as it goes, until the grid is edited; the
+// edit undone, that run comes back.
+void TestPlayer::resultKeepsTheRunThatMadeIt()
+{
+    PictureWindow *w = openPictureOn(4);
+    StepPlayer *p = w->player();
+    TAdjListLab *l = listLab(4);
+    for (int k = 0; k < 5; ++k)
+        click(p->forwardButton());
+    QList<PlayerStep> steps;
+    for (int k = 0; k < p->stepCount(); ++k)
+        steps << p->stepAt(k);
+    const QString narration = p->narrationLine()->text();
+    const auto sameRun = [&] {
+        if (p->stepCount() != steps.size())
+            return false;
+        for (int k = 0; k < steps.size(); ++k)
+            if (p->stepAt(k) != steps[k])
+                return false;
+        return true;
+    };
+    click(l->btnRez);
+    QCOMPARE(p->position(), 5);
+    QCOMPARE(p->narrationLine()->text(), narration); // not started over
+    QVERIFY(sameRun());
+    toEnd(p);
+    const QList<adjlist::CellPos> emptied = p->step().emptied;
+    QVERIFY(emptied.size() >= 3);
+    QCOMPARE(p->orderLine()->text(), steps.last().order);
+    for (const adjlist::CellPos &cell : emptied) {
+        QVERIFY(l->StrGrid1->cell(cell.col, cell.row).isEmpty()); // emptied by the button
+        QVERIFY(l->StrGrid1->cellMark(cell.col, cell.row).isValid());
+    }
+
+    typeIntoCell(l->StrGrid1, 4, 0, QStringLiteral("3"));
+    QTRY_COMPARE(p->position(), 0);
+    QVERIFY(p->narrationLine()->text().startsWith(QStringLiteral("Graful s-a schimbat: pornim de la inceput.")));
+    QVERIFY(!sameRun());
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    p->forwardButton()->setFocus();
+    QTest::keyClick(p->forwardButton(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY(sameRun());
 }
 
 void TestPlayer::keyboardControls()

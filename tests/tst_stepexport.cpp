@@ -304,7 +304,12 @@ void TestStepExport::keyboardOpensTheDialog()
 
 void TestStepExport::slidesHoldEveryStep_data()
 {
-    addListLabRows();
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("result");
+    for (int number : {2, 3, 4})
+        QTest::addRow("lab %d", number) << number << false;
+    // The grid holds the tree: the slides are of the run that made it.
+    QTest::newRow("lab 4 after the result") << 4 << true;
 }
 
 // Page k holds "Pasul k din N", the step's strip and its order line, as the
@@ -312,8 +317,14 @@ void TestStepExport::slidesHoldEveryStep_data()
 void TestStepExport::slidesHoldEveryStep()
 {
     QFETCH(int, number);
+    QFETCH(bool, result);
     PictureWindow *window = openPictureOn(number);
     StepPlayer *player = window->player();
+    if (result) {
+        click(listLab(number)->btnRez);
+        QVERIFY(session->ui.boxes.isEmpty());
+        QVERIFY(!player->stepAt(player->stepCount() - 1).emptied.isEmpty());
+    }
     const int n = player->stepCount();
     QVERIFY(n > 5);
     QTemporaryDir dir;
