@@ -1,11 +1,8 @@
 #include "classwork/CodeInput.h"
 
-#include "classwork/Exercise.h"
 #include "exercise/ExerciseFile.h"
-#include "exercise/ExerciseRun.h"
-#include "platform/convert.h"
-#include "representations/Conversions.h"
-#include "spanning/SpanningSteps.h"
+#include "kinds/LabKind.h"
+#include "kinds/LabKinds.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -13,30 +10,16 @@
 namespace classwork {
 
 using exercise::Input;
-using exercise::Lab;
-using exercise::Method;
-using platform::CellGrid;
 
 exercise::Input inputOfCode(const Code &code)
 {
     if (!codeProblem(code).isEmpty())
-        return exercise::initialInput(Lab::DepthFirst);
-    Input input = exercise::initialInput(Lab(code.lab));
+        return exercise::Input();
+    const kinds::LabKind &kind = *kinds::findKind(code.lab);
+    Input input = exercise::initialInput(kind.lab());
     input.entered = true;
     input.code = formatCode(code);
-    if (code.lab == 1) {
-        const DirectedGraph graph = directedExercise(code);
-        exercise::Representations &r = input.representations;
-        r.vertices = QString::number(graph.n);
-        r.arcs = QString::number(graph.m);
-        r.method = Method::Incidence;
-        r.shown = Method::Incidence;
-        r.incidence = incidenceGrid(graph);
-        return input;
-    }
-    input.lists = listExercise(code);
-    for (int row = 0; row < input.lists.rowCount(); ++row)
-        input.lists.setCell(0, row, platform::IntToStr(row + 1));
+    kind.fillFromCode(input, code);
     return input;
 }
 
@@ -45,22 +28,7 @@ QString answerOfInput(const exercise::Input &input)
     // Nothing entered answers nothing, not the walk of an empty grid.
     if (!input.entered)
         return {};
-    if (input.lab == Lab::Representations) {
-        const exercise::Representations &r = input.representations;
-        const CellGrid &grid = r.grid(r.method);
-        if (r.method == Method::List)
-            return listAnswer(grid);
-        CellGrid list;
-        representations::setUpListGrid(list, representations::matrixVertexCount(grid));
-        const representations::Conversion conversion = r.method == Method::Incidence
-                                                           ? representations::incidenceToList(grid, list)
-                                                           : representations::adjacencyToList(grid, list);
-        return listAnswer(conversion.target);
-    }
-    const exercise::Run run = exercise::runOf(input);
-    if (run.walk)
-        return run.walk->order.join(u' ');
-    return run.tree ? spanning::treeAnswer(*run.tree) : QString();
+    return kinds::kindOf(input.lab).answerOfInput(input);
 }
 
 namespace {

@@ -1,9 +1,9 @@
 #include "classwork/Exercise.h"
 
+#include "kinds/LabKind.h"
+#include "kinds/LabKinds.h"
 #include "platform/convert.h"
 #include "representations/Conversions.h"
-#include "spanning/SpanningSteps.h"
-#include "traversal/TraversalSteps.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -19,25 +19,8 @@ Exercise makeExercise(const Code &code)
     Exercise exercise;
     exercise.code = code;
     exercise.grid = listExercise(code);
-    if (!codeProblem(code).isEmpty())
-        return exercise;
-    switch (code.lab) {
-    case 1:
-        exercise.graph = directedExercise(code);
-        exercise.incidence = incidenceGrid(exercise.graph);
-        exercise.adjacency = representations::incidenceToAdjacency(exercise.incidence, CellGrid()).target;
-        exercise.list = representations::incidenceToList(exercise.incidence, CellGrid()).target;
-        break;
-    case 2:
-        exercise.walk = traversal::depthFirst(exercise.grid);
-        break;
-    case 3:
-        exercise.walk = traversal::breadthFirst(exercise.grid);
-        break;
-    case 4:
-        exercise.tree = spanning::extractSpanningTree(exercise.grid);
-        break;
-    }
+    if (codeProblem(code).isEmpty())
+        kinds::findKind(code.lab)->solve(exercise);
     return exercise;
 }
 
@@ -130,7 +113,9 @@ TypedLists splitLists(const QString &answer, int n)
     return typed;
 }
 
-Verdict checkLists(const Exercise &exercise, const QString &answer)
+} // namespace
+
+Verdict checkListAnswer(const Exercise &exercise, const QString &answer)
 {
     const int n = exercise.graph.n;
     if (answer.trimmed().isEmpty())
@@ -174,8 +159,6 @@ Verdict checkLists(const Exercise &exercise, const QString &answer)
     return {true, adjlist::correctMessage()};
 }
 
-} // namespace
-
 QString listAnswer(const CellGrid &list)
 {
     QStringList lists;
@@ -190,31 +173,15 @@ QString listAnswer(const CellGrid &list)
 
 QString expectedAnswer(const Exercise &exercise)
 {
-    switch (exercise.code.lab) {
-    case 1:
-        return listAnswer(exercise.list);
-    case 2:
-    case 3:
-        return exercise.walk.order.join(u' ');
-    case 4:
-        return spanning::treeAnswer(exercise.tree);
-    }
-    return {};
+    const kinds::LabKind *kind = kinds::findKind(exercise.code.lab);
+    return kind ? kind->expectedAnswer(exercise) : QString();
 }
 
 Verdict checkAnswer(const Exercise &exercise, const QString &answer)
 {
     if (!codeProblem(exercise.code).isEmpty())
         return {false, codeProblem(exercise.code)};
-    switch (exercise.code.lab) {
-    case 1:
-        return checkLists(exercise, answer);
-    case 2:
-    case 3:
-        return traversal::checkOrder(exercise.walk, answer);
-    default:
-        return spanning::checkTree(exercise.tree, answer);
-    }
+    return kinds::findKind(exercise.code.lab)->checkAnswer(exercise, answer);
 }
 
 } // namespace classwork

@@ -62,5 +62,7 @@ QString listAnswer(const platform::CellGrid &list);
 // names the successors and the conversion names a parallel arc once. The
 // verdict names the first vertex whose list differs.
 adjlist::Verdict checkAnswer(const Exercise &exercise, const QString &answer);
+// Lab 1's part of it: the typed lists against the conversion's.
+adjlist::Verdict checkListAnswer(const Exercise &exercise, const QString &answer);
 
 } // namespace classwork
