@@ -46,6 +46,10 @@ public:
     // section, the views' grid and the report's tables follow it.
     enum class Grids : quint8 { Lists, Representations };
     virtual Grids grids() const = 0;
+    // How the picture reads the input: lab 1's directed graph from the grid
+    // on view, a tree top-down from vertex 1, or an undirected graph.
+    enum class Drawing : quint8 { Digraph, Tree, Graph };
+    virtual Drawing drawing() const = 0;
 
     // What the lab's button runs over the input; an empty run for a lab
     // whose result follows the input.

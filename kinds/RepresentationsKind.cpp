@@ -40,6 +40,11 @@ bool RepresentationsKind::hasSteps() const
     return false;
 }
 
+LabKind::Drawing RepresentationsKind::drawing() const
+{
+    return Drawing::Digraph;
+}
+
 classwork::SizeRange RepresentationsKind::sizes() const
 {
     return {3, 10, 6}; // the lab takes at most 10 vertices and 10 arcs

@@ -12,6 +12,7 @@ public:
     Grids grids() const override;
     exercise::Run run(const exercise::Input &input) const override;
     bool hasSteps() const override;
+    Drawing drawing() const override;
     classwork::SizeRange sizes() const override;
     void solve(classwork::Exercise &exercise) const override;
     void fillFromCode(exercise::Input &input, const classwork::Code &code) const override;

@@ -28,6 +28,11 @@ exercise::Run SpanningTreeKind::run(const exercise::Input &input) const
     return run;
 }
 
+LabKind::Drawing SpanningTreeKind::drawing() const
+{
+    return Drawing::Graph;
+}
+
 classwork::SizeRange SpanningTreeKind::sizes() const
 {
     return {4, 12, 8};

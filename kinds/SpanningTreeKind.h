@@ -10,6 +10,7 @@ public:
     exercise::Lab lab() const override;
     exercise::Heading heading() const override;
     exercise::Run run(const exercise::Input &input) const override;
+    Drawing drawing() const override;
     classwork::SizeRange sizes() const override;
     void solve(classwork::Exercise &exercise) const override;
     QString expectedAnswer(const classwork::Exercise &exercise) const override;

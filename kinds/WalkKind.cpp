@@ -13,6 +13,11 @@ exercise::Run WalkKind::run(const exercise::Input &input) const
     return run;
 }
 
+LabKind::Drawing WalkKind::drawing() const
+{
+    return Drawing::Tree;
+}
+
 classwork::SizeRange WalkKind::sizes() const
 {
     return {4, 16, 10};

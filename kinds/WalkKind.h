@@ -9,6 +9,7 @@ namespace kinds {
 class WalkKind : public ListLabKind {
 public:
     exercise::Run run(const exercise::Input &input) const override;
+    Drawing drawing() const override;
     classwork::SizeRange sizes() const override;
     void solve(classwork::Exercise &exercise) const override;
     QString expectedAnswer(const classwork::Exercise &exercise) const override;

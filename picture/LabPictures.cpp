@@ -1,7 +1,10 @@
 #include "picture/LabPictures.h"
 
+#include "kinds/LabKind.h"
+#include "kinds/LabKinds.h"
 #include "platform/convert.h"
 #include "representations/Conversions.h"
+#include "traversal/TraversalSteps.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -356,16 +359,16 @@ LabPicture exercisePicture(const exercise::Input &input, const exercise::Run &sh
 {
     if (!input.entered)
         return {};
-    switch (input.lab) {
-    case exercise::Lab::Representations: {
+    const kinds::LabKind &kind = kinds::kindOf(input.lab);
+    switch (kind.drawing()) {
+    case kinds::LabKind::Drawing::Digraph: {
         const exercise::Representations &r = input.representations;
         return digraphPicture(r.shown, r.grid(r.shown));
     }
-    case exercise::Lab::DepthFirst:
-    case exercise::Lab::BreadthFirst:
-        return shown.walk ? walkPicture(*shown.walk, input.lab == exercise::Lab::BreadthFirst)
+    case kinds::LabKind::Drawing::Tree:
+        return shown.walk ? walkPicture(*shown.walk, kind.walk() == traversal::Walk::BreadthFirst)
                           : treePicture(input.lists);
-    case exercise::Lab::SpanningTree:
+    case kinds::LabKind::Drawing::Graph:
         return shown.tree ? spanningPicture(*shown.tree) : graphPicture(input.lists);
     }
     return {};

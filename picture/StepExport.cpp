@@ -1,6 +1,8 @@
 #include "picture/StepExport.h"
 
 #include "exercise/ExerciseRun.h"
+#include "kinds/LabKind.h"
+#include "kinds/LabKinds.h"
 #include "picture/GifWriter.h"
 #include "picture/LabPictures.h"
 #include "picture/PicturePainter.h"
@@ -39,7 +41,7 @@ QString stepsExtension(StepsFormat format)
 
 StepDeck::StepDeck(const exercise::Input &input) : m_lab(input.lab)
 {
-    if (!input.entered || input.lab == exercise::Lab::Representations)
+    if (!input.entered || !kinds::kindOf(input.lab).hasSteps())
         return;
     m_run = LabRun(exercise::runOf(input), input.lab).playerRun();
     m_plain = exercisePicture(input, exercise::Run{}).picture;

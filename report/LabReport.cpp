@@ -1,6 +1,8 @@
 #include "report/LabReport.h"
 
 #include "exercise/Exercise.h"
+#include "kinds/LabKind.h"
+#include "kinds/LabKinds.h"
 #include "picture/LabPictures.h"
 #include "picture/PicturePainter.h"
 #include "picture/Practice.h"
@@ -124,6 +126,12 @@ Block lab1ListTable(const CellGrid &grid)
     return listBlock(grid);
 }
 
+// The input is lab 1's three grids, not the list grid.
+bool keepsRepresentations(const exercise::Input &input)
+{
+    return kinds::kindOf(input.lab).grids() == kinds::LabKind::Grids::Representations;
+}
+
 // Where a walk stopped: the cell whose text is not a number.
 Block stoppedAt(const platform::ConversionError &error)
 {
@@ -225,7 +233,7 @@ void addListLab(Report &report, const exercise::Input &input, const exercise::Ru
         addSpanning(report, *run.tree);
     } else if (run.walk) {
         report.blocks << listTable(run.walk->input);
-        addWalk(report, *run.walk, input.lab == exercise::Lab::BreadthFirst);
+        addWalk(report, *run.walk, kinds::kindOf(input.lab).walk() == traversal::Walk::BreadthFirst);
     }
     addAttempts(report, attempts);
 }
@@ -310,7 +318,7 @@ Report buildReport(const exercise::Input &input, const exercise::Run &lastRun, c
         report.blocks = {paragraph(noInput())};
         return report;
     }
-    if (input.lab == exercise::Lab::Representations)
+    if (keepsRepresentations(input))
         addLab1(report, input.representations);
     else
         addListLab(report, input, lastRun, attempts);
@@ -336,7 +344,7 @@ Report buildReport(const exercise::Exercise *exercise, const Student &student, c
 QList<Block> inputBlocks(const exercise::Input &input)
 {
     using exercise::Method;
-    if (input.lab != exercise::Lab::Representations)
+    if (!keepsRepresentations(input))
         return {heading(QCoreApplication::translate("report::LabReport", "Datele de intrare: listele de adiacenta")),
                 listTable(input.lists)};
     const exercise::Representations &r = input.representations;
