@@ -1,6 +1,5 @@
 #include "kinds/LabKinds.h"
 
-#include "exercise/ExerciseInput.h"
 #include "kinds/BreadthFirstKind.h"
 #include "kinds/DepthFirstKind.h"
 #include "kinds/RepresentationsKind.h"
@@ -8,14 +7,29 @@
 
 namespace kinds {
 
+namespace {
+
+struct Registry {
+    RepresentationsKind representations;
+    DepthFirstKind depthFirst;
+    BreadthFirstKind breadthFirst;
+    SpanningTreeKind spanningTree;
+    QList<const LabKind *> all{&representations, &depthFirst, &breadthFirst, &spanningTree};
+    // A fresh input and the steps command start on the first walk.
+    const LabKind *preset = &depthFirst;
+};
+
+const Registry &registry()
+{
+    static const Registry instance;
+    return instance;
+}
+
+} // namespace
+
 const QList<const LabKind *> &labKinds()
 {
-    static const RepresentationsKind representations;
-    static const DepthFirstKind depthFirst;
-    static const BreadthFirstKind breadthFirst;
-    static const SpanningTreeKind spanningTree;
-    static const QList<const LabKind *> kinds{&representations, &depthFirst, &breadthFirst, &spanningTree};
-    return kinds;
+    return registry().all;
 }
 
 const LabKind *findKind(int number)
@@ -28,14 +42,26 @@ const LabKind *findKind(int number)
 
 const LabKind &kindOf(exercise::Lab lab)
 {
-    const LabKind *kind = findKind(exercise::labNumber(lab));
-    Q_ASSERT(kind);
-    return kind ? *kind : defaultKind();
+    for (const LabKind *kind : labKinds())
+        if (kind->lab() == lab)
+            return *kind;
+    Q_ASSERT(false);
+    return defaultKind();
 }
 
 const LabKind &defaultKind()
 {
-    return *findKind(exercise::labNumber(exercise::Input().lab));
+    return *registry().preset;
+}
+
+exercise::Lab defaultLab()
+{
+    return defaultKind().lab();
+}
+
+exercise::Lab firstLab()
+{
+    return labKinds().first()->lab();
 }
 
 } // namespace kinds

@@ -20,5 +20,8 @@ const LabKind &kindOf(exercise::Lab lab);
 const LabKind *findKind(int number);
 // The lab that a fresh input is of, and a command without one works in.
 const LabKind &defaultKind();
+exercise::Lab defaultLab();
+// The first lab, whose window is in front when nothing says otherwise.
+exercise::Lab firstLab();
 
 } // namespace kinds

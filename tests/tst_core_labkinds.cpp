@@ -36,7 +36,11 @@ void TestCoreLabKinds::registryListsTheLabsInOrder()
         for (qsizetype j = 0; j < i; ++j)
             QVERIFY2(all[j] != kind, qPrintable(QStringLiteral("kinds %1 and %2 are one").arg(j).arg(i)));
     }
-    QCOMPARE(&kinds::defaultKind(), &kinds::kindOf(exercise::Input().lab));
+    // A fresh input, and a list file given to the steps command, are of a
+    // lab with steps.
+    QVERIFY(all.contains(&kinds::defaultKind()));
+    QVERIFY(kinds::defaultKind().hasSteps());
+    QCOMPARE(exercise::Input().lab, kinds::defaultKind().lab());
 }
 
 void TestCoreLabKinds::numbersOutsideTheRegistry_data()
