@@ -1,5 +1,8 @@
 #pragma once
 
+#include "kinds/LabKind.h"
+#include "kinds/LabKinds.h"
+
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -10,8 +13,9 @@
 // code is refused instead of giving another student's graph. QtCore only.
 namespace classwork {
 
-constexpr int kFirstLab = 1;
-constexpr int kLastLab = 4;
+// The numbers of the first and the last lab, as the registry lists them.
+inline const int kFirstLab = kinds::labKinds().first()->number();
+inline const int kLastLab = kinds::labKinds().last()->number();
 // Seeds run from 0 to kSeedCount - 1 for every lab and size.
 constexpr quint32 kSeedCount = 28860;
 // The five characters after "L2-".

@@ -1,6 +1,8 @@
 #include "classwork/Generator.h"
 
 #include "classwork/Random.h"
+#include "kinds/LabKind.h"
+#include "kinds/LabKinds.h"
 #include "platform/convert.h"
 #include "representations/Conversions.h"
 
@@ -112,15 +114,26 @@ adjlist::ListGrid randomConnectedGraph(Random &rng, int n)
 
 adjlist::ListGrid listExercise(const Code &code)
 {
-    if (code.lab == 1 || !codeProblem(code).isEmpty())
+    if (!codeProblem(code).isEmpty())
         return adjlist::ListGrid(adjlist::kCols, adjlist::kRows);
+    return kinds::findKind(code.lab)->listsOfCode(code);
+}
+
+adjlist::ListGrid treeOfCode(const Code &code)
+{
     Random rng = randomFor(code);
-    return code.lab == 4 ? randomConnectedGraph(rng, code.size) : randomTree(rng, code.size);
+    return randomTree(rng, code.size);
+}
+
+adjlist::ListGrid connectedGraphOfCode(const Code &code)
+{
+    Random rng = randomFor(code);
+    return randomConnectedGraph(rng, code.size);
 }
 
 DirectedGraph directedExercise(const Code &code)
 {
-    if (code.lab != 1 || !codeProblem(code).isEmpty())
+    if (!codeProblem(code).isEmpty() || kinds::findKind(code.lab)->grids() != kinds::LabKind::Grids::Representations)
         return {};
     Random rng = randomFor(code);
     const int n = code.size;

@@ -20,6 +20,9 @@ struct SizeRange;
 namespace adjlist {
 struct Verdict;
 }
+namespace platform {
+class CellGrid;
+}
 namespace traversal {
 enum class Walk : quint8;
 }
@@ -62,6 +65,9 @@ public:
 
     // The sizes a code's graph may have, and its default.
     virtual classwork::SizeRange sizes() const = 0;
+    // The list grid of a valid code's graph (no row labels); an empty grid
+    // for a lab whose input is not the list grid.
+    virtual platform::CellGrid listsOfCode(const classwork::Code &code) const = 0;
     // Completes the exercise of a valid code (its code and list grid set):
     // the lab's graph and the run its button makes of it.
     virtual void solve(classwork::Exercise &exercise) const = 0;

@@ -1,5 +1,6 @@
 #include "kinds/RepresentationsKind.h"
 
+#include "adjlist/ListGrid.h"
 #include "classwork/Exercise.h"
 #include "exercise/ExerciseRun.h"
 #include "representations/Conversions.h"
@@ -48,6 +49,11 @@ LabKind::Drawing RepresentationsKind::drawing() const
 classwork::SizeRange RepresentationsKind::sizes() const
 {
     return {3, 10, 6}; // the lab takes at most 10 vertices and 10 arcs
+}
+
+platform::CellGrid RepresentationsKind::listsOfCode(const classwork::Code &) const
+{
+    return platform::CellGrid(adjlist::kCols, adjlist::kRows);
 }
 
 void RepresentationsKind::solve(classwork::Exercise &exercise) const

@@ -14,6 +14,7 @@ public:
     bool hasSteps() const override;
     Drawing drawing() const override;
     classwork::SizeRange sizes() const override;
+    platform::CellGrid listsOfCode(const classwork::Code &code) const override;
     void solve(classwork::Exercise &exercise) const override;
     void fillFromCode(exercise::Input &input, const classwork::Code &code) const override;
     QString expectedAnswer(const classwork::Exercise &exercise) const override;

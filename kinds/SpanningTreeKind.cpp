@@ -1,6 +1,7 @@
 #include "kinds/SpanningTreeKind.h"
 
 #include "classwork/Exercise.h"
+#include "classwork/Generator.h"
 #include "exercise/ExerciseRun.h"
 #include "spanning/SpanningSteps.h"
 
@@ -36,6 +37,11 @@ LabKind::Drawing SpanningTreeKind::drawing() const
 classwork::SizeRange SpanningTreeKind::sizes() const
 {
     return {4, 12, 8};
+}
+
+platform::CellGrid SpanningTreeKind::listsOfCode(const classwork::Code &code) const
+{
+    return classwork::connectedGraphOfCode(code);
 }
 
 void SpanningTreeKind::solve(classwork::Exercise &exercise) const

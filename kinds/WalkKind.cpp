@@ -1,6 +1,7 @@
 #include "kinds/WalkKind.h"
 
 #include "classwork/Exercise.h"
+#include "classwork/Generator.h"
 #include "exercise/ExerciseRun.h"
 #include "traversal/TraversalSteps.h"
 
@@ -21,6 +22,11 @@ LabKind::Drawing WalkKind::drawing() const
 classwork::SizeRange WalkKind::sizes() const
 {
     return {4, 16, 10};
+}
+
+platform::CellGrid WalkKind::listsOfCode(const classwork::Code &code) const
+{
+    return classwork::treeOfCode(code);
 }
 
 void WalkKind::solve(classwork::Exercise &exercise) const

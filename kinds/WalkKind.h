@@ -11,6 +11,7 @@ public:
     exercise::Run run(const exercise::Input &input) const override;
     Drawing drawing() const override;
     classwork::SizeRange sizes() const override;
+    platform::CellGrid listsOfCode(const classwork::Code &code) const override;
     void solve(classwork::Exercise &exercise) const override;
     QString expectedAnswer(const classwork::Exercise &exercise) const override;
     adjlist::Verdict checkAnswer(const classwork::Exercise &exercise, const QString &answer) const override;
