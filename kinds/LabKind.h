@@ -27,11 +27,14 @@ namespace traversal {
 enum class Walk : quint8;
 }
 
-// What one lab is and does, in one object: its heading, its run and what its
-// frames step through, its answer and how a typed answer is checked, the
-// graph of its codes and the statement of its sheet, and which of the
-// file's sections holds its input. Everything else asks the lab's kind
-// (through the registry, kinds/LabKinds) and never names a lab. QtCore only.
+// What one lab is and does, in one object: its heading, its run and the walk
+// its frames step through, how its picture reads the input, which grids
+// (and so which section of the file) hold its input, the graph of its codes,
+// its answer and how a typed answer is checked, and the statement of its
+// sheet. The views draw what it answers: the picture, the report's and the
+// key's blocks follow its grids, drawing and walk. Everything else asks the
+// lab's kind (through the registry, kinds/LabKinds) and never names a lab.
+// QtCore only.
 namespace kinds {
 
 class LabKind {
