@@ -1,7 +1,7 @@
 #include "classwork/Code.h"
 
-#include "kinds/LabKind.h"
-#include "kinds/LabKinds.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 
 #include <QCoreApplication>
 
@@ -83,7 +83,7 @@ QString shape()
 
 SizeRange sizeRange(int lab)
 {
-    const kinds::LabKind *kind = kinds::findKind(lab);
+    const exercise::LabKind *kind = exercise::findKind(lab);
     return kind ? kind->sizes() : SizeRange{};
 }
 
@@ -94,7 +94,7 @@ QStringView codeAlphabet()
 
 QString codeProblem(const Code &code)
 {
-    if (!kinds::findKind(code.lab))
+    if (!exercise::findKind(code.lab))
         return QCoreApplication::translate("classwork::Code", "Lucrarea %1 nu exista: lucrarile sint 1, 2, 3 si 4.")
             .arg(code.lab);
     const SizeRange range = sizeRange(code.lab);
@@ -150,7 +150,7 @@ CodeReading readCode(QStringView text)
         return reading;
     }
     const int lab = compact[1].unicode() - u'0';
-    if (!kinds::findKind(lab)) {
+    if (!exercise::findKind(lab)) {
         reading.problem =
             QCoreApplication::translate("classwork::Code", "Codul incepe cu L%1, dar lucrarile sint 1, 2, 3 si 4.")
                 .arg(lab);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kinds/LabKind.h"
-#include "kinds/LabKinds.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 
 #include <QString>
 #include <QStringView>
@@ -14,8 +14,8 @@
 namespace classwork {
 
 // The numbers of the first and the last lab, as the registry lists them.
-inline const int kFirstLab = kinds::labKinds().first()->number();
-inline const int kLastLab = kinds::labKinds().last()->number();
+inline const int kFirstLab = exercise::labKinds().first()->number();
+inline const int kLastLab = exercise::labKinds().last()->number();
 // Seeds run from 0 to kSeedCount - 1 for every lab and size.
 constexpr quint32 kSeedCount = 28860;
 // The five characters after "L2-".
@@ -32,11 +32,7 @@ struct Code {
 // The sizes a lab's codes may hold (numbers of vertices), and the one a new
 // exercise gets unless another is asked for: a run fits one picture and one
 // page.
-struct SizeRange {
-    int min = 0;
-    int max = 0;
-    int preset = 0;
-};
+using SizeRange = exercise::SizeRange;
 // Zeros for a lab that does not exist.
 SizeRange sizeRange(int lab);
 

@@ -1,8 +1,12 @@
 #include "classwork/CodeInput.h"
 
+#include "classwork/Exercise.h"
 #include "exercise/ExerciseFile.h"
-#include "kinds/LabKind.h"
-#include "kinds/LabKinds.h"
+#include "exercise/ExerciseRun.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
+#include "platform/convert.h"
+#include "representations/Conversions.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -10,16 +14,37 @@
 namespace classwork {
 
 using exercise::Input;
+using exercise::Method;
+using platform::CellGrid;
+
+// Lab 1: its input is the three representations, its answer the adjacency
+// list that its conversions make.
+static bool keepsRepresentations(const exercise::LabKind &kind)
+{
+    return kind.grids() == exercise::LabKind::Grids::Representations;
+}
 
 exercise::Input inputOfCode(const Code &code)
 {
     if (!codeProblem(code).isEmpty())
         return exercise::Input();
-    const kinds::LabKind &kind = *kinds::findKind(code.lab);
+    const exercise::LabKind &kind = *exercise::findKind(code.lab);
     Input input = exercise::initialInput(kind.lab());
     input.entered = true;
     input.code = formatCode(code);
-    kind.fillFromCode(input, code);
+    if (keepsRepresentations(kind)) {
+        const DirectedGraph graph = directedExercise(code);
+        exercise::Representations &r = input.representations;
+        r.vertices = QString::number(graph.n);
+        r.arcs = QString::number(graph.m);
+        r.method = Method::Incidence;
+        r.shown = Method::Incidence;
+        r.incidence = incidenceGrid(graph);
+        return input;
+    }
+    input.lists = listExercise(code);
+    for (int row = 0; row < input.lists.rowCount(); ++row)
+        input.lists.setCell(0, row, platform::IntToStr(row + 1));
     return input;
 }
 
@@ -28,7 +53,19 @@ QString answerOfInput(const exercise::Input &input)
     // Nothing entered answers nothing, not the walk of an empty grid.
     if (!input.entered)
         return {};
-    return kinds::kindOf(input.lab).answerOfInput(input);
+    const exercise::LabKind &kind = exercise::kindOf(input.lab);
+    if (!keepsRepresentations(kind))
+        return kind.answerOf(kind.run(input));
+    const exercise::Representations &r = input.representations;
+    const CellGrid &grid = r.grid(r.method);
+    if (r.method == Method::List)
+        return listAnswer(grid);
+    CellGrid list;
+    representations::setUpListGrid(list, representations::matrixVertexCount(grid));
+    const representations::Conversion conversion = r.method == Method::Incidence
+                                                       ? representations::incidenceToList(grid, list)
+                                                       : representations::adjacencyToList(grid, list);
+    return listAnswer(conversion.target);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #include "classwork/Exercise.h"
 
-#include "kinds/LabKind.h"
-#include "kinds/LabKinds.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "platform/convert.h"
 #include "representations/Conversions.h"
 
@@ -14,13 +14,34 @@ namespace classwork {
 using adjlist::Verdict;
 using platform::CellGrid;
 
+// Lab 1: its answer is the adjacency list that its conversions make.
+static bool keepsRepresentations(const exercise::LabKind &kind)
+{
+    return kind.grids() == exercise::LabKind::Grids::Representations;
+}
+
 Exercise makeExercise(const Code &code)
 {
     Exercise exercise;
     exercise.code = code;
     exercise.grid = listExercise(code);
-    if (codeProblem(code).isEmpty())
-        kinds::findKind(code.lab)->solve(exercise);
+    if (!codeProblem(code).isEmpty())
+        return exercise;
+    const exercise::LabKind &kind = *exercise::findKind(code.lab);
+    if (keepsRepresentations(kind)) {
+        exercise.graph = directedExercise(code);
+        exercise.incidence = incidenceGrid(exercise.graph);
+        exercise.adjacency = representations::incidenceToAdjacency(exercise.incidence, CellGrid()).target;
+        exercise.list = representations::incidenceToList(exercise.incidence, CellGrid()).target;
+        return exercise;
+    }
+    exercise::Input input = exercise::initialInput(kind.lab());
+    input.lists = exercise.grid;
+    exercise.run = kind.run(input);
+    if (exercise.run.walk)
+        exercise.walk = *exercise.run.walk;
+    if (exercise.run.tree)
+        exercise.tree = *exercise.run.tree;
     return exercise;
 }
 
@@ -113,9 +134,7 @@ TypedLists splitLists(const QString &answer, int n)
     return typed;
 }
 
-} // namespace
-
-Verdict checkListAnswer(const Exercise &exercise, const QString &answer)
+Verdict checkLists(const Exercise &exercise, const QString &answer)
 {
     const int n = exercise.graph.n;
     if (answer.trimmed().isEmpty())
@@ -159,6 +178,8 @@ Verdict checkListAnswer(const Exercise &exercise, const QString &answer)
     return {true, adjlist::correctMessage()};
 }
 
+} // namespace
+
 QString listAnswer(const CellGrid &list)
 {
     QStringList lists;
@@ -173,15 +194,18 @@ QString listAnswer(const CellGrid &list)
 
 QString expectedAnswer(const Exercise &exercise)
 {
-    const kinds::LabKind *kind = kinds::findKind(exercise.code.lab);
-    return kind ? kind->expectedAnswer(exercise) : QString();
+    const exercise::LabKind *kind = exercise::findKind(exercise.code.lab);
+    if (!kind)
+        return {};
+    return keepsRepresentations(*kind) ? listAnswer(exercise.list) : kind->answerOf(exercise.run);
 }
 
 Verdict checkAnswer(const Exercise &exercise, const QString &answer)
 {
     if (!codeProblem(exercise.code).isEmpty())
         return {false, codeProblem(exercise.code)};
-    return kinds::findKind(exercise.code.lab)->checkAnswer(exercise, answer);
+    const exercise::LabKind &kind = *exercise::findKind(exercise.code.lab);
+    return keepsRepresentations(kind) ? checkLists(exercise, answer) : kind.check(exercise.run, answer);
 }
 
 } // namespace classwork

@@ -2,6 +2,7 @@
 
 #include "adjlist/Prediction.h"
 #include "classwork/Generator.h"
+#include "exercise/ExerciseRun.h"
 #include "spanning/SpanningTree.h"
 #include "traversal/Traversals.h"
 
@@ -21,6 +22,8 @@ struct Exercise {
     adjlist::ListGrid grid;
     traversal::Trace walk;
     spanning::Trace tree;
+    // The same run, as the lab's kind answers and checks from it.
+    exercise::Run run;
     // Lab 1: the graph, given as its incidence matrix, which holds every arc
     // (loops and parallel arcs too), and the other two representations as
     // the program converts the matrix into them.
@@ -62,7 +65,5 @@ QString listAnswer(const platform::CellGrid &list);
 // names the successors and the conversion names a parallel arc once. The
 // verdict names the first vertex whose list differs.
 adjlist::Verdict checkAnswer(const Exercise &exercise, const QString &answer);
-// Lab 1's part of it: the typed lists against the conversion's.
-adjlist::Verdict checkListAnswer(const Exercise &exercise, const QString &answer);
 
 } // namespace classwork

@@ -1,8 +1,8 @@
 #include "classwork/Generator.h"
 
 #include "classwork/Random.h"
-#include "kinds/LabKind.h"
-#include "kinds/LabKinds.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "platform/convert.h"
 #include "representations/Conversions.h"
 
@@ -12,6 +12,14 @@ using platform::CellGrid;
 using platform::IntToStr;
 
 namespace {
+
+using Graph = exercise::LabKind::Graph;
+
+// The kind of graph the code's lab works on; the code can be written.
+Graph graphOf(const Code &code)
+{
+    return exercise::findKind(code.lab)->graph();
+}
 
 // One stream of numbers per code.
 Random randomFor(const Code &code)
@@ -116,24 +124,21 @@ adjlist::ListGrid listExercise(const Code &code)
 {
     if (!codeProblem(code).isEmpty())
         return adjlist::ListGrid(adjlist::kCols, adjlist::kRows);
-    return kinds::findKind(code.lab)->listsOfCode(code);
-}
-
-adjlist::ListGrid treeOfCode(const Code &code)
-{
     Random rng = randomFor(code);
-    return randomTree(rng, code.size);
-}
-
-adjlist::ListGrid connectedGraphOfCode(const Code &code)
-{
-    Random rng = randomFor(code);
-    return randomConnectedGraph(rng, code.size);
+    switch (graphOf(code)) {
+    case Graph::Tree:
+        return randomTree(rng, code.size);
+    case Graph::Undirected:
+        return randomConnectedGraph(rng, code.size);
+    case Graph::Directed:
+        break;
+    }
+    return adjlist::ListGrid(adjlist::kCols, adjlist::kRows);
 }
 
 DirectedGraph directedExercise(const Code &code)
 {
-    if (!codeProblem(code).isEmpty() || kinds::findKind(code.lab)->grids() != kinds::LabKind::Grids::Representations)
+    if (!codeProblem(code).isEmpty() || graphOf(code) != Graph::Directed)
         return {};
     Random rng = randomFor(code);
     const int n = code.size;

@@ -25,10 +25,6 @@ constexpr int kMaxDegree = 5;
 // grid reads after "Introducere date"); an empty one for lab 1 or a code
 // that cannot be written.
 adjlist::ListGrid listExercise(const Code &code);
-// The lab's kind makes that grid of one of these, for a code that can be
-// written: the tree of labs 2 and 3, the graph of lab 4.
-adjlist::ListGrid treeOfCode(const Code &code);
-adjlist::ListGrid connectedGraphOfCode(const Code &code);
 
 // Lab 1: a directed graph of n vertices and m arcs, n = size and m between
 // n - 1 and 10 (at most n * n, what the list grid can hold). Its arcs join

@@ -1,7 +1,7 @@
 #include "exercise/ExerciseFile.h"
 
-#include "kinds/LabKind.h"
-#include "kinds/LabKinds.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "platform/convert.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,7 @@ Input initialInput(Lab lab)
 
 Heading headingOf(Lab lab)
 {
-    return kinds::kindOf(lab).heading();
+    return exercise::kindOf(lab).heading();
 }
 
 namespace {
@@ -40,7 +40,7 @@ const QLatin1String kMagic("tervalo");
 // The lab's input is lab 1's three grids, counts and method, not the list grid.
 bool keepsRepresentations(Lab lab)
 {
-    return kinds::kindOf(lab).grids() == kinds::LabKind::Grids::Representations;
+    return exercise::kindOf(lab).grids() == exercise::LabKind::Grids::Representations;
 }
 const QLatin1String kEnd("sfirsit");
 
@@ -478,7 +478,7 @@ private:
         if (m_lab)
             return fault(QCoreApplication::translate("ExerciseFile", "\"lucrarea\" apare a doua oara."));
         const std::optional<int> n = words.size() == 2 ? smallNumber(words[1], 1) : std::nullopt;
-        if (!n || !kinds::findKind(*n))
+        if (!n || !exercise::findKind(*n))
             return fault(QCoreApplication::translate("ExerciseFile",
                                                      "dupa \"lucrarea\" urmeaza numarul lucrarii, de la 1 la 4."));
         m_lab = Lab(*n);
@@ -809,7 +809,7 @@ SessionResult readSession(const QByteArray &bytes)
         if (words[0] == kMagic)
             break;
         const std::optional<int> lab = words.size() >= 2 ? smallNumber(words[1], 1) : std::nullopt;
-        if (!lab || !kinds::findKind(*lab))
+        if (!lab || !exercise::findKind(*lab))
             return fail(
                 n, QCoreApplication::translate("ExerciseFile", "dupa \"%1\" urmeaza numarul lucrarii, de la 1 la 4.")
                        .arg(words[0]));

@@ -1,13 +1,13 @@
 #include "exercise/ExerciseRun.h"
 
-#include "kinds/LabKind.h"
-#include "kinds/LabKinds.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 
 namespace exercise {
 
 Run runOf(const Input &input)
 {
-    return kinds::kindOf(input.lab).run(input);
+    return exercise::kindOf(input.lab).run(input);
 }
 
 } // namespace exercise

@@ -1,7 +1,7 @@
 #include "picture/LabPictures.h"
 
-#include "kinds/LabKind.h"
-#include "kinds/LabKinds.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "platform/convert.h"
 #include "representations/Conversions.h"
 #include "traversal/TraversalSteps.h"
@@ -359,16 +359,16 @@ LabPicture exercisePicture(const exercise::Input &input, const exercise::Run &sh
 {
     if (!input.entered)
         return {};
-    const kinds::LabKind &kind = kinds::kindOf(input.lab);
-    switch (kind.drawing()) {
-    case kinds::LabKind::Drawing::Digraph: {
+    const exercise::LabKind &kind = exercise::kindOf(input.lab);
+    switch (kind.graph()) {
+    case exercise::LabKind::Graph::Directed: {
         const exercise::Representations &r = input.representations;
         return digraphPicture(r.shown, r.grid(r.shown));
     }
-    case kinds::LabKind::Drawing::Tree:
+    case exercise::LabKind::Graph::Tree:
         return shown.walk ? walkPicture(*shown.walk, kind.walk() == traversal::Walk::BreadthFirst)
                           : treePicture(input.lists);
-    case kinds::LabKind::Drawing::Graph:
+    case exercise::LabKind::Graph::Undirected:
         return shown.tree ? spanningPicture(*shown.tree) : graphPicture(input.lists);
     }
     return {};

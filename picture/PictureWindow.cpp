@@ -1,8 +1,8 @@
 #include "picture/PictureWindow.h"
 
 #include "exercise/Exercise.h"
-#include "kinds/LabKind.h"
-#include "kinds/LabKinds.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "picture/GraphView.h"
 #include "picture/PictureExport.h"
 #include "picture/PracticeBox.h"
@@ -287,7 +287,7 @@ void PictureWindow::unmarkGrid()
 // result) leaves it where it is.
 void PictureWindow::updatePlayer(const exercise::Input &input)
 {
-    const bool hasSteps = m_exercise && kinds::kindOf(m_exercise->lab()).hasSteps();
+    const bool hasSteps = m_exercise && exercise::kindOf(m_exercise->lab()).hasSteps();
     m_player->setVisible(hasSteps);
     m_practiceColumn->setVisible(hasSteps);
     m_exportSteps->setVisible(hasSteps);
@@ -465,7 +465,7 @@ void PictureWindow::makeReport()
 // shows.
 void PictureWindow::exportSteps()
 {
-    if (!m_exercise || !kinds::kindOf(m_exercise->lab()).hasSteps())
+    if (!m_exercise || !exercise::kindOf(m_exercise->lab()).hasSteps())
         return;
     m_player->pause();
     m_stepExporter.run(m_exercise->input(), this);

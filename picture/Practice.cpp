@@ -1,7 +1,7 @@
 #include "picture/Practice.h"
 
-#include "kinds/LabKind.h"
-#include "kinds/LabKinds.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "platform/forms.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,7 @@ LabRun::LabRun(const spanning::Frames &tree) : m_tree(tree) {}
 
 LabRun::LabRun(const exercise::Run &run, exercise::Lab lab)
 {
-    const std::optional<traversal::Walk> walk = kinds::kindOf(lab).walk();
+    const std::optional<traversal::Walk> walk = exercise::kindOf(lab).walk();
     if (run.walk && walk)
         m_walk = traversal::Frames(*run.walk, *walk);
     else if (run.tree)

@@ -4,8 +4,8 @@
 #include "classwork/Exercise.h"
 #include "classwork/Random.h"
 #include "exercise/ExerciseRun.h"
-#include "kinds/LabKind.h"
-#include "kinds/LabKinds.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "picture/GraphvizLayout.h"
 #include "picture/LabPictures.h"
 #include "spanning/SpanningSteps.h"
@@ -65,8 +65,8 @@ QString seriesText(quint32 series)
 QString statementOf(const Code &code)
 {
     const classwork::Exercise exercise = classwork::makeExercise(code);
-    const kinds::LabKind *kind = kinds::findKind(code.lab);
-    return kind ? kind->statement(exercise) : QString();
+    const exercise::LabKind *kind = exercise::findKind(code.lab);
+    return kind ? kind->statement(code.size, exercise.graph.m) : QString();
 }
 
 Report sheetOf(const ClassMember &member)
@@ -108,11 +108,11 @@ QString joined(const QList<int> &values)
 void addAnswer(QList<Block> &blocks, const classwork::Exercise &exercise)
 {
     const QString answer = classwork::expectedAnswer(exercise);
-    const kinds::LabKind *kind = kinds::findKind(exercise.code.lab);
+    const exercise::LabKind *kind = exercise::findKind(exercise.code.lab);
     if (!kind)
         return;
-    switch (kind->drawing()) {
-    case kinds::LabKind::Drawing::Digraph:
+    switch (kind->graph()) {
+    case exercise::LabKind::Graph::Directed:
         blocks << Block{Block::Kind::Text,
                         QCoreApplication::translate("report::ClassSheets", "Lista de adiacenta: ") + answer,
                         {},
@@ -137,14 +137,14 @@ void addAnswer(QList<Block> &blocks, const classwork::Exercise &exercise)
                         0}
                << listBlock(exercise.list);
         break;
-    case kinds::LabKind::Drawing::Tree:
+    case exercise::LabKind::Graph::Tree:
         blocks << Block{Block::Kind::Text,
                         QCoreApplication::translate("report::ClassSheets", "Ordinea de vizitare: ") + answer,
                         {},
                         {},
                         0};
         break;
-    case kinds::LabKind::Drawing::Graph: {
+    case exercise::LabKind::Graph::Undirected: {
         blocks << Block{
             Block::Kind::Text, QCoreApplication::translate("report::ClassSheets", "Raspunsul: ") + answer, {}, {}, 0};
         QList<QStringList> levels;
@@ -162,10 +162,10 @@ void addAnswer(QList<Block> &blocks, const classwork::Exercise &exercise)
 }
 
 // The lab of that number, or the first or last for a number beyond them.
-const kinds::LabKind &nearestKind(int number)
+const exercise::LabKind &nearestKind(int number)
 {
-    const QList<const kinds::LabKind *> &all = kinds::labKinds();
-    return *kinds::findKind(qBound(all.first()->number(), number, all.last()->number()));
+    const QList<const exercise::LabKind *> &all = exercise::labKinds();
+    return *exercise::findKind(qBound(all.first()->number(), number, all.last()->number()));
 }
 
 } // namespace
@@ -175,7 +175,7 @@ Report keyOf(const QList<ClassMember> &members)
     Report key;
     key.forStudent = false;
     const exercise::Heading heading =
-        (members.isEmpty() ? kinds::defaultKind() : nearestKind(members.first().code.lab)).heading();
+        (members.isEmpty() ? exercise::defaultKind() : nearestKind(members.first().code.lab)).heading();
     key.title = QCoreApplication::translate("report::ClassSheets", "Cheia exercitiilor");
     key.theme = heading.title + QStringLiteral(": ") + heading.theme();
     if (!members.isEmpty()) {

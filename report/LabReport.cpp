@@ -1,8 +1,8 @@
 #include "report/LabReport.h"
 
 #include "exercise/Exercise.h"
-#include "kinds/LabKind.h"
-#include "kinds/LabKinds.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "picture/LabPictures.h"
 #include "picture/PicturePainter.h"
 #include "picture/Practice.h"
@@ -129,7 +129,7 @@ Block lab1ListTable(const CellGrid &grid)
 // The input is lab 1's three grids, not the list grid.
 bool keepsRepresentations(const exercise::Input &input)
 {
-    return kinds::kindOf(input.lab).grids() == kinds::LabKind::Grids::Representations;
+    return exercise::kindOf(input.lab).grids() == exercise::LabKind::Grids::Representations;
 }
 
 // Where a walk stopped: the cell whose text is not a number.
@@ -233,7 +233,7 @@ void addListLab(Report &report, const exercise::Input &input, const exercise::Ru
         addSpanning(report, *run.tree);
     } else if (run.walk) {
         report.blocks << listTable(run.walk->input);
-        addWalk(report, *run.walk, kinds::kindOf(input.lab).walk() == traversal::Walk::BreadthFirst);
+        addWalk(report, *run.walk, exercise::kindOf(input.lab).walk() == traversal::Walk::BreadthFirst);
     }
     addAttempts(report, attempts);
 }

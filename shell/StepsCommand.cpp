@@ -3,8 +3,8 @@
 #include "classwork/Code.h"
 #include "classwork/CodeInput.h"
 #include "exercise/ExerciseFile.h"
-#include "kinds/LabKind.h"
-#include "kinds/LabKinds.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "picture/StepExport.h"
 #include "platform/boundedfile.h"
 #include "platform/exceptions.h"
@@ -78,7 +78,7 @@ QString usageProblem(const StepsCommandOptions &o, std::optional<picture::StepsF
                        "alegeti formatul.")
                 .arg(o.output);
     }
-    const kinds::LabKind *kind = kinds::findKind(o.lab);
+    const exercise::LabKind *kind = exercise::findKind(o.lab);
     if (o.lab != 0 && (!kind || !kind->hasSteps()))
         return QCoreApplication::translate("shell::StepsCommand", "Lucrarea este 2, 3 sau 4, nu %1.").arg(o.lab);
     using picture::GifSettings;
@@ -109,7 +109,7 @@ int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages
         messages << problem << Qt::endl;
         return kUsage;
     }
-    const Lab lab = options.lab == 0 ? kinds::defaultKind().lab() : kinds::findKind(options.lab)->lab();
+    const Lab lab = options.lab == 0 ? exercise::defaultKind().lab() : exercise::findKind(options.lab)->lab();
     const Reading reading = options.code.isEmpty() ? readFile(options.file, lab) : readCode(options.code);
     if (!reading.input) {
         messages << reading.problem << Qt::endl;
@@ -124,7 +124,7 @@ int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages
                  << Qt::endl;
         return kUsage;
     }
-    if (!kinds::kindOf(reading.input->lab).hasSteps()) {
+    if (!exercise::kindOf(reading.input->lab).hasSteps()) {
         messages << QCoreApplication::translate("shell::StepsCommand",
                                                 "Lucrarea 1 nu are pasi: pasii sint ai lucrarilor 2, 3 si 4.")
                  << Qt::endl;

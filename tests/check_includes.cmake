@@ -52,8 +52,7 @@ file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
   "${SOURCE_DIR}/picture/*.cpp" "${SOURCE_DIR}/picture/*.h"
   "${SOURCE_DIR}/report/*.cpp" "${SOURCE_DIR}/report/*.h"
   "${SOURCE_DIR}/exercise/*.cpp" "${SOURCE_DIR}/exercise/*.h"
-  "${SOURCE_DIR}/classwork/*.cpp" "${SOURCE_DIR}/classwork/*.h"
-  "${SOURCE_DIR}/kinds/*.cpp" "${SOURCE_DIR}/kinds/*.h")
+  "${SOURCE_DIR}/classwork/*.cpp" "${SOURCE_DIR}/classwork/*.h")
 set(edges "")
 foreach(source IN LISTS sources)
   string(REGEX REPLACE "\\.(cpp|h)$" "" part "${source}")

@@ -5,13 +5,13 @@
 #include "classwork/Exercise.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRun.h"
-#include "kinds/LabKind.h"
-#include "kinds/LabKinds.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "traversal/TraversalSteps.h"
 
 #include <QTest>
 
-using kinds::LabKind;
+using exercise::LabKind;
 
 class TestCoreLabKinds : public QObject {
     Q_OBJECT
@@ -25,29 +25,29 @@ private slots:
 
 void TestCoreLabKinds::registryListsTheLabsInOrder()
 {
-    const QList<const LabKind *> &all = kinds::labKinds();
+    const QList<const LabKind *> &all = exercise::labKinds();
     QCOMPARE(all.size(), 4);
     for (qsizetype i = 0; i < all.size(); ++i) {
         const LabKind *kind = all[i];
         QVERIFY2(kind, qPrintable(QString::number(i)));
         QCOMPARE(kind->number(), int(i) + 1);
-        QCOMPARE(kinds::findKind(kind->number()), kind);
-        QCOMPARE(&kinds::kindOf(kind->lab()), kind);
+        QCOMPARE(exercise::findKind(kind->number()), kind);
+        QCOMPARE(&exercise::kindOf(kind->lab()), kind);
         for (qsizetype j = 0; j < i; ++j)
             QVERIFY2(all[j] != kind, qPrintable(QStringLiteral("kinds %1 and %2 are one").arg(j).arg(i)));
     }
     // A fresh input, and a list file given to the steps command, are of a
     // lab with steps.
-    QVERIFY(all.contains(&kinds::defaultKind()));
-    QVERIFY(kinds::defaultKind().hasSteps());
-    QCOMPARE(exercise::Input().lab, kinds::defaultKind().lab());
+    QVERIFY(all.contains(&exercise::defaultKind()));
+    QVERIFY(exercise::defaultKind().hasSteps());
+    QCOMPARE(exercise::Input().lab, exercise::defaultKind().lab());
 }
 
 void TestCoreLabKinds::numbersOutsideTheRegistry_data()
 {
     QTest::addColumn<int>("number");
     QTest::newRow("zero") << 0;
-    QTest::newRow("past the last") << int(kinds::labKinds().size()) + 1;
+    QTest::newRow("past the last") << int(exercise::labKinds().size()) + 1;
     QTest::newRow("negative") << -1;
     QTest::newRow("large") << 256 + 2;
 }
@@ -55,7 +55,7 @@ void TestCoreLabKinds::numbersOutsideTheRegistry_data()
 void TestCoreLabKinds::numbersOutsideTheRegistry()
 {
     QFETCH(int, number);
-    QVERIFY(!kinds::findKind(number));
+    QVERIFY(!exercise::findKind(number));
     QCOMPARE(classwork::sizeRange(number).max, 0);
     QVERIFY(!classwork::codeProblem(classwork::Code{number, 5, 0}).isEmpty());
 }
@@ -63,14 +63,14 @@ void TestCoreLabKinds::numbersOutsideTheRegistry()
 void TestCoreLabKinds::kindsAnswerForTheirLab_data()
 {
     QTest::addColumn<int>("number");
-    for (const LabKind *kind : kinds::labKinds())
+    for (const LabKind *kind : exercise::labKinds())
         QTest::addRow("lab %d", kind->number()) << kind->number();
 }
 
 void TestCoreLabKinds::kindsAnswerForTheirLab()
 {
     QFETCH(int, number);
-    const LabKind &kind = *kinds::findKind(number);
+    const LabKind &kind = *exercise::findKind(number);
 
     // Its heading, and the sizes of its codes.
     QVERIFY2(kind.heading().title.endsWith(QStringLiteral("Nr.%1").arg(number)), qPrintable(kind.heading().title));
@@ -90,14 +90,19 @@ void TestCoreLabKinds::kindsAnswerForTheirLab()
         const QString expected = classwork::expectedAnswer(exercise);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(classwork::answerOfInput(input), expected);
-        QVERIFY2(kind.checkAnswer(exercise, expected).correct, qPrintable(expected));
-        QVERIFY(!kind.checkAnswer(exercise, QString()).correct);
-        QVERIFY(kind.statement(exercise).contains(QString::number(code.size)));
+        QVERIFY2(classwork::checkAnswer(exercise, expected).correct, qPrintable(expected));
+        QVERIFY(!classwork::checkAnswer(exercise, QString()).correct);
+        QVERIFY(kind.statement(code.size, exercise.graph.m).contains(QString::number(code.size)));
+        // A directed graph for the lab that works on one, the list grid for the others.
+        QCOMPARE(classwork::directedExercise(code).n > 0, kind.graph() == LabKind::Graph::Directed);
+        QCOMPARE(classwork::listExercise(code).cell(1, 0).isEmpty(), kind.graph() == LabKind::Graph::Directed);
 
         // Its run: steps for a lab that has them, the walk's frames for a walk.
         const exercise::Run run = exercise::runOf(input);
         QCOMPARE(!run.isEmpty(), kind.hasSteps());
         QCOMPARE(run.walk.has_value(), kind.walk().has_value());
+        if (!run.isEmpty())
+            QCOMPARE(kind.answerOf(run), expected);
 
         // Its file section, read back as the same input.
         const QByteArray file = exercise::writeExercise(input);

@@ -1,9 +1,9 @@
-#include "kinds/LabKind.h"
+#include "exercise/LabKind.h"
 
 #include "exercise/ExerciseInput.h"
 #include "traversal/TraversalSteps.h"
 
-namespace kinds {
+namespace exercise {
 
 int LabKind::number() const
 {
@@ -15,4 +15,4 @@ std::optional<traversal::Walk> LabKind::walk() const
     return std::nullopt;
 }
 
-} // namespace kinds
+} // namespace exercise

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "kinds/WalkKind.h"
+#include "exercise/WalkKind.h"
 
-namespace kinds {
+namespace exercise {
 
 // Lab 3: the breadth-first visiting order of a tree.
 class BreadthFirstKind : public WalkKind {
 public:
-    exercise::Lab lab() const override;
-    exercise::Heading heading() const override;
+    Lab lab() const override;
+    Heading heading() const override;
     std::optional<traversal::Walk> walk() const override;
-    QString statement(const classwork::Exercise &exercise) const override;
+    QString statement(int vertices, int arcs) const override;
 
 protected:
     traversal::Trace walkOf(const adjlist::ListGrid &tree) const override;
 };
 
-} // namespace kinds
+} // namespace exercise

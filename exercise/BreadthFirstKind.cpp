@@ -1,20 +1,19 @@
-#include "kinds/BreadthFirstKind.h"
+#include "exercise/BreadthFirstKind.h"
 
-#include "classwork/Exercise.h"
 #include "exercise/ExerciseInput.h"
 #include "traversal/TraversalSteps.h"
 
 #include <QCoreApplication>
 
-namespace kinds {
+namespace exercise {
 
-exercise::Lab BreadthFirstKind::lab() const
+Lab BreadthFirstKind::lab() const
 {
-    return exercise::Lab::BreadthFirst;
+    return Lab::BreadthFirst;
 }
 
 // The texts keep the contexts they were first translated in.
-exercise::Heading BreadthFirstKind::heading() const
+Heading BreadthFirstKind::heading() const
 {
     return {QCoreApplication::translate("ExerciseFile", "Lucrarea de laborator Nr.%1").arg(number()),
             QCoreApplication::translate("ExerciseFile", "Algoritmul de cautare"),
@@ -26,14 +25,14 @@ std::optional<traversal::Walk> BreadthFirstKind::walk() const
     return traversal::Walk::BreadthFirst;
 }
 
-QString BreadthFirstKind::statement(const classwork::Exercise &exercise) const
+QString BreadthFirstKind::statement(int vertices, int) const
 {
     return QCoreApplication::translate(
                "report::ClassSheets",
                "Arborele de mai jos are %1 virfuri si radacina 1; lista fiecarui virf ii numeste fiii, "
                "in ordine. Scrieti ordinea in care algoritmul de cautare in largime, pornit din "
                "virful 1, viziteaza virfurile.")
-        .arg(exercise.code.size);
+        .arg(vertices);
 }
 
 traversal::Trace BreadthFirstKind::walkOf(const adjlist::ListGrid &tree) const
@@ -41,4 +40,4 @@ traversal::Trace BreadthFirstKind::walkOf(const adjlist::ListGrid &tree) const
     return traversal::breadthFirst(tree);
 }
 
-} // namespace kinds
+} // namespace exercise

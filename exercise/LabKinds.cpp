@@ -1,11 +1,11 @@
-#include "kinds/LabKinds.h"
+#include "exercise/LabKinds.h"
 
-#include "kinds/BreadthFirstKind.h"
-#include "kinds/DepthFirstKind.h"
-#include "kinds/RepresentationsKind.h"
-#include "kinds/SpanningTreeKind.h"
+#include "exercise/BreadthFirstKind.h"
+#include "exercise/DepthFirstKind.h"
+#include "exercise/RepresentationsKind.h"
+#include "exercise/SpanningTreeKind.h"
 
-namespace kinds {
+namespace exercise {
 
 namespace {
 
@@ -64,4 +64,4 @@ exercise::Lab firstLab()
     return labKinds().first()->lab();
 }
 
-} // namespace kinds
+} // namespace exercise

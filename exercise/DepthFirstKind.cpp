@@ -1,20 +1,19 @@
-#include "kinds/DepthFirstKind.h"
+#include "exercise/DepthFirstKind.h"
 
-#include "classwork/Exercise.h"
 #include "exercise/ExerciseInput.h"
 #include "traversal/TraversalSteps.h"
 
 #include <QCoreApplication>
 
-namespace kinds {
+namespace exercise {
 
-exercise::Lab DepthFirstKind::lab() const
+Lab DepthFirstKind::lab() const
 {
-    return exercise::Lab::DepthFirst;
+    return Lab::DepthFirst;
 }
 
 // The texts keep the contexts they were first translated in.
-exercise::Heading DepthFirstKind::heading() const
+Heading DepthFirstKind::heading() const
 {
     return {QCoreApplication::translate("ExerciseFile", "Lucrarea de laborator Nr.%1").arg(number()),
             QCoreApplication::translate("ExerciseFile", "Algoritmul de cautare"),
@@ -26,14 +25,14 @@ std::optional<traversal::Walk> DepthFirstKind::walk() const
     return traversal::Walk::DepthFirst;
 }
 
-QString DepthFirstKind::statement(const classwork::Exercise &exercise) const
+QString DepthFirstKind::statement(int vertices, int) const
 {
     return QCoreApplication::translate(
                "report::ClassSheets",
                "Arborele de mai jos are %1 virfuri si radacina 1; lista fiecarui virf ii numeste fiii, "
                "in ordine. Scrieti ordinea in care algoritmul de cautare in adancime, pornit din "
                "virful 1, viziteaza virfurile.")
-        .arg(exercise.code.size);
+        .arg(vertices);
 }
 
 traversal::Trace DepthFirstKind::walkOf(const adjlist::ListGrid &tree) const
@@ -41,4 +40,4 @@ traversal::Trace DepthFirstKind::walkOf(const adjlist::ListGrid &tree) const
     return traversal::depthFirst(tree);
 }
 
-} // namespace kinds
+} // namespace exercise
