@@ -22,7 +22,7 @@ Input initialInput(Lab lab)
 
 Heading headingOf(Lab lab)
 {
-    return exercise::kindOf(lab).heading();
+    return kindOf(lab).heading();
 }
 
 namespace {
@@ -36,13 +36,13 @@ constexpr int kListCols = 13;
 constexpr int kMaxGridSize = 100;
 
 const QLatin1String kMagic("tervalo");
+const QLatin1String kEnd("sfirsit");
 
 // The lab's input is lab 1's three grids, counts and method, not the list grid.
 bool keepsRepresentations(Lab lab)
 {
-    return exercise::kindOf(lab).grids() == exercise::LabKind::Grids::Representations;
+    return kindOf(lab).grids() == LabKind::Grids::Representations;
 }
-const QLatin1String kEnd("sfirsit");
 
 QString methodName(Method m)
 {
@@ -478,7 +478,7 @@ private:
         if (m_lab)
             return fault(QCoreApplication::translate("ExerciseFile", "\"lucrarea\" apare a doua oara."));
         const std::optional<int> n = words.size() == 2 ? smallNumber(words[1], 1) : std::nullopt;
-        if (!n || !exercise::findKind(*n))
+        if (!n || !findKind(*n))
             return fault(QCoreApplication::translate("ExerciseFile",
                                                      "dupa \"lucrarea\" urmeaza numarul lucrarii, de la 1 la 4."));
         m_lab = Lab(*n);
@@ -809,7 +809,7 @@ SessionResult readSession(const QByteArray &bytes)
         if (words[0] == kMagic)
             break;
         const std::optional<int> lab = words.size() >= 2 ? smallNumber(words[1], 1) : std::nullopt;
-        if (!lab || !exercise::findKind(*lab))
+        if (!lab || !findKind(*lab))
             return fail(
                 n, QCoreApplication::translate("ExerciseFile", "dupa \"%1\" urmeaza numarul lucrarii, de la 1 la 4.")
                        .arg(words[0]));

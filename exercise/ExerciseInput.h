@@ -53,7 +53,7 @@ struct Representations {
 };
 
 struct Input {
-    Lab lab = exercise::defaultLab();
+    Lab lab = defaultLab();
     // The title panel is gone: labs 2 to 4 after "Introducere date" (the
     // rows are numbered), lab 1 in its work view after "OK".
     bool entered = false;

@@ -7,7 +7,7 @@ namespace exercise {
 
 Run runOf(const Input &input)
 {
-    return exercise::kindOf(input.lab).run(input);
+    return kindOf(input.lab).run(input);
 }
 
 } // namespace exercise

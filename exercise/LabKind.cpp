@@ -7,7 +7,7 @@ namespace exercise {
 
 int LabKind::number() const
 {
-    return exercise::labNumber(lab());
+    return labNumber(lab());
 }
 
 std::optional<traversal::Walk> LabKind::walk() const

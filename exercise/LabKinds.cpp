@@ -40,7 +40,7 @@ const LabKind *findKind(int number)
     return nullptr;
 }
 
-const LabKind &kindOf(exercise::Lab lab)
+const LabKind &kindOf(Lab lab)
 {
     for (const LabKind *kind : labKinds())
         if (kind->lab() == lab)
@@ -54,12 +54,12 @@ const LabKind &defaultKind()
     return *registry().preset;
 }
 
-exercise::Lab defaultLab()
+Lab defaultLab()
 {
     return defaultKind().lab();
 }
 
-exercise::Lab firstLab()
+Lab firstLab()
 {
     return labKinds().first()->lab();
 }
