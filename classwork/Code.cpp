@@ -1,5 +1,8 @@
 #include "classwork/Code.h"
 
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
+
 #include <QCoreApplication>
 
 namespace classwork {
@@ -80,17 +83,8 @@ QString shape()
 
 SizeRange sizeRange(int lab)
 {
-    switch (lab) {
-    case 1:
-        return {3, 10, 6}; // the lab takes at most 10 vertices and 10 arcs
-    case 2:
-    case 3:
-        return {4, 16, 10};
-    case 4:
-        return {4, 12, 8};
-    default:
-        return {};
-    }
+    const exercise::LabKind *kind = exercise::findKind(lab);
+    return kind ? kind->sizes() : SizeRange{};
 }
 
 QStringView codeAlphabet()
@@ -100,7 +94,7 @@ QStringView codeAlphabet()
 
 QString codeProblem(const Code &code)
 {
-    if (code.lab < kFirstLab || code.lab > kLastLab)
+    if (!exercise::findKind(code.lab))
         return QCoreApplication::translate("classwork::Code", "Lucrarea %1 nu exista: lucrarile sint 1, 2, 3 si 4.")
             .arg(code.lab);
     const SizeRange range = sizeRange(code.lab);
@@ -156,7 +150,7 @@ CodeReading readCode(QStringView text)
         return reading;
     }
     const int lab = compact[1].unicode() - u'0';
-    if (lab < kFirstLab || lab > kLastLab) {
+    if (!exercise::findKind(lab)) {
         reading.problem =
             QCoreApplication::translate("classwork::Code", "Codul incepe cu L%1, dar lucrarile sint 1, 2, 3 si 4.")
                 .arg(lab);

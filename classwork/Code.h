@@ -1,5 +1,8 @@
 #pragma once
 
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
+
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -10,8 +13,9 @@
 // code is refused instead of giving another student's graph. QtCore only.
 namespace classwork {
 
-constexpr int kFirstLab = 1;
-constexpr int kLastLab = 4;
+// The numbers of the first and the last lab, as the registry lists them.
+inline const int kFirstLab = exercise::labKinds().first()->number();
+inline const int kLastLab = exercise::labKinds().last()->number();
 // Seeds run from 0 to kSeedCount - 1 for every lab and size.
 constexpr quint32 kSeedCount = 28860;
 // The five characters after "L2-".
@@ -28,11 +32,7 @@ struct Code {
 // The sizes a lab's codes may hold (numbers of vertices), and the one a new
 // exercise gets unless another is asked for: a run fits one picture and one
 // page.
-struct SizeRange {
-    int min = 0;
-    int max = 0;
-    int preset = 0;
-};
+using SizeRange = exercise::SizeRange;
 // Zeros for a lab that does not exist.
 SizeRange sizeRange(int lab);
 

@@ -3,9 +3,10 @@
 #include "classwork/Exercise.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRun.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "platform/convert.h"
 #include "representations/Conversions.h"
-#include "spanning/SpanningSteps.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -13,18 +14,25 @@
 namespace classwork {
 
 using exercise::Input;
-using exercise::Lab;
 using exercise::Method;
 using platform::CellGrid;
+
+// Lab 1: its input is the three representations, its answer the adjacency
+// list that its conversions make.
+static bool keepsRepresentations(const exercise::LabKind &kind)
+{
+    return kind.grids() == exercise::LabKind::Grids::Representations;
+}
 
 exercise::Input inputOfCode(const Code &code)
 {
     if (!codeProblem(code).isEmpty())
-        return exercise::initialInput(Lab::DepthFirst);
-    Input input = exercise::initialInput(Lab(code.lab));
+        return exercise::Input();
+    const exercise::LabKind &kind = *exercise::findKind(code.lab);
+    Input input = exercise::initialInput(kind.lab());
     input.entered = true;
     input.code = formatCode(code);
-    if (code.lab == 1) {
+    if (keepsRepresentations(kind)) {
         const DirectedGraph graph = directedExercise(code);
         exercise::Representations &r = input.representations;
         r.vertices = QString::number(graph.n);
@@ -45,22 +53,19 @@ QString answerOfInput(const exercise::Input &input)
     // Nothing entered answers nothing, not the walk of an empty grid.
     if (!input.entered)
         return {};
-    if (input.lab == Lab::Representations) {
-        const exercise::Representations &r = input.representations;
-        const CellGrid &grid = r.grid(r.method);
-        if (r.method == Method::List)
-            return listAnswer(grid);
-        CellGrid list;
-        representations::setUpListGrid(list, representations::matrixVertexCount(grid));
-        const representations::Conversion conversion = r.method == Method::Incidence
-                                                           ? representations::incidenceToList(grid, list)
-                                                           : representations::adjacencyToList(grid, list);
-        return listAnswer(conversion.target);
-    }
-    const exercise::Run run = exercise::runOf(input);
-    if (run.walk)
-        return run.walk->order.join(u' ');
-    return run.tree ? spanning::treeAnswer(*run.tree) : QString();
+    const exercise::LabKind &kind = exercise::kindOf(input.lab);
+    if (!keepsRepresentations(kind))
+        return kind.answerOf(kind.run(input));
+    const exercise::Representations &r = input.representations;
+    const CellGrid &grid = r.grid(r.method);
+    if (r.method == Method::List)
+        return listAnswer(grid);
+    CellGrid list;
+    representations::setUpListGrid(list, representations::matrixVertexCount(grid));
+    const representations::Conversion conversion = r.method == Method::Incidence
+                                                       ? representations::incidenceToList(grid, list)
+                                                       : representations::adjacencyToList(grid, list);
+    return listAnswer(conversion.target);
 }
 
 namespace {

@@ -1,9 +1,9 @@
 #include "classwork/Exercise.h"
 
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "platform/convert.h"
 #include "representations/Conversions.h"
-#include "spanning/SpanningSteps.h"
-#include "traversal/TraversalSteps.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -14,6 +14,12 @@ namespace classwork {
 using adjlist::Verdict;
 using platform::CellGrid;
 
+// Lab 1: its answer is the adjacency list that its conversions make.
+static bool keepsRepresentations(const exercise::LabKind &kind)
+{
+    return kind.grids() == exercise::LabKind::Grids::Representations;
+}
+
 Exercise makeExercise(const Code &code)
 {
     Exercise exercise;
@@ -21,23 +27,21 @@ Exercise makeExercise(const Code &code)
     exercise.grid = listExercise(code);
     if (!codeProblem(code).isEmpty())
         return exercise;
-    switch (code.lab) {
-    case 1:
+    const exercise::LabKind &kind = *exercise::findKind(code.lab);
+    if (keepsRepresentations(kind)) {
         exercise.graph = directedExercise(code);
         exercise.incidence = incidenceGrid(exercise.graph);
         exercise.adjacency = representations::incidenceToAdjacency(exercise.incidence, CellGrid()).target;
         exercise.list = representations::incidenceToList(exercise.incidence, CellGrid()).target;
-        break;
-    case 2:
-        exercise.walk = traversal::depthFirst(exercise.grid);
-        break;
-    case 3:
-        exercise.walk = traversal::breadthFirst(exercise.grid);
-        break;
-    case 4:
-        exercise.tree = spanning::extractSpanningTree(exercise.grid);
-        break;
+        return exercise;
     }
+    exercise::Input input = exercise::initialInput(kind.lab());
+    input.lists = exercise.grid;
+    exercise.run = kind.run(input);
+    if (exercise.run.walk)
+        exercise.walk = *exercise.run.walk;
+    if (exercise.run.tree)
+        exercise.tree = *exercise.run.tree;
     return exercise;
 }
 
@@ -190,31 +194,18 @@ QString listAnswer(const CellGrid &list)
 
 QString expectedAnswer(const Exercise &exercise)
 {
-    switch (exercise.code.lab) {
-    case 1:
-        return listAnswer(exercise.list);
-    case 2:
-    case 3:
-        return exercise.walk.order.join(u' ');
-    case 4:
-        return spanning::treeAnswer(exercise.tree);
-    }
-    return {};
+    const exercise::LabKind *kind = exercise::findKind(exercise.code.lab);
+    if (!kind)
+        return {};
+    return keepsRepresentations(*kind) ? listAnswer(exercise.list) : kind->answerOf(exercise.run);
 }
 
 Verdict checkAnswer(const Exercise &exercise, const QString &answer)
 {
     if (!codeProblem(exercise.code).isEmpty())
         return {false, codeProblem(exercise.code)};
-    switch (exercise.code.lab) {
-    case 1:
-        return checkLists(exercise, answer);
-    case 2:
-    case 3:
-        return traversal::checkOrder(exercise.walk, answer);
-    default:
-        return spanning::checkTree(exercise.tree, answer);
-    }
+    const exercise::LabKind &kind = *exercise::findKind(exercise.code.lab);
+    return keepsRepresentations(kind) ? checkLists(exercise, answer) : kind.check(exercise.run, answer);
 }
 
 } // namespace classwork

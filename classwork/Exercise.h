@@ -2,6 +2,7 @@
 
 #include "adjlist/Prediction.h"
 #include "classwork/Generator.h"
+#include "exercise/ExerciseRun.h"
 #include "spanning/SpanningTree.h"
 #include "traversal/Traversals.h"
 
@@ -21,6 +22,8 @@ struct Exercise {
     adjlist::ListGrid grid;
     traversal::Trace walk;
     spanning::Trace tree;
+    // The same run, as the lab's kind answers and checks from it.
+    exercise::Run run;
     // Lab 1: the graph, given as its incidence matrix, which holds every arc
     // (loops and parallel arcs too), and the other two representations as
     // the program converts the matrix into them.

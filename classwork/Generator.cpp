@@ -1,6 +1,8 @@
 #include "classwork/Generator.h"
 
 #include "classwork/Random.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "platform/convert.h"
 #include "representations/Conversions.h"
 
@@ -10,6 +12,14 @@ using platform::CellGrid;
 using platform::IntToStr;
 
 namespace {
+
+using Graph = exercise::LabKind::Graph;
+
+// The kind of graph the code's lab works on; the code can be written.
+Graph graphOf(const Code &code)
+{
+    return exercise::findKind(code.lab)->graph();
+}
 
 // One stream of numbers per code.
 Random randomFor(const Code &code)
@@ -112,15 +122,23 @@ adjlist::ListGrid randomConnectedGraph(Random &rng, int n)
 
 adjlist::ListGrid listExercise(const Code &code)
 {
-    if (code.lab == 1 || !codeProblem(code).isEmpty())
+    if (!codeProblem(code).isEmpty())
         return adjlist::ListGrid(adjlist::kCols, adjlist::kRows);
     Random rng = randomFor(code);
-    return code.lab == 4 ? randomConnectedGraph(rng, code.size) : randomTree(rng, code.size);
+    switch (graphOf(code)) {
+    case Graph::Tree:
+        return randomTree(rng, code.size);
+    case Graph::Undirected:
+        return randomConnectedGraph(rng, code.size);
+    case Graph::Directed:
+        break;
+    }
+    return adjlist::ListGrid(adjlist::kCols, adjlist::kRows);
 }
 
 DirectedGraph directedExercise(const Code &code)
 {
-    if (code.lab != 1 || !codeProblem(code).isEmpty())
+    if (!codeProblem(code).isEmpty() || graphOf(code) != Graph::Directed)
         return {};
     Random rng = randomFor(code);
     const int n = code.size;

@@ -1,5 +1,7 @@
 #include "exercise/ExerciseFile.h"
 
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "platform/convert.h"
 
 #include <QCoreApplication>
@@ -20,23 +22,7 @@ Input initialInput(Lab lab)
 
 Heading headingOf(Lab lab)
 {
-    const QString title =
-        QCoreApplication::translate("ExerciseFile", "Lucrarea de laborator Nr.%1").arg(labNumber(lab));
-    switch (lab) {
-    case Lab::Representations:
-        return {title, QCoreApplication::translate("ExerciseFile", "Pastrarea grafurilor in"),
-                QCoreApplication::translate("ExerciseFile", "memoria calculatorului")};
-    case Lab::DepthFirst:
-        return {title, QCoreApplication::translate("ExerciseFile", "Algoritmul de cautare"),
-                QCoreApplication::translate("ExerciseFile", "in adancime")};
-    case Lab::BreadthFirst:
-        return {title, QCoreApplication::translate("ExerciseFile", "Algoritmul de cautare"),
-                QCoreApplication::translate("ExerciseFile", "in largime")};
-    case Lab::SpanningTree:
-        return {title, QCoreApplication::translate("ExerciseFile", "Algoritmul determinarii"),
-                QCoreApplication::translate("ExerciseFile", "grafului de acoperire")};
-    }
-    return {title, {}, {}};
+    return kindOf(lab).heading();
 }
 
 namespace {
@@ -51,6 +37,12 @@ constexpr int kMaxGridSize = 100;
 
 const QLatin1String kMagic("tervalo");
 const QLatin1String kEnd("sfirsit");
+
+// The lab's input is lab 1's three grids, counts and method, not the list grid.
+bool keepsRepresentations(Lab lab)
+{
+    return kindOf(lab).grids() == LabKind::Grids::Representations;
+}
 
 QString methodName(Method m)
 {
@@ -166,7 +158,7 @@ QByteArray writeExercise(const Input &input)
     if (!input.code.isEmpty())
         lines << QStringLiteral("cod ") + quoted(input.code);
     lines << QStringLiteral("introdus ") + (input.entered ? QStringLiteral("da") : QStringLiteral("nu"));
-    if (input.lab == Lab::Representations) {
+    if (keepsRepresentations(input.lab)) {
         const Representations &r = input.representations;
         lines << QStringLiteral("virfuri ") + quoted(r.vertices);
         lines << QStringLiteral("arcuri ") + quoted(r.arcs);
@@ -438,7 +430,7 @@ private:
             return Fault{0,
                          QCoreApplication::translate(
                              "ExerciseFile", "Fisierul nu spune a carei lucrari este (lipseste linia \"lucrarea\").")};
-        if (m_lab == Lab::Representations)
+        if (keepsRepresentations(*m_lab))
             m_input.representations = m_lab1;
         else if (m_input.entered)
             for (int r = 0; r < kListRows; ++r)
@@ -474,7 +466,7 @@ private:
             key == u"virfuri" || key == u"arcuri" || key == u"metoda" || key == u"vizibila" || key == u"grila";
         if (!lab1Key)
             return fault(QCoreApplication::translate("ExerciseFile", "cuvintul \"%1\" nu este cunoscut.").arg(key));
-        if (m_lab != Lab::Representations)
+        if (!keepsRepresentations(*m_lab))
             return fault(
                 QCoreApplication::translate("ExerciseFile", "\"%1\" se foloseste doar in lucrarea 1.").arg(key));
         if (key == u"virfuri")
@@ -496,7 +488,7 @@ private:
         if (m_lab)
             return fault(QCoreApplication::translate("ExerciseFile", "\"lucrarea\" apare a doua oara."));
         const std::optional<int> n = words.size() == 2 ? smallNumber(words[1], 1) : std::nullopt;
-        if (!n || *n < 1 || *n > 4)
+        if (!n || !findKind(*n))
             return fault(QCoreApplication::translate("ExerciseFile",
                                                      "dupa \"lucrarea\" urmeaza numarul lucrarii, de la 1 la 4."));
         m_lab = Lab(*n);
@@ -555,7 +547,7 @@ private:
                 QCoreApplication::translate("ExerciseFile", "linia \"lucrarea\" trebuie sa vina inaintea rindurilor."));
         QString key = words.first();
         key.chop(1);
-        const bool lab1 = m_lab == Lab::Representations;
+        const bool lab1 = keepsRepresentations(*m_lab);
         if (lab1 && !m_grid)
             return fault(
                 QCoreApplication::translate("ExerciseFile", "rindurile lucrarii 1 vin dupa o linie \"grila\"."));
@@ -690,7 +682,7 @@ ReadResult listTextInput(const ListText &list, Lab lab)
     };
     Input input = initialInput(lab);
     input.entered = true;
-    if (lab == Lab::Representations) {
+    if (keepsRepresentations(lab)) {
         constexpr int kMaxVertices = 10;
         if (n > kMaxVertices)
             return fail(1, QCoreApplication::translate("ExerciseFile",
@@ -829,7 +821,7 @@ SessionResult readSession(const QByteArray &bytes)
         if (words[0] == kMagic)
             break;
         const std::optional<int> lab = words.size() >= 2 ? smallNumber(words[1], 1) : std::nullopt;
-        if (!lab || *lab < 1 || *lab > 4)
+        if (!lab || !findKind(*lab))
             return fail(
                 n, QCoreApplication::translate("ExerciseFile", "dupa \"%1\" urmeaza numarul lucrarii, de la 1 la 4.")
                        .arg(words[0]));

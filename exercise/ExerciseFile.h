@@ -68,7 +68,7 @@ QString fileFilter();
 // "fisier N NAME") followed by one exercise file after another.
 struct Session {
     QList<Input> inputs;
-    Lab front = Lab::Representations;
+    Lab front = firstLab();
     QHash<Lab, QString> files;
 };
 QByteArray writeSession(const Session &session);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercise/LabKinds.h"
 #include "platform/cellgrid.h"
 
 #include <QString>
@@ -52,7 +53,7 @@ struct Representations {
 };
 
 struct Input {
-    Lab lab = Lab::DepthFirst;
+    Lab lab = defaultLab();
     // The title panel is gone: labs 2 to 4 after "Introducere date" (the
     // rows are numbered), lab 1 in its work view after "OK".
     bool entered = false;

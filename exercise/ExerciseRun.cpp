@@ -1,24 +1,13 @@
 #include "exercise/ExerciseRun.h"
 
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
+
 namespace exercise {
 
 Run runOf(const Input &input)
 {
-    Run run;
-    switch (input.lab) {
-    case Lab::Representations:
-        break;
-    case Lab::DepthFirst:
-        run.walk = traversal::depthFirst(input.lists);
-        break;
-    case Lab::BreadthFirst:
-        run.walk = traversal::breadthFirst(input.lists);
-        break;
-    case Lab::SpanningTree:
-        run.tree = spanning::extractSpanningTree(input.lists);
-        break;
-    }
-    return run;
+    return kindOf(input.lab).run(input);
 }
 
 } // namespace exercise

@@ -17,8 +17,7 @@ struct Run {
     bool isEmpty() const { return !walk && !tree; }
 };
 
-// The lab's algorithm on the input's grid, as its button runs it: the one
-// place that tells the labs' algorithms apart.
+// The lab's algorithm on the input's grid, as its button runs it: its kind's run.
 Run runOf(const Input &input);
 
 } // namespace exercise

@@ -1,7 +1,10 @@
 #include "picture/LabPictures.h"
 
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "platform/convert.h"
 #include "representations/Conversions.h"
+#include "traversal/TraversalSteps.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -349,16 +352,16 @@ LabPicture exercisePicture(const exercise::Input &input, const exercise::Run &sh
 {
     if (!input.entered)
         return {};
-    switch (input.lab) {
-    case exercise::Lab::Representations: {
+    const exercise::LabKind &kind = exercise::kindOf(input.lab);
+    switch (kind.graph()) {
+    case exercise::LabKind::Graph::Directed: {
         const exercise::Representations &r = input.representations;
         return digraphPicture(r.shown, r.grid(r.shown));
     }
-    case exercise::Lab::DepthFirst:
-    case exercise::Lab::BreadthFirst:
-        return shown.walk ? walkPicture(*shown.walk, input.lab == exercise::Lab::BreadthFirst)
+    case exercise::LabKind::Graph::Tree:
+        return shown.walk ? walkPicture(*shown.walk, kind.walk() == traversal::Walk::BreadthFirst)
                           : treePicture(input.lists);
-    case exercise::Lab::SpanningTree:
+    case exercise::LabKind::Graph::Undirected:
         return shown.tree ? spanningPicture(*shown.tree) : graphPicture(input.lists);
     }
     return {};

@@ -1,6 +1,8 @@
 #include "picture/PictureWindow.h"
 
 #include "exercise/Exercise.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "picture/GraphView.h"
 #include "picture/PictureExport.h"
 #include "picture/PracticeBox.h"
@@ -295,12 +297,12 @@ void PictureWindow::unmarkGrid()
 // result) leaves it where it is.
 void PictureWindow::updatePlayer(const exercise::Input &input)
 {
-    const bool listLab = m_exercise && m_exercise->lab() != exercise::Lab::Representations;
-    m_player->setVisible(listLab);
-    m_practiceColumn->setVisible(listLab);
-    m_exportSteps->setVisible(listLab);
-    m_exportSteps->setEnabled(listLab && input.entered);
-    if (!listLab || !input.entered) {
+    const bool hasSteps = m_exercise && exercise::kindOf(m_exercise->lab()).hasSteps();
+    m_player->setVisible(hasSteps);
+    m_practiceColumn->setVisible(hasSteps);
+    m_exportSteps->setVisible(hasSteps);
+    m_exportSteps->setEnabled(hasSteps && input.entered);
+    if (!hasSteps || !input.entered) {
         unmarkGrid();
         m_playerInput.reset();
         m_run = LabRun();
@@ -473,7 +475,7 @@ void PictureWindow::makeReport()
 // The steps of the run that the player shows.
 void PictureWindow::exportSteps()
 {
-    if (!m_exercise || m_exercise->lab() == exercise::Lab::Representations)
+    if (!m_exercise || !exercise::kindOf(m_exercise->lab()).hasSteps())
         return;
     m_player->pause();
     m_stepExporter.run(playedInput(*m_exercise, m_exercise->input()), this);

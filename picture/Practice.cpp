@@ -1,5 +1,7 @@
 #include "picture/Practice.h"
 
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "platform/forms.h"
 
 #include <QCoreApplication>
@@ -12,9 +14,9 @@ LabRun::LabRun(const spanning::Frames &tree) : m_tree(tree) {}
 
 LabRun::LabRun(const exercise::Run &run, exercise::Lab lab)
 {
-    if (run.walk)
-        m_walk = traversal::Frames(*run.walk, lab == exercise::Lab::BreadthFirst ? traversal::Walk::BreadthFirst
-                                                                                 : traversal::Walk::DepthFirst);
+    const std::optional<traversal::Walk> walk = exercise::kindOf(lab).walk();
+    if (run.walk && walk)
+        m_walk = traversal::Frames(*run.walk, *walk);
     else if (run.tree)
         m_tree = spanning::Frames(*run.tree);
 }

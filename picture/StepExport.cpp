@@ -1,6 +1,8 @@
 #include "picture/StepExport.h"
 
 #include "exercise/ExerciseRun.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "picture/GifWriter.h"
 #include "picture/LabPictures.h"
 #include "picture/PicturePainter.h"
@@ -40,7 +42,7 @@ QString stepsExtension(StepsFormat format)
 
 StepDeck::StepDeck(const exercise::Input &input) : m_lab(input.lab)
 {
-    if (!input.entered || input.lab == exercise::Lab::Representations)
+    if (!input.entered || !exercise::kindOf(input.lab).hasSteps())
         return;
     m_run = LabRun(exercise::runOf(input), input.lab).playerRun();
     m_plain = exercisePicture(input, exercise::Run{}).picture;

@@ -54,7 +54,7 @@ public:
     QString theme() const;
 
 private:
-    exercise::Lab m_lab = exercise::Lab::DepthFirst;
+    exercise::Lab m_lab = exercise::Input().lab;
     PlayerRun m_run;
     Picture m_plain;
     Layout m_layout;

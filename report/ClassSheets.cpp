@@ -4,6 +4,8 @@
 #include "classwork/Exercise.h"
 #include "classwork/Random.h"
 #include "exercise/ExerciseRun.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "picture/GraphvizLayout.h"
 #include "picture/LabPictures.h"
 #include "spanning/SpanningSteps.h"
@@ -79,42 +81,8 @@ QString seriesText(quint32 series)
 QString statementOf(const Code &code)
 {
     const classwork::Exercise exercise = classwork::makeExercise(code);
-    switch (code.lab) {
-    case 1:
-        return QCoreApplication::translate(
-                   "report::ClassSheets",
-                   "Graful orientat de mai jos are %1 virfuri si %2 arce, dat prin matricea de incidenta "
-                   "(rindul unui arc are -1 sub virful din care pleaca si 1 sub cel in care intra; o "
-                   "bucla are un singur 1). Scrieti matricea de adiacenta si lista de adiacenta a "
-                   "grafului; raspunsul este lista: pentru fiecare virf, virfurile in care intra arcele "
-                   "lui (0 pentru niciunul).")
-            .arg(exercise.graph.n)
-            .arg(exercise.graph.m);
-    case 2:
-        return QCoreApplication::translate(
-                   "report::ClassSheets",
-                   "Arborele de mai jos are %1 virfuri si radacina 1; lista fiecarui virf ii numeste fiii, "
-                   "in ordine. Scrieti ordinea in care algoritmul de cautare in adancime, pornit din "
-                   "virful 1, viziteaza virfurile.")
-            .arg(code.size);
-    case 3:
-        return QCoreApplication::translate(
-                   "report::ClassSheets",
-                   "Arborele de mai jos are %1 virfuri si radacina 1; lista fiecarui virf ii numeste fiii, "
-                   "in ordine. Scrieti ordinea in care algoritmul de cautare in largime, pornit din "
-                   "virful 1, viziteaza virfurile.")
-            .arg(code.size);
-    case 4:
-        return QCoreApplication::translate(
-                   "report::ClassSheets",
-                   "Graful neorientat de mai jos are %1 virfuri; fiecare muchie este in listele ambelor "
-                   "capete. Determinati arborele de acoperire pe care il construieste cautarea in largime "
-                   "pornita din virful 1: scrieti muchiile arborelui in ordinea in care sint adaugate, "
-                   "apoi, dupa \";\", nivelurile, fiecare nivel intre paranteze, cu virfurile in ordinea in "
-                   "care intra in nivel (de exemplu: 1-5, 1-3, 5-2; (1) (5 3) (2)).")
-            .arg(code.size);
-    }
-    return {};
+    const exercise::LabKind *kind = exercise::findKind(code.lab);
+    return kind ? kind->statement(code.size, exercise.graph.m) : QString();
 }
 
 Report sheetOf(const ClassMember &member)
@@ -156,8 +124,11 @@ QString joined(const QList<int> &values)
 void addAnswer(QList<Block> &blocks, const classwork::Exercise &exercise)
 {
     const QString answer = classwork::expectedAnswer(exercise);
-    switch (exercise.code.lab) {
-    case 1:
+    const exercise::LabKind *kind = exercise::findKind(exercise.code.lab);
+    if (!kind)
+        return;
+    switch (kind->graph()) {
+    case exercise::LabKind::Graph::Directed:
         blocks << Block{Block::Kind::Text,
                         QCoreApplication::translate("report::ClassSheets", "Lista de adiacenta: ") + answer,
                         {},
@@ -182,15 +153,14 @@ void addAnswer(QList<Block> &blocks, const classwork::Exercise &exercise)
                         0}
                << listBlock(exercise.list);
         break;
-    case 2:
-    case 3:
+    case exercise::LabKind::Graph::Tree:
         blocks << Block{Block::Kind::Text,
                         QCoreApplication::translate("report::ClassSheets", "Ordinea de vizitare: ") + answer,
                         {},
                         {},
                         0};
         break;
-    case 4: {
+    case exercise::LabKind::Graph::Undirected: {
         blocks << Block{
             Block::Kind::Text, QCoreApplication::translate("report::ClassSheets", "Raspunsul: ") + answer, {}, {}, 0};
         QList<QStringList> levels;
@@ -207,6 +177,13 @@ void addAnswer(QList<Block> &blocks, const classwork::Exercise &exercise)
     }
 }
 
+// The lab of that number, or the first or last for a number beyond them.
+const exercise::LabKind &nearestKind(int number)
+{
+    const QList<const exercise::LabKind *> &all = exercise::labKinds();
+    return *exercise::findKind(qBound(all.first()->number(), number, all.last()->number()));
+}
+
 } // namespace
 
 Report keyOf(const QList<ClassMember> &members)
@@ -214,7 +191,7 @@ Report keyOf(const QList<ClassMember> &members)
     Report key;
     key.forStudent = false;
     const exercise::Heading heading =
-        exercise::headingOf(exercise::Lab(members.isEmpty() ? 2 : qBound(1, members.first().code.lab, 4)));
+        (members.isEmpty() ? exercise::defaultKind() : nearestKind(members.first().code.lab)).heading();
     key.title = QCoreApplication::translate("report::ClassSheets", "Cheia exercitiilor");
     key.theme = heading.title + QStringLiteral(": ") + heading.theme();
     if (!members.isEmpty()) {

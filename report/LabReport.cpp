@@ -1,6 +1,8 @@
 #include "report/LabReport.h"
 
 #include "exercise/Exercise.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "picture/LabPictures.h"
 #include "picture/PicturePainter.h"
 #include "picture/Practice.h"
@@ -127,6 +129,12 @@ Block matrixTable(const CellGrid &grid)
 Block lab1ListTable(const CellGrid &grid)
 {
     return listBlock(grid);
+}
+
+// The input is lab 1's three grids, not the list grid.
+bool keepsRepresentations(const exercise::Input &input)
+{
+    return exercise::kindOf(input.lab).grids() == exercise::LabKind::Grids::Representations;
 }
 
 // Where a walk stopped: the cell whose text is not a number.
@@ -295,7 +303,7 @@ void addListLab(Report &report, const exercise::Input &input, const exercise::Ru
         addSpanning(report, *run.tree);
     } else if (run.walk) {
         report.blocks << listTable(run.walk->input);
-        addWalk(report, *run.walk, input.lab == exercise::Lab::BreadthFirst);
+        addWalk(report, *run.walk, exercise::kindOf(input.lab).walk() == traversal::Walk::BreadthFirst);
     }
     addAttempts(report, attempts);
 }
@@ -380,7 +388,7 @@ Report buildReport(const exercise::Input &input, const exercise::Run &lastRun, c
         report.blocks = {paragraph(noInput())};
         return report;
     }
-    if (input.lab == exercise::Lab::Representations)
+    if (keepsRepresentations(input))
         addLab1(report, input.representations);
     else
         addListLab(report, input, lastRun, attempts);
@@ -406,7 +414,7 @@ Report buildReport(const exercise::Exercise *exercise, const Student &student, c
 QList<Block> inputBlocks(const exercise::Input &input)
 {
     using exercise::Method;
-    if (input.lab != exercise::Lab::Representations)
+    if (!keepsRepresentations(input))
         return {heading(QCoreApplication::translate("report::LabReport", "Datele de intrare: listele de adiacenta")),
                 listTable(input.lists)};
     const exercise::Representations &r = input.representations;

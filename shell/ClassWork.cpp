@@ -311,7 +311,7 @@ SheetsDialog::SheetsDialog(int lab, QWidget *parent) : QDialog(parent)
     m_lab->setObjectName(QStringLiteral("cbLucrarea"));
     for (int l = classwork::kFirstLab; l <= classwork::kLastLab; ++l)
         m_lab->addItem(QCoreApplication::translate("shell::ClassWork", "Lucrarea Nr.%1").arg(l), l);
-    m_lab->setCurrentIndex(qBound(1, lab, 4) - 1);
+    m_lab->setCurrentIndex(qBound(classwork::kFirstLab, lab, classwork::kLastLab) - classwork::kFirstLab);
     m_lab->setAccessibleName(QCoreApplication::translate("shell::ClassWork", "Lucrarea"));
     m_size = new QSpinBox(this);
     m_size->setObjectName(QStringLiteral("seMarime"));

@@ -3,6 +3,8 @@
 #include "classwork/Code.h"
 #include "classwork/CodeInput.h"
 #include "exercise/ExerciseFile.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "picture/StepExport.h"
 #include "platform/boundedfile.h"
 #include "platform/exceptions.h"
@@ -78,7 +80,8 @@ QString usageProblem(const StepsCommandOptions &o, std::optional<picture::StepsF
                        "alegeti formatul.")
                 .arg(o.output);
     }
-    if (o.lab != 0 && (o.lab < 2 || o.lab > 4))
+    const exercise::LabKind *kind = exercise::findKind(o.lab);
+    if (o.lab != 0 && (!kind || !kind->hasSteps()))
         return QCoreApplication::translate("shell::StepsCommand", "Lucrarea este 2, 3 sau 4, nu %1.").arg(o.lab);
     using picture::GifSettings;
     if (o.width < GifSettings::kMinWidth || o.width > GifSettings::kMaxWidth)
@@ -108,7 +111,7 @@ int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages
         messages << problem << Qt::endl;
         return kUsage;
     }
-    const Lab lab = options.lab == 0 ? Lab::DepthFirst : Lab(options.lab);
+    const Lab lab = options.lab == 0 ? exercise::defaultKind().lab() : exercise::findKind(options.lab)->lab();
     const Reading reading = options.code.isEmpty() ? readFile(options.file, lab) : readCode(options.code);
     if (!reading.input) {
         messages << reading.problem << Qt::endl;
@@ -123,7 +126,7 @@ int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages
                  << Qt::endl;
         return kUsage;
     }
-    if (reading.input->lab == Lab::Representations) {
+    if (!exercise::kindOf(reading.input->lab).hasSteps()) {
         messages << QCoreApplication::translate("shell::StepsCommand",
                                                 "Lucrarea 1 nu are pasi: pasii sint ai lucrarilor 2, 3 si 4.")
                  << Qt::endl;
