@@ -1,5 +1,6 @@
 #include "exercise/ExerciseFile.h"
 
+#include "adjlist/ListGrid.h"
 #include "platform/convert.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,78 @@ Input initialInput(Lab lab)
     Input input;
     input.lab = lab;
     return input;
+}
+
+namespace {
+
+// Every cell of the grid that holds a text, its place given to `holds`,
+// which says whether that text may be there; false at the first that may not.
+template <class Holds> bool holdsOnly(const CellGrid &grid, Holds holds)
+{
+    bool only = true;
+    grid.forEachDifference(CellGrid(grid.colCount(), grid.rowCount()), [&](int col, int row) {
+        if (only && !holds(col, row, grid.cell(col, row)))
+            only = false;
+    });
+    return only;
+}
+
+// What lab 1's set-ups write: "x1", "u1"... on the edges, "0" inside; the
+// list grid only its row numbers.
+bool holdsOnlySetUps(const Representations &r)
+{
+    const auto matrix = [](QChar rowLetter) {
+        return [rowLetter](int col, int row, const QString &text) {
+            if (col == 0 && row == 0)
+                return false;
+            if (row == 0)
+                return text == u'x' + QString::number(col);
+            if (col == 0)
+                return text == rowLetter + QString::number(row);
+            return text == u"0";
+        };
+    };
+    const auto list = [](int col, int row, const QString &text) {
+        return col == 0 && text == QString::number(row + 1);
+    };
+    return holdsOnly(r.incidence, matrix(u'u')) && holdsOnly(r.adjacency, matrix(u'x')) && holdsOnly(r.list, list);
+}
+
+// Labs 2 to 4: the row numbers, and in the lists either nothing or exactly
+// the example that "Introducere date" writes.
+bool holdsOnlyExample(const Input &input)
+{
+    const QList<adjlist::ExampleCell> &example =
+        input.lab == Lab::SpanningTree ? adjlist::exampleGraph() : adjlist::exampleTree();
+    const CellGrid exampleLists = adjlist::exampleGrid(example);
+    bool empty = true;
+    const bool numbersAndExample = holdsOnly(input.lists, [&](int col, int row, const QString &text) {
+        if (col == 0)
+            return text == QString::number(row + 1);
+        empty = false;
+        return text == exampleLists.cell(col, row);
+    });
+    if (!numbersAndExample)
+        return false;
+    if (empty)
+        return true;
+    bool whole = true;
+    for (const adjlist::ExampleCell &cell : example)
+        whole = whole && input.lists.cell(cell.col, cell.row) == QLatin1String(cell.text);
+    return whole;
+}
+
+} // namespace
+
+bool holdsTypedWork(const Input &input)
+{
+    if (input == initialInput(input.lab))
+        return false;
+    if (!input.code.isEmpty())
+        return true;
+    if (input.lab == Lab::Representations)
+        return !holdsOnlySetUps(input.representations);
+    return !holdsOnlyExample(input);
 }
 
 Heading headingOf(Lab lab)
