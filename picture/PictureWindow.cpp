@@ -58,6 +58,9 @@ PictureWindow::PictureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(&m_debounce, &QTimer::timeout, this, &PictureWindow::rebuild);
     m_saveDialog = pictureSaveDialog();
     createPlayer();
+    // The window opens with the keys on its last button, where the arrows
+    // step the player; Tab goes on from there to the first part.
+    m_save->setFocus();
 }
 
 PictureWindow::~PictureWindow()
