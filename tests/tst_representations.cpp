@@ -602,6 +602,7 @@ void TestRepresentations::incidenceValuesWithoutMinusKey()
             QTRY_VERIFY(QApplication::activePopupWidget());
             QWidget *menu = QApplication::activePopupWidget();
             QCOMPARE(menu->objectName(), QStringLiteral("mnuCelula"));
+            saveScreenshot(menu->window(), QStringLiteral("lab1-cell-menu"));
             for (const QString &key : keys)
                 QTest::keyClick(menu, QKeySequence::fromString(key)[0].key());
         });

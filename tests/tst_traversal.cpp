@@ -457,8 +457,10 @@ void TestTraversal::closedByKeys()
             QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers(),
                             key.size() == 1 ? key.at(0).toLatin1() : 0);
             QApplication::processEvents();
-            if (key == u"Tab" && !focusAfterTab)
+            if (key == u"Tab" && !focusAfterTab) {
                 focusAfterTab = QApplication::focusWidget();
+                saveScreenshot(d, QStringLiteral("fLab02rez-iesire-focused"));
+            }
             cell = g->cell(5, 0);
             ++pressed;
             if (!d->isVisible())
