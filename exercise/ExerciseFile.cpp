@@ -2,6 +2,7 @@
 
 #include "adjlist/ListGrid.h"
 #include "platform/convert.h"
+#include "spanning/SpanningTree.h"
 
 #include <QCoreApplication>
 #include <QSize>
@@ -54,13 +55,26 @@ bool holdsOnlySetUps(const Representations &r)
     return holdsOnly(r.incidence, matrix(u'u')) && holdsOnly(r.adjacency, matrix(u'x')) && holdsOnly(r.list, list);
 }
 
+// Lab 4's example with its rows numbered, as "Afisare rezultat  " leaves it:
+// the program's work, not the student's.
+CellGrid exampleTreeOfLab4()
+{
+    CellGrid numbered = adjlist::exampleGrid(adjlist::exampleGraph());
+    for (int row = 0; row < numbered.rowCount(); ++row)
+        numbered.setCell(0, row, QString::number(row + 1));
+    return spanning::gridAfter(spanning::extractSpanningTree(numbered));
+}
+
 // Labs 2 to 4: the row numbers, and in the lists either nothing or exactly
-// the example that "Introducere date" writes.
+// the example that "Introducere date" writes (in lab 4 also the tree that
+// its button makes of it).
 bool holdsOnlyExample(const Input &input)
 {
     const QList<adjlist::ExampleCell> &example =
         input.lab == Lab::SpanningTree ? adjlist::exampleGraph() : adjlist::exampleTree();
     const CellGrid exampleLists = adjlist::exampleGrid(example);
+    if (input.lab == Lab::SpanningTree && input.lists == exampleTreeOfLab4())
+        return true;
     bool empty = true;
     const bool numbersAndExample = holdsOnly(input.lists, [&](int col, int row, const QString &text) {
         if (col == 0)

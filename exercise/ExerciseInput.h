@@ -71,7 +71,8 @@ Input initialInput(Lab lab);
 
 // False when the input holds nothing that the student typed or brought in:
 // the input the program starts with; labs 2 to 4 with their rows numbered
-// and the grid empty or holding just the built-in example; lab 1's grids
+// and the grid empty or holding just the built-in example (lab 4 also the
+// tree that its run makes of the example); lab 1's grids
 // holding only what its set-ups write (the labels and "0"), whatever the
 // counts and the method.
 bool holdsTypedWork(const Input &input);

@@ -759,6 +759,8 @@ void TestFiles::closing_data()
     QTest::newRow("typed, undone") << "type2 undo2" << L{} << a << L{} << true << L{};
     QTest::newRow("examples and set-ups only") << "example2 example3 example4 ok1" << L{} << a << L{} << true << L{};
     QTest::newRow("the example cleared") << "example2 clear2" << L{} << a << L{} << true << L{};
+    QTest::newRow("lab 4's tree of the example") << "example4 run4" << L{} << a << L{} << true << L{};
+    QTest::newRow("lab 4's tree of a typed graph") << "type4 run4" << L{1} << a << L{4} << true << L{};
     QTest::newRow("the example typed over") << "example4 type4" << L{1} << a << L{4} << true << L{};
     QTest::newRow("lab 1 typed") << "ok1 type1" << L{1} << a << L{1} << true << L{};
     QTest::newRow("two labs, one box") << "type4 type2" << L{1} << a << L{2, 4} << true << L{};
@@ -796,6 +798,8 @@ void TestFiles::closing()
             click(listLab(lab)->btnData);
         } else if (step.startsWith(u"clear")) {
             click(listLab(lab)->btnClear);
+        } else if (step.startsWith(u"run")) {
+            click(listLab(lab)->btnRez);
         } else if (step == u"ok1") {
             platform::bringToFront(fLab01);
             click(fLab01->BitBtn1);
