@@ -1,8 +1,10 @@
 #include "exercise/ExerciseFile.h"
 
+#include "adjlist/ListGrid.h"
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"
 #include "platform/convert.h"
+#include "spanning/SpanningTree.h"
 
 #include <QCoreApplication>
 #include <QSize>
@@ -18,6 +20,91 @@ Input initialInput(Lab lab)
     Input input;
     input.lab = lab;
     return input;
+}
+
+namespace {
+
+// Every cell of the grid that holds a text, its place given to `holds`,
+// which says whether that text may be there; false at the first that may not.
+template <class Holds> bool holdsOnly(const CellGrid &grid, Holds holds)
+{
+    bool only = true;
+    grid.forEachDifference(CellGrid(grid.colCount(), grid.rowCount()), [&](int col, int row) {
+        if (only && !holds(col, row, grid.cell(col, row)))
+            only = false;
+    });
+    return only;
+}
+
+// What lab 1's set-ups write: "x1", "u1"... on the edges, "0" inside; the
+// list grid only its row numbers.
+bool holdsOnlySetUps(const Representations &r)
+{
+    const auto matrix = [](QChar rowLetter) {
+        return [rowLetter](int col, int row, const QString &text) {
+            if (col == 0 && row == 0)
+                return false;
+            if (row == 0)
+                return text == u'x' + QString::number(col);
+            if (col == 0)
+                return text == rowLetter + QString::number(row);
+            return text == u"0";
+        };
+    };
+    const auto list = [](int col, int row, const QString &text) {
+        return col == 0 && text == QString::number(row + 1);
+    };
+    return holdsOnly(r.incidence, matrix(u'u')) && holdsOnly(r.adjacency, matrix(u'x')) && holdsOnly(r.list, list);
+}
+
+// Lab 4's example with its rows numbered, as "Afisare rezultat  " leaves it:
+// the program's work, not the student's.
+CellGrid exampleTreeOfLab4()
+{
+    CellGrid numbered = adjlist::exampleGrid(adjlist::exampleGraph());
+    for (int row = 0; row < numbered.rowCount(); ++row)
+        numbered.setCell(0, row, QString::number(row + 1));
+    return spanning::gridAfter(spanning::extractSpanningTree(numbered));
+}
+
+// Labs 2 to 4: the row numbers, and in the lists either nothing or exactly
+// the example that "Introducere date" writes (in lab 4 also the tree that
+// its button makes of it).
+bool holdsOnlyExample(const Input &input)
+{
+    const QList<adjlist::ExampleCell> &example =
+        input.lab == Lab::SpanningTree ? adjlist::exampleGraph() : adjlist::exampleTree();
+    const CellGrid exampleLists = adjlist::exampleGrid(example);
+    if (input.lab == Lab::SpanningTree && input.lists == exampleTreeOfLab4())
+        return true;
+    bool empty = true;
+    const bool numbersAndExample = holdsOnly(input.lists, [&](int col, int row, const QString &text) {
+        if (col == 0)
+            return text == QString::number(row + 1);
+        empty = false;
+        return text == exampleLists.cell(col, row);
+    });
+    if (!numbersAndExample)
+        return false;
+    if (empty)
+        return true;
+    bool whole = true;
+    for (const adjlist::ExampleCell &cell : example)
+        whole = whole && input.lists.cell(cell.col, cell.row) == QLatin1String(cell.text);
+    return whole;
+}
+
+} // namespace
+
+bool holdsTypedWork(const Input &input)
+{
+    if (input == initialInput(input.lab))
+        return false;
+    if (!input.code.isEmpty())
+        return true;
+    if (input.lab == Lab::Representations)
+        return !holdsOnlySetUps(input.representations);
+    return !holdsOnlyExample(input);
 }
 
 Heading headingOf(Lab lab)

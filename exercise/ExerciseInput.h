@@ -70,6 +70,14 @@ struct Input {
 // The input of a lab as the program starts: nothing typed, the title shown.
 Input initialInput(Lab lab);
 
+// False when the input holds nothing that the student typed or brought in:
+// the input the program starts with; labs 2 to 4 with their rows numbered
+// and the grid empty or holding just the built-in example (lab 4 also the
+// tree that its run makes of the example); lab 1's grids
+// holding only what its set-ups write (the labels and "0"), whatever the
+// counts and the method.
+bool holdsTypedWork(const Input &input);
+
 // What a lab is called: "Lucrarea de laborator Nr.2", and its theme in the
 // two lines the title panel shows ("Algoritmul de cautare", "in adancime").
 struct Heading {

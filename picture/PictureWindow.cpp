@@ -70,6 +70,9 @@ PictureWindow::PictureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(&m_debounce, &QTimer::timeout, this, &PictureWindow::rebuild);
     m_saveDialog = pictureSaveDialog();
     createPlayer();
+    // The window opens with the keys on its last button, where the arrows
+    // step the player; Tab goes on from there to the first part.
+    m_save->setFocus();
 }
 
 PictureWindow::~PictureWindow()
@@ -225,6 +228,38 @@ void PictureWindow::createControls()
     layout->addWidget(m_player);
     layout->addWidget(m_status);
     layout->addLayout(buttons);
+    orderTabs();
+}
+
+// The widgets of `part` that Tab stops at, in the window's present order.
+static QList<QWidget *> tabStopsIn(QWidget *window, QWidget *part)
+{
+    QList<QWidget *> stops;
+    QWidget *widget = window;
+    do {
+        widget = widget->nextInFocusChain();
+        if ((widget == part || part->isAncestorOf(widget)) && (widget->focusPolicy() & Qt::TabFocus))
+            stops << widget;
+    } while (widget != window);
+    return stops;
+}
+
+// Tab goes as the eye does: the picture, what stands beside or under it, the
+// player, then the buttons from left to right.
+// Each part keeps its own order inside; the parts go one after the other.
+void PictureWindow::orderTabs()
+{
+    QList<QWidget *> parts;
+    if (m_narrow)
+        parts << m_tabs;
+    else
+        parts << m_pseudocode << m_practice;
+    parts << m_player << m_report << m_exportSteps << m_save;
+    QList<QWidget *> stops;
+    for (QWidget *part : std::as_const(parts))
+        stops << tabStopsIn(this, part);
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1], stops[i]);
 }
 
 void PictureWindow::setExercise(exercise::Exercise *exercise)
@@ -459,6 +494,7 @@ void PictureWindow::setNarrow(bool narrow)
         m_body->setStretchFactor(m_view, 1);
     }
     m_player->setNarrow(narrow);
+    orderTabs();
     if (hadFocus && focus && focus->isVisibleTo(this))
         focus->setFocus();
     // Now, not at the next pass of the event loop: the resize that brought

@@ -93,6 +93,7 @@ private:
     void createControls();
     void createUndoKeys();
     void setNarrow(bool narrow);
+    void orderTabs();
     void savePlace();
     void gridChanged();
     void resultShown();

@@ -71,6 +71,7 @@ Palette classicPalette()
     p.creditShadow = QColor(0, 0, 0);
     p.strip = QColor(40, 86, 155);
     p.problem = QColor(160, 0, 0);
+    p.focusFrame = QColor(0, 84, 180);
 
     p.markedCell = QColor(255, 214, 102);
     p.emptiedCell = QColor(214, 214, 214);

@@ -26,6 +26,7 @@ struct Palette {
     QColor creditShadow; // the copies that shadow the credits
     QColor strip;        // the band under the main window's header
     QColor problem;      // a fault said inside a dialog
+    QColor focusFrame;   // the border of the grid that has the keyboard focus
 
     // The step player's marks.
     QColor markedCell;     // the cell a step reads

@@ -169,6 +169,11 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new Stri
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setDefaultColWidth(64);
     setDefaultRowHeight(24);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        const auto mine = [this](QWidget *w) { return w && (w == this || isAncestorOf(w)); };
+        if (mine(old) || mine(now))
+            update();
+    });
     connect(m_model, &QAbstractItemModel::modelReset, this, &TStringGrid::ensureCurrentCell);
     connect(m_model, &QAbstractItemModel::columnsRemoved, this, &TStringGrid::ensureCurrentCell);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TStringGrid::ensureCurrentCell);
@@ -299,6 +304,38 @@ void TStringGrid::focusInEvent(QFocusEvent *event)
 {
     ensureCurrentCell();
     QTableView::focusInEvent(event);
+}
+
+bool TStringGrid::holdsFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+// The grid's own paint event draws only its border (the cells are the
+// viewport's): the focus frame goes over that border and hides no cell.
+bool TStringGrid::event(QEvent *event)
+{
+    const bool handled = QTableView::event(event);
+    if (event->type() == QEvent::Paint && holdsFocus())
+        paintFocusFrame();
+    return handled;
+}
+
+void TStringGrid::paintFocusFrame()
+{
+    const int width = frameWidth();
+    if (width <= 0)
+        return;
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours().focusFrame);
+    const QRect outer = rect();
+    const QRect inner = outer.adjusted(width, width, -width, -width);
+    painter.drawRect(QRect(outer.left(), outer.top(), outer.width(), width));
+    painter.drawRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), width));
+    painter.drawRect(QRect(outer.left(), inner.top(), width, inner.height()));
+    painter.drawRect(QRect(inner.right() + 1, inner.top(), width, inner.height()));
 }
 
 // Keeps a normal cell current, as a grid always has one.

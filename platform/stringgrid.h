@@ -16,7 +16,8 @@ namespace platform {
 // input method commits passes the hook too; a character typed with Alt or
 // Meta is discarded. Escape in a cell's editor puts back the text the cell
 // had when the editor opened and closes it. Fixed cells are drawn as grey
-// labels.
+// labels. While the grid or its cell's editor has the keyboard focus, its
+// border is drawn in the focus colour.
 class TStringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -64,9 +65,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     bool passesHook(QChar c);
+    bool holdsFocus() const;
+    void paintFocusFrame();
     void ensureCurrentCell();
     void moveToFirstCell();
 

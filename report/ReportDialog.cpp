@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/modalui.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -87,9 +88,13 @@ Reporter &Reporter::instance()
     return reporter;
 }
 
+QString Reporter::offeredFileName()
+{
+    return QCoreApplication::translate("report::Reporter", "Raport.pdf");
+}
+
 Reporter::Reporter()
 {
-    saveDialog.fileName = QStringLiteral("Raport.pdf");
     saveDialog.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
     saveDialog.defaultExt = QStringLiteral("pdf");
 }
@@ -129,6 +134,9 @@ void Reporter::run(const exercise::Exercise *exercise, QWidget *parent)
         print(report, parent);
         return;
     }
+    // Named in the run's language until the student names the file.
+    if (saveDialog.fileName.isEmpty())
+        saveDialog.fileName = offeredFileName();
     if (!saveDialog.execute(parent))
         return;
     writePdf(report, saveDialog.fileName);

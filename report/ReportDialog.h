@@ -50,7 +50,7 @@ QString printFileName(const Report &report);
 
 // Makes the report of the exercise in front, from "Raport..." and Ctrl+P.
 // Keeps the name and the group for later runs too (in the settings), the
-// file name for the rest of the run.
+// file name for the rest of the run (empty until a report is saved).
 class Reporter {
 public:
     static Reporter &instance();
@@ -60,6 +60,8 @@ public:
     void run(const exercise::Exercise *exercise, QWidget *parent);
     // The name and group kept in the settings by the last report.
     static Student savedStudent();
+    // "Raport.pdf" in the program's language: the first name offered.
+    static QString offeredFileName();
 
     Student student;
     platform::SaveDialog saveDialog;

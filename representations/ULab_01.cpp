@@ -7,8 +7,12 @@
 #include "platform/palette.h"
 #include "representations/Conversions.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QShortcut>
 
@@ -39,6 +43,7 @@ TfLab01::TfLab01(const DigitSet &digitKeys, QWidget *parent) : TForm(parent), m_
     StrGrid1->raise();
     createTitlePanel();
     createHistory();
+    createIncidenceValues();
     setTabOrder();
     connectHandlers();
     m_exercise = new Lab01Exercise(this);
@@ -169,6 +174,69 @@ void TfLab01::createHistory()
 {
     History = new GridHistory(this, {StrGrid1, StrGrid2, StrGrid3});
     History->setViewHooks([this] { return savedView(); }, [this](const QVariant &view) { restoreView(view); });
+}
+
+// The digit filter swallows the minus sign, so the incidence matrix's "-1"
+// comes from the cell's menu or from Ctrl+minus, which types no character.
+void TfLab01::createIncidenceValues()
+{
+    // The menu key sends its event to the grid, a click to its viewport.
+    StrGrid1->installEventFilter(this);
+    StrGrid1->viewport()->installEventFilter(this);
+    auto *minusOne = new QShortcut(StrGrid1);
+    minusOne->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::Key_Underscore)});
+    minusOne->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(minusOne, &QShortcut::activated, this, [this] {
+        Application::instance().guard([this] { writeIncidence(StrGrid1->currentIndex(), QStringLiteral("-1")); });
+    });
+    StrGrid1->setToolTip(StrGrid1->toolTip() + u'\n' +
+                         tr("Ctrl+minus sau clic dreapta pe celula: -1 (si 1, 0 din meniu)"));
+}
+
+bool TfLab01::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ContextMenu || (watched != StrGrid1 && watched != StrGrid1->viewport()))
+        return TForm::eventFilter(watched, event);
+    const auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+    QModelIndex cell = StrGrid1->currentIndex();
+    QPoint at = StrGrid1->visualRect(cell).center();
+    if (menuEvent->reason() != QContextMenuEvent::Keyboard && watched == StrGrid1->viewport()) {
+        at = menuEvent->pos();
+        cell = StrGrid1->indexAt(at);
+    }
+    const QPoint globalAt = StrGrid1->viewport()->mapToGlobal(at);
+    Application::instance().guard([&] { showIncidenceMenu(cell, globalAt); });
+    return true;
+}
+
+void TfLab01::showIncidenceMenu(const QModelIndex &cell, const QPoint &globalAt)
+{
+    if (!cell.isValid() || !(cell.flags() & Qt::ItemIsEditable))
+        return;
+    StrGrid1->setCurrentIndex(cell);
+    QMenu menu(StrGrid1);
+    menu.setObjectName(QStringLiteral("mnuCelula"));
+    menu.setAccessibleName(tr("Valoarea celulei"));
+    for (const QString &value : {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-1")})
+        menu.addAction(value)->setData(value);
+    if (const QAction *chosen = menu.exec(globalAt))
+        writeIncidence(cell, chosen->data().toString());
+}
+
+// Into an open editor its text goes as the rest of that editing; else the
+// value is one step of the history.
+void TfLab01::writeIncidence(const QModelIndex &cell, const QString &text)
+{
+    if (!StrGrid1->isVisible() || !cell.isValid() || !(cell.flags() & Qt::ItemIsEditable))
+        return;
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (editor && StrGrid1->isAncestorOf(editor)) {
+        editor->setText(text);
+        StrGrid1->setFocus(); // the editor commits and closes
+        return;
+    }
+    const GridHistory::Change change(*History);
+    StrGrid1->setCell(cell.column(), cell.row(), text);
 }
 
 void TfLab01::setTabOrder()

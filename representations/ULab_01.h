@@ -59,6 +59,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class Lab01Exercise;
@@ -68,6 +69,7 @@ private:
     void createWorkPanel();
     void createTitlePanel();
     void createHistory();
+    void createIncidenceValues();
     void setTabOrder();
     void connectHandlers();
 
@@ -86,6 +88,8 @@ private:
     void AdjacencyToList();
 
     void showOnlyGrid(platform::TStringGrid *grid);
+    void showIncidenceMenu(const QModelIndex &cell, const QPoint &globalAt);
+    void writeIncidence(const QModelIndex &cell, const QString &text);
     int shownGrid() const;
     void showGridAgain(int index);
     void showWorkView(bool work);

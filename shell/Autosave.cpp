@@ -242,9 +242,9 @@ Session Autosave::snapshot() const
 {
     Session session;
     for (Exercise *exercise : m_files->exercises()) {
-        Input input = exercise->input();
-        if (input != exercise::initialInput(exercise->lab()))
-            session.inputs << std::move(input);
+        // Nothing typed, or just what its file holds: nothing to bring back.
+        if (m_files->holdsUnsavedWork(exercise))
+            session.inputs << exercise->input();
         const QString file = m_files->fileOf(exercise->lab());
         if (!file.isEmpty())
             session.files.insert(exercise->lab(), file);
@@ -336,7 +336,7 @@ std::vector<Leftover> findLeftovers(const QString &own, QStringList *unreadable)
             leftover.lock->setStaleLockTime(0);
             if (!leftover.lock->tryLock(0))
                 continue;
-            const exercise::SessionResult read = exercise::readSession(readLeftover(data.absoluteFilePath()));
+            exercise::SessionResult read = exercise::readSession(readLeftover(data.absoluteFilePath()));
             if (!read.session) {
                 QFile::remove(leftover.base + kUnreadable);
                 QFile::rename(data.absoluteFilePath(), leftover.base + kUnreadable);
@@ -344,6 +344,8 @@ std::vector<Leftover> findLeftovers(const QString &own, QStringList *unreadable)
                                                              read.error);
                 continue;
             }
+            // Left by a program that kept its examples too.
+            read.session->inputs.removeIf([](const Input &input) { return !exercise::holdsTypedWork(input); });
             if (read.session->inputs.isEmpty()) {
                 QFile::remove(data.absoluteFilePath());
                 continue;
@@ -475,8 +477,11 @@ void Autosave::recover(const Session &session, const std::vector<bool> &chosen, 
     }
     if (!front)
         return;
-    if (Exercise *exercise = m_files->exerciseOf(session.front))
-        platform::bringToFront(exercise->window());
+    // The lab that was in front, when its work is among what came back.
+    for (std::size_t k = 0; k < chosen.size(); ++k)
+        if (chosen[k] && session.inputs[qsizetype(k)].lab == session.front)
+            if (Exercise *exercise = m_files->exerciseOf(session.front))
+                platform::bringToFront(exercise->window());
 }
 
 } // namespace shell

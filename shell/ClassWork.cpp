@@ -244,7 +244,7 @@ RandomGraphDialog::RandomGraphDialog(int lab, QWidget *parent) : QDialog(parent)
     m_cancel->setObjectName(QStringLiteral("btnRenuntare"));
 
     auto *sizeLabel = new QLabel(
-        QCoreApplication::translate("shell::ClassWork", "&Numarul de virfuri (%1-%2):").arg(range.min).arg(range.max),
+        QCoreApplication::translate("shell::ClassWork", "Numarul de &virfuri (%1-%2):").arg(range.min).arg(range.max),
         this);
     sizeLabel->setBuddy(m_size);
     auto *codeLabel = new QLabel(QCoreApplication::translate("shell::ClassWork", "&Cod exercitiu:"), this);
@@ -280,6 +280,16 @@ RandomGraphDialog::RandomGraphDialog(int lab, QWidget *parent) : QDialog(parent)
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+// A wrapped label's height depends on its width, which the dialog's minimum
+// size does not follow: the dialog grows by hand, so that no row is squashed.
+void RandomGraphDialog::makeRoomForProblem()
+{
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+    if (needed > height())
+        resize(width(), needed);
+}
+
 void RandomGraphDialog::chooseNew()
 {
     m_chosen = Code{m_lab, m_size->value(), QRandomGenerator::global()->bounded(classwork::kSeedCount)};
@@ -293,6 +303,7 @@ void RandomGraphDialog::chooseCode()
         m_problem->setText(QCoreApplication::translate("shell::ClassWork", "Codul nu poate fi citit: ") +
                            reading.problem);
         m_problem->setAccessibleName(m_problem->text());
+        makeRoomForProblem();
         m_code->setFocus();
         m_code->selectAll();
         return;

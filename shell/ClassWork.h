@@ -102,6 +102,7 @@ public:
 private:
     void chooseNew();
     void chooseCode();
+    void makeRoomForProblem();
 
     int m_lab;
     QSpinBox *m_size;

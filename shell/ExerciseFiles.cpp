@@ -109,7 +109,7 @@ QString ExerciseFiles::defaultFileName(Lab lab)
 bool ExerciseFiles::holdsUnsavedWork(const Exercise *exercise) const
 {
     const Input now = exercise->input();
-    if (now == exercise::initialInput(exercise->lab()))
+    if (!exercise::holdsTypedWork(now))
         return false;
     const State *state = findState(exercise->lab());
     return !state || !state->saved || *state->saved != now;
@@ -219,28 +219,43 @@ bool ExerciseFiles::openFile(const QString &fileName)
     return true;
 }
 
+// One box names every exercise whose typed work is in no file. "Salvare"
+// saves each in turn, asking a name where one has none; a name refused or a
+// save that fails keeps the program open, with what was saved so far saved.
 bool ExerciseFiles::mayClose()
 {
-    for (Exercise *exercise : m_exercises) {
-        if (!holdsUnsavedWork(exercise))
-            continue;
-        // The student sees the exercise that the question is about.
+    QList<Exercise *> unsaved;
+    QStringList titles;
+    for (Exercise *exercise : m_exercises)
+        if (holdsUnsavedWork(exercise)) {
+            unsaved << exercise;
+            titles << QStringLiteral("   ") + exercise->title();
+        }
+    if (unsaved.isEmpty())
+        return true;
+    platform::Question question;
+    question.name = QStringLiteral("dlgInchidere");
+    question.caption = Application::instance().title();
+    question.text = unsaved.size() == 1 ? tr("Datele introduse in %1 nu sint salvate intr-un fisier.\n"
+                                             "Le salvati inainte de inchidere?")
+                                              .arg(unsaved.first()->title())
+                                        : tr("Datele introduse in aceste lucrari nu sint salvate intr-un fisier:\n"
+                                             "%1\nLe salvati inainte de inchidere?")
+                                              .arg(titles.join(u'\n'));
+    question.answers = {{QStringLiteral("btnSalvare"), tr("&Salvare")},
+                        {QStringLiteral("btnFaraSalvare"), tr("&Inchidere fara salvare")},
+                        {QStringLiteral("btnInapoi"), tr("In&apoi")}};
+    question.defaultAnswer = 0;
+    question.escapeAnswer = 2;
+    const int answer = Application::instance().modal().ask(question, m_parent);
+    if (answer == 1)
+        return true;
+    if (answer != 0)
+        return false;
+    for (Exercise *exercise : unsaved) {
+        // The student sees the exercise that a file name is asked for.
         platform::bringToFront(exercise->window());
-        platform::Question question;
-        question.name = QStringLiteral("dlgInchidere");
-        question.caption = Application::instance().title();
-        question.text = tr("Datele introduse in %1 nu sint salvate intr-un fisier.\n"
-                           "Le salvati inainte de inchidere?")
-                            .arg(exercise->title());
-        question.answers = {{QStringLiteral("btnSalvare"), tr("&Salvare")},
-                            {QStringLiteral("btnFaraSalvare"), tr("&Inchidere fara salvare")},
-                            {QStringLiteral("btnInapoi"), tr("In&apoi")}};
-        question.defaultAnswer = 0;
-        question.escapeAnswer = 2;
-        const int answer = Application::instance().modal().ask(question, m_parent);
-        if (answer == 1)
-            continue;
-        if (answer != 0 || !save())
+        if (!save())
             return false;
     }
     return true;

@@ -56,12 +56,12 @@ public:
     // and no grid changes. False when nothing was opened.
     bool openFile(const QString &fileName);
 
-    // Typed work that is in no file: the input differs from the one the
-    // program starts with and from the one last saved or opened.
+    // Typed work that is in no file: the input holds typed work
+    // (exercise::holdsTypedWork) and differs from the one last saved or opened.
     bool holdsUnsavedWork(const exercise::Exercise *exercise) const;
-    // Before the program closes: for each exercise with unsaved work, asks
-    // whether to save it, close without saving or go back. True when the
-    // program may close.
+    // Before the program closes: one box names every exercise with unsaved
+    // work and asks whether to save them, close without saving or go back.
+    // True when the program may close.
     bool mayClose();
 
     QList<exercise::Exercise *> exercises() const { return m_exercises; }

@@ -282,6 +282,7 @@ void TfMain::setUpFiles()
     m_files->addActions(m_fileMenu);
     m_classWork = new ClassWork(m_files, this);
     m_classWork->addActions(m_fileMenu);
+    createLabKeys();
     createLanguageMenu();
     for (exercise::Exercise *e : exercises)
         addMenuKeysTo(e->window()->parentWidget());
@@ -333,6 +334,31 @@ void TfMain::showAutosavePlace()
     m_autosaveTold = true;
     Application &app = Application::instance();
     app.modal().message(app.title(), text);
+}
+
+// Ctrl+1 to Ctrl+4 do what the launch buttons do, in every lab window and
+// in the picture window; the buttons' tooltips and the menu name them.
+void TfMain::createLabKeys()
+{
+    const struct {
+        const char *name;
+        QToolButton *button;
+        QString text;
+        Qt::Key key;
+    } labs[] = {{"actLucrare1", sbLab01, tr("Lucrare Nr.&1"), Qt::Key_1},
+                {"actLucrare2", sbLab02, tr("Lucrare Nr.&2"), Qt::Key_2},
+                {"actLucrare3", sbLab03, tr("Lucrare Nr.&3"), Qt::Key_3},
+                {"actLucrare4", spLab04, tr("Lucrare Nr.&4"), Qt::Key_4}};
+    m_fileMenu->addSeparator();
+    for (const auto &lab : labs) {
+        const QKeySequence key(Qt::CTRL | lab.key);
+        const QString tip =
+            tr("Aduce in fata lucrarea %1 (%2)").arg(lab.key - Qt::Key_0).arg(key.toString(QKeySequence::NativeText));
+        lab.button->setToolTip(tip);
+        lab.button->setAccessibleDescription(tip);
+        QToolButton *button = lab.button;
+        m_fileMenu->addAction(fileMenuAction(this, lab.name, lab.text, tip, key, [button] { button->click(); }));
+    }
 }
 
 // Each language is named in itself, so that a student who reads only one

@@ -103,6 +103,7 @@ private:
     void createStatusBar();
     void createFileButton();
     void createLanguageMenu();
+    void createLabKeys();
     void createAutosaveMark();
     void showAutosavePlace();
     void createClientArea();

@@ -164,7 +164,7 @@ done
 for option in $(grep -oE -- '--[a-z]+' <<<"$see_also"); do
   grep -qF -- "$option" <<<"$help" || fail "VEZI SI names $option, which --help does not list"
 done
-for key in F9 Ctrl+P Ctrl+O Ctrl+S Ctrl+Shift+S Ctrl+Z Ctrl+Y Ctrl+F6 Ctrl+0; do
+for key in F9 Ctrl+P Ctrl+O Ctrl+S Ctrl+Shift+S Ctrl+Z Ctrl+Y Ctrl+F6 Ctrl+0 Ctrl+1 Ctrl+4; do
   grep -qF -- "$key" <<<"$rendered" || fail "man page lacks the key $key"
 done
 

@@ -7,6 +7,7 @@
 #include "picture/StepPlayer.h"
 #include "picture/TextLine.h"
 #include "platform/application.h"
+#include "platform/palette.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"
@@ -17,15 +18,18 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <memory>
 
@@ -49,6 +53,9 @@ private slots:
     void switchLabWindows_data();
     void switchLabWindows();
     void focusKeptAcrossSwitch();
+    void labsByNumber_data();
+    void labsByNumber();
+    void gridFocusFramed();
     void lab2ByKeysOnly();
     void lab2ResultByKeysRealModal();
     void lab1ByKeysOnly();
@@ -341,6 +348,69 @@ void TestAccessibility::switchLabWindows()
         QCOMPARE(visited.size(), 4);
     else
         QVERIFY(visited.size() >= 2); // Ctrl+Tab once goes back to the window before
+}
+
+void TestAccessibility::labsByNumber_data()
+{
+    QTest::addColumn<bool>("fromPicture");
+    QTest::newRow("in the main window") << false;
+    QTest::newRow("in the picture window") << true;
+}
+
+// Ctrl+1 to Ctrl+4 bring their lab to the front from a lab window and from
+// the picture window, in any order; the launch buttons' tooltips and the
+// "Fisier" menu name the keys.
+void TestAccessibility::labsByNumber()
+{
+    QFETCH(bool, fromPicture);
+    const QList<QWidget *> labs{fLab01, fLab02, fLab03, fLab04};
+    const QList<QToolButton *> buttons{fMain->sbLab01, fMain->sbLab02, fMain->sbLab03, fMain->spLab04};
+    QWidget *picture = fromPicture ? openPictureOn(1) : nullptr;
+    if (picture)
+        focusOn(picture);
+    else
+        QVERIFY(QTest::qWaitForWindowActive(fMain));
+    for (int n : {3, 1, 4, 2, 2, 1}) {
+        const QKeySequence key(Qt::CTRL | Qt::Key(Qt::Key_0 + n));
+        pressKey(key[0]);
+        QCOMPARE(activeLab(), labs[n - 1]);
+        QVERIFY(fMain->ClientArea->activeSubWindow()->isMaximized());
+        if (picture)
+            QTRY_VERIFY(picture->isAncestorOf(QApplication::focusWidget())); // the keys stay where they were
+        else
+            QTRY_VERIFY(labs[n - 1]->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY2(buttons[n - 1]->toolTip().contains(key.toString(QKeySequence::NativeText)),
+                 qPrintable(buttons[n - 1]->toolTip()));
+        QAction *action = nullptr;
+        for (QAction *a : fMain->fileMenu()->actions())
+            if (a->objectName() == QStringLiteral("actLucrare%1").arg(n))
+                action = a;
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), key);
+    }
+}
+
+// The grid that has the keys, or whose cell's editor has them, has a border
+// in the focus colour; the others keep theirs.
+void TestAccessibility::gridFocusFramed()
+{
+    const QColor frame = platform::colours().focusFrame;
+    const auto borderIsFrame = [&](QWidget *grid) {
+        const QImage image = grid->grab().toImage();
+        return image.pixelColor(0, image.height() / 2) == frame && image.pixelColor(image.width() / 2, 1) == frame;
+    };
+    platform::bringToFront(fLab02);
+    click(fLab02->btnData);
+    focusOn(fLab02->StrGrid1);
+    QVERIFY(borderIsFrame(fLab02->StrGrid1));
+    saveScreenshot(fMain, QStringLiteral("grid-focus"));
+    QLineEdit *editor = startTypingIntoCell(fLab02->StrGrid1, 2, 3, QStringLiteral("5"));
+    QVERIFY(editor);
+    QVERIFY(borderIsFrame(fLab02->StrGrid1));
+    focusOn(fLab02->btnRez);
+    QVERIFY(!borderIsFrame(fLab02->StrGrid1));
+    // A grid without the focus: lab 4's, behind.
+    QVERIFY(!borderIsFrame(fLab04->StrGrid1));
 }
 
 // Coming back to a window should find the focus where the student left it.

@@ -281,7 +281,23 @@ void TestClasswork::badCodeChangesNothing_data()
     QTest::newRow("long text") << QString(40, QChar(u'\u0103'));
 }
 
-// Said in the dialog, in classwork's words; the dialog stays; no grid changes.
+// Every widget of a dialog at least as high as it asks to be: nothing
+// squashed, the wrapped label with every line of its text.
+static QStringList squashedWidgets(QWidget *dialog)
+{
+    QStringList squashed;
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !w->parentWidget() || w->parentWidget() != dialog)
+            continue;
+        const int needed = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->minimumSizeHint().height();
+        if (w->height() < needed)
+            squashed << QStringLiteral("%1 %2 < %3").arg(w->objectName()).arg(w->height()).arg(needed);
+    }
+    return squashed;
+}
+
+// Said in the dialog, in classwork's words, with room for it; the dialog
+// stays; no grid changes.
 void TestClasswork::badCodeChangesNothing()
 {
     QFETCH(QString, typed);
@@ -293,19 +309,26 @@ void TestClasswork::badCodeChangesNothing()
         before << exerciseOf(lab)->input();
     QString problem;
     bool stayed = false;
+    QStringList squashed{QStringLiteral("not shown")};
     session->ui.onModal = [&](QDialog *modal) {
         auto *dialog = qobject_cast<RandomGraphDialog *>(modal);
         QVERIFY(dialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
         dialog->codeEdit()->setText(typed);
         QTest::mouseClick(dialog->codeButton(), Qt::LeftButton);
         problem = dialog->problemLabel()->text();
         stayed = !dialog->chosen() && dialog->result() == QDialog::Rejected;
+        QApplication::processEvents();
+        squashed = squashedWidgets(dialog);
+        saveScreenshot(dialog, QStringLiteral("bad-code-") + QString::fromLatin1(QTest::currentDataTag()));
         QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
     };
     fMain->classWork()->randomAction()->trigger();
     QCOMPARE(problem, QStringLiteral("Codul nu poate fi citit: ") + classwork::readCode(typed).problem);
     QVERIFY(!classwork::readCode(typed).problem.isEmpty());
     QVERIFY(stayed);
+    QCOMPARE(squashed, QStringList());
     for (int lab = 1; lab <= 4; ++lab)
         QCOMPARE(exerciseOf(lab)->input(), before[lab - 1]);
     QVERIFY(session->ui.errors().isEmpty());

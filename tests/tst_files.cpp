@@ -4,6 +4,7 @@
 // change nothing, the question on closing, the autosave and the work it
 // brings back after a crash, and files named at start.
 #include "adjlist/AdjListLab.h"
+#include "adjlist/ListGrid.h"
 #include "classwork/Code.h"
 #include "exercise/Exercise.h"
 #include "exercise/ExerciseFile.h"
@@ -81,6 +82,7 @@ private slots:
     void autosaveGoesWithTheWork();
     void recovery_data();
     void recovery();
+    void untouchedLabsNotOffered();
     void runningProgramsWorkIsNotTaken();
     void normalStartAfterNormalClose();
     void filesNamedAtStart();
@@ -738,44 +740,69 @@ void TestFiles::closing_data()
 {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QList<int>>("answers");
-    QTest::addColumn<bool>("saveConfirmed"); // the save dialog's answer, if it comes
-    QTest::addColumn<QStringList>("askedAbout");
+    QTest::addColumn<QStringList>("saveAnswers"); // the save dialogs' answers, "" cancels
+    QTest::addColumn<QList<int>>("askedAbout");   // the labs the one box names
     QTest::addColumn<bool>("closes");
-    QTest::addColumn<bool>("savedOnClose");
-    const QStringList lab2{QStringLiteral("Lucrarea de laborator Nr.2")};
-    QTest::newRow("nothing typed") << "" << QList<int>{} << true << QStringList{} << true << false;
-    QTest::newRow("typed, save") << "type2" << QList<int>{0} << true << lab2 << true << true;
-    QTest::newRow("typed, close without saving") << "type2" << QList<int>{1} << true << lab2 << true << false;
-    QTest::newRow("typed, go back") << "type2" << QList<int>{2} << true << lab2 << false << false;
-    QTest::newRow("typed, Escape") << "type2" << QList<int>{} << true << lab2 << false << false;
-    QTest::newRow("typed, save cancelled") << "type2" << QList<int>{0} << false << lab2 << false << false;
-    QTest::newRow("saved, unchanged") << "type2 save" << QList<int>{} << true << QStringList{} << true << false;
-    QTest::newRow("saved, then typed") << "type2 save type2" << QList<int>{1} << true << lab2 << true << false;
-    QTest::newRow("opened, unchanged") << "open2" << QList<int>{} << true << QStringList{} << true << false;
-    QTest::newRow("typed, undone") << "type2 undo2" << QList<int>{} << true << QStringList{} << true << false;
-    QTest::newRow("two labs") << "type4 type2" << QList<int>{1, 1} << true
-                              << QStringList{QStringLiteral("Lucrarea de laborator Nr.2"),
-                                             QStringLiteral("Lucrarea de laborator Nr.4")}
-                              << true << false;
+    QTest::addColumn<QList<int>>("savedOnClose");
+    const QStringList a{QStringLiteral("a.tervalo")};
+    const QStringList ab{QStringLiteral("a.tervalo"), QStringLiteral("b.tervalo")};
+    using L = QList<int>;
+    QTest::newRow("nothing typed") << "" << L{} << a << L{} << true << L{};
+    QTest::newRow("typed, save") << "type2" << L{0} << a << L{2} << true << L{2};
+    QTest::newRow("typed, close without saving") << "type2" << L{1} << a << L{2} << true << L{};
+    QTest::newRow("typed, go back") << "type2" << L{2} << a << L{2} << false << L{};
+    QTest::newRow("typed, Escape") << "type2" << L{} << a << L{2} << false << L{};
+    QTest::newRow("typed, save cancelled") << "type2" << L{0} << QStringList{QString()} << L{2} << false << L{};
+    QTest::newRow("saved, unchanged") << "type2 save" << L{} << a << L{} << true << L{};
+    QTest::newRow("saved, then typed") << "type2 save type2" << L{1} << a << L{2} << true << L{};
+    QTest::newRow("opened, unchanged") << "open2" << L{} << a << L{} << true << L{};
+    QTest::newRow("typed, undone") << "type2 undo2" << L{} << a << L{} << true << L{};
+    QTest::newRow("examples and set-ups only") << "example2 example3 example4 ok1" << L{} << a << L{} << true << L{};
+    QTest::newRow("the example cleared") << "example2 clear2" << L{} << a << L{} << true << L{};
+    QTest::newRow("lab 4's tree of the example") << "example4 run4" << L{} << a << L{} << true << L{};
+    QTest::newRow("lab 4's tree of a typed graph") << "type4 run4" << L{1} << a << L{4} << true << L{};
+    QTest::newRow("the example typed over") << "example4 type4" << L{1} << a << L{4} << true << L{};
+    QTest::newRow("lab 1 typed") << "ok1 type1" << L{1} << a << L{1} << true << L{};
+    QTest::newRow("two labs, one box") << "type4 type2" << L{1} << a << L{2, 4} << true << L{};
+    QTest::newRow("two labs, both saved") << "type4 type2" << L{0} << ab << L{2, 4} << true << L{2, 4};
+    QTest::newRow("two labs, the second name refused")
+        << "type4 type2" << L{0} << QStringList{QStringLiteral("a.tervalo"), QString()} << L{2, 4} << false << L{2};
+    QTest::newRow("four labs") << "type1 type2 type3 type4" << L{1} << a << L{1, 2, 3, 4} << true << L{};
 }
 
-// Closing the main window asks about each exercise with work in no file:
-// save, close without saving, or go back. A normal close takes the autosave
-// with it.
+// Closing the main window asks once, in one box naming every exercise with
+// typed work in no file: save them all, close without saving, or go back. A
+// normal close takes the autosave with it.
 void TestFiles::closing()
 {
     QFETCH(QString, steps);
     QFETCH(QList<int>, answers);
-    QFETCH(bool, saveConfirmed);
-    QFETCH(QStringList, askedAbout);
+    QFETCH(QStringList, saveAnswers);
+    QFETCH(QList<int>, askedAbout);
     QFETCH(bool, closes);
-    QFETCH(bool, savedOnClose);
+    QFETCH(QList<int>, savedOnClose);
     const QString path = tmp->filePath(QStringLiteral("inchidere.tervalo"));
     const QString opened = tmp->filePath(QStringLiteral("deschis.tervalo"));
     int typed = 10;
     for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
-        if (step == u"type2" || step == u"type4") {
-            typeIntoLab(step.back().digitValue(), 1, 3, QString::number(++typed));
+        const int lab = step.back().digitValue();
+        if (step == u"type1") {
+            platform::bringToFront(fLab01);
+            if (!fLab01->Panel2->isVisible())
+                click(fLab01->BitBtn1);
+            typeIntoCell(fLab01->StrGrid1, 1, 3, QString::number(++typed % 2));
+        } else if (step.startsWith(u"type")) {
+            typeIntoLab(lab, 1, 3, QString::number(++typed));
+        } else if (step.startsWith(u"example")) {
+            platform::bringToFront(exerciseOf(lab)->window());
+            click(listLab(lab)->btnData);
+        } else if (step.startsWith(u"clear")) {
+            click(listLab(lab)->btnClear);
+        } else if (step.startsWith(u"run")) {
+            click(listLab(lab)->btnRez);
+        } else if (step == u"ok1") {
+            platform::bringToFront(fLab01);
+            click(fLab01->BitBtn1);
         } else if (step == u"save") {
             session->ui.saveAnswers << path;
             QVERIFY(fMain->files()->save());
@@ -794,29 +821,45 @@ void TestFiles::closing()
     fMain->autosave()->saveNow();
     fMain->autosave()->flush();
     const QString autosave = fMain->autosave()->fileName();
-    const Input before = exerciseOf(2)->input();
+    QList<Input> before;
+    for (int lab = 1; lab <= 4; ++lab)
+        before << exerciseOf(lab)->input();
     session->ui.clear();
     session->ui.answers = answers;
-    session->ui.saveAnswers << (saveConfirmed ? std::optional<QString>(path) : std::nullopt);
+    for (const QString &name : saveAnswers)
+        session->ui.saveAnswers << (name.isEmpty() ? std::nullopt : std::optional<QString>(tmp->filePath(name)));
     QCOMPARE(fMain->close(), closes);
-    QStringList asked;
+    QCOMPARE(session->ui.questions.size(), askedAbout.isEmpty() ? 0 : 1);
+    QList<int> asked;
     for (const platform::Question &q : session->ui.questions) {
         QCOMPARE(q.name, QStringLiteral("dlgInchidere"));
         QCOMPARE(q.answers.size(), 3);
         QCOMPARE(q.escapeAnswer, 2);
-        asked << q.text.section(QStringLiteral(" nu sint"), 0, 0).section(QStringLiteral(" in "), 1);
+        for (int lab = 1; lab <= 4; ++lab)
+            if (q.text.contains(exercise::headingOf(Lab(lab)).title))
+                asked << lab;
     }
     QCOMPARE(asked, askedAbout);
     QCOMPARE(fMain->isVisible(), !closes);
-    QCOMPARE(QFile::exists(path), savedOnClose);
-    if (savedOnClose)
-        QVERIFY(*exercise::readExercise(readFile(path)).input == before);
+    // Each lab saved in the order named, under the name its dialog gave.
+    QList<int> saved;
+    for (int i = 0; i < saveAnswers.size() && i < askedAbout.size(); ++i) {
+        const QString file = tmp->filePath(saveAnswers[i]);
+        if (saveAnswers[i].isEmpty() || !QFile::exists(file))
+            continue;
+        const exercise::ReadResult read = exercise::readExercise(readFile(file));
+        QVERIFY(read.input);
+        QVERIFY(*read.input == before[askedAbout[i] - 1]);
+        saved << askedAbout[i];
+    }
+    QCOMPARE(saved, savedOnClose);
     // A normal close keeps nothing to offer; going back keeps the autosave.
     if (closes)
         QVERIFY(!QFile::exists(autosave));
     if (!closes && !steps.isEmpty())
         QVERIFY(QFile::exists(autosave));
-    QVERIFY(exerciseOf(2)->input() == before);
+    for (int lab = 1; lab <= 4; ++lab)
+        QVERIFY(exerciseOf(lab)->input() == before[lab - 1]);
 }
 
 // The first change reaches the state folder within two seconds, as the
@@ -909,6 +952,13 @@ void TestFiles::recovery()
     session->ui.saveAnswers << saved;
     QVERIFY(fMain->files()->save());
     typeIntoLab(2, 2, 4, QStringLiteral("78")); // work past the file
+    // Neither the bare example nor work that is all in its file comes back.
+    platform::bringToFront(listLab(3));
+    click(listLab(3)->btnData);
+    typeIntoLab(4, 1, 7, QStringLiteral("3"));
+    session->ui.saveAnswers << tmp->filePath(QStringLiteral("lab4.tervalo"));
+    QVERIFY(fMain->files()->save());
+    platform::bringToFront(listLab(2));
     const QList<Input> work = allInputs();
     fMain->autosave()->saveNow();
     fMain->autosave()->flush();
@@ -926,11 +976,11 @@ void TestFiles::recovery()
     QCOMPARE(offer.answers.size(), 2);
     QVERIFY2(offer.text.contains(QStringLiteral("Lucrarea de laborator Nr.1")) &&
                  offer.text.contains(QStringLiteral("Lucrarea de laborator Nr.2")) &&
-                 !offer.text.contains(QStringLiteral("Nr.3")),
+                 !offer.text.contains(QStringLiteral("Nr.3")) && !offer.text.contains(QStringLiteral("Nr.4")),
              qPrintable(offer.text));
     const QList<Input> now = allInputs();
     for (int i = 0; i < 4; ++i) {
-        const Input expected = answer == 0 ? work[i] : exercise::initialInput(Lab(i + 1));
+        const Input expected = answer == 0 && i < 2 ? work[i] : exercise::initialInput(Lab(i + 1));
         QVERIFY2(now[i] == expected, qPrintable(QStringLiteral("lab %1").arg(i + 1)));
     }
     if (answer == 0) {
@@ -949,6 +999,35 @@ void TestFiles::recovery()
     freshProgram();
     startTervalo({});
     QCOMPARE(session->ui.questions.size(), answer == -1 ? 1 : 0);
+}
+
+// A program of before, which kept its untouched labs too, left only the
+// example and lab 1's set-up: nothing is offered, and its file goes.
+void TestFiles::untouchedLabsNotOffered()
+{
+    exercise::Session left;
+    Input example = exercise::initialInput(Lab::SpanningTree);
+    example.entered = true;
+    example.lists = adjlist::exampleGrid(adjlist::exampleGraph());
+    for (int row = 0; row < example.lists.rowCount(); ++row)
+        example.lists.setCell(0, row, QString::number(row + 1));
+    Input setUp = exercise::initialInput(Lab::Representations);
+    setUp.entered = true;
+    setUp.representations.incidence = platform::CellGrid(3, 2);
+    for (const auto &[col, row, text] : {std::tuple{1, 0, "x1"}, {2, 0, "x2"}, {0, 1, "u1"}, {1, 1, "0"}, {2, 1, "0"}})
+        setUp.representations.incidence.setCell(col, row, QString::fromLatin1(text));
+    left.inputs << example << setUp;
+    QVERIFY(!exercise::holdsTypedWork(example) && !exercise::holdsTypedWork(setUp));
+    const qint64 gone = deadPid();
+    QVERIFY(QDir().mkpath(Autosave::folder()));
+    const QString base = QDir(Autosave::folder()).filePath(QStringLiteral("lucru-%1-1").arg(gone));
+    writeFile(base + QStringLiteral(".sesiune"), exercise::writeSession(left));
+    writeFile(base + QStringLiteral(".lock"), QByteArray::number(gone) + "\ntervalo\n\n");
+    freshProgram();
+    startTervalo({});
+    QCOMPARE(session->ui.questions.size(), 0);
+    QVERIFY(!QFile::exists(base + QStringLiteral(".sesiune")));
+    QVERIFY(exerciseOf(4)->input() == exercise::initialInput(Lab::SpanningTree));
 }
 
 // Another program running at once keeps its work: its lock is held.

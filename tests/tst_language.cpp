@@ -4,13 +4,17 @@
 // English in Romanian too stay as they are in English; the system's locale
 // never chooses the language; the English translation is finished and up to
 // date with the sources.
+#include "exercise/Exercise.h"
 #include "picture/PictureWindow.h"
+#include "picture/StepExportDialog.h"
 #include "platform/application.h"
 #include "platform/exceptions.h"
 #include "platform/forms.h"
 #include "platform/stringgrid.h"
 #include "platform/translations.h"
+#include "report/ReportDialog.h"
 #include "representations/ULab_01.h"
+#include "shell/ClassWork.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"
 #include "support/TestSupport.h"
@@ -24,10 +28,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -68,10 +76,10 @@ const Caption kCaptions[] = {
     {"fLab01", "rbMatAd", "Matricea de adiacenta", "Adjacency matrix"},
     {"fLab01", "rbListAd", "Lista de adiacenta", "Adjacency list"},
     {"fLab01", "GroupBox2", " Date initiale ", " Initial data "},
-    {"fLab01", "Label1", "Numarul de virfuri:", "Number of vertices:"},
-    {"fLab01", "Label2", "Numarul de arcuri:", "Number of arcs:"},
-    {"fLab01", "Label3", "Maximum virfuri - 10", "Maximum vertices - 10"},
-    {"fLab01", "Label4", "Maximum arcuri - 10", "Maximum arcs - 10"},
+    {"fLab01", "Label1", "Numarul de virfuri:", "Vertex count:"},
+    {"fLab01", "Label2", "Numarul de arcuri:", "Arc count:"},
+    {"fLab01", "Label3", "Maximum virfuri - 10", "Max. vertices - 10"},
+    {"fLab01", "Label4", "Maximum arcuri - 10", "Max. arcs - 10"},
     {"fLab01", "BitBtn1", "OK", "OK"},
     {"fLab01", "Label5", "Metoda de definire aleasa:", "Chosen definition method:"},
     {"fLab01", "lbMetoda", "Matricia de incidenta", "Incidence matrix"},
@@ -97,6 +105,8 @@ const Caption kCaptions[] = {
     {"fLab04", "Label6", "Algoritmul determinarii", "Finding the spanning"},
     {"fLab04", "Label13", "grafului de acoperire", "tree of a graph"},
     {"fLab02rez", "sbClose", "Iesire", "Close"},
+    {"fMain", "actLucrare1", "Lucrare Nr.&1", "Lab &1"},
+    {"fMain", "actLucrare4", "Lucrare Nr.&4", "Lab &4"},
 };
 
 QWidget *windowNamed(const QString &name)
@@ -169,6 +179,12 @@ private slots:
     void captions_data();
     void captions();
     void englishTextsStayInEnglish();
+    void labelsClearOfTheirFields_data();
+    void labelsClearOfTheirFields();
+    void mnemonicsUnique_data();
+    void mnemonicsUnique();
+    void reportOfferedInTheLanguage_data();
+    void reportOfferedInTheLanguage();
     void languageMenu();
     void languageAtStart_data();
     void languageAtStart();
@@ -212,6 +228,140 @@ void TestLanguage::captions()
         QVERIFY2(*shown == expected,
                  qPrintable(QStringLiteral("%1: \"%2\", expected \"%3\"").arg(where, *shown, expected)));
     }
+}
+
+void TestLanguage::labelsClearOfTheirFields_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("ro") << Language::Romanian;
+    QTest::newRow("en") << Language::English;
+}
+
+// Where a label's text ends as the font draws it: it keeps a gap to every
+// field, button and box beside it and stays inside its panel, in either
+// language. The credits' labels shadow each other on purpose: only fields
+// count.
+void TestLanguage::labelsClearOfTheirFields()
+{
+    QFETCH(Language, language);
+    session = std::make_unique<TervaloSession>(language);
+    QStringList faults;
+    for (const char *name : {"fMain", "fLab01", "fLab02", "fLab03", "fLab04", "fLab02rez"}) {
+        QWidget *window = windowNamed(QString::fromLatin1(name));
+        QVERIFY(window);
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->text().isEmpty() || label->wordWrap() || !label->isVisibleTo(window) ||
+                (window == shell::fMain && shell::fMain->ClientArea->isAncestorOf(label))) // the labs on their own
+                continue;
+            const QRect text(
+                label->pos() + label->contentsRect().topLeft(),
+                QSize(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().height()));
+            QWidget *parent = label->parentWidget();
+            const QString where =
+                QStringLiteral("%1/%2 \"%3\"").arg(QLatin1String(name), label->objectName(), label->text());
+            if (!parent->contentsRect().contains(text))
+                faults << where + QStringLiteral(" leaves its panel");
+            for (QWidget *field : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (field == label || qobject_cast<QLabel *>(field) || !field->isVisibleTo(window))
+                    continue;
+                if (text.adjusted(-2, 0, 2, 0).intersects(field->geometry()) &&
+                    !field->geometry().contains(text)) // a label on a panel of its own
+                    faults << where + QStringLiteral(" touches ") + field->objectName();
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestLanguage::mnemonicsUnique_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("ro") << Language::Romanian;
+    QTest::newRow("en") << Language::English;
+}
+
+// The Alt letters that a dialog, a window or the "Fisier" menu offers, each
+// to one control only, in either language.
+void TestLanguage::mnemonicsUnique()
+{
+    QFETCH(Language, language);
+    session = std::make_unique<TervaloSession>(language);
+    const auto clashes = [](const QString &where, const QList<QPair<QString, QString>> &texts) {
+        QHash<QKeySequence, QStringList> by;
+        for (const auto &[name, text] : texts) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (!key.isEmpty())
+                by[key] << QStringLiteral("%1 \"%2\"").arg(name, text);
+        }
+        QStringList found;
+        for (auto it = by.cbegin(); it != by.cend(); ++it)
+            if (it.value().size() > 1)
+                found << where + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+        return found;
+    };
+    const auto controls = [](QWidget *root) {
+        QList<QPair<QString, QString>> texts;
+        for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
+            texts << qMakePair(b->objectName(), b->text());
+        for (QLabel *l : root->findChildren<QLabel *>())
+            if (l->buddy())
+                texts << qMakePair(l->objectName(), l->text());
+        for (QGroupBox *g : root->findChildren<QGroupBox *>())
+            texts << qMakePair(g->objectName(), g->title());
+        for (QTabBar *bar : root->findChildren<QTabBar *>())
+            for (int i = 0; i < bar->count(); ++i)
+                texts << qMakePair(bar->objectName(), bar->tabText(i));
+        return texts;
+    };
+    QStringList faults;
+    QList<QPair<QString, QString>> menu;
+    for (QAction *action : shell::fMain->fileMenu()->actions())
+        menu << qMakePair(action->objectName(), action->text());
+    faults << clashes(QStringLiteral("Fisier"), menu);
+    shell::RandomGraphDialog random(2);
+    shell::SheetsDialog sheets(2);
+    report::ReportDialog report(report::Student{});
+    picture::StepExportDialog steps(picture::StepExportChoice{});
+    for (QDialog *dialog : QList<QDialog *>{&random, &sheets, &report, &steps})
+        faults << clashes(dialog->objectName(), controls(dialog));
+    picture::PictureWindow *picture = openPictureOn(2);
+    for (const int width : {1000, 489}) {
+        picture->resize(width, 720);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        faults << clashes(picture->objectName(), controls(picture));
+    }
+    for (QWidget *lab : QList<QWidget *>{representations::fLab01, traversal::fLab02, traversal::fLab02rez})
+        faults << clashes(lab->objectName(), controls(lab));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestLanguage::reportOfferedInTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("ro") << Language::Romanian << "Raport.pdf";
+    QTest::newRow("en") << Language::English << "Report.pdf";
+}
+
+// The report's PDF is first offered under a name in the run's language.
+void TestLanguage::reportOfferedInTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, offered);
+    session = std::make_unique<TervaloSession>(language);
+    report::Reporter &reporter = report::Reporter::instance();
+    reporter.saveDialog.fileName.clear(); // as a fresh run
+    QCOMPARE(report::Reporter::offeredFileName(), offered);
+    session->ui.onModal = [](QDialog *dialog) {
+        if (auto *d = qobject_cast<report::ReportDialog *>(dialog)) {
+            d->nameEdit()->setText(QStringLiteral("Ana"));
+            click(d->pdfButton());
+        }
+    };
+    session->ui.saveAnswers << std::nullopt;
+    platform::bringToFront(traversal::fLab02);
+    reporter.run(exercise::Exercise::of(traversal::fLab02), shell::fMain);
+    QCOMPARE(session->ui.offeredNames, QStringList{offered});
 }
 
 // The texts that are English in Romanian too read the same in English: the

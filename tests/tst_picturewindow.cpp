@@ -65,6 +65,8 @@ private slots:
     void pictureOfEachLab();
     void picturesReadCellsAsTheExercise();
     void opensAndCloses();
+    void tabFollowsTheEye_data();
+    void tabFollowsTheEye();
     void followsTheFrontExercise();
     void liveWhileTyping();
     void orderBadgesEqualTheResultRow_data();
@@ -784,6 +786,58 @@ QList<QWidget *> playerControls(PictureWindow *w)
 }
 
 } // namespace
+
+void TestPictureWindow::tabFollowsTheEye_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("checks beside the picture") << 1000;
+    QTest::newRow("checks in tabs under it") << 489;
+}
+
+// Tab walks the window as it is seen: the pseudocode and the checks beside
+// or under the picture, the player, then the buttons left to right, and
+// round again; Shift+Tab walks the same way back.
+void TestPictureWindow::tabFollowsTheEye()
+{
+    QFETCH(int, width);
+    PictureWindow *w = openPictureOn(2);
+    w->resize(width, 720);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(w->isNarrow(), width < 720);
+    const QList<QWidget *> areas{w->isNarrow() ? static_cast<QWidget *>(w->practiceTabs()) : w->pseudocode(),
+                                 w->practice(),
+                                 w->player(),
+                                 w->reportButton(),
+                                 w->exportStepsButton(),
+                                 w->saveButton()};
+    const auto areaOf = [&](QWidget *focus) {
+        for (qsizetype i = 0; i < areas.size(); ++i)
+            if (focus == areas[i] || areas[i]->isAncestorOf(focus))
+                return i == 1 && w->isNarrow() ? qsizetype(0) : i;
+        return qsizetype(-1);
+    };
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        focusOn(w->saveButton());
+        QList<qsizetype> walked;
+        QStringList names;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget *focus = QApplication::focusWidget();
+            if (focus == w->saveButton())
+                break;
+            walked << areaOf(focus);
+            names << focus->objectName() + u'/' + QString::fromLatin1(focus->metaObject()->className());
+        }
+        if (key == Qt::Key_Backtab)
+            std::reverse(walked.begin(), walked.end());
+        QVERIFY2(!walked.isEmpty() && std::is_sorted(walked.begin(), walked.end()) && walked.first() <= 1,
+                 qPrintable(names.join(u' ')));
+        for (QWidget *part : QList<QWidget *>{w->player(), w->reportButton(), w->exportStepsButton()})
+            QVERIFY2(walked.contains(areas.indexOf(part)), qPrintable(names.join(u' ')));
+    }
+}
 
 // At about 490 px (a 1024 x 768 screen) the pseudocode and the checks are
 // tabs under the picture; wider, a column beside it. What was typed stays.

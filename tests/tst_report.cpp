@@ -79,7 +79,7 @@ void TestReport::init()
     // The reporter keeps the name and the file for the whole run; each test
     // starts as a fresh run would.
     report::Reporter::instance().student = {};
-    report::Reporter::instance().saveDialog.fileName = QStringLiteral("Raport.pdf");
+    report::Reporter::instance().saveDialog.fileName.clear();
 }
 
 void TestReport::cleanup()

@@ -1,12 +1,14 @@
 // Lab 1: the counts, the three grids and their set-ups, the conversions
 // between them, and saving the adjacency list.
 #include "platform/application.h"
+#include "platform/gridhistory.h"
 #include "representations/Conversions.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 #include <memory>
 
 using namespace shell;
@@ -42,6 +45,8 @@ private slots:
     void listCellsStickAcrossSizes();
     void matrixSetUpDiscardsTyping();
     void minusSwallowedInEveryGrid();
+    void incidenceValuesWithoutMinusKey_data();
+    void incidenceValuesWithoutMinusKey();
     void workedExample();
     void conversions_data();
     void conversions();
@@ -552,6 +557,86 @@ void TestRepresentations::minusSwallowedInEveryGrid()
     fLab01->eVirf->clear();
     typeKeys(fLab01->eVirf, QStringLiteral("-a2"));
     QCOMPARE(fLab01->eVirf->text(), QStringLiteral("-a2"));
+}
+
+void TestRepresentations::incidenceValuesWithoutMinusKey_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Ctrl+minus") << "ctrl+minus"
+                                << "-1";
+    QTest::newRow("Ctrl+keypad minus") << "ctrl+keypad-minus"
+                                       << "-1";
+    QTest::newRow("Ctrl+minus in an open editor") << "1 ctrl+minus"
+                                                  << "-1";
+    QTest::newRow("menu by the right button: -1") << "right-click Down Down Down Return"
+                                                  << "-1";
+    QTest::newRow("menu by the right button: 1") << "right-click Down Return"
+                                                 << "1";
+    QTest::newRow("menu by the menu key: 0") << "menu-key Down Down Return"
+                                             << "0";
+    QTest::newRow("menu cancelled") << "menu-key Escape"
+                                    << "";
+    QTest::newRow("minus alone still swallowed") << "minus"
+                                                 << "";
+}
+
+// The digit filter keeps the minus sign out; "-1" (and "1", "0") comes from
+// the cell's menu or from Ctrl+minus, each one step of the history.
+void TestRepresentations::incidenceValuesWithoutMinusKey()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, expected);
+    QVERIFY(QTest::qWaitForWindowActive(fMain));
+    pressOk(Inc, QStringLiteral("3"), QStringLiteral("3"));
+    TStringGrid *g = grid(Inc);
+    g->setCell(2, 2, QString()); // so that "0" from the menu shows
+    fLab01->History->clear();
+    focusOn(g);
+    g->setCurrentIndex(g->gridModel()->index(2, 2));
+    QStringList keys = how.split(u' ');
+    const QString opener = keys.takeFirst();
+    if (opener == u"right-click" || opener == u"menu-key") {
+        // The menu is a popup of its own: keys go to it once it shows.
+        QTimer::singleShot(0, [keys] {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QWidget *menu = QApplication::activePopupWidget();
+            QCOMPARE(menu->objectName(), QStringLiteral("mnuCelula"));
+            saveScreenshot(menu->window(), QStringLiteral("lab1-cell-menu"));
+            for (const QString &key : keys)
+                QTest::keyClick(menu, QKeySequence::fromString(key)[0].key());
+        });
+        if (opener == u"right-click") {
+            const QPoint at = g->visualRect(g->gridModel()->index(2, 2)).center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, g->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(g->viewport(), &event);
+        } else {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), g->mapToGlobal(QPoint()));
+            QApplication::sendEvent(g, &event);
+        }
+    } else {
+        keys.prepend(opener);
+        for (const QString &key : keys) {
+            if (key == u"ctrl+minus")
+                pressKey(Qt::CTRL | Qt::Key_Minus);
+            else if (key == u"ctrl+keypad-minus")
+                pressKey(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus));
+            else
+                typeKeys(key == u"minus" ? QStringLiteral("-") : key);
+        }
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QApplication::processEvents();
+    QCOMPARE(g->cell(2, 2), expected);
+    QVERIFY(!g->isPersistentEditorOpen(g->currentIndex()));
+    QCOMPARE(g->currentIndex(), g->gridModel()->index(2, 2));
+    // One step, whichever way it came: Ctrl+Z takes it all back.
+    const int steps = fLab01->History->stack()->count();
+    QCOMPARE(steps, expected.isEmpty() ? 0 : 1);
+    if (steps) {
+        fLab01->History->undo();
+        QCOMPARE(g->cell(2, 2), QString());
+    }
 }
 
 // ---- conversions ---------------------------------------------------------

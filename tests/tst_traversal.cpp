@@ -43,6 +43,8 @@ private slots:
     void oneResultWindowForBothLabs();
     void notInResultComparesTexts();
     void realModalLoop();
+    void closedByKeys_data();
+    void closedByKeys();
     void screenshots();
 
 private:
@@ -106,7 +108,7 @@ void TestTraversal::resultWindowLayout()
     QCOMPARE(w->sbClose->geometry(), QRect(112, 85, 75, 23));
     QCOMPARE(w->sbClose->text(), QStringLiteral("Iesire"));
     QVERIFY(w->sbClose->icon().isNull());
-    QCOMPARE(w->sbClose->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(w->sbClose->focusPolicy(), Qt::TabFocus); // Tab reaches it, a click leaves the focus
 
     platform::TStringGrid *g = w->StrGrid1;
     QCOMPARE(g->geometry(), QRect(10, 20, 284, 40));
@@ -356,7 +358,7 @@ void TestTraversal::realModalLoop()
         QPoint centre;
         bool scrollBar = false;
         QString typed;
-        bool openAfterEscape = false;
+        bool closedByEscape = false;
     } seen;
     const QPoint desktopCentre = QGuiApplication::primaryScreen()->geometry().center();
     whenModal([&seen](QWidget *d) {
@@ -370,10 +372,11 @@ void TestTraversal::realModalLoop()
         typeKeys(g, QStringLiteral("x-\r"));
         QTRY_COMPARE(QApplication::focusWidget(), g); // the editor commits on the next pass
         seen.typed = g->cell(5, 0);
-        QTest::keyClick(g, Qt::Key_Escape); // only "Iesire" and the title bar close it
+        QTest::keyClick(g, Qt::Key_Escape);
         QApplication::processEvents();
-        seen.openAfterEscape = d->isVisible();
-        click(fLab02rez->sbClose);
+        seen.closedByEscape = !d->isVisible();
+        if (d->isVisible())
+            click(fLab02rez->sbClose);
     });
     click(fLab02->btnRez);
     QCOMPARE(seen.dialog, static_cast<QDialog *>(fLab02rez));
@@ -381,7 +384,7 @@ void TestTraversal::realModalLoop()
     QVERIFY2((seen.centre - desktopCentre).manhattanLength() <= 2, "centred on the desktop");
     QVERIFY(seen.scrollBar);
     QCOMPARE(seen.typed, QStringLiteral("x-"));
-    QVERIFY(seen.openAfterEscape);
+    QVERIFY(seen.closedByEscape);
     QVERIFY(!fLab02rez->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(resultRow(), fullRow(QStringList{"1", "2", "3", "", "", "x-"})); // kept until the next run
@@ -410,6 +413,69 @@ void TestTraversal::realModalLoop()
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(resultRow(), fullRow(words("1 4 5")));
     QCOMPARE(fLab02rez->windowTitle(), kBreadthCaption);
+}
+
+void TestTraversal::closedByKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("closedAfter"); // keys pressed when the window goes; 0: never
+    QTest::addColumn<QString>("cell5");   // what cell 5 of the row holds then
+    QTest::newRow("Escape") << "Escape" << 1 << "";
+    QTest::newRow("Enter") << "Return" << 1 << "";
+    QTest::newRow("keypad Enter") << "Enter" << 1 << "";
+    QTest::newRow("Tab to Iesire, Space") << "Tab Space" << 2 << "";
+    QTest::newRow("Tab to Iesire, Enter") << "Tab Return" << 2 << "";
+    QTest::newRow("Tab, Tab back to the grid") << "Tab Tab" << 0 << "";
+    QTest::newRow("an edit ended by Enter, then Enter") << "7 Return Return" << 3 << "7";
+    QTest::newRow("an edit cancelled by Escape, then Escape") << "7 Escape Escape" << 3 << "";
+    QTest::newRow("a shortcut key does nothing") << "Ctrl+Return" << 0 << "";
+}
+
+// On the real modal loop, by keys alone: Escape and Enter do what "Iesire"
+// does, Tab reaches "Iesire"; a cell's editor takes the first Enter or
+// Escape for itself.
+void TestTraversal::closedByKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, closedAfter);
+    QFETCH(QString, cell5);
+    platform::Application::instance().setModalUi(nullptr);
+    platform::bringToFront(fLab02);
+    QVERIFY(QTest::qWaitForWindowActive(fMain));
+    loadTree(fLab02, QStringLiteral("1: 2"));
+    int pressed = 0;
+    QString cell;
+    QWidget *focusAfterTab = nullptr;
+    whenModal([&](QWidget *d) {
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        platform::TStringGrid *g = fLab02rez->StrGrid1;
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g));
+        g->setCurrentIndex(g->gridModel()->index(0, 5));
+        for (const QString &key : keys.split(u' ')) {
+            const QKeySequence sequence = QKeySequence::fromString(key);
+            QWidget *target = QApplication::focusWidget();
+            QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers(),
+                            key.size() == 1 ? key.at(0).toLatin1() : 0);
+            QApplication::processEvents();
+            if (key == u"Tab" && !focusAfterTab) {
+                focusAfterTab = QApplication::focusWidget();
+                saveScreenshot(d, QStringLiteral("fLab02rez-iesire-focused"));
+            }
+            cell = g->cell(5, 0);
+            ++pressed;
+            if (!d->isVisible())
+                return;
+        }
+        pressed = 0;
+        click(fLab02rez->sbClose);
+    });
+    click(fLab02->btnRez);
+    QCOMPARE(pressed, closedAfter);
+    QCOMPARE(cell, cell5);
+    if (keys.startsWith(u"Tab"))
+        QCOMPARE(focusAfterTab, static_cast<QWidget *>(fLab02rez->sbClose));
+    QVERIFY(!fLab02rez->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestTraversal::screenshots()

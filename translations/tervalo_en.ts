@@ -1808,7 +1808,7 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     </message>
     <message>
         <source>Salvare &amp;PDF...</source>
-        <translation>Save as &amp;PDF...</translation>
+        <translation>&amp;Save as PDF...</translation>
     </message>
     <message>
         <source>Salvare PDF</source>
@@ -1825,6 +1825,13 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     <message>
         <source>Renunta</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>report::Reporter</name>
+    <message>
+        <source>Raport.pdf</source>
+        <translation>Report.pdf</translation>
     </message>
 </context>
 <context>
@@ -1855,19 +1862,19 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     </message>
     <message>
         <source>Numarul de virfuri:</source>
-        <translation>Number of vertices:</translation>
+        <translation>Vertex count:</translation>
     </message>
     <message>
         <source>Numarul de arcuri:</source>
-        <translation>Number of arcs:</translation>
+        <translation>Arc count:</translation>
     </message>
     <message>
         <source>Maximum virfuri - 10</source>
-        <translation>Maximum vertices - 10</translation>
+        <translation>Max. vertices - 10</translation>
     </message>
     <message>
         <source>Maximum arcuri - 10</source>
-        <translation>Maximum arcs - 10</translation>
+        <translation>Max. arcs - 10</translation>
     </message>
     <message>
         <source>Metoda de definire aleasa:</source>
@@ -1910,6 +1917,14 @@ the number of arcs and the number of vertices!</translation>
     <message>
         <source>Matricia de adiacenta</source>
         <translation>Adjacency matrix</translation>
+    </message>
+    <message>
+        <source>Ctrl+minus sau clic dreapta pe celula: -1 (si 1, 0 din meniu)</source>
+        <translation>Ctrl+minus or a right click on the cell: -1 (and 1, 0 from the menu)</translation>
+    </message>
+    <message>
+        <source>Valoarea celulei</source>
+        <translation>Value of the cell</translation>
     </message>
 </context>
 <context>
@@ -2073,10 +2088,6 @@ the number of arcs and the number of vertices!</translation>
     <message>
         <source>Renuntare</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>&amp;Numarul de virfuri (%1-%2):</source>
-        <translation>&amp;Number of vertices (%1-%2):</translation>
     </message>
     <message>
         <source>&amp;Cod exercitiu:</source>
@@ -2276,6 +2287,10 @@ These sheets are of series %2: the same list of names, exercise %3, %4 vertices 
         <source>Un fisier text (UTF-8 sau Windows-1250), un nume pe fiecare rind</source>
         <translation>A text file (UTF-8 or Windows-1250), one name per line</translation>
     </message>
+    <message>
+        <source>Numarul de &amp;virfuri (%1-%2):</source>
+        <translation>Number of &amp;vertices (%1-%2):</translation>
+    </message>
 </context>
 <context>
     <name>shell::ExerciseFiles</name>
@@ -2342,6 +2357,14 @@ Save it before closing?</translation>
     <message>
         <source>Fisierul %1 nu poate fi deschis: %2.</source>
         <translation>The file %1 cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>Datele introduse in aceste lucrari nu sint salvate intr-un fisier:
+%1
+Le salvati inainte de inchidere?</source>
+        <translation>The data entered in these exercises is not saved in a file:
+%1
+Save it before closing?</translation>
     </message>
 </context>
 <context>
@@ -2509,6 +2532,26 @@ Save it before closing?</translation>
         <source>Pastrarea automata a datelor</source>
         <translation>Keeping the data automatically</translation>
     </message>
+    <message>
+        <source>Lucrare Nr.&amp;1</source>
+        <translation>Lab &amp;1</translation>
+    </message>
+    <message>
+        <source>Lucrare Nr.&amp;2</source>
+        <translation>Lab &amp;2</translation>
+    </message>
+    <message>
+        <source>Lucrare Nr.&amp;3</source>
+        <translation>Lab &amp;3</translation>
+    </message>
+    <message>
+        <source>Lucrare Nr.&amp;4</source>
+        <translation>Lab &amp;4</translation>
+    </message>
+    <message>
+        <source>Aduce in fata lucrarea %1 (%2)</source>
+        <translation>Brings lab %1 to the front (%2)</translation>
+    </message>
 </context>
 <context>
     <name>shell::UTervalo</name>
@@ -2558,6 +2601,10 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Rezultatul parcurgerii</source>
         <translation>Traversal result</translation>
+    </message>
+    <message>
+        <source>Inchide fereastra (Esc, Enter)</source>
+        <translation>Closes the window (Esc, Enter)</translation>
     </message>
 </context>
 <context>

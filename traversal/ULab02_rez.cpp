@@ -30,7 +30,12 @@ TfLab02rez::TfLab02rez(QWidget *parent) : QDialog(parent)
 
     Bevel1 = addBevel(this, "Bevel1", 2, 4, 300, 73, BevelShape::Frame);
     sbClose = addSpeedButton(this, "sbClose", 112, 85, 75, 23, tr("Iesire"));
+    // Reached by Tab from the grid and pressed by Space, as the only way out
+    // that a keyboard has besides Escape and Enter.
+    sbClose->setFocusPolicy(Qt::TabFocus);
+    sbClose->setToolTip(tr("Inchide fereastra (Esc, Enter)"));
     createGrid();
+    setTabOrder(StrGrid1, sbClose);
     connectHandler(sbClose, &QToolButton::clicked, this, &TfLab02rez::sbCloseClick);
 }
 
@@ -96,11 +101,16 @@ void TfLab02rez::centreOnDesktop()
     move(centre.x() - frame.width() / 2, centre.y() - frame.height() / 2);
 }
 
-// Only "Iesire" and the title bar close this window, not the Escape key.
+// Escape and Enter do what "Iesire" does. A cell's editor takes them first:
+// Enter ends the editing and Escape puts the cell's text back, so the next
+// one closes. A focused "Iesire" is pressed by Enter as well.
 void TfLab02rez::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
         event->accept();
+        sbClose->click();
         return;
     }
     QDialog::keyPressEvent(event);

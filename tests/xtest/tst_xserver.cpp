@@ -30,6 +30,7 @@ private slots:
     void pictureBesideTheExercise();
     void picturePlaceKeptForTheNextRun();
     void closeButtonAsksAndSaves();
+    void keyboardPathsUnderAWindowManager();
     void killedAndBroughtBack();
 
 private:
@@ -393,6 +394,96 @@ void TestXServer::predictionByKeys()
     QVERIFY(typeKeys(QStringLiteral("Tab Right")));
     QTest::qWait(300);
     QCOMPARE(ask(QStringLiteral("text fDesen/lbBanda")), QStringLiteral("ok Stiva: 1 2 4 8"));
+}
+
+// Under a window manager, by real keys alone: Ctrl+1 to Ctrl+4 bring the labs
+// to the front (from the picture window too); Escape, Enter, keypad Enter
+// and Tab then Space close the result window; Tab walks the picture window
+// as it is seen; lab 1's Ctrl+minus writes -1.
+void TestXServer::keyboardPathsUnderAWindowManager()
+{
+    Server server;
+    const auto back = qScopeGuard([&] {
+        m_on = &m_main;
+        stopServer(server);
+    });
+    QString failed = startServer(server, QStringLiteral("1024x768"));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    failed = startWindowManager(server);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    failed = startProbe(server);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    m_on = &server;
+    QTRY_VERIFY_WITH_TIMEOUT(geometry(QStringLiteral("fMain"), "frame").top() < geometry(QStringLiteral("fMain")).top(),
+                             10000);
+    QCOMPARE(ask(QStringLiteral("wait-focus fLab01")), QStringLiteral("ok"));
+    const auto front = [this] { return ask(QStringLiteral("front any")); };
+    for (int n : {3, 4, 2, 1}) {
+        QVERIFY(typeKeys(QStringLiteral("ctrl+%1").arg(n)));
+        QTRY_COMPARE_WITH_TIMEOUT(front(), QStringLiteral("ok fLab0%1").arg(n), 5000);
+        QCOMPARE(ask(QStringLiteral("wait-focus fLab0%1").arg(n)), QStringLiteral("ok"));
+    }
+
+    // Lab 1's incidence matrix: Ctrl+minus where the minus key types nothing.
+    QVERIFY(typeKeys(QStringLiteral("Return"))); // "OK", the window's default button
+    QCOMPARE(ask(QStringLiteral("wait-visible fLab01/Panel2")), QStringLiteral("ok"));
+    QVERIFY(click(QStringLiteral("fLab01/StrGrid1"), QPoint(40, 40)));
+    QCOMPARE(ask(QStringLiteral("wait-focus fLab01/StrGrid1")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("prepare fLab01/StrGrid1 1 1")), QStringLiteral("ok"));
+    QVERIFY(typeKeys(QStringLiteral("minus ctrl+minus Right ctrl+KP_Subtract")));
+    QTest::qWait(300);
+    QCOMPARE(ask(QStringLiteral("cell fLab01/StrGrid1 1 1")), QStringLiteral("ok -1"));
+    QCOMPARE(ask(QStringLiteral("cell fLab01/StrGrid1 2 1")), QStringLiteral("ok -1"));
+
+    // The result window: each way out by keys, and the grid has the keys again.
+    QVERIFY(typeKeys(QStringLiteral("ctrl+2")));
+    QTRY_COMPARE_WITH_TIMEOUT(front(), QStringLiteral("ok fLab02"), 5000);
+    QVERIFY(click(QStringLiteral("fLab02/btnData")));
+    QCOMPARE(ask(QStringLiteral("wait-focus fLab02/StrGrid1")), QStringLiteral("ok"));
+    for (const char *keys : {"Escape", "Return", "KP_Enter", "Tab space"}) {
+        QVERIFY(click(QStringLiteral("fLab02/btnRez")));
+        QCOMPARE(ask(QStringLiteral("wait-visible fLab02rez")), QStringLiteral("ok"));
+        QCOMPARE(ask(QStringLiteral("wait-focus fLab02rez/StrGrid1")), QStringLiteral("ok"));
+        const QStringList sequence = QString::fromLatin1(keys).split(u' ');
+        if (sequence.first() == u"Tab") {
+            QVERIFY(typeKeys(QStringLiteral("Tab")));
+            QCOMPARE(ask(QStringLiteral("wait-focus fLab02rez/sbClose")), QStringLiteral("ok"));
+        }
+        QVERIFY(typeKeys(sequence.last()));
+        QVERIFY2(ask(QStringLiteral("wait-hidden fLab02rez")) == u"ok", keys);
+        QVERIFY2(ask(QStringLiteral("wait-focus fLab02/StrGrid1")) == u"ok", keys);
+    }
+
+    // The picture window: Ctrl+3 from it, and Tab round it in the order seen.
+    QVERIFY(typeKeys(QStringLiteral("F9")));
+    QCOMPARE(ask(QStringLiteral("wait-focus fDesen")), QStringLiteral("ok"));
+    QVERIFY(typeKeys(QStringLiteral("ctrl+3")));
+    QTRY_COMPARE_WITH_TIMEOUT(front(), QStringLiteral("ok fLab03"), 5000);
+    QCOMPARE(ask(QStringLiteral("wait-focus fDesen")), QStringLiteral("ok"));
+    QStringList walked;
+    for (int i = 0; i < 30; ++i) {
+        QVERIFY(typeKeys(QStringLiteral("Tab")));
+        QTest::qWait(50);
+        const QString name = ask(QStringLiteral("focus fMain")).section(u' ', 1, 1);
+        if (walked.contains(name))
+            break;
+        walked << name;
+    }
+    // One round from wherever it began: the order of the parts, cyclically.
+    QStringList parts{QStringLiteral("qt_tabwidget_tabbar"), QStringLiteral("btnPorneste"), QStringLiteral("btnRaport"),
+                      QStringLiteral("btnSalvare")};
+    if (walked.contains(QStringLiteral("btnExportPasi")))
+        parts.insert(3, QStringLiteral("btnExportPasi"));
+    QList<qsizetype> at;
+    for (const QString &part : parts)
+        at << walked.indexOf(part);
+    QVERIFY2(!at.contains(-1), qPrintable(walked.join(u' ')));
+    int descents = 0;
+    for (qsizetype i = 0; i < at.size(); ++i)
+        descents += at[(i + 1) % at.size()] < at[i];
+    QVERIFY2(descents == 1, qPrintable(walked.join(u' ')));
+    QVERIFY(typeKeys(QStringLiteral("Escape")));
+    QCOMPARE(ask(QStringLiteral("wait-hidden fDesen")), QStringLiteral("ok"));
 }
 
 // Brings a grid forward in its input state with real clicks, as a student.
