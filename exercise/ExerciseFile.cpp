@@ -72,10 +72,11 @@ CellGrid exampleTreeOfLab4()
 // its button makes of it).
 bool holdsOnlyExample(const Input &input)
 {
-    const QList<adjlist::ExampleCell> &example =
-        input.lab == Lab::SpanningTree ? adjlist::exampleGraph() : adjlist::exampleTree();
+    // The lab of a graph rather than a tree starts from the example graph.
+    const bool ofAGraph = kindOf(input.lab).graph() == LabKind::Graph::Undirected;
+    const QList<adjlist::ExampleCell> &example = ofAGraph ? adjlist::exampleGraph() : adjlist::exampleTree();
     const CellGrid exampleLists = adjlist::exampleGrid(example);
-    if (input.lab == Lab::SpanningTree && input.lists == exampleTreeOfLab4())
+    if (ofAGraph && input.lists == exampleTreeOfLab4())
         return true;
     bool empty = true;
     const bool numbersAndExample = holdsOnly(input.lists, [&](int col, int row, const QString &text) {
@@ -102,7 +103,7 @@ bool holdsTypedWork(const Input &input)
         return false;
     if (!input.code.isEmpty())
         return true;
-    if (input.lab == Lab::Representations)
+    if (kindOf(input.lab).grids() == LabKind::Grids::Representations)
         return !holdsOnlySetUps(input.representations);
     return !holdsOnlyExample(input);
 }
