@@ -23,7 +23,6 @@ TAdjListLab::TAdjListLab(const AdjListLabTexts &texts, const DigitSet &digitKeys
     resize(535, 336);
 
     createLeftColumn();
-    createGrid();
     createTitlePanel();
     createHistory();
     setTabOrder();
@@ -46,22 +45,33 @@ void TAdjListLab::createLeftColumn()
     Bevel5 = addBevel(this, "Bevel5", 8, 294, 197, 2, BevelShape::TopLine);
 }
 
+// Under the title panel, and in the tab order after the buttons, as if it
+// had been made with them.
 void TAdjListLab::createGrid()
 {
-    StrGrid1 = new TStringGrid(this);
-    StrGrid1->setObjectName(QStringLiteral("StrGrid1"));
-    StrGrid1->setAccessibleName(tr("Lista de adiacenta"));
-    StrGrid1->setGeometry(217, 12, 301, 284);
-    StrGrid1->setColCount(kCols);
-    StrGrid1->setRowCount(kRows);
-    StrGrid1->setFixedCols(1);
-    StrGrid1->setFixedRows(0);
-    StrGrid1->setDefaultColWidth(19);
-    StrGrid1->setDefaultRowHeight(19);
-    StrGrid1->setColor(Qt::white);
-    StrGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StrGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    StrGrid1->setOnKeyPress([this](QObject *sender, QChar &key) { StrGrid1KeyPress(sender, key); });
+    auto *grid = new TStringGrid(this);
+    grid->setObjectName(QStringLiteral("StrGrid1"));
+    grid->setAccessibleName(tr("Lista de adiacenta"));
+    grid->setGeometry(217, 12, 301, 284);
+    grid->setColCount(kCols);
+    grid->setRowCount(kRows);
+    grid->setFixedCols(1);
+    grid->setFixedRows(0);
+    grid->setDefaultColWidth(19);
+    grid->setDefaultRowHeight(19);
+    grid->setColor(Qt::white);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid->setOnKeyPress([this](QObject *sender, QChar &key) { StrGrid1KeyPress(sender, key); });
+    grid->stackUnder(Panel3);
+    QWidget::setTabOrder(btnClear, grid);
+    grid->show();
+    StrGrid1.set(grid);
+}
+
+platform::CellGrid TAdjListLab::listCells() const
+{
+    return StrGrid1.isBuilt() ? StrGrid1->gridModel()->cells() : platform::CellGrid(kCols, kRows);
 }
 
 void TAdjListLab::createTitlePanel()
@@ -85,7 +95,7 @@ void TAdjListLab::createTitlePanel()
 // ("Introducere date" at first) brings the panel back when undone.
 void TAdjListLab::createHistory()
 {
-    History = new GridHistory(this, {StrGrid1});
+    History = new GridHistory(this, {&StrGrid1});
     History->setViewHooks([this] { return QVariant(Panel3->isVisibleTo(this)); },
                           [this](const QVariant &titleShown) { Panel3->setVisible(titleShown.toBool()); });
 }
@@ -94,7 +104,6 @@ void TAdjListLab::setTabOrder()
 {
     QWidget::setTabOrder(btnData, btnRez);
     QWidget::setTabOrder(btnRez, btnClear);
-    QWidget::setTabOrder(btnClear, StrGrid1);
 }
 
 void TAdjListLab::connectHandlers()
@@ -158,8 +167,9 @@ void TAdjListLab::StrGrid1KeyPress(QObject *sender, QChar &key)
 
 AdjListExercise::AdjListExercise(exercise::Lab lab, TAdjListLab *window) : Exercise(lab, window), m_lab(window)
 {
-    platform::StringGridModel *model = m_lab->StrGrid1->gridModel();
-    connect(model, &QAbstractItemModel::dataChanged, this, &Exercise::inputChanged);
+    m_lab->StrGrid1.whenBuilt([this](platform::TStringGrid *grid) {
+        connect(grid->gridModel(), &QAbstractItemModel::dataChanged, this, &Exercise::inputChanged);
+    });
     // The title panel coming or going is what "entered" says.
     watchShowAndHide(m_lab->Panel3);
 }
@@ -169,7 +179,7 @@ Input AdjListExercise::input() const
     Input in;
     in.lab = lab();
     in.entered = !m_lab->Panel3->isVisibleTo(m_lab);
-    in.lists = m_lab->StrGrid1->gridModel()->cells();
+    in.lists = m_lab->listCells();
     // The code stays with the graph it stands for, and with what the lab's
     // own button makes of it.
     if (!m_coded.code.isEmpty() && (in.lists == m_coded.lists || (m_run.tree && m_run.tree->input == m_coded.lists &&
@@ -180,7 +190,7 @@ Input AdjListExercise::input() const
 
 Run AdjListExercise::lastRun() const
 {
-    const platform::CellGrid &cells = m_lab->StrGrid1->gridModel()->cells();
+    const platform::CellGrid cells = m_lab->listCells();
     if (m_run.walk && m_run.walk->input == cells)
         return m_run;
     if (m_run.tree && spanning::gridAfter(*m_run.tree) == cells)

@@ -39,7 +39,8 @@ public:
     QFrame *Bevel2;
     QPushButton *btnData, *btnRez, *btnClear;
     QFrame *Bevel5;
-    platform::TStringGrid *StrGrid1;
+    // Built when the window first comes to the front or anything asks for it.
+    platform::LazyGrid StrGrid1{[this] { createGrid(); }};
     QFrame *Panel3;
     QLabel *Label7, *Label8, *Label6, *Label13, *Label12, *Label9;
     // The grid's changes, to undo and redo.
@@ -49,6 +50,11 @@ public:
     void btnClearClick();
     void btnRezClick();
     void StrGrid1KeyPress(QObject *sender, QChar &key);
+
+    void buildForFront() override { StrGrid1.get(); }
+    // The grid's cells; a grid not built yet holds those it is built with, so
+    // reading them builds nothing.
+    platform::CellGrid listCells() const;
 
 signals:
     // The algorithm ran to its end and its outcome stands in the windows.

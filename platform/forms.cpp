@@ -51,6 +51,12 @@ MdiChild::MdiChild(TForm *form) : m_form(form)
     auto *close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
     close->setContext(Qt::WidgetWithChildrenShortcut);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+    // Every child is active for a moment while it is added; only coming to
+    // the front later needs what the form left for then.
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+        if (m_placed)
+            m_form->buildForFront();
+    });
 }
 
 void MdiChild::closeEvent(QCloseEvent *event)
@@ -76,6 +82,7 @@ MdiChild *addMdiChild(QMdiArea *area, TForm *form)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     form->setWindowTitle(title); // the frame follows its form's title
+    child->placed();
     return child;
 }
 
@@ -84,6 +91,7 @@ void bringToFront(TForm *form)
     auto *child = qobject_cast<MdiChild *>(form->parentWidget());
     if (!child)
         return;
+    form->buildForFront();
     if (!child->isMaximized() || !child->isVisible())
         child->showMaximized(); // a closed (minimised) window comes back maximised
     if (QMdiArea *area = child->mdiArea())

@@ -34,8 +34,9 @@ TfLab01::TfLab01(const DigitSet &digitKeys, QWidget *parent) : TForm(parent), m_
     resize(535, 336);
 
     // Creation order is stacking order: the work panel covers the input
-    // controls and the title panel covers the grids.
-    createGrids();
+    // controls and the title panel covers the grids. The grids built later
+    // go under StrGrid1.
+    StrGrid1.get();
     createInputControls();
     createWorkPanel();
     StrGrid1->raise();
@@ -87,15 +88,24 @@ static TStringGrid *addGrid(QWidget *parent, const char *name, const QString &ac
     return grid;
 }
 
-void TfLab01::createGrids()
+// StrGrid1 is made first and shown; the other two are made hidden when first
+// needed, under it and after the grids before them in the tab order.
+void TfLab01::createGrid(LazyGrid &slot)
 {
-    StrGrid2 = addGrid(this, "StrGrid2", tr("Matricea de adiacenta"), 1);
-    StrGrid3 = addGrid(this, "StrGrid3", tr("Lista de adiacenta"), 0);
-    StrGrid1 = addGrid(this, "StrGrid1", tr("Matricea de incidenta"), 1);
-    StrGrid2->hide();
-    StrGrid3->hide();
-    for (TStringGrid *grid : {StrGrid1, StrGrid2, StrGrid3})
-        grid->setOnKeyPress([this](QObject *sender, QChar &key) { StrGrid3KeyPress(sender, key); });
+    TStringGrid *grid = nullptr;
+    if (&slot == &StrGrid1)
+        grid = addGrid(this, "StrGrid1", tr("Matricea de incidenta"), 1);
+    else if (&slot == &StrGrid2)
+        grid = addGrid(this, "StrGrid2", tr("Matricea de adiacenta"), 1);
+    else
+        grid = addGrid(this, "StrGrid3", tr("Lista de adiacenta"), 0);
+    grid->setOnKeyPress([this](QObject *sender, QChar &key) { StrGrid3KeyPress(sender, key); });
+    if (&slot != &StrGrid1) {
+        grid->hide();
+        grid->stackUnder(StrGrid1);
+        QWidget::setTabOrder(&slot == &StrGrid3 && StrGrid2.isBuilt() ? StrGrid2.get() : StrGrid1.get(), grid);
+    }
+    slot.set(grid);
 }
 
 void TfLab01::createInputControls()
@@ -167,14 +177,15 @@ void TfLab01::createTitlePanel()
 // Undoing a conversion shows again the grid that was showing.
 void TfLab01::createHistory()
 {
-    History = new GridHistory(this, {StrGrid1, StrGrid2, StrGrid3});
+    History = new GridHistory(this, {&StrGrid1, &StrGrid2, &StrGrid3});
     History->setViewHooks([this] { return savedView(); }, [this](const QVariant &view) { restoreView(view); });
 }
 
 void TfLab01::setTabOrder()
 {
-    const QList<QWidget *> order = {rbMatInc, rbMatAd,  rbListAd, eVirf,     eArc,      BitBtn1, StrGrid1,
-                                    StrGrid2, StrGrid3, btnMatAd, btnListAd, btnMatInc, BitBtn2};
+    // StrGrid2 and StrGrid3 join the order after StrGrid1 when they are built.
+    const QList<QWidget *> order = {rbMatInc, rbMatAd,  rbListAd,  eVirf,     eArc,   BitBtn1,
+                                    StrGrid1, btnMatAd, btnListAd, btnMatInc, BitBtn2};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -290,19 +301,26 @@ void TfLab01::SetUpListGrid()
     StrGrid3->gridModel()->assign(grid);
 }
 
+// A grid not built yet is hidden already.
 void TfLab01::showOnlyGrid(TStringGrid *grid)
 {
-    for (TStringGrid *g : {StrGrid1, StrGrid2, StrGrid3})
-        if (g != grid)
-            g->hide();
+    for (const LazyGrid *g : {&StrGrid1, &StrGrid2, &StrGrid3})
+        if (g->isBuilt() && g->get() != grid)
+            g->get()->hide();
     grid->show();
+}
+
+// Every grid is made with two columns and two rows, all empty.
+CellGrid TfLab01::cellsOf(const LazyGrid &grid) const
+{
+    return grid.isBuilt() ? grid->gridModel()->cells() : CellGrid(2, 2);
 }
 
 int TfLab01::shownGrid() const
 {
-    const TStringGrid *grids[] = {StrGrid1, StrGrid2, StrGrid3};
+    const LazyGrid *grids[] = {&StrGrid1, &StrGrid2, &StrGrid3};
     for (int i = 0; i < 3; ++i)
-        if (grids[i]->isVisibleTo(this))
+        if (grids[i]->isBuilt() && grids[i]->get()->isVisibleTo(this))
             return i;
     return 0;
 }
@@ -310,9 +328,11 @@ int TfLab01::shownGrid() const
 // The keyboard stays on the grids if it was on the one that goes.
 void TfLab01::showGridAgain(int index)
 {
-    TStringGrid *grids[] = {StrGrid1, StrGrid2, StrGrid3};
-    TStringGrid *grid = grids[qBound(0, index, 2)];
-    const bool gridFocused = StrGrid1->hasFocus() || StrGrid2->hasFocus() || StrGrid3->hasFocus();
+    const LazyGrid *grids[] = {&StrGrid1, &StrGrid2, &StrGrid3};
+    bool gridFocused = false;
+    for (const LazyGrid *g : grids)
+        gridFocused = gridFocused || (g->isBuilt() && g->get()->hasFocus());
+    TStringGrid *grid = *grids[qBound(0, index, 2)];
     showOnlyGrid(grid);
     if (gridFocused)
         grid->setFocus();
@@ -480,17 +500,17 @@ Lab01Exercise::Lab01Exercise(TfLab01 *window) : Exercise(exercise::Lab::Represen
 void Lab01Exercise::watch()
 {
     // A panel or a grid coming or going changes the view, which grid shows.
-    for (QWidget *w : {static_cast<QWidget *>(m_lab->Panel3), static_cast<QWidget *>(m_lab->StrGrid1),
-                       static_cast<QWidget *>(m_lab->StrGrid2), static_cast<QWidget *>(m_lab->StrGrid3)})
-        watchShowAndHide(w);
-    for (platform::TStringGrid *grid : {m_lab->StrGrid1, m_lab->StrGrid2, m_lab->StrGrid3}) {
-        platform::StringGridModel *model = grid->gridModel();
-        connect(model, &QAbstractItemModel::dataChanged, this, &Exercise::inputChanged);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &Exercise::inputChanged);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &Exercise::inputChanged);
-        connect(model, &QAbstractItemModel::columnsInserted, this, &Exercise::inputChanged);
-        connect(model, &QAbstractItemModel::columnsRemoved, this, &Exercise::inputChanged);
-    }
+    watchShowAndHide(m_lab->Panel3);
+    for (platform::LazyGrid *lazy : {&m_lab->StrGrid1, &m_lab->StrGrid2, &m_lab->StrGrid3})
+        lazy->whenBuilt([this](platform::TStringGrid *grid) {
+            watchShowAndHide(grid);
+            platform::StringGridModel *model = grid->gridModel();
+            connect(model, &QAbstractItemModel::dataChanged, this, &Exercise::inputChanged);
+            connect(model, &QAbstractItemModel::rowsInserted, this, &Exercise::inputChanged);
+            connect(model, &QAbstractItemModel::rowsRemoved, this, &Exercise::inputChanged);
+            connect(model, &QAbstractItemModel::columnsInserted, this, &Exercise::inputChanged);
+            connect(model, &QAbstractItemModel::columnsRemoved, this, &Exercise::inputChanged);
+        });
     for (QRadioButton *rb : {m_lab->rbMatInc, m_lab->rbMatAd, m_lab->rbListAd})
         connect(rb, &QRadioButton::toggled, this, &Exercise::inputChanged);
     for (QLineEdit *edit : {m_lab->eVirf, m_lab->eArc})
@@ -507,9 +527,9 @@ Input Lab01Exercise::input() const
     r.arcs = m_lab->eArc->text();
     r.method = m_lab->chosenMethod();
     r.shown = Method(m_lab->shownGrid());
-    r.incidence = m_lab->StrGrid1->gridModel()->cells();
-    r.adjacency = m_lab->StrGrid2->gridModel()->cells();
-    r.list = m_lab->StrGrid3->gridModel()->cells();
+    r.incidence = m_lab->cellsOf(m_lab->StrGrid1);
+    r.adjacency = m_lab->cellsOf(m_lab->StrGrid2);
+    r.list = m_lab->cellsOf(m_lab->StrGrid3);
     // The code stays while the grid of its method holds the graph it stands for.
     if (!m_coded.code.isEmpty() && r.method == m_coded.representations.method &&
         r.grid(r.method) == m_coded.representations.grid(r.method))

@@ -31,9 +31,11 @@ public:
     QLabel *Label2;
     QLineEdit *eArc;
     QPushButton *BitBtn1;
-    platform::TStringGrid *StrGrid1, *StrGrid2;
+    // StrGrid1 shows from the start; StrGrid2 and StrGrid3 are built when
+    // first shown or asked for.
+    platform::LazyGrid StrGrid1{[this] { createGrid(StrGrid1); }}, StrGrid2{[this] { createGrid(StrGrid2); }};
     QLabel *Label3, *Label4;
-    platform::TStringGrid *StrGrid3;
+    platform::LazyGrid StrGrid3{[this] { createGrid(StrGrid3); }};
     QFrame *Panel2;
     QPushButton *btnMatAd, *btnListAd, *btnMatInc, *BitBtn2;
     QLabel *Label5, *lbMetoda;
@@ -63,7 +65,9 @@ protected:
 private:
     friend class Lab01Exercise;
 
-    void createGrids();
+    void createGrid(platform::LazyGrid &slot);
+    // A grid's cells; one not built yet holds those it is built with.
+    platform::CellGrid cellsOf(const platform::LazyGrid &grid) const;
     void createInputControls();
     void createWorkPanel();
     void createTitlePanel();

@@ -147,7 +147,7 @@ void TestAdjList::introducereDateTwiceKeepsStudentCells()
 {
     platform::bringToFront(fLab03);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
-    auto *grid = fLab03->StrGrid1;
+    platform::TStringGrid *grid = fLab03->StrGrid1;
     click(fLab03->btnData);
     QTRY_VERIFY(grid->hasFocus());
     // The student types over the example and adds lists of their own.

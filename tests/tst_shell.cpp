@@ -202,7 +202,7 @@ void TestShell::keyFilterInsideEditor()
     platform::bringToFront(fLab02);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
     fLab02->btnData->click();
-    auto *grid = fLab02->StrGrid1;
+    platform::TStringGrid *grid = fLab02->StrGrid1;
     grid->setCurrentIndex(grid->gridModel()->index(0, 1)); // holds "2"
     QTRY_VERIFY(grid->hasFocus());
     QTest::keyClick(grid, Qt::Key_F2); // edit the cell in place

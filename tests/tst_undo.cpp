@@ -463,8 +463,8 @@ void TestUndo::undoSignalsOneChange()
 void TestUndo::shortcutsNamedOnEveryExerciseGrid()
 {
     const QString hint = QStringLiteral("Ctrl+Z: anulare, Ctrl+Y: refacere");
-    for (TStringGrid *grid :
-         {fLab01->StrGrid1, fLab01->StrGrid2, fLab01->StrGrid3, fLab02->StrGrid1, fLab03->StrGrid1, fLab04->StrGrid1})
+    for (TStringGrid *grid : QList<TStringGrid *>{fLab01->StrGrid1, fLab01->StrGrid2, fLab01->StrGrid3,
+                                                  fLab02->StrGrid1, fLab03->StrGrid1, fLab04->StrGrid1})
         QCOMPARE(grid->toolTip(), hint);
     QVERIFY(fLab02rez->StrGrid1->toolTip().isEmpty());
 }
