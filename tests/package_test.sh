@@ -14,7 +14,8 @@ deb=$(ls "$scratch"/out/*.deb)
 [ -f "$deb" ] || fail "no .deb built"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/tervalo ./usr/share/applications/tervalo.desktop \
+for f in ./usr/bin/tervalo ./usr/lib/tervalo/modules/libtervalo_graphviz.so \
+         ./usr/share/applications/tervalo.desktop \
          ./usr/share/icons/hicolor/scalable/apps/tervalo.svg \
          ./usr/share/mime/packages/tervalo.xml ./usr/share/man/man1/tervalo.1.gz \
          ./usr/share/metainfo/org.example.tervalo.metainfo.xml \
@@ -102,6 +103,14 @@ grep -qE 'Type: +DYN' <<<"$(readelf -hW "$program")" || fail "the program is not
 grep -q GNU_RELRO <<<"$(readelf -lW "$program")" || fail "the program has no read-only relocations"
 grep -qE 'FLAGS.*\bNOW\b' <<<"$(readelf -dW "$program")" || fail "the program's symbols are not bound at start"
 grep -q __stack_chk_fail <<<"$(readelf --dyn-syms -W "$program")" || fail "the program has no stack protector"
+# The Graphviz module, which the program opens with its first layout: linked
+# to Graphviz, built as hardened, and exporting its entry alone.
+module="$scratch/root/usr/lib/tervalo/modules/libtervalo_graphviz.so"
+grep -q 'libgvc' <<<"$(readelf -dW "$module")" || fail "the Graphviz module is not linked to Graphviz"
+grep -qE 'FLAGS.*\bNOW\b' <<<"$(readelf -dW "$module")" || fail "the Graphviz module's symbols are not bound at start"
+[ "$(nm -D --defined-only "$module" | awk '$2 == "T" {print $3}')" = tervaloGraphvizLayout ] ||
+  fail "the Graphviz module exports more than its entry"
+if readelf -dW "$program" | grep -qE 'NEEDED.*(gvc|cgraph)'; then fail "the program itself loads Graphviz"; fi
 
 # The MIME file is one shared-mime-info reads: built into a database of its
 # own, a saved exercise is known by its name and by its first line.
@@ -174,4 +183,9 @@ QT_QPA_PLATFORM=offscreen timeout 3 "$scratch/root/usr/bin/tervalo" >/dev/null 2
 rc=$?
 set -e
 [ "$rc" -eq 124 ] || fail "the packaged program ended by itself (exit $rc)"
+# and lays a picture out through its module where it is installed: the
+# slides of a code's graph, written without a window.
+QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/tervalo" --pasi "$scratch/pasi.pdf" --cod L2-PX5UF \
+  >"$scratch/pasi.log" 2>&1 || { cat "$scratch/pasi.log"; fail "the packaged program cannot write the steps"; }
+grep -q 'Graphviz' "$scratch/pasi.log" && { cat "$scratch/pasi.log"; fail "the packaged program lays out without Graphviz"; }
 echo "package ok: $(basename "$deb")"

@@ -1,6 +1,7 @@
 // Start-up, the main window's launch buttons, closing a lab window, and the
 // digit key filter that every input grid applies.
 #include "exercise/Exercise.h"
+#include "picture/PictureWindow.h"
 #include "platform/application.h"
 #include "representations/ULab_01.h"
 #include "shell/ExerciseFiles.h"
@@ -12,6 +13,7 @@
 #include "traversal/ULab_03.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -30,6 +32,8 @@ private slots:
     void init() { session = std::make_unique<TervaloSession>(); }
     void cleanup() { session.reset(); }
 
+    // First: a layout made by an earlier test would have opened Graphviz.
+    void graphvizOpenedWithTheFirstLayout();
     void startUpCreatesEveryWindowOnce();
     void windowsCreatedInOrder();
     void hiddenControlsWaitForTheirFirstNeed();
@@ -58,6 +62,41 @@ static QList<QWidget *> stackingFrontToBack()
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         forms << (*it)->widget();
     return forms;
+}
+
+// The libraries this process has mapped, by file name.
+static QStringList mappedLibraries()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList names;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.lastIndexOf('/');
+        if (slash >= 0)
+            names << QString::fromLocal8Bit(line.mid(slash + 1));
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+static bool mapped(const QStringList &libraries, const QString &prefix)
+{
+    return std::any_of(libraries.begin(), libraries.end(),
+                       [&prefix](const QString &name) { return name.startsWith(prefix); });
+}
+
+void TestShell::graphvizOpenedWithTheFirstLayout()
+{
+    const QStringList atStart = mappedLibraries();
+    QVERIFY(mapped(atStart, QStringLiteral("libQt6Widgets")));
+    for (const char *library : {"libgvc", "libcgraph", "libcdt", "libpathplan", "libtervalo_graphviz"})
+        QVERIFY2(!mapped(atStart, QString::fromLatin1(library)), library);
+    picture::PictureWindow *window = openPictureOn(2);
+    QVERIFY(window);
+    const QStringList afterLayout = mappedLibraries();
+    for (const char *library : {"libgvc", "libcgraph", "libtervalo_graphviz"})
+        QVERIFY2(mapped(afterLayout, QString::fromLatin1(library)), library);
 }
 
 void TestShell::startUpCreatesEveryWindowOnce()
