@@ -1,12 +1,9 @@
 #include "picture/GraphvizLayout.h"
 
 #include "picture/GraphShape.h"
+#include "platform/modules.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -18,38 +15,11 @@ using namespace shape;
 
 using EngineEntry = bool (*)(const Picture &, GraphvizLayout::Engine, Layout &, QByteArray &);
 
-// Where the module lies: lib/tervalo/modules beside the program's folder when
-// installed (/usr/bin and /usr/lib/tervalo/modules), and in the build tree,
-// where the program, the tests and the benchmarks sit up to two levels below
-// it.
-QStringList moduleFolders()
-{
-    if (!QCoreApplication::instance())
-        return {};
-    const QString dir = QCoreApplication::applicationDirPath();
-    const QString modules = QStringLiteral("lib/tervalo/modules");
-    return {dir + QStringLiteral("/../") + modules, dir + u'/' + modules, dir + QStringLiteral("/../../") + modules};
-}
-
 // Graphviz, its libraries and its plugins come with the first layout, not
-// with the program's start. Opened once and kept.
+// with the program's start.
 EngineEntry engineEntry()
 {
-    static const EngineEntry entry = []() -> EngineEntry {
-        for (const QString &folder : moduleFolders()) {
-            const QString file = folder + QStringLiteral("/libtervalo_graphviz.so");
-            if (!QFileInfo(file).isFile())
-                continue;
-            QLibrary module(file);
-            if (auto resolved = reinterpret_cast<EngineEntry>(module.resolve("tervaloGraphvizLayout")))
-                return resolved;
-            qWarning("Graphviz module not loaded: %s", qPrintable(module.errorString()));
-            return nullptr;
-        }
-        qWarning("Graphviz module not found beside %s", qPrintable(QCoreApplication::applicationDirPath()));
-        return nullptr;
-    }();
-    return entry;
+    return reinterpret_cast<EngineEntry>(platform::moduleEntry("tervalo_graphviz", "tervaloGraphvizLayout"));
 }
 
 // Graphviz's y grows upwards; the screen's downwards. Bounds hold every

@@ -14,7 +14,7 @@ deb=$(ls "$scratch"/out/*.deb)
 [ -f "$deb" ] || fail "no .deb built"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/tervalo ./usr/lib/tervalo/modules/libtervalo_graphviz.so \
+for f in ./usr/bin/tervalo ./usr/lib/tervalo/modules/libtervalo_graphviz.so ./usr/lib/tervalo/modules/libtervalo_print.so \
          ./usr/share/applications/tervalo.desktop \
          ./usr/share/icons/hicolor/scalable/apps/tervalo.svg \
          ./usr/share/mime/packages/tervalo.xml ./usr/share/man/man1/tervalo.1.gz \
@@ -103,14 +103,24 @@ grep -qE 'Type: +DYN' <<<"$(readelf -hW "$program")" || fail "the program is not
 grep -q GNU_RELRO <<<"$(readelf -lW "$program")" || fail "the program has no read-only relocations"
 grep -qE 'FLAGS.*\bNOW\b' <<<"$(readelf -dW "$program")" || fail "the program's symbols are not bound at start"
 grep -q __stack_chk_fail <<<"$(readelf --dyn-syms -W "$program")" || fail "the program has no stack protector"
-# The Graphviz module, which the program opens with its first layout: linked
-# to Graphviz, built as hardened, and exporting its entry alone.
-module="$scratch/root/usr/lib/tervalo/modules/libtervalo_graphviz.so"
-grep -q 'libgvc' <<<"$(readelf -dW "$module")" || fail "the Graphviz module is not linked to Graphviz"
-grep -qE 'FLAGS.*\bNOW\b' <<<"$(readelf -dW "$module")" || fail "the Graphviz module's symbols are not bound at start"
-[ "$(nm -D --defined-only "$module" | awk '$2 == "T" {print $3}')" = tervaloGraphvizLayout ] ||
-  fail "the Graphviz module exports more than its entry"
-if readelf -dW "$program" | grep -qE 'NEEDED.*(gvc|cgraph)'; then fail "the program itself loads Graphviz"; fi
+# The modules, which the program opens with the first layout (Graphviz) and
+# the first SVG drawing or print (Qt Svg, Qt Print Support): each linked to
+# its libraries, built hardened, and exporting its entries alone; the
+# program itself loads none of those libraries.
+modules="$scratch/root/usr/lib/tervalo/modules"
+while read -r name libraries entries; do
+  module="$modules/lib$name.so"
+  for library in ${libraries//,/ }; do
+    grep -q "NEEDED.*$library" <<<"$(readelf -dW "$module")" || fail "$name is not linked to $library"
+    if readelf -dW "$program" | grep -q "NEEDED.*$library"; then fail "the program itself loads $library"; fi
+  done
+  grep -qE 'FLAGS.*\bNOW\b' <<<"$(readelf -dW "$module")" || fail "$name's symbols are not bound at start"
+  [ "$(nm -D --defined-only "$module" | awk '$2 == "T" {print $3}' | sort | xargs)" = "$entries" ] ||
+    fail "$name does not export exactly: $entries"
+done <<'MODULES'
+tervalo_graphviz libgvc,libcgraph tervaloGraphvizLayout
+tervalo_print libQt6Svg,libQt6PrintSupport tervaloPaintSvg tervaloPrint
+MODULES
 
 # The MIME file is one shared-mime-info reads: built into a database of its
 # own, a saved exercise is known by its name and by its first line.
