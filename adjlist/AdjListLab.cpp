@@ -22,31 +22,45 @@ TAdjListLab::TAdjListLab(const AdjListLabTexts &texts, const DigitSet &digitKeys
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 11));
     resize(535, 336);
 
-    createLeftColumn();
-    createTitlePanel();
     createHistory();
+    m_exercise = new AdjListExercise(exercise::Lab(texts.number), this);
+}
+
+// In the order they always had, which is their stacking order and their
+// order in the focus chain. Made after the window showed, they are shown as
+// they would have been with it.
+void TAdjListLab::createContents()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    const QObjectList before = children();
+    createLeftColumn();
+    createGrid();
+    createTitlePanel();
     setTabOrder();
     connectHandlers();
-    m_exercise = new AdjListExercise(exercise::Lab(texts.number), this);
+    for (QObject *child : children())
+        if (auto *widget = qobject_cast<QWidget *>(child);
+            widget && !before.contains(child) && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            widget->show();
 }
 
 void TAdjListLab::createLeftColumn()
 {
     const QFont plain = makeFont(QStringLiteral("MS Sans Serif"), 11);
     const QString heading = exercise::headingOf(exercise::Lab(m_texts.number)).title;
-    Label3 = addLabel(this, "Label3", 30, 12, heading, makeFont(QStringLiteral("Arial"), 12, true), kDarkNavy);
-    Bevel1 = addBevel(this, "Bevel1", 8, 38, 197, 2, BevelShape::TopLine);
-    Label1 = addLabel(this, "Label1", 10, 46, m_texts.note, plain);
-    Label2 = addLabel(this, "Label2", 38, 59, tr("de lista de adiacenta."), plain);
-    Bevel2 = addBevel(this, "Bevel2", 8, 80, 197, 2, BevelShape::TopLine);
-    btnData = addButton(this, "btnData", 46, 98, 112, 24, tr("Introducere date"), glyphs::table());
-    btnRez = addButton(this, "btnRez", 47, 127, 112, 24, tr("Afisare rezultat  "), glyphs::checkMark());
-    btnClear = addButton(this, "btnClear", 47, 157, 112, 24, tr(" Curatire forma  "), glyphs::cross());
-    Bevel5 = addBevel(this, "Bevel5", 8, 294, 197, 2, BevelShape::TopLine);
+    Label3.set(addLabel(this, "Label3", 30, 12, heading, makeFont(QStringLiteral("Arial"), 12, true), kDarkNavy));
+    Bevel1.set(addBevel(this, "Bevel1", 8, 38, 197, 2, BevelShape::TopLine));
+    Label1.set(addLabel(this, "Label1", 10, 46, m_texts.note, plain));
+    Label2.set(addLabel(this, "Label2", 38, 59, tr("de lista de adiacenta."), plain));
+    Bevel2.set(addBevel(this, "Bevel2", 8, 80, 197, 2, BevelShape::TopLine));
+    btnData.set(addButton(this, "btnData", 46, 98, 112, 24, tr("Introducere date"), glyphs::table()));
+    btnRez.set(addButton(this, "btnRez", 47, 127, 112, 24, tr("Afisare rezultat  "), glyphs::checkMark()));
+    btnClear.set(addButton(this, "btnClear", 47, 157, 112, 24, tr(" Curatire forma  "), glyphs::cross()));
+    Bevel5.set(addBevel(this, "Bevel5", 8, 294, 197, 2, BevelShape::TopLine));
 }
 
-// Under the title panel, and in the tab order after the buttons, as if it
-// had been made with them.
 void TAdjListLab::createGrid()
 {
     auto *grid = new TStringGrid(this);
@@ -63,9 +77,6 @@ void TAdjListLab::createGrid()
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->setOnKeyPress([this](QObject *sender, QChar &key) { StrGrid1KeyPress(sender, key); });
-    grid->stackUnder(Panel3);
-    QWidget::setTabOrder(btnClear, grid);
-    grid->show();
     StrGrid1.set(grid);
 }
 
@@ -74,20 +85,25 @@ platform::CellGrid TAdjListLab::listCells() const
     return StrGrid1.isBuilt() ? StrGrid1->gridModel()->cells() : platform::CellGrid(kCols, kRows);
 }
 
+bool TAdjListLab::entered() const
+{
+    return Panel3.isBuilt() && !Panel3->isVisibleTo(this);
+}
+
 void TAdjListLab::createTitlePanel()
 {
-    Panel3 = addPanel(this, "Panel3", 219, 14, 297, 280, kTitlePanelBlue);
+    Panel3.set(addPanel(this, "Panel3", 219, 14, 297, 280, kTitlePanelBlue));
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setLineWidth(1);
     const QString arial = QStringLiteral("Arial");
-    Label7 = addLabel(Panel3, "Label7", 51, 82, exercise::headingOf(exercise::Lab(m_texts.number)).title,
-                      makeFont(arial, 16, true), kDarkNavy);
-    Label8 = addLabel(Panel3, "Label8", 56, 121, tr("Tema:"), makeFont(arial, 13, true), kDarkNavy);
-    Label6 = addLabel(Panel3, "Label6", 100, 121, m_texts.theme1, makeFont(arial, 13), kDarkNavy);
-    Label13 = addLabel(Panel3, "Label13", 100, 135, m_texts.theme2, makeFont(arial, 13), kDarkNavy);
-    Label12 = addLabel(Panel3, "Label12", 55, 167, tr("Echipa Tervalo"), makeFont(arial, 12, true), kDarkNavy);
-    Label9 = addLabel(Panel3, "Label9", 99, 185, QStringLiteral("tervalo@example.org"), makeFont(arial, 12, true, true),
-                      Qt::blue);
+    Label7.set(addLabel(Panel3, "Label7", 51, 82, exercise::headingOf(exercise::Lab(m_texts.number)).title,
+                        makeFont(arial, 16, true), kDarkNavy));
+    Label8.set(addLabel(Panel3, "Label8", 56, 121, tr("Tema:"), makeFont(arial, 13, true), kDarkNavy));
+    Label6.set(addLabel(Panel3, "Label6", 100, 121, m_texts.theme1, makeFont(arial, 13), kDarkNavy));
+    Label13.set(addLabel(Panel3, "Label13", 100, 135, m_texts.theme2, makeFont(arial, 13), kDarkNavy));
+    Label12.set(addLabel(Panel3, "Label12", 55, 167, tr("Echipa Tervalo"), makeFont(arial, 12, true), kDarkNavy));
+    Label9.set(addLabel(Panel3, "Label9", 99, 185, QStringLiteral("tervalo@example.org"),
+                        makeFont(arial, 12, true, true), Qt::blue));
     Panel3->raise();
 }
 
@@ -104,13 +120,14 @@ void TAdjListLab::setTabOrder()
 {
     QWidget::setTabOrder(btnData, btnRez);
     QWidget::setTabOrder(btnRez, btnClear);
+    QWidget::setTabOrder(btnClear, StrGrid1);
 }
 
 void TAdjListLab::connectHandlers()
 {
-    connectHandler(btnData, &QPushButton::clicked, this, &TAdjListLab::btnDataClick);
-    connectHandler(btnRez, &QPushButton::clicked, this, &TAdjListLab::btnRezClick);
-    connectHandler(btnClear, &QPushButton::clicked, this, &TAdjListLab::btnClearClick);
+    connectHandler(btnData.get(), &QPushButton::clicked, this, &TAdjListLab::btnDataClick);
+    connectHandler(btnRez.get(), &QPushButton::clicked, this, &TAdjListLab::btnRezClick);
+    connectHandler(btnClear.get(), &QPushButton::clicked, this, &TAdjListLab::btnClearClick);
 }
 
 void TAdjListLab::btnDataClick()
@@ -171,14 +188,14 @@ AdjListExercise::AdjListExercise(exercise::Lab lab, TAdjListLab *window) : Exerc
         connect(grid->gridModel(), &QAbstractItemModel::dataChanged, this, &Exercise::inputChanged);
     });
     // The title panel coming or going is what "entered" says.
-    watchShowAndHide(m_lab->Panel3);
+    m_lab->Panel3.whenBuilt([this](QFrame *panel) { watchShowAndHide(panel); });
 }
 
 Input AdjListExercise::input() const
 {
     Input in;
     in.lab = lab();
-    in.entered = !m_lab->Panel3->isVisibleTo(m_lab);
+    in.entered = m_lab->entered();
     in.lists = m_lab->listCells();
     // The code stays with the graph it stands for, and with what the lab's
     // own button makes of it.

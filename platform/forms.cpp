@@ -35,6 +35,15 @@ public:
 
 } // namespace
 
+// The first control of `form` that Tab reaches, in its window's focus chain.
+static QWidget *firstTabStop(QWidget *form)
+{
+    for (QWidget *w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
+        if (form->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form) && w->isEnabled())
+            return w;
+    return nullptr;
+}
+
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
     setBackground(this, QApplication::palette().color(QPalette::Button));
@@ -57,6 +66,18 @@ MdiChild::MdiChild(TForm *form) : m_form(form)
         if (m_placed)
             m_form->buildForFront();
     });
+}
+
+// Qt focuses the frame itself when it finds no control of its form after it
+// in the focus chain: so it does for a form whose controls were built after
+// it was placed, which joined the chain at its end. The form's first tab stop
+// gets the focus instead, as it would have.
+void MdiChild::focusInEvent(QFocusEvent *event)
+{
+    QMdiSubWindow::focusInEvent(event);
+    if (hasFocus() && m_placed)
+        if (QWidget *first = firstTabStop(m_form))
+            first->setFocus(Qt::OtherFocusReason);
 }
 
 void MdiChild::closeEvent(QCloseEvent *event)

@@ -14,8 +14,7 @@ namespace {
 
 using SvgEntry = bool (*)(QIODevice *, const QSize &, const QString &, const std::function<void(QPainter &)> &);
 using PrintEntry = void (*)(const QPageSize &, const QMarginsF &, const QString &, const QString &, QWidget *,
-                            const std::function<void(QDialog *)> &,
-                            const std::function<void(QPagedPaintDevice &)> &);
+                            const std::function<void(QDialog *)> &, const std::function<void(QPagedPaintDevice &)> &);
 
 template <class Entry> Entry printEntry(const char *name)
 {
@@ -33,8 +32,8 @@ bool paintSvg(QIODevice *out, const QSize &size, const QString &title, const std
     return printEntry<SvgEntry>("tervaloPaintSvg")(out, size, title, paint);
 }
 
-void printPages(const QPageSize &pageSize, const QMarginsF &marginsMm, const QString &docName,
-                const QString &fileName, QWidget *parent, const std::function<void(QPagedPaintDevice &)> &paint)
+void printPages(const QPageSize &pageSize, const QMarginsF &marginsMm, const QString &docName, const QString &fileName,
+                QWidget *parent, const std::function<void(QPagedPaintDevice &)> &paint)
 {
     printEntry<PrintEntry>("tervaloPrint")(
         pageSize, marginsMm, docName, fileName, parent,

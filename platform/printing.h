@@ -23,7 +23,7 @@ bool paintSvg(QIODevice *out, const QSize &size, const QString &title, const std
 // modally on `parent` through the modal seam. When it is accepted, `paint`
 // paints the pages on the printer chosen. Qt Print Support comes with the
 // print module, on first use; throws when the module cannot be had.
-void printPages(const QPageSize &pageSize, const QMarginsF &marginsMm, const QString &docName,
-                const QString &fileName, QWidget *parent, const std::function<void(QPagedPaintDevice &)> &paint);
+void printPages(const QPageSize &pageSize, const QMarginsF &marginsMm, const QString &docName, const QString &fileName,
+                QWidget *parent, const std::function<void(QPagedPaintDevice &)> &paint);
 
 } // namespace platform

@@ -87,7 +87,7 @@ void TestAdjList::layoutAndTexts()
     QCOMPARE(w->StrGrid1->gridModel()->fixedCols(), 1);
     QCOMPARE(w->StrGrid1->gridModel()->fixedRows(), 0);
     QVERIFY(w->Panel3->isVisibleTo(w));
-    for (QPushButton *b : {w->btnData, w->btnRez, w->btnClear})
+    for (QPushButton *b : QList<QPushButton *>{w->btnData, w->btnRez, w->btnClear})
         QVERIFY(!b->icon().isNull());
     // keyboard order: btnData, btnRez, btnClear, StrGrid1, pressing Tab
     platform::bringToFront(w);

@@ -12,8 +12,10 @@
 #include "traversal/ULab_02.h"
 #include "traversal/ULab_03.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -158,10 +160,12 @@ void TestShell::hiddenControlsWaitForTheirFirstNeed()
         const char *name;
         bool built;
     } controls[] = {
-        {"fLab01 StrGrid2", fLab01->StrGrid2.isBuilt()},   {"fLab01 StrGrid3", fLab01->StrGrid3.isBuilt()},
-        {"fLab02 StrGrid1", fLab02->StrGrid1.isBuilt()},   {"fLab03 StrGrid1", fLab03->StrGrid1.isBuilt()},
-        {"fLab04 StrGrid1", fLab04->StrGrid1.isBuilt()},   {"fLab02rez StrGrid1", fLab02rez->StrGrid1.isBuilt()},
-        {"fLab02rez Bevel1", fLab02rez->Bevel1.isBuilt()}, {"fLab02rez sbClose", fLab02rez->sbClose.isBuilt()}};
+        {"fLab01 StrGrid2", fLab01->StrGrid2.isBuilt()},       {"fLab01 StrGrid3", fLab01->StrGrid3.isBuilt()},
+        {"fLab02 StrGrid1", fLab02->StrGrid1.isBuilt()},       {"fLab03 StrGrid1", fLab03->StrGrid1.isBuilt()},
+        {"fLab04 StrGrid1", fLab04->StrGrid1.isBuilt()},       {"fLab02 btnData", fLab02->btnData.isBuilt()},
+        {"fLab03 Panel3", fLab03->Panel3.isBuilt()},           {"fLab04 Label9", fLab04->Label9.isBuilt()},
+        {"fLab02rez StrGrid1", fLab02rez->StrGrid1.isBuilt()}, {"fLab02rez Bevel1", fLab02rez->Bevel1.isBuilt()},
+        {"fLab02rez sbClose", fLab02rez->sbClose.isBuilt()}};
     for (const auto &c : controls)
         QVERIFY2(!c.built, c.name);
     QList<exercise::Input> before;
@@ -197,6 +201,10 @@ static std::pair<QWidget *, QWidget *> askFor(const QString &row)
     if (row == u"fLab02rez sbClose")
         return {fLab02rez->sbClose, nullptr};
     TAdjListLab *lab = listLab(row.mid(5, 1).toInt());
+    if (row.endsWith(u"btnData"))
+        return {lab->btnData, lab->btnRez};
+    if (row.endsWith(u"Label7"))
+        return {lab->Label7, lab->Label9};
     return {lab->StrGrid1, lab->Panel3};
 }
 
@@ -217,6 +225,10 @@ void TestShell::controlsBuiltWhenAskedFor_data()
                                      << "StrGrid3" << lab1 << list << false;
     for (const char *lab : {"fLab02", "fLab03", "fLab04"})
         QTest::addRow("%s StrGrid1", lab) << lab << "StrGrid1" << QRect(217, 12, 301, 284) << list << true;
+    QTest::newRow("fLab02 btnData") << "fLab02"
+                                    << "btnData" << QRect(46, 98, 112, 24) << "Introducere date" << true;
+    QTest::newRow("fLab04 Label7") << "Panel3"
+                                   << "Label7" << QRect(51, 82, 0, 0) << "Lucrarea de laborator Nr.4" << true;
     QTest::newRow("fLab02rez StrGrid1") << "fLab02rez"
                                         << "StrGrid1" << QRect(10, 20, 284, 40) << "Rezultatul parcurgerii" << true;
     QTest::newRow("fLab02rez Bevel1") << "fLab02rez"
@@ -239,9 +251,14 @@ void TestShell::controlsBuiltWhenAskedFor()
     QCOMPARE(parent->objectName(), window);
     QCOMPARE(control->objectName(), name);
     QCOMPARE(parent->findChild<QWidget *>(name), control);
-    QCOMPARE(control->geometry(), geometry);
-    if (auto *button = qobject_cast<QToolButton *>(control))
+    if (geometry.size().isEmpty())
+        QCOMPARE(control->pos(), geometry.topLeft()); // a label sized by its text
+    else
+        QCOMPARE(control->geometry(), geometry);
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
         QCOMPARE(button->text(), text);
+    else if (auto *label = qobject_cast<QLabel *>(control))
+        QCOMPARE(label->text(), text);
     else if (!text.isEmpty())
         QCOMPARE(control->accessibleName(), text);
     QCOMPARE(control->isVisibleTo(parent), shown);
