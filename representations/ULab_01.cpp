@@ -38,7 +38,6 @@ TfLab01::TfLab01(const DigitSet &digitKeys, QWidget *parent) : TForm(parent), m_
     // go under StrGrid1.
     StrGrid1.get();
     createInputControls();
-    createWorkPanel();
     StrGrid1->raise();
     createTitlePanel();
     createHistory();
@@ -136,27 +135,41 @@ void TfLab01::createInputControls()
     BitBtn1->setDefault(true);
 }
 
+// Over the input controls, the only ones it overlaps; in the tab order after
+// the grids. Made after the window showed, it stays hidden until shown.
 void TfLab01::createWorkPanel()
 {
-    Panel2 = addPanel(this, "Panel2", 3, 0, 209, 303, palette().color(QPalette::Window));
-    Panel2->setFrameStyle(QFrame::NoFrame);
-    Panel2->hide();
-    Bevel2 = addBevel(Panel2, "Bevel2", 9, 246, 192, 52, BevelShape::Frame);
-    Bevel1 = addBevel(Panel2, "Bevel1", 9, 10, 192, 52, BevelShape::Frame);
-    Label5 = addLabel(Panel2, "Label5", 31, 20, tr("Metoda de definire aleasa:"), makeFont(kSansSerif, 11, true));
-    lbMetoda = addLabel(Panel2, "lbMetoda", 44, 36, tr("Matricia de incidenta"), makeFont(kArial, 12, true), kNavy);
-    spSave = addSpeedButton(Panel2, "spSave", 128, 260, 26, 26, QString(), glyphs::saveToDisk());
+    if (Panel2.isBuilt())
+        return;
+    auto *panel = addPanel(this, "Panel2", 3, 0, 209, 303, palette().color(QPalette::Window));
+    panel->setFrameStyle(QFrame::NoFrame);
+    panel->hide();
+    Panel2.set(panel);
+    Bevel2.set(addBevel(Panel2, "Bevel2", 9, 246, 192, 52, BevelShape::Frame));
+    Bevel1.set(addBevel(Panel2, "Bevel1", 9, 10, 192, 52, BevelShape::Frame));
+    Label5.set(addLabel(Panel2, "Label5", 31, 20, tr("Metoda de definire aleasa:"), makeFont(kSansSerif, 11, true)));
+    lbMetoda.set(addLabel(Panel2, "lbMetoda", 44, 36, tr("Matricia de incidenta"), makeFont(kArial, 12, true), kNavy));
+    spSave.set(addSpeedButton(Panel2, "spSave", 128, 260, 26, 26, QString(), glyphs::saveToDisk()));
     spSave->setToolTip(tr("Pastrarea grafului in forma de lista de adiacenta"));
     spSave->setAccessibleName(spSave->toolTip());
     spSave->setIconSize(QSize(16, 16));
-    Label10 = addLabel(Panel2, "Label10", 21, 267, QStringLiteral("Reset"), makeFont(kSansSerif, 11));
-    Label11 = addLabel(Panel2, "Label11", 160, 267, QStringLiteral("Save"), makeFont(kSansSerif, 11));
-    btnMatAd = addButton(Panel2, "btnMatAd", 23, 135, 165, 23, tr("Matricea de adiacenta"));
-    btnListAd = addButton(Panel2, "btnListAd", 23, 167, 165, 23, tr("Lista de adiacenta"));
-    btnMatInc = addButton(Panel2, "btnMatInc", 23, 103, 165, 23, tr("Matricea de incidenta"));
-    BitBtn2 = addButton(Panel2, "BitBtn2", 56, 260, 26, 26, QString(), glyphs::reset());
+    Label10.set(addLabel(Panel2, "Label10", 21, 267, QStringLiteral("Reset"), makeFont(kSansSerif, 11)));
+    Label11.set(addLabel(Panel2, "Label11", 160, 267, QStringLiteral("Save"), makeFont(kSansSerif, 11)));
+    btnMatAd.set(addButton(Panel2, "btnMatAd", 23, 135, 165, 23, tr("Matricea de adiacenta")));
+    btnListAd.set(addButton(Panel2, "btnListAd", 23, 167, 165, 23, tr("Lista de adiacenta")));
+    btnMatInc.set(addButton(Panel2, "btnMatInc", 23, 103, 165, 23, tr("Matricea de incidenta")));
+    BitBtn2.set(addButton(Panel2, "BitBtn2", 56, 260, 26, 26, QString(), glyphs::reset()));
     BitBtn2->setToolTip(tr("Din nou..."));
     BitBtn2->setAccessibleName(tr("Din nou..."));
+    TStringGrid *lastGrid = StrGrid3.isBuilt() ? StrGrid3.get() : StrGrid2.isBuilt() ? StrGrid2.get() : StrGrid1.get();
+    const QList<QWidget *> order = {lastGrid, btnMatAd, btnListAd, btnMatInc, BitBtn2};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    connectHandler(btnMatAd.get(), &QPushButton::clicked, this, &TfLab01::btnMatAdClick);
+    connectHandler(btnListAd.get(), &QPushButton::clicked, this, &TfLab01::btnListAdClick);
+    connectHandler(btnMatInc.get(), &QPushButton::clicked, this, &TfLab01::btnMatIncClick);
+    connectHandler(BitBtn2.get(), &QPushButton::clicked, this, &TfLab01::BitBtn2Click);
+    connectHandler(spSave.get(), &QToolButton::clicked, this, &TfLab01::spSaveClick);
 }
 
 void TfLab01::createTitlePanel()
@@ -183,9 +196,9 @@ void TfLab01::createHistory()
 
 void TfLab01::setTabOrder()
 {
-    // StrGrid2 and StrGrid3 join the order after StrGrid1 when they are built.
-    const QList<QWidget *> order = {rbMatInc, rbMatAd,  rbListAd,  eVirf,     eArc,   BitBtn1,
-                                    StrGrid1, btnMatAd, btnListAd, btnMatInc, BitBtn2};
+    // StrGrid2 and StrGrid3 join the order after StrGrid1 when they are
+    // built, the work panel's buttons after the grids.
+    const QList<QWidget *> order = {rbMatInc, rbMatAd, rbListAd, eVirf, eArc, BitBtn1, StrGrid1};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -193,16 +206,11 @@ void TfLab01::setTabOrder()
 void TfLab01::connectHandlers()
 {
     connectHandler(BitBtn1, &QPushButton::clicked, this, &TfLab01::BitBtn1Click);
-    connectHandler(btnMatAd, &QPushButton::clicked, this, &TfLab01::btnMatAdClick);
-    connectHandler(btnListAd, &QPushButton::clicked, this, &TfLab01::btnListAdClick);
-    connectHandler(btnMatInc, &QPushButton::clicked, this, &TfLab01::btnMatIncClick);
-    connectHandler(BitBtn2, &QPushButton::clicked, this, &TfLab01::BitBtn2Click);
-    connectHandler(spSave, &QToolButton::clicked, this, &TfLab01::spSaveClick);
     // The save button never takes the focus: Ctrl+S reaches it from the keyboard.
     auto *save = new QShortcut(QKeySequence::Save, this);
     save->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(save, &QShortcut::activated, spSave, [this] {
-        if (spSave->isVisible())
+    connect(save, &QShortcut::activated, this, [this] {
+        if (spSave.isBuilt() && spSave->isVisible())
             spSave->click();
     });
 }
@@ -212,7 +220,7 @@ void TfLab01::connectHandlers()
 void TfLab01::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && BitBtn1->isEnabled() &&
-        BitBtn1->isVisibleTo(this) && !Panel2->isVisibleTo(this)) {
+        BitBtn1->isVisibleTo(this) && !(Panel2.isBuilt() && Panel2->isVisibleTo(this))) {
         BitBtn1->click();
         event->accept();
         return;

@@ -36,16 +36,20 @@ public:
     platform::LazyGrid StrGrid1{[this] { createGrid(StrGrid1); }}, StrGrid2{[this] { createGrid(StrGrid2); }};
     QLabel *Label3, *Label4;
     platform::LazyGrid StrGrid3{[this] { createGrid(StrGrid3); }};
-    QFrame *Panel2;
-    QPushButton *btnMatAd, *btnListAd, *btnMatInc, *BitBtn2;
-    QLabel *Label5, *lbMetoda;
-    QFrame *Bevel1;
+    // The work panel, hidden until "OK", and its controls: built when it is
+    // first shown or anything asks for one of them.
+    template <class T> using WorkControl = platform::FirstNeed<T>;
+    WorkControl<QFrame> Panel2{workPanel()};
+    WorkControl<QPushButton> btnMatAd{workPanel()}, btnListAd{workPanel()}, btnMatInc{workPanel()},
+        BitBtn2{workPanel()};
+    WorkControl<QLabel> Label5{workPanel()}, lbMetoda{workPanel()};
+    WorkControl<QFrame> Bevel1{workPanel()};
     QFrame *Panel3;
     QLabel *Label7, *Label8, *Label9;
-    QToolButton *spSave;
+    WorkControl<QToolButton> spSave{workPanel()};
     QStringList Mem; // the lines of the last save
-    QLabel *Label10, *Label11;
-    QFrame *Bevel2;
+    WorkControl<QLabel> Label10{workPanel()}, Label11{workPanel()};
+    WorkControl<QFrame> Bevel2{workPanel()};
     platform::SaveDialog SaveDlg;
     QLabel *Label12, *Label6, *Label13;
     // The grids' changes between "OK" and "Din nou...", to undo and redo.
@@ -66,6 +70,10 @@ private:
     friend class Lab01Exercise;
 
     void createGrid(platform::LazyGrid &slot);
+    std::function<void()> workPanel()
+    {
+        return [this] { createWorkPanel(); };
+    }
     // A grid's cells; one not built yet holds those it is built with.
     platform::CellGrid cellsOf(const platform::LazyGrid &grid) const;
     void createInputControls();

@@ -164,6 +164,7 @@ void TestShell::hiddenControlsWaitForTheirFirstNeed()
         {"fLab02 StrGrid1", fLab02->StrGrid1.isBuilt()},       {"fLab03 StrGrid1", fLab03->StrGrid1.isBuilt()},
         {"fLab04 StrGrid1", fLab04->StrGrid1.isBuilt()},       {"fLab02 btnData", fLab02->btnData.isBuilt()},
         {"fLab03 Panel3", fLab03->Panel3.isBuilt()},           {"fLab04 Label9", fLab04->Label9.isBuilt()},
+        {"fLab01 Panel2", fLab01->Panel2.isBuilt()},           {"fLab01 spSave", fLab01->spSave.isBuilt()},
         {"fLab02rez StrGrid1", fLab02rez->StrGrid1.isBuilt()}, {"fLab02rez Bevel1", fLab02rez->Bevel1.isBuilt()},
         {"fLab02rez sbClose", fLab02rez->sbClose.isBuilt()}};
     for (const auto &c : controls)
@@ -194,6 +195,10 @@ static std::pair<QWidget *, QWidget *> askFor(const QString &row)
         return {fLab01->StrGrid2, fLab01->StrGrid1};
     if (row == u"fLab01 StrGrid3")
         return {fLab01->StrGrid3, fLab01->StrGrid1};
+    if (row == u"fLab01 btnMatAd")
+        return {fLab01->btnMatAd, fLab01->btnListAd};
+    if (row == u"fLab01 Panel2")
+        return {fLab01->Panel2, nullptr};
     if (row == u"fLab02rez StrGrid1")
         return {fLab02rez->StrGrid1, nullptr};
     if (row == u"fLab02rez Bevel1")
@@ -225,6 +230,10 @@ void TestShell::controlsBuiltWhenAskedFor_data()
                                      << "StrGrid3" << lab1 << list << false;
     for (const char *lab : {"fLab02", "fLab03", "fLab04"})
         QTest::addRow("%s StrGrid1", lab) << lab << "StrGrid1" << QRect(217, 12, 301, 284) << list << true;
+    QTest::newRow("fLab01 Panel2") << "fLab01"
+                                   << "Panel2" << QRect(3, 0, 209, 303) << QString() << false;
+    QTest::newRow("fLab01 btnMatAd") << "Panel2"
+                                     << "btnMatAd" << QRect(23, 135, 165, 23) << "Matricea de adiacenta" << true;
     QTest::newRow("fLab02 btnData") << "fLab02"
                                     << "btnData" << QRect(46, 98, 112, 24) << "Introducere date" << true;
     QTest::newRow("fLab04 Label7") << "Panel3"

@@ -408,6 +408,7 @@ void askForEveryControl()
                             static_cast<QWidget *>(traversal::fLab03), static_cast<QWidget *>(spanning::fLab04)})
         for (platform::TStringGrid *grid : gridsOf(window))
             QVERIFY(grid);
+    QVERIFY(representations::fLab01->Panel2.get());
     QVERIFY(traversal::fLab02rez->StrGrid1.get());
     QVERIFY(traversal::fLab02rez->Bevel1.get());
     QVERIFY(traversal::fLab02rez->sbClose.get());
