@@ -23,64 +23,90 @@ TAdjListLab::TAdjListLab(const AdjListLabTexts &texts, const DigitSet &digitKeys
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 11));
     resize(535, 336);
 
+    createHistory();
+    m_exercise = new AdjListExercise(exercise::Lab(texts.number), this);
+}
+
+// In the order they always had, which is their stacking order and their
+// order in the focus chain. Made after the window showed, they are shown as
+// they would have been with it.
+void TAdjListLab::createContents()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    const QObjectList before = children();
     createLeftColumn();
     createGrid();
     createTitlePanel();
-    createHistory();
     setTabOrder();
     connectHandlers();
-    m_exercise = new AdjListExercise(exercise::Lab(texts.number), this);
+    for (QObject *child : children())
+        if (auto *widget = qobject_cast<QWidget *>(child);
+            widget && !before.contains(child) && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            widget->show();
 }
 
 void TAdjListLab::createLeftColumn()
 {
     const QFont plain = makeFont(QStringLiteral("MS Sans Serif"), 11);
     const QString heading = exercise::headingOf(exercise::Lab(m_texts.number)).title;
-    Label3 =
-        addLabel(this, "Label3", 30, 12, heading, makeFont(QStringLiteral("Arial"), 12, true), colours().titleText);
-    Bevel1 = addBevel(this, "Bevel1", 8, 38, 197, 2, BevelShape::TopLine);
-    Label1 = addLabel(this, "Label1", 10, 46, m_texts.note, plain);
-    Label2 = addLabel(this, "Label2", 38, 59, tr("de lista de adiacenta."), plain);
-    Bevel2 = addBevel(this, "Bevel2", 8, 80, 197, 2, BevelShape::TopLine);
-    btnData = addButton(this, "btnData", 46, 98, 112, 24, tr("Introducere date"), glyphs::table());
-    btnRez = addButton(this, "btnRez", 47, 127, 112, 24, tr("Afisare rezultat  "), glyphs::checkMark());
-    btnClear = addButton(this, "btnClear", 47, 157, 112, 24, tr(" Curatire forma  "), glyphs::cross());
-    Bevel5 = addBevel(this, "Bevel5", 8, 294, 197, 2, BevelShape::TopLine);
+    Label3.set(
+        addLabel(this, "Label3", 30, 12, heading, makeFont(QStringLiteral("Arial"), 12, true), colours().titleText));
+    Bevel1.set(addBevel(this, "Bevel1", 8, 38, 197, 2, BevelShape::TopLine));
+    Label1.set(addLabel(this, "Label1", 10, 46, m_texts.note, plain));
+    Label2.set(addLabel(this, "Label2", 38, 59, tr("de lista de adiacenta."), plain));
+    Bevel2.set(addBevel(this, "Bevel2", 8, 80, 197, 2, BevelShape::TopLine));
+    btnData.set(addButton(this, "btnData", 46, 98, 112, 24, tr("Introducere date"), glyphs::table()));
+    btnRez.set(addButton(this, "btnRez", 47, 127, 112, 24, tr("Afisare rezultat  "), glyphs::checkMark()));
+    btnClear.set(addButton(this, "btnClear", 47, 157, 112, 24, tr(" Curatire forma  "), glyphs::cross()));
+    Bevel5.set(addBevel(this, "Bevel5", 8, 294, 197, 2, BevelShape::TopLine));
 }
 
 void TAdjListLab::createGrid()
 {
-    StrGrid1 = new TStringGrid(this);
-    StrGrid1->setObjectName(QStringLiteral("StrGrid1"));
-    StrGrid1->setAccessibleName(tr("Lista de adiacenta"));
-    StrGrid1->setGeometry(217, 12, 301, 284);
-    StrGrid1->setColCount(kCols);
-    StrGrid1->setRowCount(kRows);
-    StrGrid1->setFixedCols(1);
-    StrGrid1->setFixedRows(0);
-    StrGrid1->setDefaultColWidth(19);
-    StrGrid1->setDefaultRowHeight(19);
-    StrGrid1->setColor(colours().cell);
-    StrGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StrGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    StrGrid1->setOnKeyPress([this](QObject *sender, QChar &key) { StrGrid1KeyPress(sender, key); });
+    auto *grid = new TStringGrid(this);
+    grid->setObjectName(QStringLiteral("StrGrid1"));
+    grid->setAccessibleName(tr("Lista de adiacenta"));
+    grid->setGeometry(217, 12, 301, 284);
+    grid->setColCount(kCols);
+    grid->setRowCount(kRows);
+    grid->setFixedCols(1);
+    grid->setFixedRows(0);
+    grid->setDefaultColWidth(19);
+    grid->setDefaultRowHeight(19);
+    grid->setColor(colours().cell);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid->setOnKeyPress([this](QObject *sender, QChar &key) { StrGrid1KeyPress(sender, key); });
+    StrGrid1.set(grid);
+}
+
+platform::CellGrid TAdjListLab::listCells() const
+{
+    return StrGrid1.isBuilt() ? StrGrid1->gridModel()->cells() : platform::CellGrid(kCols, kRows);
+}
+
+bool TAdjListLab::entered() const
+{
+    return Panel3.isBuilt() && !Panel3->isVisibleTo(this);
 }
 
 void TAdjListLab::createTitlePanel()
 {
-    Panel3 = addPanel(this, "Panel3", 219, 14, 297, 280, colours().titlePanel);
+    Panel3.set(addPanel(this, "Panel3", 219, 14, 297, 280, colours().titlePanel));
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setLineWidth(1);
     const QString arial = QStringLiteral("Arial");
-    Label7 = addLabel(Panel3, "Label7", 51, 82, exercise::headingOf(exercise::Lab(m_texts.number)).title,
-                      makeFont(arial, 16, true), colours().titleText);
-    Label8 = addLabel(Panel3, "Label8", 56, 121, tr("Tema:"), makeFont(arial, 13, true), colours().titleText);
-    Label6 = addLabel(Panel3, "Label6", 100, 121, m_texts.theme1, makeFont(arial, 13), colours().titleText);
-    Label13 = addLabel(Panel3, "Label13", 100, 135, m_texts.theme2, makeFont(arial, 13), colours().titleText);
-    Label12 =
-        addLabel(Panel3, "Label12", 55, 167, tr("Echipa Tervalo"), makeFont(arial, 12, true), colours().titleText);
-    Label9 = addLabel(Panel3, "Label9", 99, 185, QStringLiteral("tervalo@example.org"), makeFont(arial, 12, true, true),
-                      colours().address);
+    Label7.set(addLabel(Panel3, "Label7", 51, 82, exercise::headingOf(exercise::Lab(m_texts.number)).title,
+                        makeFont(arial, 16, true), colours().titleText));
+    Label8.set(addLabel(Panel3, "Label8", 56, 121, tr("Tema:"), makeFont(arial, 13, true), colours().titleText));
+    Label6.set(addLabel(Panel3, "Label6", 100, 121, m_texts.theme1, makeFont(arial, 13), colours().titleText));
+    Label13.set(addLabel(Panel3, "Label13", 100, 135, m_texts.theme2, makeFont(arial, 13), colours().titleText));
+    Label12.set(
+        addLabel(Panel3, "Label12", 55, 167, tr("Echipa Tervalo"), makeFont(arial, 12, true), colours().titleText));
+    Label9.set(addLabel(Panel3, "Label9", 99, 185, QStringLiteral("tervalo@example.org"),
+                        makeFont(arial, 12, true, true), colours().address));
     Panel3->raise();
 }
 
@@ -88,7 +114,7 @@ void TAdjListLab::createTitlePanel()
 // ("Introducere date" at first) brings the panel back when undone.
 void TAdjListLab::createHistory()
 {
-    History = new GridHistory(this, {StrGrid1});
+    History = new GridHistory(this, {&StrGrid1});
     History->setViewHooks([this] { return QVariant(Panel3->isVisibleTo(this)); },
                           [this](const QVariant &titleShown) { Panel3->setVisible(titleShown.toBool()); });
 }
@@ -102,9 +128,9 @@ void TAdjListLab::setTabOrder()
 
 void TAdjListLab::connectHandlers()
 {
-    connectHandler(btnData, &QPushButton::clicked, this, &TAdjListLab::btnDataClick);
-    connectHandler(btnRez, &QPushButton::clicked, this, &TAdjListLab::btnRezClick);
-    connectHandler(btnClear, &QPushButton::clicked, this, &TAdjListLab::btnClearClick);
+    connectHandler(btnData.get(), &QPushButton::clicked, this, &TAdjListLab::btnDataClick);
+    connectHandler(btnRez.get(), &QPushButton::clicked, this, &TAdjListLab::btnRezClick);
+    connectHandler(btnClear.get(), &QPushButton::clicked, this, &TAdjListLab::btnClearClick);
 }
 
 void TAdjListLab::btnDataClick()
@@ -161,18 +187,19 @@ void TAdjListLab::StrGrid1KeyPress(QObject *sender, QChar &key)
 
 AdjListExercise::AdjListExercise(exercise::Lab lab, TAdjListLab *window) : Exercise(lab, window), m_lab(window)
 {
-    platform::StringGridModel *model = m_lab->StrGrid1->gridModel();
-    connect(model, &QAbstractItemModel::dataChanged, this, &Exercise::inputChanged);
+    m_lab->StrGrid1.whenBuilt([this](platform::TStringGrid *grid) {
+        connect(grid->gridModel(), &QAbstractItemModel::dataChanged, this, &Exercise::inputChanged);
+    });
     // The title panel coming or going is what "entered" says.
-    watchShowAndHide(m_lab->Panel3);
+    m_lab->Panel3.whenBuilt([this](QFrame *panel) { watchShowAndHide(panel); });
 }
 
 Input AdjListExercise::input() const
 {
     Input in;
     in.lab = lab();
-    in.entered = !m_lab->Panel3->isVisibleTo(m_lab);
-    in.lists = m_lab->StrGrid1->gridModel()->cells();
+    in.entered = m_lab->entered();
+    in.lists = m_lab->listCells();
     // The code stays with the graph it stands for, and with what the lab's
     // own button makes of it.
     if (!m_coded.code.isEmpty() && (in.lists == m_coded.lists || (m_run.tree && m_run.tree->input == m_coded.lists &&
@@ -183,7 +210,7 @@ Input AdjListExercise::input() const
 
 Run AdjListExercise::lastRun() const
 {
-    const platform::CellGrid &cells = m_lab->StrGrid1->gridModel()->cells();
+    const platform::CellGrid cells = m_lab->listCells();
     if (m_run.walk && m_run.walk->input == cells)
         return m_run;
     if (m_run.tree && spanning::gridAfter(*m_run.tree) == cells)

@@ -33,15 +33,19 @@ public:
     // The grid's key filter reads `digitKeys` at every key.
     TAdjListLab(const AdjListLabTexts &texts, const platform::DigitSet &digitKeys, QWidget *parent = nullptr);
 
-    QLabel *Label3;
-    QFrame *Bevel1;
-    QLabel *Label1, *Label2;
-    QFrame *Bevel2;
-    QPushButton *btnData, *btnRez, *btnClear;
-    QFrame *Bevel5;
-    platform::TStringGrid *StrGrid1;
-    QFrame *Panel3;
-    QLabel *Label7, *Label8, *Label6, *Label13, *Label12, *Label9;
+    // The window's controls, all built when it first comes to the front or
+    // anything asks for one of them: a lab behind lab 1 costs nothing at start.
+    template <class T> using Control = platform::FirstNeed<T>;
+    Control<QLabel> Label3{contents()};
+    Control<QFrame> Bevel1{contents()};
+    Control<QLabel> Label1{contents()}, Label2{contents()};
+    Control<QFrame> Bevel2{contents()};
+    Control<QPushButton> btnData{contents()}, btnRez{contents()}, btnClear{contents()};
+    Control<QFrame> Bevel5{contents()};
+    platform::LazyGrid StrGrid1{contents()};
+    Control<QFrame> Panel3{contents()};
+    Control<QLabel> Label7{contents()}, Label8{contents()}, Label6{contents()}, Label13{contents()},
+        Label12{contents()}, Label9{contents()};
     // The grid's changes, to undo and redo.
     platform::GridHistory *History;
 
@@ -49,6 +53,13 @@ public:
     void btnClearClick();
     void btnRezClick();
     void StrGrid1KeyPress(QObject *sender, QChar &key);
+
+    void buildForFront() override { createContents(); }
+    // The grid's cells and whether "Introducere date" uncovered it; a window
+    // not built yet holds the cells it is built with under its title panel,
+    // so reading them builds nothing.
+    platform::CellGrid listCells() const;
+    bool entered() const;
 
 signals:
     // The algorithm ran to its end and its outcome stands in the windows.
@@ -65,6 +76,11 @@ protected:
     virtual void RunAlgorithm() = 0;
 
 private:
+    std::function<void()> contents()
+    {
+        return [this] { createContents(); };
+    }
+    void createContents();
     void createLeftColumn();
     void createGrid();
     void createTitlePanel();
@@ -72,6 +88,7 @@ private:
     void setTabOrder();
     void connectHandlers();
 
+    bool m_built = false;
     AdjListLabTexts m_texts;
     const platform::DigitSet &m_digitKeys;
     AdjListExercise *m_exercise;

@@ -39,9 +39,10 @@ struct Layout {
     bool ok = false;
 };
 
-// The one place that calls Graphviz. Graphviz keeps global state and is not
-// thread-safe, so every call goes through here, under one lock, and the
-// context is made on first use so that start-up does not pay for it.
+// The one way to Graphviz. Graphviz is called from a module of its own
+// (picture/graphviz), opened with the first layout so that start-up loads
+// neither Graphviz nor its plugins; Graphviz keeps global state and is not
+// thread-safe, so the module lays out one picture at a time.
 class GraphvizLayout {
 public:
     enum class Engine {

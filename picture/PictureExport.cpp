@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/palette.h"
+#include "platform/printing.h"
 #include "platform/savefile.h"
 
 #include <QBuffer>
@@ -13,7 +14,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSvgGenerator>
 
 namespace picture {
 
@@ -81,18 +81,11 @@ void saveSvg(const Picture &picture, const Layout &layout, const QString &fileNa
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(pixels);
-    svg.setViewBox(QRect(QPoint(0, 0), pixels));
-    svg.setTitle(QCoreApplication::translate("picture::PictureExport", "Desenul grafului"));
-    {
-        QPainter painter;
-        if (!painter.begin(&svg))
-            throw platform::EFCreateError(fileName);
-        paintPicture(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), picture, layout);
-        painter.end();
-    }
+    const bool painted = platform::paintSvg(
+        &buffer, pixels, QCoreApplication::translate("picture::PictureExport", "Desenul grafului"),
+        [&](QPainter &painter) { paintPicture(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), picture, layout); });
+    if (!painted)
+        throw platform::EFCreateError(fileName);
     writeWhole(inPixels(bytes, pixels), fileName);
 }
 

@@ -37,6 +37,15 @@ public:
 
 } // namespace
 
+// The first control of `form` that Tab reaches, in its window's focus chain.
+static QWidget *firstTabStop(QWidget *form)
+{
+    for (QWidget *w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
+        if (form->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form) && w->isEnabled())
+            return w;
+    return nullptr;
+}
+
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
     setBackground(this, colours().face);
@@ -53,6 +62,24 @@ MdiChild::MdiChild(TForm *form) : m_form(form)
     auto *close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
     close->setContext(Qt::WidgetWithChildrenShortcut);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+    // Every child is active for a moment while it is added; only coming to
+    // the front later needs what the form left for then.
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+        if (m_placed)
+            m_form->buildForFront();
+    });
+}
+
+// Qt focuses the frame itself when it finds no control of its form after it
+// in the focus chain: so it does for a form whose controls were built after
+// it was placed, which joined the chain at its end. The form's first tab stop
+// gets the focus instead, as it would have.
+void MdiChild::focusInEvent(QFocusEvent *event)
+{
+    QMdiSubWindow::focusInEvent(event);
+    if (hasFocus() && m_placed)
+        if (QWidget *first = firstTabStop(m_form))
+            first->setFocus(Qt::OtherFocusReason);
 }
 
 void MdiChild::closeEvent(QCloseEvent *event)
@@ -78,6 +105,7 @@ MdiChild *addMdiChild(QMdiArea *area, TForm *form)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     form->setWindowTitle(title); // the frame follows its form's title
+    child->placed();
     return child;
 }
 
@@ -86,6 +114,7 @@ void bringToFront(TForm *form)
     auto *child = qobject_cast<MdiChild *>(form->parentWidget());
     if (!child)
         return;
+    form->buildForFront();
     if (!child->isMaximized() || !child->isVisible())
         child->showMaximized(); // a closed (minimised) window comes back maximised
     if (QMdiArea *area = child->mdiArea())

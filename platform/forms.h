@@ -25,6 +25,10 @@ class TForm : public QWidget {
 public:
     // In the button-face colour, whatever the window it sits in paints.
     explicit TForm(QWidget *parent = nullptr);
+
+    // Builds what the form left for its first need, before it first comes in
+    // front of the others; nothing by default.
+    virtual void buildForFront() {}
 };
 
 // The frame of an MDI child. Closing it only minimises it, with its contents
@@ -35,12 +39,17 @@ class MdiChild : public QMdiSubWindow {
 public:
     explicit MdiChild(TForm *form);
     TForm *form() const { return m_form; }
+    // In its place in the area: from now on it builds its form's contents
+    // when it first comes to the front.
+    void placed() { m_placed = true; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     TForm *m_form;
+    bool m_placed = false;
 };
 
 // Adds the form to the MDI area, visible, maximised and active.

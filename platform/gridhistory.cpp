@@ -93,7 +93,20 @@ GridHistory::GridHistory(QWidget *window, const QList<TStringGrid *> &grids)
 {
     m_stack->setUndoLimit(0); // no limit: a step holds only the cells it changed
     createShortcuts();
-    listenToEditors();
+    for (int i = 0; i < m_grids.size(); ++i)
+        listenTo(i, m_grids[i]);
+}
+
+GridHistory::GridHistory(QWidget *window, const QList<LazyGrid *> &grids)
+    : QObject(window), m_window(window), m_grids(grids.size(), nullptr), m_lazy(grids), m_stack(new QUndoStack(this))
+{
+    m_stack->setUndoLimit(0);
+    createShortcuts();
+    for (int i = 0; i < m_lazy.size(); ++i)
+        m_lazy[i]->whenBuilt([this, i](TStringGrid *grid) {
+            m_grids[i] = grid;
+            listenTo(i, grid);
+        });
 }
 
 void GridHistory::setViewHooks(std::function<QVariant()> save, std::function<void(const QVariant &)> restore)
@@ -128,15 +141,19 @@ void GridHistory::createShortcuts()
     });
 }
 
-void GridHistory::listenToEditors()
+void GridHistory::listenTo(int index, TStringGrid *grid)
 {
-    for (int i = 0; i < m_grids.size(); ++i) {
-        TStringGrid *grid = m_grids[i];
-        grid->setToolTip(shortcutHint());
-        connect(grid, &TStringGrid::editorOpened, this,
-                [this, i](QWidget *editor, int col, int row) { editorOpened(i, editor, col, row); });
-        connect(grid, &TStringGrid::editorClosing, this, &GridHistory::editorClosing);
-    }
+    grid->setToolTip(shortcutHint());
+    connect(grid, &TStringGrid::editorOpened, this,
+            [this, index](QWidget *editor, int col, int row) { editorOpened(index, editor, col, row); });
+    connect(grid, &TStringGrid::editorClosing, this, &GridHistory::editorClosing);
+}
+
+// A grid not built yet holds no edit and no step: only a change needs it.
+void GridHistory::buildGrids()
+{
+    for (LazyGrid *grid : std::as_const(m_lazy))
+        grid->get();
 }
 
 QLineEdit *GridHistory::openCellEditor() const
@@ -250,6 +267,7 @@ GridHistory::Change::~Change()
 // costs next to nothing.
 void GridHistory::beginChange()
 {
+    buildGrids();
     recordOpenEdits();
     m_before.clear();
     for (TStringGrid *grid : std::as_const(m_grids))

@@ -2,6 +2,7 @@
 
 #include "platform/cellgrid.h"
 #include "platform/gridmodel.h"
+#include "platform/stringgrid.h"
 
 #include <QList>
 #include <QObject>
@@ -15,8 +16,6 @@ class QUndoStack;
 class QLineEdit;
 
 namespace platform {
-
-class TStringGrid;
 
 // What one change did to one grid of a history: the cells whose text
 // changed and the grid's size, each as the other side of the step has it.
@@ -57,6 +56,9 @@ public:
 
     // Listens to the grids' cell editors and puts the shortcuts on `window`.
     GridHistory(QWidget *window, const QList<TStringGrid *> &grids);
+    // The same over grids built when first needed: each is listened to once
+    // built, and a change builds them all first, so that it sees every cell.
+    GridHistory(QWidget *window, const QList<LazyGrid *> &grids);
 
     // A window whose changes also alter what it shows (which grid, a title
     // panel, the choices beside the grids) says so as a value: saved before
@@ -113,7 +115,8 @@ private:
     };
 
     void createShortcuts();
-    void listenToEditors();
+    void listenTo(int index, TStringGrid *grid);
+    void buildGrids();
 
     void editorOpened(int grid, QWidget *editor, int col, int row);
     void editorClosing(QWidget *editor);
@@ -133,7 +136,8 @@ private:
     void showChangedCell(const std::vector<GridDelta> &deltas);
 
     QWidget *m_window;
-    QList<TStringGrid *> m_grids;
+    QList<TStringGrid *> m_grids; // null until built
+    QList<LazyGrid *> m_lazy;     // empty when built at once
     QUndoStack *m_stack;
     std::function<QVariant()> m_saveView;
     std::function<void(const QVariant &)> m_restoreView;

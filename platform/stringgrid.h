@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/firstneed.h"
 #include "platform/gridmodel.h"
 
 #include <QColor>
@@ -78,5 +79,8 @@ private:
     KeyPressHook m_keyPress;
     QHash<QPoint, QColor> m_marks; // (col, row)
 };
+
+// A grid that its window builds when it is first needed.
+using LazyGrid = FirstNeed<TStringGrid>;
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/modalui.h"
+#include "platform/printing.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -152,19 +151,8 @@ QString printFileName(const Report &report)
 
 void Reporter::print(const Report &report, QWidget *parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(18, 18, 18, 14), QPageLayout::Millimeter);
-    printer.setDocName(report.title);
-    printer.setOutputFileName(printFileName(report));
-    // The file name only fills in "Print to file": a printer stays the
-    // default choice where there is one.
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    QPrintDialog dialog(&printer, parent);
-    platform::Application::instance().modal().execModal(&dialog);
-    if (dialog.result() != QDialog::Accepted)
-        return;
-    paintReport(printer, report);
+    platform::printPages(QPageSize(QPageSize::A4), QMarginsF(18, 18, 18, 14), report.title, printFileName(report),
+                         parent, [&report](QPagedPaintDevice &printer) { paintReport(printer, report); });
 }
 
 } // namespace report

@@ -36,10 +36,11 @@ TfLab01::TfLab01(const DigitSet &digitKeys, QWidget *parent) : TForm(parent), m_
     resize(535, 336);
 
     // Creation order is stacking order: the work panel covers the input
-    // controls and the title panel covers the grids.
-    createGrids();
+    // controls and the title panel covers the grids. The grids built later
+    // go under StrGrid1. The input controls come first in the focus chain,
+    // as in the tab order: the method's radio button has the focus at start.
     createInputControls();
-    createWorkPanel();
+    StrGrid1.get();
     StrGrid1->raise();
     createTitlePanel();
     createHistory();
@@ -90,15 +91,24 @@ static TStringGrid *addGrid(QWidget *parent, const char *name, const QString &ac
     return grid;
 }
 
-void TfLab01::createGrids()
+// StrGrid1 is made first and shown; the other two are made hidden when first
+// needed, under it and after the grids before them in the tab order.
+void TfLab01::createGrid(LazyGrid &slot)
 {
-    StrGrid2 = addGrid(this, "StrGrid2", tr("Matricea de adiacenta"), 1);
-    StrGrid3 = addGrid(this, "StrGrid3", tr("Lista de adiacenta"), 0);
-    StrGrid1 = addGrid(this, "StrGrid1", tr("Matricea de incidenta"), 1);
-    StrGrid2->hide();
-    StrGrid3->hide();
-    for (TStringGrid *grid : {StrGrid1, StrGrid2, StrGrid3})
-        grid->setOnKeyPress([this](QObject *sender, QChar &key) { StrGrid3KeyPress(sender, key); });
+    TStringGrid *grid = nullptr;
+    if (&slot == &StrGrid1)
+        grid = addGrid(this, "StrGrid1", tr("Matricea de incidenta"), 1);
+    else if (&slot == &StrGrid2)
+        grid = addGrid(this, "StrGrid2", tr("Matricea de adiacenta"), 1);
+    else
+        grid = addGrid(this, "StrGrid3", tr("Lista de adiacenta"), 0);
+    grid->setOnKeyPress([this](QObject *sender, QChar &key) { StrGrid3KeyPress(sender, key); });
+    if (&slot != &StrGrid1) {
+        grid->hide();
+        grid->stackUnder(StrGrid1);
+        QWidget::setTabOrder(&slot == &StrGrid3 && StrGrid2.isBuilt() ? StrGrid2.get() : StrGrid1.get(), grid);
+    }
+    slot.set(grid);
 }
 
 void TfLab01::createInputControls()
@@ -129,28 +139,42 @@ void TfLab01::createInputControls()
     BitBtn1->setDefault(true);
 }
 
+// Over the input controls, the only ones it overlaps; in the tab order after
+// the grids. Made after the window showed, it stays hidden until shown.
 void TfLab01::createWorkPanel()
 {
-    Panel2 = addPanel(this, "Panel2", 3, 0, 209, 303, colours().face);
-    Panel2->setFrameStyle(QFrame::NoFrame);
-    Panel2->hide();
-    Bevel2 = addBevel(Panel2, "Bevel2", 9, 246, 192, 52, BevelShape::Frame);
-    Bevel1 = addBevel(Panel2, "Bevel1", 9, 10, 192, 52, BevelShape::Frame);
-    Label5 = addLabel(Panel2, "Label5", 31, 20, tr("Metoda de definire aleasa:"), makeFont(kSansSerif, 11, true));
-    lbMetoda = addLabel(Panel2, "lbMetoda", 44, 36, tr("Matricia de incidenta"), makeFont(kArial, 12, true),
-                        colours().heading);
-    spSave = addSpeedButton(Panel2, "spSave", 128, 260, 26, 26, QString(), glyphs::saveToDisk());
+    if (Panel2.isBuilt())
+        return;
+    auto *panel = addPanel(this, "Panel2", 3, 0, 209, 303, colours().face);
+    panel->setFrameStyle(QFrame::NoFrame);
+    panel->hide();
+    Panel2.set(panel);
+    Bevel2.set(addBevel(Panel2, "Bevel2", 9, 246, 192, 52, BevelShape::Frame));
+    Bevel1.set(addBevel(Panel2, "Bevel1", 9, 10, 192, 52, BevelShape::Frame));
+    Label5.set(addLabel(Panel2, "Label5", 31, 20, tr("Metoda de definire aleasa:"), makeFont(kSansSerif, 11, true)));
+    lbMetoda.set(addLabel(Panel2, "lbMetoda", 44, 36, tr("Matricia de incidenta"), makeFont(kArial, 12, true),
+                          colours().heading));
+    spSave.set(addSpeedButton(Panel2, "spSave", 128, 260, 26, 26, QString(), glyphs::saveToDisk()));
     spSave->setToolTip(tr("Pastrarea grafului in forma de lista de adiacenta"));
     spSave->setAccessibleName(spSave->toolTip());
     spSave->setIconSize(QSize(16, 16));
-    Label10 = addLabel(Panel2, "Label10", 21, 267, QStringLiteral("Reset"), makeFont(kSansSerif, 11));
-    Label11 = addLabel(Panel2, "Label11", 160, 267, QStringLiteral("Save"), makeFont(kSansSerif, 11));
-    btnMatAd = addButton(Panel2, "btnMatAd", 23, 135, 165, 23, tr("Matricea de adiacenta"));
-    btnListAd = addButton(Panel2, "btnListAd", 23, 167, 165, 23, tr("Lista de adiacenta"));
-    btnMatInc = addButton(Panel2, "btnMatInc", 23, 103, 165, 23, tr("Matricea de incidenta"));
-    BitBtn2 = addButton(Panel2, "BitBtn2", 56, 260, 26, 26, QString(), glyphs::reset());
+    Label10.set(addLabel(Panel2, "Label10", 21, 267, QStringLiteral("Reset"), makeFont(kSansSerif, 11)));
+    Label11.set(addLabel(Panel2, "Label11", 160, 267, QStringLiteral("Save"), makeFont(kSansSerif, 11)));
+    btnMatAd.set(addButton(Panel2, "btnMatAd", 23, 135, 165, 23, tr("Matricea de adiacenta")));
+    btnListAd.set(addButton(Panel2, "btnListAd", 23, 167, 165, 23, tr("Lista de adiacenta")));
+    btnMatInc.set(addButton(Panel2, "btnMatInc", 23, 103, 165, 23, tr("Matricea de incidenta")));
+    BitBtn2.set(addButton(Panel2, "BitBtn2", 56, 260, 26, 26, QString(), glyphs::reset()));
     BitBtn2->setToolTip(tr("Din nou..."));
     BitBtn2->setAccessibleName(tr("Din nou..."));
+    TStringGrid *lastGrid = StrGrid3.isBuilt() ? StrGrid3.get() : StrGrid2.isBuilt() ? StrGrid2.get() : StrGrid1.get();
+    const QList<QWidget *> order = {lastGrid, btnMatAd, btnListAd, btnMatInc, BitBtn2};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    connectHandler(btnMatAd.get(), &QPushButton::clicked, this, &TfLab01::btnMatAdClick);
+    connectHandler(btnListAd.get(), &QPushButton::clicked, this, &TfLab01::btnListAdClick);
+    connectHandler(btnMatInc.get(), &QPushButton::clicked, this, &TfLab01::btnMatIncClick);
+    connectHandler(BitBtn2.get(), &QPushButton::clicked, this, &TfLab01::BitBtn2Click);
+    connectHandler(spSave.get(), &QToolButton::clicked, this, &TfLab01::spSaveClick);
 }
 
 void TfLab01::createTitlePanel()
@@ -172,7 +196,7 @@ void TfLab01::createTitlePanel()
 // Undoing a conversion shows again the grid that was showing.
 void TfLab01::createHistory()
 {
-    History = new GridHistory(this, {StrGrid1, StrGrid2, StrGrid3});
+    History = new GridHistory(this, {&StrGrid1, &StrGrid2, &StrGrid3});
     History->setViewHooks([this] { return savedView(); }, [this](const QVariant &view) { restoreView(view); });
 }
 
@@ -241,8 +265,9 @@ void TfLab01::writeIncidence(const QModelIndex &cell, const QString &text)
 
 void TfLab01::setTabOrder()
 {
-    const QList<QWidget *> order = {rbMatInc, rbMatAd,  rbListAd, eVirf,     eArc,      BitBtn1, StrGrid1,
-                                    StrGrid2, StrGrid3, btnMatAd, btnListAd, btnMatInc, BitBtn2};
+    // StrGrid2 and StrGrid3 join the order after StrGrid1 when they are
+    // built, the work panel's buttons after the grids.
+    const QList<QWidget *> order = {rbMatInc, rbMatAd, rbListAd, eVirf, eArc, BitBtn1, StrGrid1};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -250,16 +275,11 @@ void TfLab01::setTabOrder()
 void TfLab01::connectHandlers()
 {
     connectHandler(BitBtn1, &QPushButton::clicked, this, &TfLab01::BitBtn1Click);
-    connectHandler(btnMatAd, &QPushButton::clicked, this, &TfLab01::btnMatAdClick);
-    connectHandler(btnListAd, &QPushButton::clicked, this, &TfLab01::btnListAdClick);
-    connectHandler(btnMatInc, &QPushButton::clicked, this, &TfLab01::btnMatIncClick);
-    connectHandler(BitBtn2, &QPushButton::clicked, this, &TfLab01::BitBtn2Click);
-    connectHandler(spSave, &QToolButton::clicked, this, &TfLab01::spSaveClick);
     // The save button never takes the focus: Ctrl+S reaches it from the keyboard.
     auto *save = new QShortcut(QKeySequence::Save, this);
     save->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(save, &QShortcut::activated, spSave, [this] {
-        if (spSave->isVisible())
+    connect(save, &QShortcut::activated, this, [this] {
+        if (spSave.isBuilt() && spSave->isVisible())
             spSave->click();
     });
 }
@@ -269,7 +289,7 @@ void TfLab01::connectHandlers()
 void TfLab01::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && BitBtn1->isEnabled() &&
-        BitBtn1->isVisibleTo(this) && !Panel2->isVisibleTo(this)) {
+        BitBtn1->isVisibleTo(this) && !(Panel2.isBuilt() && Panel2->isVisibleTo(this))) {
         BitBtn1->click();
         event->accept();
         return;
@@ -358,19 +378,26 @@ void TfLab01::SetUpListGrid()
     StrGrid3->gridModel()->assign(grid);
 }
 
+// A grid not built yet is hidden already.
 void TfLab01::showOnlyGrid(TStringGrid *grid)
 {
-    for (TStringGrid *g : {StrGrid1, StrGrid2, StrGrid3})
-        if (g != grid)
-            g->hide();
+    for (const LazyGrid *g : {&StrGrid1, &StrGrid2, &StrGrid3})
+        if (g->isBuilt() && g->get() != grid)
+            g->get()->hide();
     grid->show();
+}
+
+// Every grid is made with two columns and two rows, all empty.
+CellGrid TfLab01::cellsOf(const LazyGrid &grid) const
+{
+    return grid.isBuilt() ? grid->gridModel()->cells() : CellGrid(2, 2);
 }
 
 int TfLab01::shownGrid() const
 {
-    const TStringGrid *grids[] = {StrGrid1, StrGrid2, StrGrid3};
+    const LazyGrid *grids[] = {&StrGrid1, &StrGrid2, &StrGrid3};
     for (int i = 0; i < 3; ++i)
-        if (grids[i]->isVisibleTo(this))
+        if (grids[i]->isBuilt() && grids[i]->get()->isVisibleTo(this))
             return i;
     return 0;
 }
@@ -378,9 +405,11 @@ int TfLab01::shownGrid() const
 // The keyboard stays on the grids if it was on the one that goes.
 void TfLab01::showGridAgain(int index)
 {
-    TStringGrid *grids[] = {StrGrid1, StrGrid2, StrGrid3};
-    TStringGrid *grid = grids[qBound(0, index, 2)];
-    const bool gridFocused = StrGrid1->hasFocus() || StrGrid2->hasFocus() || StrGrid3->hasFocus();
+    const LazyGrid *grids[] = {&StrGrid1, &StrGrid2, &StrGrid3};
+    bool gridFocused = false;
+    for (const LazyGrid *g : grids)
+        gridFocused = gridFocused || (g->isBuilt() && g->get()->hasFocus());
+    TStringGrid *grid = *grids[qBound(0, index, 2)];
     showOnlyGrid(grid);
     if (gridFocused)
         grid->setFocus();
@@ -548,17 +577,17 @@ Lab01Exercise::Lab01Exercise(TfLab01 *window) : Exercise(exercise::Lab::Represen
 void Lab01Exercise::watch()
 {
     // A panel or a grid coming or going changes the view, which grid shows.
-    for (QWidget *w : {static_cast<QWidget *>(m_lab->Panel3), static_cast<QWidget *>(m_lab->StrGrid1),
-                       static_cast<QWidget *>(m_lab->StrGrid2), static_cast<QWidget *>(m_lab->StrGrid3)})
-        watchShowAndHide(w);
-    for (platform::TStringGrid *grid : {m_lab->StrGrid1, m_lab->StrGrid2, m_lab->StrGrid3}) {
-        platform::StringGridModel *model = grid->gridModel();
-        connect(model, &QAbstractItemModel::dataChanged, this, &Exercise::inputChanged);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &Exercise::inputChanged);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &Exercise::inputChanged);
-        connect(model, &QAbstractItemModel::columnsInserted, this, &Exercise::inputChanged);
-        connect(model, &QAbstractItemModel::columnsRemoved, this, &Exercise::inputChanged);
-    }
+    watchShowAndHide(m_lab->Panel3);
+    for (platform::LazyGrid *lazy : {&m_lab->StrGrid1, &m_lab->StrGrid2, &m_lab->StrGrid3})
+        lazy->whenBuilt([this](platform::TStringGrid *grid) {
+            watchShowAndHide(grid);
+            platform::StringGridModel *model = grid->gridModel();
+            connect(model, &QAbstractItemModel::dataChanged, this, &Exercise::inputChanged);
+            connect(model, &QAbstractItemModel::rowsInserted, this, &Exercise::inputChanged);
+            connect(model, &QAbstractItemModel::rowsRemoved, this, &Exercise::inputChanged);
+            connect(model, &QAbstractItemModel::columnsInserted, this, &Exercise::inputChanged);
+            connect(model, &QAbstractItemModel::columnsRemoved, this, &Exercise::inputChanged);
+        });
     for (QRadioButton *rb : {m_lab->rbMatInc, m_lab->rbMatAd, m_lab->rbListAd})
         connect(rb, &QRadioButton::toggled, this, &Exercise::inputChanged);
     for (QLineEdit *edit : {m_lab->eVirf, m_lab->eArc})
@@ -575,9 +604,9 @@ Input Lab01Exercise::input() const
     r.arcs = m_lab->eArc->text();
     r.method = m_lab->chosenMethod();
     r.shown = Method(m_lab->shownGrid());
-    r.incidence = m_lab->StrGrid1->gridModel()->cells();
-    r.adjacency = m_lab->StrGrid2->gridModel()->cells();
-    r.list = m_lab->StrGrid3->gridModel()->cells();
+    r.incidence = m_lab->cellsOf(m_lab->StrGrid1);
+    r.adjacency = m_lab->cellsOf(m_lab->StrGrid2);
+    r.list = m_lab->cellsOf(m_lab->StrGrid3);
     // The code stays while the grid of its method holds the graph it stands for.
     if (!m_coded.code.isEmpty() && r.method == m_coded.representations.method &&
         r.grid(r.method) == m_coded.representations.grid(r.method))

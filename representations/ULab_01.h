@@ -31,19 +31,25 @@ public:
     QLabel *Label2;
     QLineEdit *eArc;
     QPushButton *BitBtn1;
-    platform::TStringGrid *StrGrid1, *StrGrid2;
+    // StrGrid1 shows from the start; StrGrid2 and StrGrid3 are built when
+    // first shown or asked for.
+    platform::LazyGrid StrGrid1{[this] { createGrid(StrGrid1); }}, StrGrid2{[this] { createGrid(StrGrid2); }};
     QLabel *Label3, *Label4;
-    platform::TStringGrid *StrGrid3;
-    QFrame *Panel2;
-    QPushButton *btnMatAd, *btnListAd, *btnMatInc, *BitBtn2;
-    QLabel *Label5, *lbMetoda;
-    QFrame *Bevel1;
+    platform::LazyGrid StrGrid3{[this] { createGrid(StrGrid3); }};
+    // The work panel, hidden until "OK", and its controls: built when it is
+    // first shown or anything asks for one of them.
+    template <class T> using WorkControl = platform::FirstNeed<T>;
+    WorkControl<QFrame> Panel2{workPanel()};
+    WorkControl<QPushButton> btnMatAd{workPanel()}, btnListAd{workPanel()}, btnMatInc{workPanel()},
+        BitBtn2{workPanel()};
+    WorkControl<QLabel> Label5{workPanel()}, lbMetoda{workPanel()};
+    WorkControl<QFrame> Bevel1{workPanel()};
     QFrame *Panel3;
     QLabel *Label7, *Label8, *Label9;
-    QToolButton *spSave;
+    WorkControl<QToolButton> spSave{workPanel()};
     QStringList Mem; // the lines of the last save
-    QLabel *Label10, *Label11;
-    QFrame *Bevel2;
+    WorkControl<QLabel> Label10{workPanel()}, Label11{workPanel()};
+    WorkControl<QFrame> Bevel2{workPanel()};
     platform::SaveDialog SaveDlg;
     QLabel *Label12, *Label6, *Label13;
     // The grids' changes between "OK" and "Din nou...", to undo and redo.
@@ -64,7 +70,13 @@ protected:
 private:
     friend class Lab01Exercise;
 
-    void createGrids();
+    void createGrid(platform::LazyGrid &slot);
+    std::function<void()> workPanel()
+    {
+        return [this] { createWorkPanel(); };
+    }
+    // A grid's cells; one not built yet holds those it is built with.
+    platform::CellGrid cellsOf(const platform::LazyGrid &grid) const;
     void createInputControls();
     void createWorkPanel();
     void createTitlePanel();

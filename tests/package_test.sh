@@ -14,7 +14,8 @@ deb=$(ls "$scratch"/out/*.deb)
 [ -f "$deb" ] || fail "no .deb built"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/tervalo ./usr/share/applications/tervalo.desktop \
+for f in ./usr/bin/tervalo ./usr/lib/tervalo/modules/libtervalo_graphviz.so ./usr/lib/tervalo/modules/libtervalo_print.so \
+         ./usr/share/applications/tervalo.desktop \
          ./usr/share/icons/hicolor/scalable/apps/tervalo.svg \
          ./usr/share/mime/packages/tervalo.xml ./usr/share/man/man1/tervalo.1.gz \
          ./usr/share/metainfo/org.example.tervalo.metainfo.xml \
@@ -102,6 +103,24 @@ grep -qE 'Type: +DYN' <<<"$(readelf -hW "$program")" || fail "the program is not
 grep -q GNU_RELRO <<<"$(readelf -lW "$program")" || fail "the program has no read-only relocations"
 grep -qE 'FLAGS.*\bNOW\b' <<<"$(readelf -dW "$program")" || fail "the program's symbols are not bound at start"
 grep -q __stack_chk_fail <<<"$(readelf --dyn-syms -W "$program")" || fail "the program has no stack protector"
+# The modules, which the program opens with the first layout (Graphviz) and
+# the first SVG drawing or print (Qt Svg, Qt Print Support): each linked to
+# its libraries, built hardened, and exporting its entries alone; the
+# program itself loads none of those libraries.
+modules="$scratch/root/usr/lib/tervalo/modules"
+while read -r name libraries entries; do
+  module="$modules/lib$name.so"
+  for library in ${libraries//,/ }; do
+    grep -q "NEEDED.*$library" <<<"$(readelf -dW "$module")" || fail "$name is not linked to $library"
+    if readelf -dW "$program" | grep -q "NEEDED.*$library"; then fail "the program itself loads $library"; fi
+  done
+  grep -qE 'FLAGS.*\bNOW\b' <<<"$(readelf -dW "$module")" || fail "$name's symbols are not bound at start"
+  [ "$(nm -D --defined-only "$module" | awk '$2 == "T" {print $3}' | sort | xargs)" = "$entries" ] ||
+    fail "$name does not export exactly: $entries"
+done <<'MODULES'
+tervalo_graphviz libgvc,libcgraph tervaloGraphvizLayout
+tervalo_print libQt6Svg,libQt6PrintSupport tervaloPaintSvg tervaloPrint
+MODULES
 
 # The MIME file is one shared-mime-info reads: built into a database of its
 # own, a saved exercise is known by its name and by its first line.
@@ -174,4 +193,9 @@ QT_QPA_PLATFORM=offscreen timeout 3 "$scratch/root/usr/bin/tervalo" >/dev/null 2
 rc=$?
 set -e
 [ "$rc" -eq 124 ] || fail "the packaged program ended by itself (exit $rc)"
+# and lays a picture out through its module where it is installed: the
+# slides of a code's graph, written without a window.
+QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/tervalo" --pasi "$scratch/pasi.pdf" --cod L2-PX5UF \
+  >"$scratch/pasi.log" 2>&1 || { cat "$scratch/pasi.log"; fail "the packaged program cannot write the steps"; }
+grep -q 'Graphviz' "$scratch/pasi.log" && { cat "$scratch/pasi.log"; fail "the packaged program lays out without Graphviz"; }
 echo "package ok: $(basename "$deb")"

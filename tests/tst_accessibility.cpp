@@ -69,6 +69,7 @@ private:
 
 static QWidget *window(const QString &name)
 {
+    askForEveryControl();
     for (QWidget *w :
          {static_cast<QWidget *>(fMain), static_cast<QWidget *>(fLab01), static_cast<QWidget *>(fLab02),
           static_cast<QWidget *>(fLab03), static_cast<QWidget *>(fLab02rez), static_cast<QWidget *>(fLab04)})

@@ -87,7 +87,7 @@ void TestAdjList::layoutAndTexts()
     QCOMPARE(w->StrGrid1->gridModel()->fixedCols(), 1);
     QCOMPARE(w->StrGrid1->gridModel()->fixedRows(), 0);
     QVERIFY(w->Panel3->isVisibleTo(w));
-    for (QPushButton *b : {w->btnData, w->btnRez, w->btnClear})
+    for (QPushButton *b : QList<QPushButton *>{w->btnData, w->btnRez, w->btnClear})
         QVERIFY(!b->icon().isNull());
     // keyboard order: btnData, btnRez, btnClear, StrGrid1, pressing Tab
     platform::bringToFront(w);
@@ -147,7 +147,7 @@ void TestAdjList::introducereDateTwiceKeepsStudentCells()
 {
     platform::bringToFront(fLab03);
     QVERIFY(QTest::qWaitForWindowActive(fMain));
-    auto *grid = fLab03->StrGrid1;
+    platform::TStringGrid *grid = fLab03->StrGrid1;
     click(fLab03->btnData);
     QTRY_VERIFY(grid->hasFocus());
     // The student types over the example and adds lists of their own.

@@ -123,6 +123,7 @@ QWidget *windowNamed(const QString &name)
 // a menu's title, an action's text.
 std::optional<QString> captionOf(const Caption &caption)
 {
+    askForEveryControl();
     QWidget *window = windowNamed(QString::fromLatin1(caption.window));
     if (!window)
         return std::nullopt;

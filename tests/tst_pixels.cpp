@@ -81,6 +81,7 @@ void TestPixels::titlePanelCoversCells()
                             : lab == u"fLab02" ? static_cast<platform::TForm *>(fLab02)
                             : lab == u"fLab03" ? static_cast<platform::TForm *>(fLab03)
                                                : static_cast<platform::TForm *>(fLab04);
+    askForEveryControl();
     auto *g = form->findChild<platform::TStringGrid *>(grid);
     auto *panel = form->findChild<QFrame *>(QStringLiteral("Panel3"));
     QVERIFY(g && panel);

@@ -150,7 +150,7 @@ static QStringList snapshot(TStringGrid *g)
 static TStringGrid *visibleGrid()
 {
     TStringGrid *shown = nullptr;
-    for (TStringGrid *g : {fLab01->StrGrid1, fLab01->StrGrid2, fLab01->StrGrid3}) {
+    for (TStringGrid *g : QList<TStringGrid *>{fLab01->StrGrid1, fLab01->StrGrid2, fLab01->StrGrid3}) {
         if (g->isVisibleTo(fLab01)) {
             if (shown)
                 return nullptr; // more than one
@@ -219,6 +219,7 @@ void TestRepresentations::layout()
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
+    askForEveryControl();
     auto *w = fLab01->findChild<QWidget *>(name);
     QVERIFY2(w, qPrintable(name));
     QCOMPARE(w->parentWidget()->objectName(), parent);
@@ -287,7 +288,7 @@ void TestRepresentations::texts()
     QCOMPARE(w->Label9->palette().color(QPalette::WindowText), QColor(Qt::blue));
 
     // the grids at creation
-    for (TStringGrid *g : {w->StrGrid1, w->StrGrid2, w->StrGrid3}) {
+    for (TStringGrid *g : QList<TStringGrid *>{w->StrGrid1, w->StrGrid2, w->StrGrid3}) {
         QCOMPARE(g->colCount(), 2);
         QCOMPARE(g->rowCount(), 2);
         QCOMPARE(g->gridModel()->fixedCols(), 1);

@@ -108,7 +108,7 @@ public:
                              [this, window] { stepRecorded(window); });
         }
         // "OK" and "Din nou..." start lab 1's history anew, also when Enter presses "OK".
-        for (QPushButton *b : {fLab01->BitBtn1, fLab01->BitBtn2})
+        for (QPushButton *b : QList<QPushButton *>{fLab01->BitBtn1, fLab01->BitBtn2})
             QObject::connect(b, &QPushButton::clicked, &m_connections, [this] { m_lab1Restarted = true; });
     }
     Student(const Student &) = delete;

@@ -463,7 +463,8 @@ void TestUndo::undoSignalsOneChange()
 void TestUndo::shortcutsNamedOnEveryExerciseGrid()
 {
     const QString hint = QStringLiteral("Ctrl+Z: anulare, Ctrl+Y: refacere");
-    for (TStringGrid *grid : {fLab01->StrGrid2, fLab01->StrGrid3, fLab02->StrGrid1, fLab03->StrGrid1, fLab04->StrGrid1})
+    for (TStringGrid *grid :
+         QList<TStringGrid *>{fLab01->StrGrid2, fLab01->StrGrid3, fLab02->StrGrid1, fLab03->StrGrid1, fLab04->StrGrid1})
         QCOMPARE(grid->toolTip(), hint);
     // The incidence grid names its "-1" too.
     QVERIFY(fLab01->StrGrid1->toolTip().startsWith(hint + u'\n'));

@@ -1519,6 +1519,13 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     </message>
 </context>
 <context>
+    <name>platform::printing</name>
+    <message>
+        <source>Modulul de imprimare al programului nu poate fi incarcat.</source>
+        <translation>The program&apos;s printing module cannot be loaded.</translation>
+    </message>
+</context>
+<context>
     <name>report::ClassSheets</name>
     <message>
         <source>Student %1</source>

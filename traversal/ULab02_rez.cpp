@@ -27,36 +27,54 @@ TfLab02rez::TfLab02rez(QWidget *parent) : QDialog(parent)
     setFixedSize(304, 112);
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 11));
     setBackground(this, colours().face);
+}
 
-    Bevel1 = addBevel(this, "Bevel1", 2, 4, 300, 73, BevelShape::Frame);
-    sbClose = addSpeedButton(this, "sbClose", 112, 85, 75, 23, tr("Iesire"));
+// Hidden until a traversal shows its order: its controls are made then, or
+// when anything asks for one, in the order they always had.
+void TfLab02rez::createContents()
+{
+    if (StrGrid1.isBuilt())
+        return;
+    auto *bevel = addBevel(this, "Bevel1", 2, 4, 300, 73, BevelShape::Frame);
+    auto *close = addSpeedButton(this, "sbClose", 112, 85, 75, 23, tr("Iesire"));
     // Reached by Tab from the grid and pressed by Space, as the only way out
     // that a keyboard has besides Escape and Enter.
-    sbClose->setFocusPolicy(Qt::TabFocus);
-    sbClose->setToolTip(tr("Inchide fereastra (Esc, Enter)"));
-    createGrid();
-    setTabOrder(StrGrid1, sbClose);
-    connectHandler(sbClose, &QToolButton::clicked, this, &TfLab02rez::sbCloseClick);
+    close->setFocusPolicy(Qt::TabFocus);
+    close->setToolTip(tr("Inchide fereastra (Esc, Enter)"));
+    TStringGrid *grid = createGrid();
+    setTabOrder(grid, close);
+    connectHandler(close, &QToolButton::clicked, this, &TfLab02rez::sbCloseClick);
+    Bevel1.set(bevel);
+    sbClose.set(close);
+    StrGrid1.set(grid);
+}
+
+void TfLab02rez::setVisible(bool visible)
+{
+    if (visible)
+        createContents();
+    QDialog::setVisible(visible);
 }
 
 // Editable, with no key filter and no handlers: what the student types there
 // changes nothing else and goes with the next traversal.
-void TfLab02rez::createGrid()
+TStringGrid *TfLab02rez::createGrid()
 {
-    StrGrid1 = new TStringGrid(this);
-    StrGrid1->setObjectName(QStringLiteral("StrGrid1"));
-    StrGrid1->setAccessibleName(tr("Rezultatul parcurgerii"));
-    StrGrid1->setGeometry(10, 20, 284, 40);
-    StrGrid1->setColCount(traversal::kResultCells);
-    StrGrid1->setRowCount(1);
-    StrGrid1->setFixedCols(0);
-    StrGrid1->setFixedRows(0);
-    StrGrid1->setDefaultColWidth(19);
-    StrGrid1->setDefaultRowHeight(19);
-    StrGrid1->setColor(colours().cell);
-    StrGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    StrGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StrGrid1->setFocus();
+    auto *grid = new TStringGrid(this);
+    grid->setObjectName(QStringLiteral("StrGrid1"));
+    grid->setAccessibleName(tr("Rezultatul parcurgerii"));
+    grid->setGeometry(10, 20, 284, 40);
+    grid->setColCount(traversal::kResultCells);
+    grid->setRowCount(1);
+    grid->setFixedCols(0);
+    grid->setFixedRows(0);
+    grid->setDefaultColWidth(19);
+    grid->setDefaultRowHeight(19);
+    grid->setColor(colours().cell);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setFocus();
+    return grid;
 }
 
 void TfLab02rez::writeOrder(const Trace &trace)

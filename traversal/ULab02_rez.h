@@ -17,9 +17,10 @@ class TfLab02rez : public QDialog {
 public:
     explicit TfLab02rez(QWidget *parent = nullptr);
 
-    platform::TStringGrid *StrGrid1;
-    QFrame *Bevel1;
-    QToolButton *sbClose;
+    // Built when the window is first shown or any of them is asked for.
+    platform::LazyGrid StrGrid1{[this] { createContents(); }};
+    platform::FirstNeed<QFrame> Bevel1{[this] { createContents(); }};
+    platform::FirstNeed<QToolButton> sbClose{[this] { createContents(); }};
 
     void sbCloseClick();
 
@@ -30,12 +31,15 @@ public:
     void writeOrder(const Trace &trace);
     void showFor(QWidget *labGrid, const QString &caption);
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void createGrid();
+    void createContents();
+    platform::TStringGrid *createGrid();
     void centreOnDesktop();
 };
 

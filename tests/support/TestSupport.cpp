@@ -11,6 +11,7 @@
 #include "shell/ExerciseFiles.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"
+#include "traversal/ULab02_rez.h"
 #include "traversal/ULab_02.h"
 #include "traversal/ULab_03.h"
 
@@ -406,6 +407,18 @@ void whenModal(const std::function<void(QWidget *modal)> &act)
         }
     };
     QTimer::singleShot(0, *poll);
+}
+
+void askForEveryControl()
+{
+    for (QWidget *window : {static_cast<QWidget *>(representations::fLab01), static_cast<QWidget *>(traversal::fLab02),
+                            static_cast<QWidget *>(traversal::fLab03), static_cast<QWidget *>(spanning::fLab04)})
+        for (platform::TStringGrid *grid : gridsOf(window))
+            QVERIFY(grid);
+    QVERIFY(representations::fLab01->Panel2.get());
+    QVERIFY(traversal::fLab02rez->StrGrid1.get());
+    QVERIFY(traversal::fLab02rez->Bevel1.get());
+    QVERIFY(traversal::fLab02rez->sbClose.get());
 }
 
 QList<platform::TStringGrid *> gridsOf(QWidget *window)

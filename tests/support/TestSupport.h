@@ -151,6 +151,11 @@ exercise::Exercise *exerciseOf(int lab);
 void addListLabRows();
 // Lab 2's, 3's or 4's window.
 adjlist::TAdjListLab *listLab(int number);
+// Asks every window, through its members, for the controls it builds when
+// they are first needed (the hidden labs, lab 1's hidden grids and work
+// panel, the result window's controls), so
+// that a search by name finds every control.
+void askForEveryControl();
 // A lab window's grids (lab 1's three, the list grid of the others) and its
 // undo history.
 QList<platform::TStringGrid *> gridsOf(QWidget *window);
