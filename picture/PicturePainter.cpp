@@ -24,6 +24,7 @@ constexpr double kRoom = 12.0;    // layout units around the bounds, for badges 
 constexpr double kMaxScale = 2.0; // a small graph does not fill a large window with huge circles
 
 constexpr double kLegendFont = 11.0; // device pixels, whatever the drawing's scale
+constexpr double kBadgeFont = 12.0;  // layout units: a badge's digits as tall as a name's
 constexpr double kLegendMinScale = 0.7;
 constexpr double kSample = 13.0; // a legend sample's circle, or its line's length
 constexpr double kRing = 2.6;    // how far a waiting vertex's second ring stands out
@@ -413,7 +414,7 @@ Obstacles obstaclesOf(const Picture &picture, const Layout &layout, qsizetype ve
     return o;
 }
 
-// Beside the circle, just clear of it, on the side where its edges leave the
+// Touching the circle, on the side where its edges leave the
 // most room (up and to the right unless an edge leaves there), among the
 // sides where the badge is nearer its own vertex than anything of another's;
 // where there is no such side, on the one that comes closest to it.
@@ -427,7 +428,9 @@ QRectF badgeBox(const QString &badge, int own, const Layout::Node &node, const Q
             sides.append(M_PI / 8 + k * M_PI / 4);
         return sides;
     }();
-    constexpr double kGap = kRing + 1.2; // clear of a waiting vertex's second ring
+    // On the outline, so that it reads as the vertex's own: over a waiting
+    // vertex's second ring, which shows on the other sides.
+    constexpr double kGap = 0.5;
     const double w = fm.horizontalAdvance(badge) + 2.0;
     const double h = fm.ascent() + fm.descent();
     const double radius = node.size.width() / 2;
@@ -707,7 +710,7 @@ QRectF drawingArea(const QRectF &target, const Picture &picture)
 
 QList<QRectF> badgeBoxes(const Picture &picture, const Layout &layout, const QPaintDevice *device)
 {
-    return badgeBoxes(picture, layout, fontOf(device, GraphvizLayout::kLabelFontSize, true), device);
+    return badgeBoxes(picture, layout, fontOf(device, kBadgeFont, true), device);
 }
 
 QTransform pictureTransform(const QRectF &target, const Layout &layout)
@@ -754,7 +757,7 @@ void paintDrawing(QPainter &painter, const QRectF &area, const QTransform &trans
     }
 
     const QFont nameFont = fontOf(device, GraphvizLayout::kNodeFontSize);
-    const QFont badgeFont = fontOf(device, GraphvizLayout::kLabelFontSize, true);
+    const QFont badgeFont = fontOf(device, kBadgeFont, true);
     const qsizetype vertexCount = std::min(picture.vertices.size(), layout.nodes.size());
     for (qsizetype i = 0; i < vertexCount; ++i)
         paintVertex(painter, picture.vertices[i], layout.nodes[i], nameFont, colours);

@@ -45,9 +45,10 @@ LegendPlan planLegend(const QList<LegendEntry> &legend, double width, const QPai
 
 // Where paintPicture puts each vertex's badge, in layout coordinates, for a
 // painter on the device (null: the screen's resolution); an empty rectangle
-// for a vertex without one. Each sits beside its circle, nearer to it than
-// to any other vertex or any arrowhead that points at another, wherever the
-// layout leaves such a place.
+// for a vertex without one. Each touches its circle's outline (up and to the
+// right where no edge leaves there), nearer to it than to any other vertex
+// or any arrowhead that points at another, wherever the layout leaves such
+// a place.
 QList<QRectF> badgeBoxes(const Picture &picture, const Layout &layout, const QPaintDevice *device = nullptr);
 
 // The same drawing at a caller-given scale (target units a layout point, no

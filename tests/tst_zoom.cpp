@@ -383,6 +383,26 @@ void TestZoom::examplesFitWhole()
         QCOMPARE(plan.texts[i], legend[i].text);
         QVERIFY(plan.items[i].left() >= 0 && plan.items[i].right() <= content.width());
     }
+    // The order badges of labs 2 and 3, in layout units (pixels at 100%):
+    // tall enough to read, and each on its own vertex's outline.
+    const picture::Picture &shown = view->picture();
+    const QList<QRectF> badges = picture::badgeBoxes(shown, view->layout(), view->viewport());
+    int withBadge = 0;
+    for (qsizetype i = 0; i < badges.size(); ++i) {
+        if (shown.vertices[i].badge.isEmpty())
+            continue;
+        ++withBadge;
+        const QRectF box = badges[i];
+        const picture::Layout::Node &node = view->layout().nodes[i];
+        QVERIFY2(box.height() >= 9.0, qPrintable(shown.vertices[i].name));
+        const QPointF nearest(std::clamp(node.centre.x(), box.left(), box.right()),
+                              std::clamp(node.centre.y(), box.top(), box.bottom()));
+        const double gap = QLineF(nearest, node.centre).length() - node.size.width() / 2;
+        QVERIFY2(gap <= 1.0, qPrintable(QStringLiteral("%1: %2").arg(shown.vertices[i].name).arg(gap)));
+        // Not hiding the name inside the circle either.
+        QVERIFY(!box.contains(node.centre));
+    }
+    QCOMPARE(withBadge > 0, result && lab != 4);
 }
 
 // TERVALO_SCREENSHOTS=DIR: the picture window on large graphs, as it opens
