@@ -358,8 +358,14 @@ void TestZoom::examplesFitWhole()
         for (int k = 0; k < 5; ++k)
             click(w->player()->forwardButton());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    pressKey(Qt::CTRL | Qt::Key_0);
     GraphView *view = w->view();
+    // As it opens, and zoomed in and back with Ctrl+0.
+    QVERIFY(view->isFitted());
+    QVERIFY(!scrolls(view));
+    pressKey(Qt::CTRL | Qt::Key_Plus);
+    pressKey(Qt::CTRL | Qt::Key_Plus);
+    QVERIFY(scrolls(view));
+    pressKey(Qt::CTRL | Qt::Key_0);
     saveScreenshot(w, QStringLiteral("fit-lab%1-%2x%3-%4")
                           .arg(lab)
                           .arg(screen.width())
