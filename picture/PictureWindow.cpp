@@ -373,6 +373,9 @@ void PictureWindow::record(const QString &question, const QString &answer, const
     log->add(*m_playerInput, {question, answer.simplified(), verdict.message, verdict.correct});
     m_practice->showVerdict(verdict);
     m_practice->setAttempts(int(log->attempts(*m_playerInput).size()));
+    // The checks' tab may be too short for the answer's line: scrolled to it.
+    if (m_narrow)
+        m_practicePage->ensureWidgetVisible(m_practice->verdictLine(), 0, 4);
 }
 
 // The marks of the step on top of the plain picture, and in the grid.

@@ -812,6 +812,16 @@ void TestPictureWindow::narrowLayoutShowsTabs()
     tabs->setCurrentIndex(1); // "Verificare"
     QVERIFY(box->resultEdit()->isVisible());
     checkUnclipped({box->resultEdit(), box->resultButton(), box->nextEdit(), box->nextButton(), box->verdictLine()});
+    // The tab scrolls where it is short: the answer to a check shows.
+    QTest::keyClicks(box->resultEdit(), QStringLiteral("5"));
+    QTest::keyClick(box->resultEdit(), Qt::Key_Return);
+    QVERIFY(!box->verdictLine()->text().isEmpty());
+    QWidget *page = tabs->currentWidget();
+    const auto *scroll = qobject_cast<QAbstractScrollArea *>(page);
+    QVERIFY(scroll);
+    const QRect verdict(box->verdictLine()->mapTo(scroll->viewport(), QPoint()), box->verdictLine()->size());
+    QVERIFY(scroll->viewport()->rect().contains(verdict));
+    box->resultEdit()->clear();
     QTest::keyClicks(box->resultEdit(), QStringLiteral("1 2"));
 
     w->resize(900, 580);
