@@ -18,7 +18,7 @@ constexpr double kStep = 1.25;    // one key press or wheel notch
 constexpr double kMaxScale = 8.0; // a name 88 pixels high is as far as a zoom makes sense
 constexpr double kMinScale = 0.2; // zooming out stops here, or where the whole picture fits
 constexpr double kFitCap = 2.0;   // a small graph does not fill a large window with huge circles
-constexpr double kPad = 20.0;     // layout points around the bounds, as paintPictureScaled leaves them
+constexpr double kPad = 16.0;     // layout points around the bounds: room for the outer badges and pens
 } // namespace
 
 GraphView::GraphView(QWidget *parent) : QAbstractScrollArea(parent)
@@ -78,19 +78,42 @@ void GraphView::paint(QPainter &painter, const QRectF &target) const
     paintPicture(painter, target, m_picture, m_layout, platform::colours());
 }
 
-// The legend's line keeps its size at every scale, under the drawing.
-QSizeF GraphView::contentSize(double scale) const
+// The drawing at the scale, with the room around it.
+QSizeF GraphView::drawingSize(double scale) const
 {
-    return (m_layout.bounds.size() + QSizeF(2 * kPad, 2 * kPad)) * scale + QSizeF(0, legendHeight(m_picture));
+    return (m_layout.bounds.size() + QSizeF(2 * kPad, 2 * kPad)) * scale;
+}
+
+// The legend keeps its size at every scale, under the drawing, in rows as
+// wide as the view (or the drawing, where that is wider).
+QSizeF GraphView::contentSize(double scale, double viewWidth) const
+{
+    const QSizeF drawing = drawingSize(scale);
+    const double wide = std::max(drawing.width(), viewWidth);
+    return {wide, drawing.height() + legendHeight(m_picture, wide)};
+}
+
+QRectF GraphView::contentRect() const
+{
+    return {contentOrigin(), contentSize(m_scale, viewport()->width())};
+}
+
+// The largest scale at which the drawing and the legend fit the whole view.
+double GraphView::wholeScale() const
+{
+    const QSizeF room = drawingSize(1.0);
+    const QSizeF full(maximumViewportSize());
+    const QSizeF view = full - QSizeF(0, legendHeight(m_picture, full.width()));
+    if (room.width() <= 0 || room.height() <= 0 || view.width() <= 0 || view.height() <= 0)
+        return 0;
+    return std::min(view.width() / room.width(), view.height() / room.height());
 }
 
 double GraphView::fitScale() const
 {
-    const QSizeF room = contentSize(1.0) - QSizeF(0, legendHeight(m_picture));
-    const QSizeF view = QSizeF(maximumViewportSize()) - QSizeF(0, legendHeight(m_picture));
-    if (room.width() <= 0 || room.height() <= 0 || view.isEmpty())
+    const double whole = wholeScale();
+    if (!(whole > 0))
         return 1.0;
-    const double whole = std::min(view.width() / room.width(), view.height() / room.height());
     return std::clamp(whole, kLegibleScale, kFitCap);
 }
 
@@ -113,11 +136,8 @@ void GraphView::fitToView()
 void GraphView::zoomBy(double factor, const QPointF &anchor)
 {
     // Out as far as the whole picture fits, even where names get small.
-    const QSizeF room = contentSize(1.0) - QSizeF(0, legendHeight(m_picture));
-    const QSizeF view = QSizeF(maximumViewportSize()) - QSizeF(0, legendHeight(m_picture));
-    double lowest = kMinScale;
-    if (room.width() > 0 && room.height() > 0 && !view.isEmpty())
-        lowest = std::min(lowest, std::min(view.width() / room.width(), view.height() / room.height()));
+    const double whole = wholeScale();
+    const double lowest = whole > 0 ? std::min(kMinScale, whole) : kMinScale;
     const double scale = std::clamp(m_scale * factor, lowest, kMaxScale);
     if (scale == m_scale)
         return;
@@ -144,17 +164,20 @@ void GraphView::setScale(double scale)
 // shows none, whatever showed before.
 void GraphView::updateScrollBars()
 {
-    const QSizeF content = contentSize(m_scale);
-    const int wide = int(std::lround(content.width()));
-    const int tall = int(std::lround(content.height()));
     const QSize full = maximumViewportSize();
     const int barWidth = verticalScrollBar()->sizeHint().width();
     const int barHeight = horizontalScrollBar()->sizeHint().height();
+    const int wide = int(std::lround(drawingSize(m_scale).width()));
+    // The legend's rows depend on the view's width, so on the bar beside it.
+    const auto tallFor = [&](bool down) {
+        return int(std::lround(contentSize(m_scale, full.width() - (down ? barWidth : 0)).height()));
+    };
     bool across = false, down = false;
     for (int pass = 0; pass < 2; ++pass) {
         across = wide > full.width() - (down ? barWidth : 0);
-        down = tall > full.height() - (across ? barHeight : 0);
+        down = tallFor(down) > full.height() - (across ? barHeight : 0);
     }
+    const int tall = tallFor(down);
     const QSize view(full.width() - (down ? barWidth : 0), full.height() - (across ? barHeight : 0));
     horizontalScrollBar()->setRange(0, across ? wide - view.width() : 0);
     horizontalScrollBar()->setPageStep(std::max(1, view.width()));
@@ -174,8 +197,8 @@ void GraphView::updateCursor()
 // Centred where the content is smaller than the view, scrolled where larger.
 QPointF GraphView::contentOrigin() const
 {
-    const QSizeF content = contentSize(m_scale);
     const QSize view = viewport()->size();
+    const QSizeF content = contentSize(m_scale, view.width());
     const double x =
         content.width() <= view.width() ? (view.width() - content.width()) / 2 : -horizontalScrollBar()->value();
     const double y =
@@ -199,8 +222,7 @@ void GraphView::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), platform::colours().paper);
-    paintPictureScaled(painter, QRectF(contentOrigin(), contentSize(m_scale)), m_scale, m_picture, m_layout,
-                       platform::colours());
+    paintPictureScaled(painter, contentRect(), m_scale, m_picture, m_layout, platform::colours());
 }
 
 void GraphView::resizeEvent(QResizeEvent *event)

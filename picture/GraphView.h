@@ -34,6 +34,8 @@ public:
 
     // Screen pixels a layout point: a vertex's name is kNodeFontSize times it.
     double scale() const { return m_scale; }
+    // The drawing and its legend, in the viewport's coordinates.
+    QRectF contentRect() const;
     // While fitted, the scale follows the view's size.
     bool isFitted() const { return m_fitted; }
     // The fitted scale: the whole picture in the view, at most twice its
@@ -68,7 +70,9 @@ private:
     void setScale(double scale);
     void updateScrollBars();
     void updateCursor();
-    QSizeF contentSize(double scale) const;
+    QSizeF drawingSize(double scale) const;
+    QSizeF contentSize(double scale, double viewWidth) const;
+    double wholeScale() const;
     // Where the content's top-left corner lies in the viewport.
     QPointF contentOrigin() const;
 

@@ -24,6 +24,7 @@ constexpr double kRoom = 12.0;    // layout units around the bounds, for badges 
 constexpr double kMaxScale = 2.0; // a small graph does not fill a large window with huge circles
 
 constexpr double kLegendFont = 11.0; // device pixels, whatever the drawing's scale
+constexpr double kBadgeFont = 12.0;  // layout units: a badge's digits as tall as a name's
 constexpr double kLegendMinScale = 0.7;
 constexpr double kSample = 13.0; // a legend sample's circle, or its line's length
 constexpr double kRing = 2.6;    // how far a waiting vertex's second ring stands out
@@ -413,7 +414,7 @@ Obstacles obstaclesOf(const Picture &picture, const Layout &layout, qsizetype ve
     return o;
 }
 
-// Beside the circle, just clear of it, on the side where its edges leave the
+// Touching the circle, on the side where its edges leave the
 // most room (up and to the right unless an edge leaves there), among the
 // sides where the badge is nearer its own vertex than anything of another's;
 // where there is no such side, on the one that comes closest to it.
@@ -427,7 +428,9 @@ QRectF badgeBox(const QString &badge, int own, const Layout::Node &node, const Q
             sides.append(M_PI / 8 + k * M_PI / 4);
         return sides;
     }();
-    constexpr double kGap = kRing + 1.2; // clear of a waiting vertex's second ring
+    // On the outline, so that it reads as the vertex's own: over a waiting
+    // vertex's second ring, which shows on the other sides.
+    constexpr double kGap = 0.5;
     const double w = fm.horizontalAdvance(badge) + 2.0;
     const double h = fm.ascent() + fm.descent();
     const double radius = node.size.width() / 2;
@@ -568,92 +571,146 @@ void paintBadge(QPainter &painter, const QString &badge, const QRectF &box, cons
     paintTag(painter, box.center(), badge, badgeFont, colours.badge, colours.tagGround);
 }
 
-// A sample of each mark with its name, on one line along the bottom of the
-// target: shrunk a little when it does not fit, then cut with "...".
+constexpr double kLegendSpace = 10.0, kAfterSample = 3.0, kStub = 8.0;
+
+QFont legendFont(const QPaintDevice *device)
+{
+    return fontOf(device, kLegendFont, false, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+// The current vertex's sample has the arc being read coming into it.
+double sampleWidth(LegendEntry::Mark mark)
+{
+    return mark == LegendEntry::Mark::Current ? kStub + kSample : kSample;
+}
+
+void paintSample(QPainter &painter, LegendEntry::Mark mark, double x, const QFont &font, const Palette &colours)
+{
+    const double sample = sampleWidth(mark);
+    switch (mark) {
+    case LegendEntry::Mark::Visited:
+    case LegendEntry::Mark::Waiting:
+    case LegendEntry::Mark::Current: {
+        Vertex v;
+        v.visited = mark == LegendEntry::Mark::Visited;
+        v.waiting = mark == LegendEntry::Mark::Waiting;
+        v.current = mark == LegendEntry::Mark::Current;
+        if (v.current) {
+            painter.setPen(penOf(lookOf(EdgeStyle::Current, colours)));
+            painter.drawLine(QPointF(x, 0), QPointF(x + kStub + 2, 0));
+        }
+        // A waiting vertex's ring stays within the sample's width.
+        const double d = v.waiting ? kSample - 1 - 2 * kRing : kSample - 3;
+        paintVertex(painter, v, {QPointF(x + sample - kSample / 2, 0), QSizeF(d, d)}, font, colours);
+        break;
+    }
+    case LegendEntry::Mark::Kept:
+    case LegendEntry::Mark::Removed:
+        painter.setPen(
+            penOf(lookOf(mark == LegendEntry::Mark::Kept ? EdgeStyle::Followed : EdgeStyle::Faint, colours)));
+        painter.drawLine(QPointF(x, 0), QPointF(x + kSample, 0));
+        break;
+    }
+}
+
+// A sample of each mark with its name, in rows along the bottom of the
+// target, as planLegend lays them out.
 void paintLegend(QPainter &painter, const QRectF &strip, const QList<LegendEntry> &legend, const Palette &colours)
 {
     if (legend.isEmpty() || strip.width() <= 0 || strip.height() <= 0)
         return;
-    const QFont font = fontOf(painter.device(), kLegendFont, false,
-                              {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    const LegendPlan plan = planLegend(legend, strip.width(), painter.device());
+    const QFont font = legendFont(painter.device());
     const QFontMetricsF fm(font, painter.device());
-    constexpr double kSpace = 10.0, kAfterSample = 3.0, kStub = 8.0;
-    // The current vertex's sample has the arc being read coming into it.
-    const auto sampleWidth = [](LegendEntry::Mark mark) {
-        return mark == LegendEntry::Mark::Current ? kStub + kSample : kSample;
-    };
-    QList<double> widths;
-    double total = -kSpace;
-    for (const LegendEntry &e : legend) {
-        widths << sampleWidth(e.mark) + kAfterSample + fm.horizontalAdvance(e.text);
-        total += widths.last() + kSpace;
-    }
-    const double room = strip.width() - 2 * kMargin;
-    const double scale = std::clamp(room / total, kLegendMinScale, 1.0);
     painter.save();
     painter.setClipRect(strip, Qt::IntersectClip);
-    painter.translate(strip.left() + kMargin + std::max(0.0, (room - total * scale) / 2), strip.center().y());
-    painter.scale(scale, scale);
     painter.setFont(font);
-    const double end = room / scale;
-    const bool fits = total <= end + 0.5;
-    const double ellipsis = kSpace + fm.horizontalAdvance(QStringLiteral("..."));
-    double x = 0;
     for (qsizetype i = 0; i < legend.size(); ++i) {
-        const bool last = i + 1 == legend.size();
-        if (!fits && x + widths[i] + (last ? 0.0 : ellipsis) > end) {
-            painter.setPen(colours.ink);
-            painter.drawText(QPointF(x, (fm.ascent() - fm.descent()) / 2), QStringLiteral("..."));
-            break;
-        }
-        const LegendEntry::Mark mark = legend[i].mark;
-        const double sample = sampleWidth(mark);
-        switch (mark) {
-        case LegendEntry::Mark::Visited:
-        case LegendEntry::Mark::Waiting:
-        case LegendEntry::Mark::Current: {
-            Vertex v;
-            v.visited = mark == LegendEntry::Mark::Visited;
-            v.waiting = mark == LegendEntry::Mark::Waiting;
-            v.current = mark == LegendEntry::Mark::Current;
-            if (v.current) {
-                painter.setPen(penOf(lookOf(EdgeStyle::Current, colours)));
-                painter.drawLine(QPointF(x, 0), QPointF(x + kStub + 2, 0));
-            }
-            // A waiting vertex's ring stays within the sample's width.
-            const double d = v.waiting ? kSample - 1 - 2 * kRing : kSample - 3;
-            paintVertex(painter, v, {QPointF(x + sample - kSample / 2, 0), QSizeF(d, d)}, font, colours);
-            break;
-        }
-        case LegendEntry::Mark::Kept:
-        case LegendEntry::Mark::Removed:
-            painter.setPen(
-                penOf(lookOf(mark == LegendEntry::Mark::Kept ? EdgeStyle::Followed : EdgeStyle::Faint, colours)));
-            painter.drawLine(QPointF(x, 0), QPointF(x + kSample, 0));
-            break;
-        }
+        const QRectF item = plan.items[i];
+        painter.save();
+        painter.translate(strip.left() + item.left(), strip.top() + item.center().y());
+        painter.scale(plan.scale, plan.scale);
+        paintSample(painter, legend[i].mark, 0, font, colours);
         painter.setPen(colours.ink);
-        painter.drawText(QPointF(x + sample + kAfterSample, (fm.ascent() - fm.descent()) / 2), legend[i].text);
-        x += widths[i] + kSpace;
+        painter.drawText(QPointF(sampleWidth(legend[i].mark) + kAfterSample, (fm.ascent() - fm.descent()) / 2),
+                         plan.texts[i]);
+        painter.restore();
     }
     painter.restore();
 }
 
+double legendRowHeight()
+{
+    return std::round(kLegendFont * 1.9);
+}
+
 } // namespace
 
-double legendHeight(const Picture &picture)
+// Item after item while a row has room, each row centred; shrunk a little
+// only where one item alone is wider than a row, and cut with "..." only
+// where it is wider still.
+LegendPlan planLegend(const QList<LegendEntry> &legend, double width, const QPaintDevice *device)
 {
-    return picture.legend.isEmpty() ? 0.0 : std::round(kLegendFont * 1.9);
+    LegendPlan plan;
+    if (legend.isEmpty())
+        return plan;
+    const QFontMetricsF fm = device ? QFontMetricsF(legendFont(device), device) : QFontMetricsF(legendFont(device));
+    const double room = std::max(1.0, width - 2 * kMargin);
+    QList<double> widths;
+    double widest = 0;
+    for (const LegendEntry &e : legend) {
+        widths << sampleWidth(e.mark) + kAfterSample + fm.horizontalAdvance(e.text);
+        widest = std::max(widest, widths.last());
+    }
+    plan.scale = std::clamp(room / widest, kLegendMinScale, 1.0);
+    // Rows of item indices.
+    QList<QList<qsizetype>> rows(1);
+    double x = 0;
+    for (qsizetype i = 0; i < legend.size(); ++i) {
+        const double w = std::min(widths[i] * plan.scale, room);
+        if (!rows.last().isEmpty() && x + kLegendSpace * plan.scale + w > room) {
+            rows.append(QList<qsizetype>());
+            x = 0;
+        }
+        x += (rows.last().isEmpty() ? 0.0 : kLegendSpace * plan.scale) + w;
+        rows.last() << i;
+    }
+    const double rowHeight = legendRowHeight();
+    plan.items.resize(legend.size());
+    plan.texts.resize(legend.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QList<double> shown;
+        double total = -kLegendSpace * plan.scale;
+        for (qsizetype i : rows[r]) {
+            shown << std::min(widths[i] * plan.scale, room);
+            total += shown.last() + kLegendSpace * plan.scale;
+        }
+        double at = kMargin + std::max(0.0, (room - total) / 2);
+        for (qsizetype k = 0; k < rows[r].size(); ++k) {
+            const qsizetype i = rows[r][k];
+            plan.items[i] = QRectF(at, r * rowHeight, shown[k], rowHeight);
+            const double textRoom = shown[k] / plan.scale - sampleWidth(legend[i].mark) - kAfterSample;
+            plan.texts[i] = fm.elidedText(legend[i].text, Qt::ElideRight, textRoom + 0.5);
+            at += shown[k] + kLegendSpace * plan.scale;
+        }
+    }
+    plan.height = rows.size() * rowHeight;
+    return plan;
+}
+
+double legendHeight(const Picture &picture, double width)
+{
+    return picture.legend.isEmpty() ? 0.0 : planLegend(picture.legend, width, nullptr).height;
 }
 
 QRectF drawingArea(const QRectF &target, const Picture &picture)
 {
-    return target.adjusted(0, 0, 0, -std::min(legendHeight(picture), target.height()));
+    return target.adjusted(0, 0, 0, -std::min(legendHeight(picture, target.width()), target.height()));
 }
 
 QList<QRectF> badgeBoxes(const Picture &picture, const Layout &layout, const QPaintDevice *device)
 {
-    return badgeBoxes(picture, layout, fontOf(device, GraphvizLayout::kLabelFontSize, true), device);
+    return badgeBoxes(picture, layout, fontOf(device, kBadgeFont, true), device);
 }
 
 QTransform pictureTransform(const QRectF &target, const Layout &layout)
@@ -700,7 +757,7 @@ void paintDrawing(QPainter &painter, const QRectF &area, const QTransform &trans
     }
 
     const QFont nameFont = fontOf(device, GraphvizLayout::kNodeFontSize);
-    const QFont badgeFont = fontOf(device, GraphvizLayout::kLabelFontSize, true);
+    const QFont badgeFont = fontOf(device, kBadgeFont, true);
     const qsizetype vertexCount = std::min(picture.vertices.size(), layout.nodes.size());
     for (qsizetype i = 0; i < vertexCount; ++i)
         paintVertex(painter, picture.vertices[i], layout.nodes[i], nameFont, colours);

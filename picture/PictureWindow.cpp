@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
 #include <QTabBar>
@@ -220,6 +221,12 @@ void PictureWindow::createControls()
     m_tabs->setAccessibleName(tr("Pseudocod si verificare"));
     m_tabs->setDocumentMode(true);
     m_tabs->hide();
+    m_practicePage = new QScrollArea(m_practiceColumn);
+    m_practicePage->setObjectName(QStringLiteral("scrVerificare"));
+    m_practicePage->setFrameShape(QFrame::NoFrame);
+    m_practicePage->setWidgetResizable(true);
+    m_practicePage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_practicePage->hide();
     m_body = new QBoxLayout(QBoxLayout::LeftToRight);
     m_body->addWidget(m_view, 1);
     m_body->addWidget(m_practiceColumn);
@@ -403,6 +410,9 @@ void PictureWindow::record(const QString &question, const QString &answer, const
     log->add(*m_playerInput, {question, answer.simplified(), verdict.message, verdict.correct});
     m_practice->showVerdict(verdict);
     m_practice->setAttempts(int(log->attempts(*m_playerInput).size()));
+    // The checks' tab may be too short for the answer's line: scrolled to it.
+    if (m_narrow)
+        m_practicePage->ensureWidgetVisible(m_practice->verdictLine(), 0, 4);
 }
 
 // The marks of the step on top of the plain picture, and in the grid.
@@ -468,18 +478,22 @@ void PictureWindow::setNarrow(bool narrow)
             box->setFlat(true);
         }
         m_tabs->addTab(m_pseudocode, tr("&Pseudocod"));
-        m_tabs->addTab(m_practice, tr("&Verificare"));
+        m_practicePage->setWidget(m_practice);
+        m_tabs->addTab(m_practicePage, tr("&Verificare"));
         m_column->addWidget(m_tabs);
         m_tabs->show();
         m_practiceColumn->setMinimumWidth(0);
         m_body->setDirection(QBoxLayout::TopToBottom);
-        // The picture keeps the larger share of the height.
-        m_body->setStretchFactor(m_practiceColumn, 2);
+        // The picture keeps three quarters of the height: on a 768 px
+        // screen that holds each lab's example whole at a legible size.
+        m_body->setStretchFactor(m_practiceColumn, 1);
         m_body->setStretchFactor(m_view, 3);
     } else {
         m_tabs->clear();
         m_column->removeWidget(m_tabs);
         m_tabs->hide();
+        m_practicePage->takeWidget();
+        m_practicePage->hide();
         m_pseudocode->setTitle(tr("Pseudocod"));
         m_practice->setTitle(tr("Verificare"));
         m_pseudocode->setFlat(false);

@@ -14,6 +14,7 @@
 class QBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace picture {
@@ -120,6 +121,8 @@ private:
     QBoxLayout *m_body;
     QBoxLayout *m_column;
     QTabWidget *m_tabs;
+    // The checks' tab: it scrolls, so that the picture keeps the height.
+    QScrollArea *m_practicePage;
     bool m_narrow = false;
     // Where the program last put the window, frame corner and size.
     QRect m_placed;

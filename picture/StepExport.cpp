@@ -373,7 +373,7 @@ int gifPictureHeight(const StepDeck &deck, int width)
         // natural size.
         const QSizeF room = bounds.size() + QSizeF(40, 40);
         const double scale = std::min(width / room.width(), 2.0);
-        height = room.height() * scale + legendHeight(legendOnly);
+        height = room.height() * scale + legendHeight(legendOnly, width);
     }
     return int(std::lround(std::clamp(height, width / 2.0, double(width))));
 }

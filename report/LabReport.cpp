@@ -1168,7 +1168,7 @@ double fittedScale(const Pager &pager, const Report &report, const picture::Layo
 {
     const double pt = pager.pt();
     const QSizeF whole = pictureSize(layout, 1.0);
-    const double height = room / pt - picture::legendHeight(report.picture) - 10;
+    const double height = room / pt - picture::legendHeight(report.picture, pager.width() / pt) - 10;
     if (whole.width() <= 0 || whole.height() <= 0 || height <= 0)
         return 0;
     return std::min({pager.width() / pt / whole.width(), height / whole.height(), kMostScale});
@@ -1217,14 +1217,14 @@ void paintSheetPicture(Pager &pager, QPainter &painter, const Report &report, co
     const picture::Layout layout = fit.turned ? turnedLayout(report.layout) : report.layout;
     const QSizeF whole = pictureSize(layout, 1.0);
     const double scale = std::min(fit.scale, std::max(kNaturalScale, report.pictureHeight / whole.height()));
-    const QSizeF size = pictureSize(layout, scale) + QSizeF(0, picture::legendHeight(report.picture));
     const double width = pager.width() / pt;
+    // The legend in rows across the page, the drawing centred above it.
+    const QSizeF size(width, pictureSize(layout, scale).height() + picture::legendHeight(report.picture, width));
     pager.text(pictureCaption(), pager.font(12, true), 4);
     painter.save();
     painter.translate(0, pager.y());
     painter.scale(pt, pt);
-    picture::paintPictureScaled(painter, QRectF(QPointF((width - size.width()) / 2, 0), size), scale, report.picture,
-                                layout);
+    picture::paintPictureScaled(painter, QRectF(QPointF(0, 0), size), scale, report.picture, layout);
     painter.restore();
     pager.advance(size.height() * pt + 10 * pt);
 }

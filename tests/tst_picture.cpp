@@ -57,7 +57,7 @@ private slots:
     void viewScalesWithoutClipping();
     void marksArePainted();
     void statesTellApartInGrey();
-    void legendIsOneLineUnderTheDrawing();
+    void legendIsInRowsUnderTheDrawing();
     void badgesSitNearestTheirVertex_data();
     void badgesSitNearestTheirVertex();
     void exportWritesLoadableFiles_data();
@@ -781,8 +781,9 @@ void TestPicture::statesTellApartInGrey()
 }
 
 // The legend takes a line of its own under the drawing, which shrinks to
-// make room; a legend too long for the width is cut, never wrapped.
-void TestPicture::legendIsOneLineUnderTheDrawing()
+// make room; a legend too long for the width goes on in more rows, each item
+// whole, and is cut only where one item alone is wider than the picture.
+void TestPicture::legendIsInRowsUnderTheDrawing()
 {
     Picture p = samples::tree(6, 2);
     const Layout l = GraphvizLayout::layout(p);
@@ -809,7 +810,24 @@ void TestPicture::legendIsOneLineUnderTheDrawing()
     // The highlight's sample and the visited grey are there.
     QVERIFY(countColour(withLegend, strip, platform::printColours().highlight.rgb()) > 5);
     QVERIFY(countColour(withLegend, strip, platform::printColours().visited.rgb(), 10) > 5);
-    // Long texts in a narrow picture: still one line, inside it.
+    // Narrower, more rows of whole items, side by side within the width.
+    QList<int> rows;
+    for (const double width : {420.0, 250.0, 160.0, 110.0}) {
+        const LegendPlan plan = planLegend(p.legend, width);
+        rows << int(std::lround(plan.height / legendHeight(p)));
+        QVERIFY(rows.size() == 1 || rows.last() >= rows[rows.size() - 2]);
+        QCOMPARE(plan.scale, 1.0);
+        QCOMPARE(legendHeight(p, width), plan.height);
+        for (qsizetype i = 0; i < p.legend.size(); ++i) {
+            QCOMPARE(plan.texts[i], p.legend[i].text);
+            QVERIFY(plan.items[i].left() >= 0 && plan.items[i].right() <= width);
+            for (qsizetype k = 0; k < i; ++k)
+                QVERIFY(!plan.items[k].intersects(plan.items[i]));
+        }
+    }
+    QCOMPARE(rows.first(), 1);
+    QCOMPARE(rows.last(), int(p.legend.size())); // one item a row
+    // Long texts in a narrow picture: in rows, inside it.
     for (LegendEntry &e : p.legend)
         e.text = e.text.repeated(4);
     const QSize narrow(200, 300);
@@ -819,6 +837,7 @@ void TestPicture::legendIsOneLineUnderTheDrawing()
                             narrow.height() - narrowArea.toRect().bottom() - 1);
     const QRect cutLine = inked(cut.copy(narrowStrip));
     QVERIFY(cutLine.isValid() && cutLine.right() < narrow.width() - 4);
+    QVERIFY(cutLine.height() > 2 * line.height());
 }
 
 void TestPicture::badgesSitNearestTheirVertex_data()

@@ -855,7 +855,7 @@ void TestPictureWindow::narrowLayoutShowsTabs()
     QCOMPARE(tabs->tabBar()->tabText(0).remove(u'&'), QStringLiteral("Pseudocod"));
     QCOMPARE(tabs->tabBar()->tabText(1).remove(u'&'), QStringLiteral("Verificare"));
     QCOMPARE(tabs->widget(0), static_cast<QWidget *>(w->pseudocode()));
-    QCOMPARE(tabs->widget(1), static_cast<QWidget *>(box));
+    QVERIFY(tabs->widget(1)->isAncestorOf(box));                   // in a page that scrolls
     QVERIFY(inWindow(tabs).top() >= inWindow(w->view()).bottom()); // under the picture
     QVERIFY(w->view()->height() >= 150);
     QVERIFY(w->layout()->totalMinimumSize().width() <= w->width());
@@ -863,9 +863,19 @@ void TestPictureWindow::narrowLayoutShowsTabs()
     // As narrow as it goes, nothing is squeezed below what it needs.
     QVERIFY(w->layout()->totalMinimumSize().width() <= PictureWindow::kMinimumWidth);
     checkUnclipped(playerControls(w) << tabs);
-    tabs->setCurrentWidget(box);
+    tabs->setCurrentIndex(1); // "Verificare"
     QVERIFY(box->resultEdit()->isVisible());
     checkUnclipped({box->resultEdit(), box->resultButton(), box->nextEdit(), box->nextButton(), box->verdictLine()});
+    // The tab scrolls where it is short: the answer to a check shows.
+    QTest::keyClicks(box->resultEdit(), QStringLiteral("5"));
+    QTest::keyClick(box->resultEdit(), Qt::Key_Return);
+    QVERIFY(!box->verdictLine()->text().isEmpty());
+    QWidget *page = tabs->currentWidget();
+    const auto *scroll = qobject_cast<QAbstractScrollArea *>(page);
+    QVERIFY(scroll);
+    const QRect verdict(box->verdictLine()->mapTo(scroll->viewport(), QPoint()), box->verdictLine()->size());
+    QVERIFY(scroll->viewport()->rect().contains(verdict));
+    box->resultEdit()->clear();
     QTest::keyClicks(box->resultEdit(), QStringLiteral("1 2"));
 
     w->resize(900, 580);
@@ -1090,7 +1100,7 @@ void TestPictureWindow::undoKeysFromThePicture()
         return;
     QLineEdit *edit = w->practice()->resultEdit();
     if (w->isNarrow())
-        w->practiceTabs()->setCurrentWidget(w->practice());
+        w->practiceTabs()->setCurrentIndex(1); // "Verificare"
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("1 2"));
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
@@ -1113,6 +1123,7 @@ void TestPictureWindow::pseudocodeWrapsUnderItsText()
     const QString text = list->item(row)->text();
     QVERIFY(text.startsWith(QStringLiteral("5.   v")));
     const QFontMetrics metrics(list->font());
+    list->scrollToItem(list->item(row)); // the narrow window's tab shows a few lines
     const QRect item = list->visualItemRect(list->item(row));
     QVERIFY2(item.height() >= 2 * metrics.lineSpacing(), "the line wraps");
     const QImage shot = list->viewport()->grab().toImage();
@@ -1166,7 +1177,7 @@ void TestPictureWindow::screenshots()
         pw->resize(489, 720);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         shoot(QStringLiteral("desen-pas-lab%1-ingust").arg(number));
-        pw->practiceTabs()->setCurrentWidget(pw->practice());
+        pw->practiceTabs()->setCurrentIndex(1); // "Verificare"
         shoot(QStringLiteral("desen-pas-lab%1-ingust-verificare").arg(number));
         pw->resize(placed);
         pw->close();

@@ -108,7 +108,7 @@ void TestPractice::predictionByKeysAlone()
     // tabs' bar the arrows choose it.
     for (int tab = 0; tab < 20 && QApplication::focusWidget() != box->resultEdit(); ++tab) {
         if (window->isNarrow() && QApplication::focusWidget() == window->practiceTabs()->tabBar() &&
-            window->practiceTabs()->currentWidget() != box)
+            !window->practiceTabs()->currentWidget()->isAncestorOf(box))
             QTest::keyClick(keysGoTo(), Qt::Key_Right);
         QTest::keyClick(keysGoTo(), Qt::Key_Tab);
     }

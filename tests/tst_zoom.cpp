@@ -2,9 +2,14 @@
 // Ctrl+wheel in the real picture window, dragging to pan, and the first view
 // of a long chain legible and scrolling.
 #include "picture/GraphView.h"
+#include "picture/PicturePainter.h"
 #include "picture/PictureWindow.h"
+#include "picture/StepPlayer.h"
 #include "shell/UTervalo.h"
+#include "spanning/ULab_04.h"
 #include "support/TestSupport.h"
+#include "traversal/ULab_02.h"
+#include "traversal/ULab_03.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -13,6 +18,7 @@
 #include <memory>
 
 using picture::GraphView;
+using picture::GraphvizLayout;
 using picture::PictureWindow;
 
 class TestZoom : public QObject {
@@ -32,6 +38,8 @@ private slots:
     void dragPans();
     void marksKeepTheZoomNewGraphFits();
     void zoomStopsAtItsLimits();
+    void examplesFitWhole_data();
+    void examplesFitWhole();
     void screenshots();
 
 private:
@@ -150,12 +158,15 @@ void TestZoom::ctrlZeroFitsTheScene()
     QCOMPARE(scrolls(view), !wholeInView);
     if (wholeInView) {
         // Every bit of the picture inside the view: its content is no larger.
-        const QSizeF content = (view->layout().bounds.size() + QSizeF(40, 40)) * view->scale();
-        QVERIFY(content.width() <= view->viewport()->width() + 1);
-        QVERIFY(content.height() <= view->viewport()->height() + 1);
-        // And fitted, not just small: it touches two sides, or is at its cap.
-        QVERIFY(content.width() >= view->viewport()->width() - 1 ||
-                content.height() >= view->viewport()->height() - 1 || qFuzzyCompare(view->scale(), 2.0));
+        const QRectF content = view->contentRect();
+        QVERIFY(QRectF(view->viewport()->rect()).adjusted(-1, -1, 1, 1).contains(content));
+        // And fitted, not just small: the legend spans the view's width, and
+        // a step in no longer fits, unless it is at its cap.
+        QCOMPARE(content.width(), double(view->viewport()->width()));
+        if (!qFuzzyCompare(view->scale(), 2.0)) {
+            pressKey(Qt::CTRL | Qt::Key_Plus);
+            QVERIFY(scrolls(view));
+        }
     } else {
         QCOMPARE(view->scale(), GraphView::kLegibleScale);
     }
@@ -300,7 +311,7 @@ void TestZoom::zoomStopsAtItsLimits()
     QVERIFY(view);
     for (int i = 0; i < 40; ++i)
         pressKey(Qt::CTRL | Qt::Key_Minus);
-    const QSizeF whole = (view->layout().bounds.size() + QSizeF(40, 40)) * view->scale();
+    const QRectF whole = view->contentRect();
     QVERIFY(view->scale() > 0);
     QVERIFY(whole.width() <= view->maximumViewportSize().width() + 1);
     QVERIFY(whole.height() <= view->maximumViewportSize().height() + 1);
@@ -309,6 +320,95 @@ void TestZoom::zoomStopsAtItsLimits()
         pressKey(Qt::CTRL | Qt::Key_Plus);
     QCOMPARE(view->scale(), 8.0);
     QVERIFY(!view->viewport()->grab().isNull());
+}
+
+void TestZoom::examplesFitWhole_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("result");
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 800), QSize(1366, 768), QSize(1920, 1080)})
+        for (int lab : {2, 3, 4})
+            for (bool result : {false, true})
+                QTest::addRow("lab %d, %dx%d, %s", lab, screen.width(), screen.height(), result ? "result" : "a step")
+                    << lab << screen << result;
+}
+
+// On each screen the picture window gets the room that placement leaves it
+// beside the main window; there each lab's example, at a step of the player
+// (its legend under it) or after its result (the order badges), shows whole
+// after Ctrl+0: no scroll bar, the drawing and the legend in the view.
+void TestZoom::examplesFitWhole()
+{
+    QFETCH(int, lab);
+    QFETCH(QSize, screen);
+    QFETCH(bool, result);
+    PictureWindow *w = openPictureOn(lab);
+    const QRect main(QPoint(0, 0), shell::fMain->frameGeometry().size());
+    const shell::SideBySide place = shell::placeSideBySide(
+        QRect(QPoint(0, 0), screen), main, [](int room) { return PictureWindow::preferredSize(room); }, 8);
+    w->resize(place.picture.size());
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    adjlist::TAdjListLab *labWindow = listLab(lab);
+    if (result)
+        click(labWindow->btnRez);
+    else
+        for (int k = 0; k < 5; ++k)
+            click(w->player()->forwardButton());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    GraphView *view = w->view();
+    // As it opens, and zoomed in and back with Ctrl+0.
+    QVERIFY(view->isFitted());
+    QVERIFY(!scrolls(view));
+    pressKey(Qt::CTRL | Qt::Key_Plus);
+    pressKey(Qt::CTRL | Qt::Key_Plus);
+    QVERIFY(scrolls(view));
+    pressKey(Qt::CTRL | Qt::Key_0);
+    saveScreenshot(w, QStringLiteral("fit-lab%1-%2x%3-%4")
+                          .arg(lab)
+                          .arg(screen.width())
+                          .arg(screen.height())
+                          .arg(result ? QStringLiteral("result") : QStringLiteral("step")));
+    QVERIFY(!scrolls(view));
+    const QRectF content = view->contentRect();
+    QVERIFY2(QRectF(view->viewport()->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(content),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(content.width())
+                            .arg(content.height())
+                            .arg(view->viewport()->width())
+                            .arg(view->viewport()->height())));
+    QVERIFY(GraphvizLayout::kNodeFontSize * view->scale() >= GraphView::kLegibleNamePixels - 1e-9);
+    // The legend in full, at its own size, within the view's width.
+    const QList<picture::LegendEntry> legend = view->picture().legend;
+    QVERIFY(!legend.isEmpty());
+    const picture::LegendPlan plan = picture::planLegend(legend, content.width(), view->viewport());
+    QCOMPARE(plan.scale, 1.0);
+    for (qsizetype i = 0; i < legend.size(); ++i) {
+        QCOMPARE(plan.texts[i], legend[i].text);
+        QVERIFY(plan.items[i].left() >= 0 && plan.items[i].right() <= content.width());
+    }
+    // The order badges of labs 2 and 3, in layout units (pixels at 100%):
+    // tall enough to read, and each on its own vertex's outline.
+    const picture::Picture &shown = view->picture();
+    const QList<QRectF> badges = picture::badgeBoxes(shown, view->layout(), view->viewport());
+    int withBadge = 0;
+    for (qsizetype i = 0; i < badges.size(); ++i) {
+        if (shown.vertices[i].badge.isEmpty())
+            continue;
+        ++withBadge;
+        const QRectF box = badges[i];
+        const picture::Layout::Node &node = view->layout().nodes[i];
+        QVERIFY2(box.height() >= 9.0, qPrintable(shown.vertices[i].name));
+        const QPointF nearest(std::clamp(node.centre.x(), box.left(), box.right()),
+                              std::clamp(node.centre.y(), box.top(), box.bottom()));
+        const double gap = QLineF(nearest, node.centre).length() - node.size.width() / 2;
+        QVERIFY2(gap <= 1.0, qPrintable(QStringLiteral("%1: %2").arg(shown.vertices[i].name).arg(gap)));
+        // Not hiding the name inside the circle either.
+        QVERIFY(!box.contains(node.centre));
+    }
+    QCOMPARE(withBadge > 0, result && lab != 4);
 }
 
 // TERVALO_SCREENSHOTS=DIR: the picture window on large graphs, as it opens
