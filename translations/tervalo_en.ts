@@ -2509,6 +2509,34 @@ Save it before closing?</translation>
         <source>Pastrarea automata a datelor</source>
         <translation>Keeping the data automatically</translation>
     </message>
+    <message>
+        <source>&amp;Tema</source>
+        <translation>&amp;Theme</translation>
+    </message>
+    <message>
+        <source>&amp;Clasica</source>
+        <translation>&amp;Classic</translation>
+    </message>
+    <message>
+        <source>&amp;Intunecata</source>
+        <translation>&amp;Dark</translation>
+    </message>
+    <message>
+        <source>Contrast &amp;ridicat</source>
+        <translation>&amp;High contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Marime</source>
+        <translation>&amp;Size</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Marimea aleasa se aplica de la urmatoarea pornire a programului.</source>
+        <translation>The chosen size applies from the next start of the program.</translation>
+    </message>
 </context>
 <context>
     <name>shell::UTervalo</name>
