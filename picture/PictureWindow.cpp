@@ -375,6 +375,13 @@ void PictureWindow::showStep(int position)
     }
 }
 
+void PictureWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_playerInput)
+        showStep(m_player->position());
+}
+
 void PictureWindow::savePicture()
 {
     savePictureAs(*m_view, m_saveDialog, this);

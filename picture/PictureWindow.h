@@ -88,6 +88,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // A new look paints the step's marks, here and in the grid, in its colours.
+    void changeEvent(QEvent *event) override;
 
 private:
     void createControls();

@@ -1,6 +1,7 @@
 #include "platform/palette.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHash>
 #include <QSettings>
 #include <QWidget>
@@ -393,8 +394,13 @@ void switchColours(const Palette &palette)
         return;
     for (QWidget *widget : QApplication::allWidgets())
         recolour(widget, map);
-    for (QWidget *widget : QApplication::topLevelWidgets())
+    // Qt tells the child widgets, but only once the event loop runs; windows
+    // that keep marks of their own hear it here, at once.
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        QEvent changed(QEvent::ApplicationPaletteChange);
+        QCoreApplication::sendEvent(widget, &changed);
         widget->update();
+    }
 }
 
 } // namespace platform

@@ -19,7 +19,8 @@ int savedScale()
 void saveScale(int percent)
 {
     if (kScales.contains(percent))
-        QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo")).setValue(QString::fromLatin1(kScaleKey), percent);
+        QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"))
+            .setValue(QString::fromLatin1(kScaleKey), percent);
 }
 
 void applySavedScale()

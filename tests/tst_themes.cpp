@@ -87,7 +87,8 @@ QList<QPair<QString, QRect>> textsIn(QWidget *window)
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
         // A button that cannot be pressed needs no contrast: it says so by fading.
         if (visibleIn(button) && button->isEnabled() && !button->text().isEmpty())
-            out.append({button->objectName() + u' ' + button->text(), place(button, button->rect().adjusted(3, 3, -3, -3))});
+            out.append(
+                {button->objectName() + u' ' + button->text(), place(button, button->rect().adjusted(3, 3, -3, -3))});
     for (platform::TStringGrid *grid : window->findChildren<platform::TStringGrid *>()) {
         if (!visibleIn(grid))
             continue;
@@ -216,10 +217,9 @@ QList<Shot> TestThemes::prepare()
 QList<Shot> TestThemes::shootAll()
 {
     QList<Shot> shots;
-    for (platform::TForm *lab : {static_cast<platform::TForm *>(representations::fLab01),
-                                 static_cast<platform::TForm *>(traversal::fLab02),
-                                 static_cast<platform::TForm *>(traversal::fLab03),
-                                 static_cast<platform::TForm *>(spanning::fLab04)}) {
+    for (platform::TForm *lab :
+         {static_cast<platform::TForm *>(representations::fLab01), static_cast<platform::TForm *>(traversal::fLab02),
+          static_cast<platform::TForm *>(traversal::fLab03), static_cast<platform::TForm *>(spanning::fLab04)}) {
         platform::bringToFront(lab);
         QCoreApplication::processEvents();
         if (lab == traversal::fLab03) {
@@ -314,8 +314,9 @@ void TestThemes::pictureTextsStandOut()
         {"problem", p.problem, p.face},
     };
     for (const auto &pair : pairs)
-        QVERIFY2(platform::contrastRatio(pair.text, pair.ground) >= 4.5,
-                 qPrintable(QStringLiteral("%1: %2").arg(pair.what).arg(platform::contrastRatio(pair.text, pair.ground))));
+        QVERIFY2(
+            platform::contrastRatio(pair.text, pair.ground) >= 4.5,
+            qPrintable(QStringLiteral("%1: %2").arg(pair.what).arg(platform::contrastRatio(pair.text, pair.ground))));
     // The states differ in lightness too, for a student who cannot tell the hues.
     QVERIFY(platform::contrastRatio(p.visited, p.paper) >= 1.5);
     QVERIFY(platform::contrastRatio(p.highlight, p.visited) >= 1.5);
@@ -338,6 +339,7 @@ void TestThemes::switchingPaintsAsAFreshStart()
         auto *action = fMain->findChild<QAction *>(QString::fromLatin1(name));
         QVERIFY(action);
         action->trigger();
+        QCoreApplication::processEvents();
     };
     prepare();
     const QList<Shot> classic = shootAll();
@@ -351,7 +353,16 @@ void TestThemes::switchingPaintsAsAFreshStart()
     session = std::make_unique<TervaloSession>();
     prepare();
     choose(actions[int(theme)]);
+    // The step shown keeps its marks, in the new colours, in the picture,
+    // its pseudocode and the grid.
+    const QImage stepShown = fMain->pictureWindow()->grab().toImage();
+    const QImage gridShown = fMain->grab().toImage();
     const QList<Shot> switched = shootAll();
+    QVERIFY(switched.size() == fresh.size() && fresh[2].name == u"desen" && fresh[3].name == u"fLab03");
+    if (qEnvironmentVariableIsSet("TERVALO_SCREENSHOTS"))
+        saveScreenshot(stepShown, QStringLiteral("switched-step"));
+    QVERIFY(stepShown == fresh[2].image);
+    QVERIFY(gridShown == fresh[3].image);
     choose(actions[0]);
     const QList<Shot> back = shootAll();
     QCOMPARE(switched.size(), fresh.size());
@@ -404,7 +415,8 @@ void TestThemes::themeIsRememberedAndMarked()
                 {"albastra", Theme::Classic},
                 {"", Theme::Classic}};
     for (const auto &row : rows) {
-        QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo")).setValue("tema", QString::fromLatin1(row.stored));
+        QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"))
+            .setValue("tema", QString::fromLatin1(row.stored));
         QVERIFY2(platform::savedTheme() == row.theme, row.stored);
     }
 }
