@@ -21,6 +21,8 @@ class GraphView : public QAbstractScrollArea {
 
 public:
     explicit GraphView(QWidget *parent = nullptr);
+    // The drawing at `scale` with its legend's line under it.
+    QSizeF contentSize(double scale) const;
 
     void setPicture(const Picture &picture);
     const Picture &picture() const { return m_picture; }
@@ -68,7 +70,6 @@ private:
     void setScale(double scale);
     void updateScrollBars();
     void updateCursor();
-    QSizeF contentSize(double scale) const;
     // Where the content's top-left corner lies in the viewport.
     QPointF contentOrigin() const;
 

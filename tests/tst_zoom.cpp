@@ -154,8 +154,11 @@ void TestZoom::ctrlZeroFitsTheScene()
         QVERIFY(content.width() <= view->viewport()->width() + 1);
         QVERIFY(content.height() <= view->viewport()->height() + 1);
         // And fitted, not just small: it touches two sides, or is at its cap.
-        QVERIFY(content.width() >= view->viewport()->width() - 1 ||
-                content.height() >= view->viewport()->height() - 1 || qFuzzyCompare(view->scale(), 2.0));
+        // The legend's line under the drawing counts where the height is
+        // what limits the fit.
+        const QSizeF whole = view->contentSize(view->scale());
+        QVERIFY(content.width() >= view->viewport()->width() - 1 || whole.height() >= view->viewport()->height() - 1 ||
+                qFuzzyCompare(view->scale(), 2.0));
     } else {
         QCOMPARE(view->scale(), GraphView::kLegibleScale);
     }
