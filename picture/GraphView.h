@@ -21,7 +21,6 @@ class GraphView : public QAbstractScrollArea {
 
 public:
     explicit GraphView(QWidget *parent = nullptr);
-
     void setPicture(const Picture &picture);
     const Picture &picture() const { return m_picture; }
     const Layout &layout() const { return m_layout; }

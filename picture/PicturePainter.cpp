@@ -257,7 +257,9 @@ void paintVertex(QPainter &painter, const Vertex &v, const Layout::Node &node, c
         painter.drawEllipse(circle.adjusted(-kRing, -kRing, kRing, kRing));
     }
     painter.setFont(nameFont);
-    painter.setPen(ink);
+    // A name stays legible on any fill: the light ink of a dark look would
+    // fade on the orange of the current vertex.
+    painter.setPen(marked ? platform::clearerOn(fill, ink, colours.paper) : ink);
     painter.drawText(circle, Qt::AlignCenter, v.name);
 }
 

@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -46,6 +47,7 @@ constexpr int kPauseMs = 150; // typing this long apart counts as a pause
 const QSize kWideSize(900, 680);
 constexpr int kNarrowHeight = 720;  // the picture, the tabs and the player one above the other
 constexpr int kSmallestPlace = 200; // a saved height below this is no place to open in
+constexpr int kSmallestWidth = 240; // the least room it takes beside the main window
 const QString kPlaceKey = QStringLiteral("DesenulGrafului/loc");
 
 QSettings settings()
@@ -54,6 +56,35 @@ QSettings settings()
 }
 
 } // namespace
+
+FittingScroll::FittingScroll(QWidget *parent) : QScrollArea(parent) {}
+
+QSize FittingScroll::minimumSizeHint() const
+{
+    return widget() ? widget()->minimumSizeHint().boundedTo(m_room) : QScrollArea::minimumSizeHint();
+}
+
+// Not Qt's resizable widget: that sizes contents with lines that wrap by
+// their preferred height, where a plain layout would give them their least.
+void FittingScroll::fit()
+{
+    if (QWidget *contents = widget())
+        contents->resize(viewport()->size().expandedTo(contents->minimumSizeHint()));
+}
+
+void FittingScroll::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    fit();
+}
+
+void FittingScroll::setRoom(const QSize &room)
+{
+    if (room == m_room)
+        return;
+    m_room = room;
+    updateGeometry();
+}
 
 PictureWindow::PictureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -85,7 +116,12 @@ QSize PictureWindow::preferredSize(int width)
 {
     if (width >= kWideSize.width())
         return kWideSize;
-    return {qMax(width, kMinimumWidth), kNarrowHeight};
+    return {qMax(width, kSmallestWidth), kNarrowHeight};
+}
+
+QLayout *PictureWindow::contentLayout() const
+{
+    return m_content->layout();
 }
 
 std::optional<QRect> PictureWindow::savedPlace()
@@ -99,8 +135,13 @@ std::optional<QRect> PictureWindow::savedPlace()
     return std::nullopt;
 }
 
+// On a screen too small for the window's minimum (a large size on a
+// projector) the window takes the room it is given and its contents scroll.
 void PictureWindow::placeAt(const QPoint &frameTopLeft, const QSize &size)
 {
+    setMinimumWidth(qBound(kSmallestWidth, size.width(), kMinimumWidth));
+    m_scroll->setRoom(QSize(QWIDGETSIZE_MAX, size.height()));
+    layout()->activate();
     move(frameTopLeft);
     resize(size);
     m_placed = QRect(pos(), this->size());
@@ -230,7 +271,22 @@ void PictureWindow::createControls()
     m_body = new QBoxLayout(QBoxLayout::LeftToRight);
     m_body->addWidget(m_view, 1);
     m_body->addWidget(m_practiceColumn);
-    auto *layout = new QVBoxLayout(this);
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("Continut"));
+    m_scroll = new FittingScroll(this);
+    m_scroll->setObjectName(QStringLiteral("Derulare"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(m_content);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_scroll);
+    m_content->installEventFilter(this);
+    auto *layout = new QVBoxLayout(m_content);
+    // The window's own margins, as when the layout was the window's.
+    layout->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this),
+                               style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this),
+                               style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this),
+                               style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this));
     layout->addLayout(m_body, 1);
     layout->addWidget(m_player);
     layout->addWidget(m_status);
@@ -433,6 +489,28 @@ void PictureWindow::showStep(int position)
     }
 }
 
+bool PictureWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_content && event->type() == QEvent::LayoutRequest)
+        fitContents();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PictureWindow::fitContents()
+{
+    contentLayout()->activate();
+    m_scroll->updateGeometry();
+    layout()->activate();
+    m_scroll->fit();
+}
+
+void PictureWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_playerInput)
+        showStep(m_player->position());
+}
+
 void PictureWindow::savePicture()
 {
     savePictureAs(*m_view, m_saveDialog, this);
@@ -513,7 +591,7 @@ void PictureWindow::setNarrow(bool narrow)
         focus->setFocus();
     // Now, not at the next pass of the event loop: the resize that brought
     // this laid the window out the other way.
-    layout()->activate();
+    fitContents();
 }
 
 // The report stands above the picture (it draws one): the window only asks.

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 
 #include <QPointer>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
@@ -28,6 +29,23 @@ class PracticeBox;
 // "Desenul grafului": a top-level window that draws the graph of the exercise
 // window in front, live as the student types, with the result of the last
 // "Afisare rezultat  " on it until the grid changes.
+// Needs what its contents need, but no more than the room it is given: there
+// it scrolls.
+class FittingScroll : public QScrollArea {
+public:
+    explicit FittingScroll(QWidget *parent);
+    QSize minimumSizeHint() const override;
+    void setRoom(const QSize &room);
+    // The contents as large as the view, and never below their minimum.
+    void fit();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QSize m_room{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+};
+
 class PictureWindow : public QWidget {
     Q_OBJECT
 public:
@@ -66,6 +84,8 @@ public:
     // The client size the window would like when given `width` or less on
     // a screen: taller when narrow, for the tabs under the picture.
     static QSize preferredSize(int width);
+    // The contents' layout: what the window needs to show them unscrolled.
+    QLayout *contentLayout() const;
     // Where the student last moved or resized the window (its frame's
     // top-left corner and its size), in this run or an earlier one, when
     // that place lies on a screen now.
@@ -89,12 +109,17 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // A new look paints the step's marks, here and in the grid, in its colours.
+    void changeEvent(QEvent *event) override;
+    // The window grows with its contents at once, as a plain layout does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     void createUndoKeys();
     void setNarrow(bool narrow);
     void orderTabs();
+    void fitContents();
     void savePlace();
     void gridChanged();
     void resultShown();
@@ -119,6 +144,10 @@ private:
     PracticeBox *m_practice;
     QWidget *m_practiceColumn;
     QBoxLayout *m_body;
+    // Everything in the window, in a scroll area that shows its bars only
+    // where a small screen gives the window less than its contents need.
+    QWidget *m_content;
+    FittingScroll *m_scroll;
     QBoxLayout *m_column;
     QTabWidget *m_tabs;
     // The checks' tab: it scrolls, so that the picture keeps the height.

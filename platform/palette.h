@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -16,6 +18,7 @@ struct Palette {
     QColor cell;       // the cells of labs 2 to 4 and of the result window
     QColor lab1Cell;   // the cells of lab 1's three grids
     QColor fixedCell;  // the grids' grey label cells
+    QColor selection;  // the grids' selected cells, under Qt's highlighted text
     QColor heading;    // the navy of lab 1's method and of the main window's title
     QColor titlePanel; // each lab's title panel
     QColor titleText;  // the dark navy texts on it and above the lab grids
@@ -58,6 +61,39 @@ struct Palette {
 
 // The program's look as it has always been.
 Palette classicPalette();
+// Light text on dark grey, for a dark room or a dark desktop.
+Palette darkPalette();
+// White and yellow on black, the strongest contrast, for a projector or weak
+// sight.
+Palette highContrastPalette();
+
+// The colours that widgets take when they are built (the others are read as
+// they paint): what a switch of look carries over to the windows already
+// built. Within each look they differ from each other, so that each one
+// tells which it is.
+inline constexpr QColor Palette::*kWindowColours[] = {
+    &Palette::face,       &Palette::workspace,    &Palette::cell,    &Palette::lab1Cell,  &Palette::heading,
+    &Palette::titlePanel, &Palette::titleText,    &Palette::address, &Palette::creditRed, &Palette::creditYellow,
+    &Palette::creditBlue, &Palette::creditShadow, &Palette::strip,
+};
+
+// WCAG's contrast ratio of two opaque colours: 1 for the same, 21 for black
+// and white.
+double contrastRatio(const QColor &a, const QColor &b);
+// Of `first` and `second`, the one that stands out more on `ground`.
+QColor clearerOn(const QColor &ground, const QColor &first, const QColor &second);
+
+// The looks the student chooses from in the menu.
+enum class Theme { Classic, Dark, HighContrast };
+Palette paletteOf(Theme theme);
+// "clasica", "intunecata", "contrast" as the setting spells them; nothing for
+// any other.
+std::optional<Theme> themeNamed(const QString &name);
+QString themeName(Theme theme);
+// The look chosen in the menu, remembered across runs (key "tema"); the
+// classic one when none was chosen or the value is not one of ours.
+Theme savedTheme();
+void saveTheme(Theme theme);
 
 // The palette the windows paint with now: the classic one unless another
 // was set.
@@ -72,5 +108,9 @@ void setColours(const Palette &palette);
 // Sets Qt's application palette from the current palette; start-up calls it
 // before the first window.
 void applyColours();
+// Makes `palette` the windows' palette at once, windows already built
+// included: every colour that a widget took from the palette before takes
+// the new palette's colour of the same name, and every window repaints.
+void switchColours(const Palette &palette);
 
 } // namespace platform

@@ -88,6 +88,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            option->palette.setColor(group, QPalette::Highlight, colours().selection);
         if (m_grid->gridModel()->isFixed(index.column(), index.row())) {
             // Labels: grey, in normal text although they are not enabled.
             option->backgroundBrush = colours().fixedCell;

@@ -6,6 +6,7 @@
 #include "platform/glyphs.h"
 #include "platform/modalui.h"
 #include "platform/palette.h"
+#include "platform/scale.h"
 #include "platform/translations.h"
 #include "report/ReportDialog.h"
 #include "representations/ULab_01.h"
@@ -283,6 +284,8 @@ void TfMain::setUpFiles()
     m_classWork = new ClassWork(m_files, this);
     m_classWork->addActions(m_fileMenu);
     createLabKeys();
+    createThemeMenu();
+    createScaleMenu();
     createLanguageMenu();
     for (exercise::Exercise *e : exercises)
         addMenuKeysTo(e->window()->parentWidget());
@@ -395,6 +398,72 @@ void TfMain::chooseLanguage(Language language)
     if (language != installedLanguage())
         Application::instance().modal().message(Application::instance().title(),
                                                 tr("Limba aleasa se aplica de la urmatoarea pornire a programului."));
+}
+
+// The look applies at once, to every window, and is remembered.
+void TfMain::createThemeMenu()
+{
+    m_fileMenu->addSeparator();
+    QMenu *themes = m_fileMenu->addMenu(tr("&Tema"));
+    themes->setObjectName(QStringLiteral("mnuTema"));
+    auto *group = new QActionGroup(themes);
+    const struct {
+        Theme theme;
+        const char *name;
+        QString text;
+    } choices[] = {{Theme::Classic, "actTemaClasica", tr("&Clasica")},
+                   {Theme::Dark, "actTemaIntunecata", tr("&Intunecata")},
+                   {Theme::HighContrast, "actTemaContrast", tr("Contrast &ridicat")}};
+    for (const auto &choice : choices) {
+        QAction *action = themes->addAction(choice.text);
+        action->setObjectName(QString::fromLatin1(choice.name));
+        action->setCheckable(true);
+        action->setData(int(choice.theme));
+        action->setChecked(paletteOf(choice.theme) == colours());
+        group->addAction(action);
+        const Theme theme = choice.theme;
+        connect(action, &QAction::triggered, this,
+                [this, theme] { Application::instance().guard([this, theme] { chooseTheme(theme); }); });
+    }
+}
+
+void TfMain::chooseTheme(Theme theme)
+{
+    saveTheme(theme);
+    switchColours(paletteOf(theme));
+    if (QMenu *themes = m_fileMenu->findChild<QMenu *>(QStringLiteral("mnuTema")))
+        for (QAction *action : themes->actions())
+            action->setChecked(action->data().toInt() == int(theme));
+}
+
+// Qt takes the size only as the program starts: the menu says so.
+void TfMain::createScaleMenu()
+{
+    QMenu *scales = m_fileMenu->addMenu(tr("&Marime"));
+    scales->setObjectName(QStringLiteral("mnuMarime"));
+    scales->setToolTipsVisible(true);
+    auto *group = new QActionGroup(scales);
+    const int saved = savedScale();
+    for (const int percent : kScales) {
+        QAction *action = scales->addAction(tr("%1%").arg(percent));
+        action->setObjectName(QStringLiteral("actMarime%1").arg(percent));
+        action->setCheckable(true);
+        action->setChecked(percent == saved);
+        action->setToolTip(tr("Marimea aleasa se aplica de la urmatoarea pornire a programului."));
+        action->setStatusTip(action->toolTip());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, percent] { Application::instance().guard([this, percent] { chooseScale(percent); }); });
+    }
+}
+
+void TfMain::chooseScale(int percent)
+{
+    const int before = savedScale();
+    saveScale(percent);
+    if (percent != before)
+        Application::instance().modal().message(Application::instance().title(),
+                                                tr("Marimea aleasa se aplica de la urmatoarea pornire a programului."));
 }
 
 void TfMain::closeEvent(QCloseEvent *event)
@@ -685,7 +754,10 @@ int runTervalo(int argc, char **argv, const std::function<void()> &createWindows
                               .arg(programName()));
         return 1;
     }
+    applySavedScale();
     QApplication qapp(argc, argv);
+    // The look chosen in an earlier run, before the first window.
+    setColours(paletteOf(savedTheme()));
     QApplication::setApplicationName(QStringLiteral("Tervalo"));
     QApplication::setApplicationVersion(CommandLine::version());
     Application &app = Application::instance();

@@ -2,6 +2,7 @@
 
 #include "platform/digitkeys.h"
 #include "platform/forms.h"
+#include "platform/palette.h"
 #include "platform/translations.h"
 
 #include <QRect>
@@ -85,6 +86,10 @@ public:
     void setUpFiles();
     // "Limba" in the menu: the language of the next start, remembered.
     void chooseLanguage(platform::Language language);
+    // "Tema" in the menu: the look, at once and in later runs.
+    void chooseTheme(platform::Theme theme);
+    // "Marime" in the menu: the size of the next start, in percent.
+    void chooseScale(int percent);
     ExerciseFiles *files() const { return m_files; }
     Autosave *autosave() const { return m_autosave; }
     // "Graf aleator...", "Fise pentru clasa..." and "Verificarea clasei...".
@@ -104,6 +109,8 @@ private:
     void createFileButton();
     void createLanguageMenu();
     void createLabKeys();
+    void createThemeMenu();
+    void createScaleMenu();
     void createAutosaveMark();
     void showAutosavePlace();
     void createClientArea();

@@ -858,10 +858,10 @@ void TestPictureWindow::narrowLayoutShowsTabs()
     QVERIFY(tabs->widget(1)->isAncestorOf(box));                   // in a page that scrolls
     QVERIFY(inWindow(tabs).top() >= inWindow(w->view()).bottom()); // under the picture
     QVERIFY(w->view()->height() >= 150);
-    QVERIFY(w->layout()->totalMinimumSize().width() <= w->width());
-    QVERIFY(w->layout()->totalMinimumSize().height() <= 720); // it fits a 768 px screen
+    QVERIFY(w->contentLayout()->totalMinimumSize().width() <= w->width());
+    QVERIFY(w->contentLayout()->totalMinimumSize().height() <= 720); // it fits a 768 px screen
     // As narrow as it goes, nothing is squeezed below what it needs.
-    QVERIFY(w->layout()->totalMinimumSize().width() <= PictureWindow::kMinimumWidth);
+    QVERIFY(w->contentLayout()->totalMinimumSize().width() <= PictureWindow::kMinimumWidth);
     checkUnclipped(playerControls(w) << tabs);
     tabs->setCurrentIndex(1); // "Verificare"
     QVERIFY(box->resultEdit()->isVisible());
@@ -910,7 +910,7 @@ void TestPictureWindow::longCellKeepsTheWidth()
     auto check = [&](const char *when) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QVERIFY2(w->width() == width, when);
-        QVERIFY2(w->layout()->totalMinimumSize().width() <= width, when);
+        QVERIFY2(w->contentLayout()->totalMinimumSize().width() <= width, when);
         QVERIFY2(w->frameGeometry().right() <= w->screen()->availableGeometry().right(), when);
         for (TextLine *line : w->findChildren<TextLine *>())
             QVERIFY2(line->toolTip() == (line->isElided() ? line->text() : QString()),

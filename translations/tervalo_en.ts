@@ -2559,6 +2559,34 @@ Save it before closing?</translation>
         <source>Aduce in fata lucrarea %1 (%2)</source>
         <translation>Brings lab %1 to the front (%2)</translation>
     </message>
+    <message>
+        <source>&amp;Tema</source>
+        <translation>&amp;Theme</translation>
+    </message>
+    <message>
+        <source>&amp;Clasica</source>
+        <translation>&amp;Classic</translation>
+    </message>
+    <message>
+        <source>&amp;Intunecata</source>
+        <translation>&amp;Dark</translation>
+    </message>
+    <message>
+        <source>Contrast &amp;ridicat</source>
+        <translation>&amp;High contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Marime</source>
+        <translation>Si&amp;ze</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Marimea aleasa se aplica de la urmatoarea pornire a programului.</source>
+        <translation>The chosen size applies from the next start of the program.</translation>
+    </message>
 </context>
 <context>
     <name>shell::UTervalo</name>

@@ -591,8 +591,13 @@ void TestXServer::composedText()
 void TestXServer::pictureBesideTheExercise_data()
 {
     QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("scale"); // the program's size, "Marime"
     for (const char *size : {"1024x768", "1366x768", "1920x1080"})
-        QTest::newRow(size) << QString::fromLatin1(size);
+        QTest::newRow(size) << QString::fromLatin1(size) << QString();
+    // For a projector: twice the size on a full-HD screen, half as large
+    // again on a small one.
+    QTest::newRow("1920x1080 at 200%") << QStringLiteral("1920x1080") << QStringLiteral("2");
+    QTest::newRow("1280x800 at 150%") << QStringLiteral("1280x800") << QStringLiteral("1.5");
 }
 
 // On each screen size: lab 2, F9, then "Lucrare Nr.4" and lab 4's
@@ -603,10 +608,15 @@ void TestXServer::pictureBesideTheExercise_data()
 void TestXServer::pictureBesideTheExercise()
 {
     QFETCH(QString, size);
+    QFETCH(QString, scale);
     Server server;
+    // The probe takes the scale as the program takes the one in the settings.
+    if (!scale.isEmpty())
+        qputenv("QT_SCALE_FACTOR", scale.toLatin1());
     const auto back = qScopeGuard([&] {
         m_on = &m_main;
         stopServer(server);
+        qunsetenv("QT_SCALE_FACTOR");
     });
     QString failed = startServer(server, size);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
@@ -647,7 +657,8 @@ void TestXServer::pictureBesideTheExercise()
     for (int k = 0; k < 6; ++k)
         QVERIFY(click(QStringLiteral("fDesen/btnInainte")));
     QTest::qWait(300);
-    QCOMPARE(ask(QStringLiteral("screenshot %1/beside-%2-lab2.png").arg(m_shots, size)), QStringLiteral("ok"));
+    const QString shot = scale.isEmpty() ? size : size + QStringLiteral("-x") + scale;
+    QCOMPARE(ask(QStringLiteral("screenshot %1/beside-%2-lab2.png").arg(m_shots, shot)), QStringLiteral("ok"));
 
     // Each button the X server has under the pointer at its centre, clicked.
     auto clickThrough = [&](const QString &path) {
@@ -669,7 +680,7 @@ void TestXServer::pictureBesideTheExercise()
     QCOMPARE(ask(QStringLiteral("cell fLab04/StrGrid1 1 0")), QStringLiteral("ok 2"));
     apart("lab 4 in front");
     QTest::qWait(500); // the picture follows the grid when typing pauses
-    QCOMPARE(ask(QStringLiteral("screenshot %1/beside-%2-lab4.png").arg(m_shots, size)), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("screenshot %1/beside-%2-lab4.png").arg(m_shots, shot)), QStringLiteral("ok"));
 }
 
 // The picture moved by the student, on the real X server, opens there again

@@ -130,8 +130,10 @@ private:
         }
         if (request == u"at") {
             QStringList names;
-            for (QWidget *w = QApplication::widgetAt(QPoint(words[1].toInt(), words.value(2).toInt())); w;
-                 w = w->parentWidget())
+            // Screen pixels, as the X server counts them, whatever Qt's scale.
+            const qreal ratio = qApp->devicePixelRatio();
+            const QPoint at = (QPointF(words[1].toInt(), words.value(2).toInt()) / ratio).toPoint();
+            for (QWidget *w = QApplication::widgetAt(at); w; w = w->parentWidget())
                 names << (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName());
             reply(QStringLiteral("ok ") + names.join(u' '));
             return;
@@ -150,8 +152,11 @@ private:
         const int col = words.value(2).toInt();
         const int row = words.value(3).toInt();
         if (request == u"geometry" || request == u"frame") {
-            const QRect r = request == u"frame" ? widget->window()->frameGeometry()
-                                                : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+            const QRect logical = request == u"frame" ? widget->window()->frameGeometry()
+                                                      : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+            // In screen pixels, as xdotool and the X server count them.
+            const qreal ratio = widget->devicePixelRatioF();
+            const QRect r((QPointF(logical.topLeft()) * ratio).toPoint(), (QSizeF(logical.size()) * ratio).toSize());
             reply(QStringLiteral("ok %1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
         } else if (request == u"cell" && grid) {
             reply(QStringLiteral("ok ") + grid->cell(col, row));

@@ -1,0 +1,34 @@
+#include "platform/scale.h"
+
+#include <QSettings>
+
+namespace platform {
+
+namespace {
+constexpr char kScaleKey[] = "marime";
+}
+
+int savedScale()
+{
+    const QSettings settings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"));
+    bool ok = false;
+    const int percent = settings.value(QString::fromLatin1(kScaleKey)).toInt(&ok);
+    return ok && kScales.contains(percent) ? percent : 100;
+}
+
+void saveScale(int percent)
+{
+    if (kScales.contains(percent))
+        QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"))
+            .setValue(QString::fromLatin1(kScaleKey), percent);
+}
+
+void applySavedScale()
+{
+    const int percent = savedScale();
+    if (percent == 100 || qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(percent / 100.0));
+}
+
+} // namespace platform

@@ -1,0 +1,514 @@
+// The looks of the "Tema" menu and the sizes of "Marime": what each window
+// paints under them, measured on its pixels, and what is remembered.
+#include "adjlist/AdjListLab.h"
+#include "picture/GraphView.h"
+#include "picture/PictureWindow.h"
+#include "picture/PracticeBox.h"
+#include "picture/StepPlayer.h"
+#include "platform/forms.h"
+#include "platform/palette.h"
+#include "platform/scale.h"
+#include "platform/stringgrid.h"
+#include "representations/ULab_01.h"
+#include "shell/UTervalo.h"
+#include "spanning/ULab_04.h"
+#include "support/TestSupport.h"
+#include "traversal/ULab02_rez.h"
+#include "traversal/ULab_02.h"
+#include "traversal/ULab_03.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMap>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+#include <memory>
+
+using namespace shell;
+using platform::Palette;
+using platform::Theme;
+
+Q_DECLARE_METATYPE(Theme)
+
+namespace {
+
+// The palettes that desktops set before a program starts: KDE's Breeze Dark
+// and GTK's Adwaita dark as Qt's Fusion takes them.
+QPalette desktopPalette(const QColor &window, const QColor &base, const QColor &text, const QColor &button)
+{
+    QPalette p(button, window);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    p.setColor(QPalette::HighlightedText, QColor(252, 252, 252));
+    return p;
+}
+QPalette kdeDark()
+{
+    return desktopPalette(QColor(32, 35, 38), QColor(20, 22, 24), QColor(252, 252, 252), QColor(41, 44, 48));
+}
+QPalette gtkDark()
+{
+    return desktopPalette(QColor(53, 53, 53), QColor(45, 45, 45), QColor(238, 238, 236), QColor(60, 60, 60));
+}
+
+// A window as it shows, and where its texts are, in its own coordinates.
+struct Shot {
+    QString name;
+    QImage image;
+    QList<QPair<QString, QRect>> texts;
+};
+
+// Every label, button and filled cell inside `window` that shows text.
+QList<QPair<QString, QRect>> textsIn(QWidget *window)
+{
+    QList<QPair<QString, QRect>> out;
+    // Shown, and not under another widget (a lab's title panel over its grid).
+    auto visibleIn = [window](QWidget *w) {
+        if (!w->isVisibleTo(window) || w->window() != window)
+            return false;
+        const QWidget *top = window->childAt(w->mapTo(window, w->rect().center()));
+        return top == w || w->isAncestorOf(top);
+    };
+    auto place = [window](QWidget *w, const QRect &r) { return QRect(w->mapTo(window, r.topLeft()), r.size()); };
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!visibleIn(label) || label->text().trimmed().isEmpty())
+            continue;
+        // The credit lines are the program's logotype, a coloured line over a
+        // black one: no text to read.
+        if (label->parentWidget() && label->parentWidget()->objectName() == u"Panel3" && label->window() == fMain)
+            continue;
+        out.append({label->objectName() + u' ' + label->text(), place(label, label->contentsRect())});
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        // A button that cannot be pressed needs no contrast: it says so by fading.
+        if (visibleIn(button) && button->isEnabled() && !button->text().isEmpty())
+            out.append(
+                {button->objectName() + u' ' + button->text(), place(button, button->rect().adjusted(3, 3, -3, -3))});
+    for (platform::TStringGrid *grid : window->findChildren<platform::TStringGrid *>()) {
+        if (!visibleIn(grid))
+            continue;
+        const auto *model = grid->gridModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int col = 0; col < model->columnCount(); ++col) {
+                const QModelIndex index = model->index(row, col);
+                const QRect cell = grid->visualRect(index).adjusted(1, 1, -2, -2);
+                const QWidget *top = window->childAt(grid->viewport()->mapTo(window, cell.center()));
+                if (index.data().toString().trimmed().isEmpty() || !grid->viewport()->rect().contains(cell) ||
+                    (top != grid->viewport() && !grid->viewport()->isAncestorOf(top)))
+                    continue;
+                out.append({QStringLiteral("%1 (%2,%3)").arg(grid->objectName()).arg(col).arg(row),
+                            place(grid->viewport(), cell)});
+            }
+    }
+    return out;
+}
+
+Shot shoot(const QString &name, QWidget *window)
+{
+    return {name, window->grab().toImage(), textsIn(window)};
+}
+
+// The ground of a text is the commonest colour in its box, its ink the colour
+// there that stands out most from the ground: what a reader sees.
+double measuredContrast(const QImage &image, const QRect &box)
+{
+    QMap<QRgb, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = qMax(best, platform::contrastRatio(QColor(ground), QColor(it.key())));
+    return best;
+}
+
+} // namespace
+
+class TestThemes : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { session = std::make_unique<TervaloSession>(); }
+    void cleanup()
+    {
+        session.reset();
+        platform::setColours(platform::classicPalette());
+        QApplication::setPalette(QPalette());
+    }
+
+    void contrastRatioKnownPairs();
+    void everyTextStandsOut_data();
+    void everyTextStandsOut();
+    void pictureTextsStandOut_data();
+    void pictureTextsStandOut();
+    void switchingPaintsAsAFreshStart_data();
+    void switchingPaintsAsAFreshStart();
+    void windowColoursDifferInEveryLook();
+    void themeIsRememberedAndMarked();
+    void printingStaysLight();
+    void scaleIsRemembered();
+    void screenshots();
+
+private:
+    QList<Shot> everyWindow();
+    QList<Shot> prepare();
+    QList<Shot> shootAll();
+    std::unique_ptr<TervaloSession> session;
+};
+
+void TestThemes::contrastRatioKnownPairs()
+{
+    const struct {
+        QColor a, b;
+        double ratio;
+    } rows[] = {{Qt::black, Qt::white, 21.0},
+                {Qt::white, Qt::white, 1.0},
+                {QColor(118, 118, 118), Qt::white, 4.54},
+                {QColor(0, 0, 255), Qt::white, 8.59}};
+    for (const auto &row : rows)
+        QVERIFY2(qAbs(platform::contrastRatio(row.a, row.b) - row.ratio) < 0.01,
+                 qPrintable(QStringLiteral("%1 on %2").arg(row.a.name(), row.b.name())));
+}
+
+// Every window as the student meets it: the main window with each lab in
+// front, its title first, then filled and run, the result window, and the
+// picture with a step's marks in it and in the grid.
+QList<Shot> TestThemes::everyWindow()
+{
+    QList<Shot> shots = prepare();
+    return shots + shootAll();
+}
+
+// Fills and runs every lab: the titles as they showed before.
+QList<Shot> TestThemes::prepare()
+{
+    QList<Shot> shots;
+    platform::bringToFront(representations::fLab01);
+    click(representations::fLab01->BitBtn1);
+    for (int lab = 2; lab <= 4; ++lab) {
+        adjlist::TAdjListLab *w = listLab(lab);
+        platform::bringToFront(w);
+        shots << shoot(QStringLiteral("lab%1 title").arg(lab), fMain);
+        click(w->btnData);
+        if (lab == 4)
+            click(w->btnRez);
+    }
+    platform::bringToFront(traversal::fLab02);
+    click(traversal::fLab02->btnRez);
+    picture::PictureWindow *window = openPictureOn(3);
+    window->resize(900, 640);
+    window->player()->jumpTo(window->player()->stepCount() / 2);
+    QCoreApplication::processEvents();
+    return shots;
+}
+
+// The windows as prepare() left them.
+QList<Shot> TestThemes::shootAll()
+{
+    QList<Shot> shots;
+    for (platform::TForm *lab :
+         {static_cast<platform::TForm *>(representations::fLab01), static_cast<platform::TForm *>(traversal::fLab02),
+          static_cast<platform::TForm *>(traversal::fLab03), static_cast<platform::TForm *>(spanning::fLab04)}) {
+        platform::bringToFront(lab);
+        QCoreApplication::processEvents();
+        if (lab == traversal::fLab03) {
+            picture::StepPlayer *player = fMain->pictureWindow()->player();
+            player->jumpTo(player->stepCount() / 2);
+            QCoreApplication::processEvents();
+            shots << shoot(QStringLiteral("desen"), fMain->pictureWindow());
+        }
+        shots << shoot(lab->objectName(), fMain);
+    }
+    shots << shoot(QStringLiteral("rezultat"), traversal::fLab02rez);
+    return shots;
+}
+
+void TestThemes::everyTextStandsOut_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<Theme>("theme");
+    const struct {
+        const char *desktop;
+        QPalette palette;
+    } desktops[] = {{"KDE dark", kdeDark()}, {"GTK dark", gtkDark()}};
+    const struct {
+        const char *name;
+        Theme theme;
+    } themes[] = {{"clasica", Theme::Classic}, {"intunecata", Theme::Dark}, {"contrast", Theme::HighContrast}};
+    for (const auto &desktop : desktops)
+        for (const auto &theme : themes)
+            QTest::addRow("%s, %s", desktop.desktop, theme.name) << desktop.palette << theme.theme;
+}
+
+// On a dark desktop, in every look, each text stands at least 4.5:1 from
+// its own ground, as measured on the windows' pixels.
+void TestThemes::everyTextStandsOut()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(Theme, theme);
+    session.reset();
+    QApplication::setPalette(desktop);
+    platform::setColours(platform::paletteOf(theme));
+    session = std::make_unique<TervaloSession>();
+    int measured = 0;
+    QStringList faint;
+    for (const Shot &shot : everyWindow()) {
+        const qreal ratio = shot.image.devicePixelRatio();
+        QVERIFY2(!shot.texts.isEmpty(), qPrintable(shot.name));
+        for (const auto &[what, box] : shot.texts) {
+            const QRect pixels((QPointF(box.topLeft()) * ratio).toPoint(), (QSizeF(box.size()) * ratio).toSize());
+            const QRect inside = pixels & shot.image.rect();
+            if (inside.isEmpty())
+                continue;
+            ++measured;
+            const double contrast = measuredContrast(shot.image, inside);
+            if (contrast < 4.5)
+                faint << QStringLiteral("%1: %2 (%3:1)").arg(shot.name, what).arg(contrast, 0, 'f', 2);
+        }
+    }
+    QVERIFY2(measured > 100, qPrintable(QString::number(measured)));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u'\n')));
+}
+
+void TestThemes::pictureTextsStandOut_data()
+{
+    QTest::addColumn<Theme>("theme");
+    QTest::newRow("clasica") << Theme::Classic;
+    QTest::newRow("intunecata") << Theme::Dark;
+    QTest::newRow("contrast") << Theme::HighContrast;
+}
+
+// The picture's small texts are painted over its fills, too fine to find on
+// pixels: their pairs of colours, as the painter chooses them.
+void TestThemes::pictureTextsStandOut()
+{
+    QFETCH(Theme, theme);
+    const Palette p = platform::paletteOf(theme);
+    const struct {
+        const char *what;
+        QColor text, ground;
+    } pairs[] = {
+        {"name on a plain vertex", p.ink, p.paper},
+        {"name on a visited vertex", platform::clearerOn(p.visited, p.ink, p.paper), p.visited},
+        {"name on the current vertex", platform::clearerOn(p.highlight, p.ink, p.paper), p.highlight},
+        {"badge", p.badge, p.paper},
+        {"faded name", p.faded, p.paper},
+        {"text in the grid", p.widgets.color(QPalette::Text), p.cell},
+        {"text in lab 1's grids", p.widgets.color(QPalette::Text), p.lab1Cell},
+        {"marked cell", p.widgets.color(QPalette::Text), p.markedCell},
+        {"selected cell", p.widgets.color(QPalette::HighlightedText), p.selection},
+        {"emptied cell", p.widgets.color(QPalette::Text), p.emptiedCell},
+        {"pseudocode line", p.widgets.color(QPalette::Text), p.pseudocodeLine},
+        {"heading", p.heading, p.face},
+        {"problem", p.problem, p.face},
+    };
+    for (const auto &pair : pairs)
+        QVERIFY2(
+            platform::contrastRatio(pair.text, pair.ground) >= 4.5,
+            qPrintable(QStringLiteral("%1: %2").arg(pair.what).arg(platform::contrastRatio(pair.text, pair.ground))));
+    // The states differ in lightness too, for a student who cannot tell the hues.
+    QVERIFY(platform::contrastRatio(p.visited, p.paper) >= 1.5);
+    QVERIFY(platform::contrastRatio(p.highlight, p.visited) >= 1.5);
+}
+
+void TestThemes::switchingPaintsAsAFreshStart_data()
+{
+    QTest::addColumn<Theme>("theme");
+    QTest::newRow("intunecata") << Theme::Dark;
+    QTest::newRow("contrast") << Theme::HighContrast;
+}
+
+// Chosen in the menu, a look is at once what every window paints, as if the
+// program had started in it; and back to the classic one, as before.
+void TestThemes::switchingPaintsAsAFreshStart()
+{
+    QFETCH(Theme, theme);
+    const char *actions[] = {"actTemaClasica", "actTemaIntunecata", "actTemaContrast"};
+    auto choose = [](const char *name) {
+        auto *action = fMain->findChild<QAction *>(QString::fromLatin1(name));
+        QVERIFY(action);
+        action->trigger();
+        QCoreApplication::processEvents();
+    };
+    prepare();
+    const QList<Shot> classic = shootAll();
+    session.reset();
+    platform::setColours(platform::paletteOf(theme));
+    session = std::make_unique<TervaloSession>();
+    prepare();
+    const QList<Shot> fresh = shootAll();
+    session.reset();
+    platform::setColours(platform::classicPalette());
+    session = std::make_unique<TervaloSession>();
+    prepare();
+    choose(actions[int(theme)]);
+    // The step shown keeps its marks, in the new colours, in its pseudocode
+    // and the grid.
+    picture::PictureWindow *window = fMain->pictureWindow();
+    const QImage gridShown = fMain->grab().toImage();
+    const QListWidget *lines = window->pseudocode()->list();
+    QColor lineColour;
+    for (int i = 0; i < lines->count(); ++i)
+        if (lines->item(i)->background().style() != Qt::NoBrush)
+            lineColour = lines->item(i)->background().color();
+    QCOMPARE(lineColour, platform::paletteOf(theme).pseudocodeLine);
+    const QList<Shot> switched = shootAll();
+    QVERIFY(switched.size() == fresh.size() && fresh[2].name == u"desen" && fresh[3].name == u"fLab03");
+    QVERIFY(gridShown == fresh[3].image);
+    choose(actions[0]);
+    const QList<Shot> back = shootAll();
+    QCOMPARE(switched.size(), fresh.size());
+    QCOMPARE(back.size(), classic.size());
+    for (qsizetype i = 0; i < fresh.size(); ++i) {
+        if (qEnvironmentVariableIsSet("TERVALO_SCREENSHOTS")) {
+            saveScreenshot(switched[i].image, QStringLiteral("switched-") + fresh[i].name);
+            saveScreenshot(fresh[i].image, QStringLiteral("fresh-") + fresh[i].name);
+        }
+        QVERIFY2(switched[i].image == fresh[i].image, qPrintable(fresh[i].name));
+        QVERIFY2(back[i].image == classic[i].image, qPrintable(classic[i].name));
+        QVERIFY2(fresh[i].image != classic[i].image, qPrintable(classic[i].name));
+    }
+}
+
+// A widget's colour names the palette's colour it was built with, so that a
+// switch finds its colour in the new look.
+void TestThemes::windowColoursDifferInEveryLook()
+{
+    for (Theme theme : {Theme::Classic, Theme::Dark, Theme::HighContrast}) {
+        const Palette p = platform::paletteOf(theme);
+        for (qsizetype i = 0; i < std::size(platform::kWindowColours); ++i)
+            for (qsizetype j = i + 1; j < std::size(platform::kWindowColours); ++j)
+                QVERIFY2(p.*platform::kWindowColours[i] != p.*platform::kWindowColours[j],
+                         qPrintable(QStringLiteral("look %1, colours %2 and %3").arg(int(theme)).arg(i).arg(j)));
+    }
+}
+
+// The look is kept in the settings, and the menu marks the one in use.
+void TestThemes::themeIsRememberedAndMarked()
+{
+    QCOMPARE(platform::savedTheme(), Theme::Classic);
+    auto *dark = fMain->findChild<QAction *>(QStringLiteral("actTemaIntunecata"));
+    auto *classic = fMain->findChild<QAction *>(QStringLiteral("actTemaClasica"));
+    QVERIFY(dark && classic);
+    QVERIFY(classic->isChecked() && !dark->isChecked());
+    dark->trigger();
+    QCOMPARE(platform::savedTheme(), Theme::Dark);
+    QVERIFY(dark->isChecked() && !classic->isChecked());
+    QCOMPARE(platform::colours(), platform::darkPalette());
+    QCOMPARE(QApplication::palette().color(QPalette::Base), platform::darkPalette().cell);
+    QVERIFY(session->ui.boxes.isEmpty());
+
+    const struct {
+        const char *stored;
+        Theme theme;
+    } rows[] = {{"clasica", Theme::Classic},
+                {"intunecata", Theme::Dark},
+                {"contrast", Theme::HighContrast},
+                {"albastra", Theme::Classic},
+                {"", Theme::Classic}};
+    for (const auto &row : rows) {
+        QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"))
+            .setValue("tema", QString::fromLatin1(row.stored));
+        QVERIFY2(platform::savedTheme() == row.theme, row.stored);
+    }
+}
+
+// Printed pages and exported pictures keep white paper in a dark look.
+void TestThemes::printingStaysLight()
+{
+    for (Theme theme : {Theme::Dark, Theme::HighContrast}) {
+        platform::switchColours(platform::paletteOf(theme));
+        QCOMPARE(platform::printColours(), platform::classicPalette());
+        QVERIFY(platform::colours().paper != platform::printColours().paper);
+    }
+}
+
+// The size applies from the next start, as the menu says; it is kept, and
+// only the menu's sizes are.
+void TestThemes::scaleIsRemembered()
+{
+    QCOMPARE(platform::savedScale(), 100);
+    auto *menu = fMain->findChild<QMenu *>(QStringLiteral("mnuMarime"));
+    QVERIFY(menu);
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << action->text();
+    QCOMPARE(texts, QStringList({"100%", "125%", "150%", "200%"}));
+    auto *large = fMain->findChild<QAction *>(QStringLiteral("actMarime200"));
+    QVERIFY(large && !large->isChecked());
+    QVERIFY(fMain->findChild<QAction *>(QStringLiteral("actMarime100"))->isChecked());
+    large->trigger();
+    QCOMPARE(platform::savedScale(), 200);
+    QVERIFY(large->isChecked());
+    QCOMPARE(session->ui.messages().size(), 1);
+    QVERIFY(session->ui.messages().first().contains(QStringLiteral("urmatoarea pornire")));
+    large->trigger();
+    QCOMPARE(session->ui.messages().size(), 1);
+
+    for (const char *stored : {"300", "0", "-125", "mare", "150.0"}) {
+        QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo")).setValue("marime", QString::fromLatin1(stored));
+        QVERIFY2(platform::savedScale() == 100, stored);
+    }
+    platform::saveScale(150);
+    QCOMPARE(platform::savedScale(), 150);
+
+    // Start-up hands the kept size to Qt, unless the desktop gave one.
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCALE_FACTOR");
+    platform::applySavedScale();
+    const QByteArray applied = qgetenv("QT_SCALE_FACTOR");
+    qputenv("QT_SCALE_FACTOR", "1.25");
+    platform::applySavedScale();
+    const QByteArray kept = qgetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCALE_FACTOR");
+    platform::saveScale(100);
+    platform::applySavedScale();
+    const bool normalLeftAlone = !qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    if (wasSet)
+        qputenv("QT_SCALE_FACTOR", before);
+    QCOMPARE(applied, QByteArray("1.5"));
+    QCOMPARE(kept, QByteArray("1.25"));
+    QVERIFY(normalLeftAlone);
+}
+
+// Pictures of every window in every look, to look at (TERVALO_SCREENSHOTS;
+// QT_SCALE_FACTOR=2 for the large size).
+void TestThemes::screenshots()
+{
+    SKIP_UNLESS_SCREENSHOTS();
+    const QString size = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                             ? QStringLiteral("x") + qEnvironmentVariable("QT_SCALE_FACTOR")
+                             : QStringLiteral("x1");
+    const struct {
+        const char *name;
+        Theme theme;
+    } themes[] = {{"clasica", Theme::Classic}, {"intunecata", Theme::Dark}, {"contrast", Theme::HighContrast}};
+    for (const auto &theme : themes) {
+        session.reset();
+        QApplication::setPalette(kdeDark());
+        platform::setColours(platform::paletteOf(theme.theme));
+        session = std::make_unique<TervaloSession>();
+        for (const Shot &shot : everyWindow())
+            saveScreenshot(shot.image, QStringLiteral("tema-%1-%2-%3")
+                                           .arg(QString::fromLatin1(theme.name), size, shot.name)
+                                           .replace(u' ', u'-'));
+    }
+}
+
+QTEST_MAIN(TestThemes)
+#include "tst_themes.moc"
