@@ -3,7 +3,7 @@
 # the lab's kind. Checked as a test:
 #   cmake -DSOURCE_DIR=... -P check_labs.cmake
 # and the check itself, on a planted name in a scratch folder:
-#   cmake -DSOURCE_DIR=... -DSCRATCH_DIR=... -P check_labs.cmake
+#   cmake -DSCRATCH_DIR=... -P check_labs.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(folders adjlist classwork exercise picture platform report representations shell spanning traversal)
