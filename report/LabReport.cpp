@@ -1229,23 +1229,32 @@ void paintSheetPicture(Pager &pager, QPainter &painter, const Report &report, co
     pager.advance(size.height() * pt + 10 * pt);
 }
 
-void paintSheetBlocks(Pager &pager, QPainter &painter, const Report &report, const Tables &tables, const SheetFit &fit)
+// The blocks in their order. On a sheet, `fit` says how the table is set
+// and how many lines the room keeps, so that everything shares one page.
+void paintBlocks(Pager &pager, QPainter &painter, const Report &report, const Tables &tables,
+                 const SheetFit *fit = nullptr)
 {
     for (qsizetype i = 0; i < report.blocks.size(); ++i) {
         const Block &block = report.blocks[i];
         painter.setPen(printColours().pageText);
         switch (block.kind) {
         case Block::Kind::Heading:
+            // A heading never ends a page alone.
+            if (!fit)
+                pager.need(60 * pager.pt());
             pager.text(block.text, pager.font(12, true), 4);
             break;
         case Block::Kind::Text:
             pager.text(block.text, pager.font(10), 8);
             break;
         case Block::Kind::Table:
-            pager.tableInGroups(*tables[std::size_t(i)], fit.groups);
+            if (fit)
+                pager.tableInGroups(*tables[std::size_t(i)], fit->groups);
+            else
+                pager.table(*tables[std::size_t(i)]);
             break;
         case Block::Kind::Room:
-            pager.ruled(fit.lines);
+            pager.ruled(fit ? fit->lines : block.lines);
             break;
         }
     }
@@ -1280,7 +1289,6 @@ void paintHeader(Pager &pager, QPainter &painter, const Report &report)
 
 void paintOne(Pager &pager, QPainter &painter, const Report &report)
 {
-    const double pt = pager.pt();
     pager.setFootnote(report.footnote);
     paintHeader(pager, painter, report);
     const Tables tables = layTables(pager, report);
@@ -1289,7 +1297,7 @@ void paintOne(Pager &pager, QPainter &painter, const Report &report)
         if (fit.fits) {
             if (report.hasInput && !report.picture.vertices.isEmpty())
                 paintSheetPicture(pager, painter, report, fit);
-            paintSheetBlocks(pager, painter, report, tables, fit);
+            paintBlocks(pager, painter, report, tables, &fit);
             return;
         }
     }
@@ -1297,26 +1305,7 @@ void paintOne(Pager &pager, QPainter &painter, const Report &report)
     const bool hasPicture = report.hasInput && !report.picture.vertices.isEmpty();
     const bool pictureAtEnd = hasPicture && !paintPictureInFlow(pager, painter, report);
 
-    for (qsizetype i = 0; i < report.blocks.size(); ++i) {
-        const Block &block = report.blocks[i];
-        painter.setPen(printColours().pageText);
-        switch (block.kind) {
-        case Block::Kind::Heading:
-            // A heading never ends a page alone.
-            pager.need(60 * pt);
-            pager.text(block.text, pager.font(12, true), 4);
-            break;
-        case Block::Kind::Text:
-            pager.text(block.text, pager.font(10), 8);
-            break;
-        case Block::Kind::Table:
-            pager.table(*tables[std::size_t(i)]);
-            break;
-        case Block::Kind::Room:
-            pager.ruled(block.lines);
-            break;
-        }
-    }
+    paintBlocks(pager, painter, report, tables);
     if (pictureAtEnd)
         paintPicturePages(pager, painter, report);
 }

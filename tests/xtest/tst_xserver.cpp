@@ -45,6 +45,17 @@ private:
 
     QString startServer(Server &server, const QString &size);
     QString startWindowManager(Server &server);
+    enum class Frames { None, WindowManager };
+    // An Xvfb of `size`, framed by a window manager when asked, whose end
+    // (with the probe's) sends requests to the main server again.
+    QString startScreen(Server &server, const QString &size, Frames frames = Frames::None);
+    auto backToMain(Server &server)
+    {
+        return qScopeGuard([this, &server] {
+            m_on = &m_main;
+            stopServer(server);
+        });
+    }
     // The probe with the program's arguments, its autosave in `state` (a
     // folder of its own unless given) and `workDir` as its current folder.
     QString startProbe(Server &server, const QStringList &arguments = {}, const QString &state = {},
@@ -102,6 +113,12 @@ QString TestXServer::startServer(Server &server, const QString &size)
     server.display = u':' + QString::fromLatin1(number);
     qInfo("Xvfb %s on display %s", qPrintable(size), qPrintable(server.display));
     return {};
+}
+
+QString TestXServer::startScreen(Server &server, const QString &size, Frames frames)
+{
+    const QString failed = startServer(server, size);
+    return failed.isEmpty() && frames == Frames::WindowManager ? startWindowManager(server) : failed;
 }
 
 // Openbox, so that windows have frames with a close button; returns what
@@ -403,13 +420,8 @@ void TestXServer::predictionByKeys()
 void TestXServer::keyboardPathsUnderAWindowManager()
 {
     Server server;
-    const auto back = qScopeGuard([&] {
-        m_on = &m_main;
-        stopServer(server);
-    });
-    QString failed = startServer(server, QStringLiteral("1024x768"));
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    failed = startWindowManager(server);
+    const auto back = backToMain(server);
+    QString failed = startScreen(server, QStringLiteral("1024x768"), Frames::WindowManager);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     failed = startProbe(server);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
@@ -688,11 +700,8 @@ void TestXServer::pictureBesideTheExercise()
 void TestXServer::picturePlaceKeptForTheNextRun()
 {
     Server server;
-    const auto back = qScopeGuard([&] {
-        m_on = &m_main;
-        stopServer(server);
-    });
-    QString failed = startServer(server, QStringLiteral("1366x768"));
+    const auto back = backToMain(server);
+    QString failed = startScreen(server, QStringLiteral("1366x768"));
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     failed = startProbe(server);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
@@ -731,13 +740,8 @@ void TestXServer::picturePlaceKeptForTheNextRun()
 void TestXServer::closeButtonAsksAndSaves()
 {
     Server server;
-    const auto back = qScopeGuard([&] {
-        m_on = &m_main;
-        stopServer(server);
-    });
-    QString failed = startServer(server, QStringLiteral("1024x768"));
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    failed = startWindowManager(server);
+    const auto back = backToMain(server);
+    QString failed = startScreen(server, QStringLiteral("1024x768"), Frames::WindowManager);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     QTemporaryDir work;
     failed = startProbe(server, {}, {}, work.path());
@@ -796,11 +800,8 @@ void TestXServer::closeButtonAsksAndSaves()
 void TestXServer::killedAndBroughtBack()
 {
     Server server;
-    const auto back = qScopeGuard([&] {
-        m_on = &m_main;
-        stopServer(server);
-    });
-    QString failed = startServer(server, QStringLiteral("1024x768"));
+    const auto back = backToMain(server);
+    QString failed = startScreen(server, QStringLiteral("1024x768"));
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     const QString state = m_settings.filePath(QStringLiteral("state-killed"));
     failed = startProbe(server, {}, state);
