@@ -6,7 +6,7 @@
 #   cmake -DSCRATCH_DIR=... -P check_labs.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(folders adjlist classwork exercise picture platform report representations shell spanning traversal)
+set(folders adjlist classwork exercise formats picture platform report representations shell spanning traversal)
 # The kinds and the registry, and each lab's own window.
 set(allowed_regex "^(exercise/[A-Za-z]*Kinds?\\.(cpp|h)|representations/ULab_01\\.cpp|traversal/ULab_0[23]\\.cpp|spanning/ULab_04\\.cpp)$")
 set(pattern "(^|[^A-Za-z0-9_])Lab::[A-Za-z]")
