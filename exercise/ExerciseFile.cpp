@@ -116,8 +116,8 @@ Heading headingOf(Lab lab)
 namespace {
 
 // Labs 2 to 4: the grid's size and its list columns.
-constexpr int kListRows = 99;
-constexpr int kListCols = 13;
+constexpr int kListRows = adjlist::kRows;
+constexpr int kListCols = adjlist::kListCols;
 // Lab 1's grids are at most 11 by 11 in use (the counts are at most 10); a
 // file may hold larger ones, but nothing that would make the window's
 // conversions slow.
