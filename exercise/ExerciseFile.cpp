@@ -578,7 +578,9 @@ private:
         const std::optional<int> n = words.size() == 2 ? smallNumber(words[1], 1) : std::nullopt;
         if (!n || !findKind(*n))
             return fault(QCoreApplication::translate("ExerciseFile",
-                                                     "dupa \"lucrarea\" urmeaza numarul lucrarii, de la 1 la 4."));
+                                                     "dupa \"lucrarea\" urmeaza numarul lucrarii, de la %1 la %2.")
+                             .arg(labNumbers().first())
+                             .arg(labNumbers().last()));
         m_lab = Lab(*n);
         m_labAt = m_at;
         m_input = initialInput(*m_lab);
@@ -911,8 +913,8 @@ SessionResult readSession(const QByteArray &bytes)
         const std::optional<int> lab = words.size() >= 2 ? smallNumber(words[1], 1) : std::nullopt;
         if (!lab || !findKind(*lab))
             return fail(
-                n, QCoreApplication::translate("ExerciseFile", "dupa \"%1\" urmeaza numarul lucrarii, de la 1 la 4.")
-                       .arg(words[0]));
+                n, QCoreApplication::translate("ExerciseFile", "dupa \"%1\" urmeaza numarul lucrarii, de la %2 la %3.")
+                       .arg(words[0], QString::number(labNumbers().first()), QString::number(labNumbers().last())));
         if (words[0] == kFront && words.size() == 2)
             session.front = Lab(*lab);
         else if (words[0] == kFile && words.size() == 3)
