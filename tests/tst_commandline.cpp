@@ -351,7 +351,7 @@ void TestCommandLine::sheetsAndKey()
         QVERIFY2(sheets.contains(QStringLiteral("Studentul: ") + member.name), qPrintable(member.name));
         QVERIFY2(sheets.contains(QStringLiteral("Codul exercitiului: ") + code), qPrintable(code));
         QVERIFY2(key.contains(member.name + QStringLiteral(", ") + code), qPrintable(code));
-        const classwork::Exercise exercise = classwork::makeExercise(member.code);
+        const classwork::Solution exercise = classwork::solutionOf(member.code);
         const QString answer = classwork::expectedAnswer(exercise);
         if (lab == 1) {
             // Each vertex's list as the key's table shows it.
@@ -533,7 +533,7 @@ void TestCommandLine::checkFolder()
     exercise::Input typed = classwork::inputOfCode(code);
     typed.code.clear();
     exercise::Input reduced = classwork::inputOfCode(code);
-    reduced.lists = classwork::reducedGrid(classwork::makeExercise(code));
+    reduced.lists = classwork::reducedGrid(classwork::solutionOf(code));
     writeFile(home.filePath(QStringLiteral("clasa/Ana.tervalo")),
               exercise::writeExercise(classwork::inputOfCode(code)));
     writeFile(home.filePath(QStringLiteral("clasa/Dan L4-U3UUH.tervalo")), exercise::writeExercise(typed));

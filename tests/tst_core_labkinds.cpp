@@ -86,7 +86,7 @@ void TestCoreLabKinds::kindsAnswerForTheirLab()
         const exercise::Input input = classwork::inputOfCode(code);
         QCOMPARE(input.lab, kind.lab());
         QVERIFY(input.entered);
-        const classwork::Exercise exercise = classwork::makeExercise(code);
+        const classwork::Solution exercise = classwork::solutionOf(code);
         const QString expected = classwork::expectedAnswer(exercise);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(classwork::answerOfInput(input), expected);

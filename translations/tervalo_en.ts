@@ -984,7 +984,7 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     </message>
 </context>
 <context>
-    <name>classwork::Exercise</name>
+    <name>classwork::Solution</name>
     <message>
         <source>o lista</source>
         <translation>one list</translation>
