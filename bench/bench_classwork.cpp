@@ -67,9 +67,9 @@ int main(int argc, char **argv)
         const double ms = bench::medianMs(reps, [&](int i) {
             const Code code{lab.lab, size, quint32(i * 977) % kSeedCount};
             if (lab.lab == 1)
-                directedExercise(code);
+                directedGraphOfCode(code);
             else
-                listExercise(code);
+                listGridOfCode(code);
         });
         row(lab.name, ms, reps, kGraphTargetMs);
     }

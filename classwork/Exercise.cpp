@@ -24,11 +24,11 @@ Solution solutionOf(const Code &code)
 {
     Solution solution;
     solution.code = code;
-    solution.grid = listExercise(code);
+    solution.grid = listGridOfCode(code);
     if (!codeProblem(code).isEmpty())
         return solution;
     if (keepsRepresentations(*exercise::findKind(code.lab))) {
-        solution.graph = directedExercise(code);
+        solution.graph = directedGraphOfCode(code);
         solution.incidence = incidenceGrid(solution.graph);
         solution.adjacency = representations::incidenceToAdjacency(solution.incidence, CellGrid()).target;
         solution.list = representations::incidenceToList(solution.incidence, CellGrid()).target;

@@ -714,7 +714,7 @@ void TestCoreClasswork::answersUseTheBoxChecks()
             answer = parts[0] + levels.chopped(1) + QStringLiteral(" 9)");
         else if (roll != 3)
             answer += levels;
-        const adjlist::ListGrid grid = listExercise(code);
+        const adjlist::ListGrid grid = listGridOfCode(code);
         const adjlist::Verdict box = lab == 4   ? spanning::checkTree(spanning::extractSpanningTree(grid), answer)
                                      : lab == 2 ? traversal::checkOrder(traversal::depthFirst(grid), answer)
                                                 : traversal::checkOrder(traversal::breadthFirst(grid), answer);

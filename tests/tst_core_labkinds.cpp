@@ -97,8 +97,8 @@ void TestCoreLabKinds::kindsAnswerForTheirLab()
         QVERIFY(!classwork::checkAnswer(exercise, QString()).correct);
         QVERIFY(kind.statement(code.size, exercise.graph.m).contains(QString::number(code.size)));
         // A directed graph for the lab that works on one, the list grid for the others.
-        QCOMPARE(classwork::directedExercise(code).n > 0, kind.graph() == LabKind::Graph::Directed);
-        QCOMPARE(classwork::listExercise(code).cell(1, 0).isEmpty(), kind.graph() == LabKind::Graph::Directed);
+        QCOMPARE(classwork::directedGraphOfCode(code).n > 0, kind.graph() == LabKind::Graph::Directed);
+        QCOMPARE(classwork::listGridOfCode(code).cell(1, 0).isEmpty(), kind.graph() == LabKind::Graph::Directed);
 
         // Its run: steps for a lab that has them, the walk's frames for a walk.
         const exercise::Run run = exercise::runOf(input);
