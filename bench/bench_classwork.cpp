@@ -35,7 +35,7 @@ QString classCsv()
     for (int i = 0; i < 1000; ++i) {
         const int lab = 1 + i % 4;
         const Code code{lab, sizeRange(lab).preset, rng.bounded(kSeedCount)};
-        QString answer = expectedAnswer(makeExercise(code));
+        QString answer = expectedAnswer(solutionOf(code));
         if (rng.bounded(3) == 0) {
             QStringList items = answer.split(u' ');
             items.swapItemsAt(1, items.size() - 1);
@@ -67,14 +67,14 @@ int main(int argc, char **argv)
         const double ms = bench::medianMs(reps, [&](int i) {
             const Code code{lab.lab, size, quint32(i * 977) % kSeedCount};
             if (lab.lab == 1)
-                directedExercise(code);
+                directedGraphOfCode(code);
             else
-                listExercise(code);
+                listGridOfCode(code);
         });
         row(lab.name, ms, reps, kGraphTargetMs);
     }
     const double exercise = bench::medianMs(reps, [](int i) {
-        makeExercise(Code{4, sizeRange(4).max, quint32(i * 977) % kSeedCount});
+        solutionOf(Code{4, sizeRange(4).max, quint32(i * 977) % kSeedCount});
     });
     row("graph and extraction, lab 4, 12 vertices", exercise, reps, kGraphTargetMs);
 

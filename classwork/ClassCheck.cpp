@@ -24,7 +24,8 @@ ClassCheck checkSubmissions(const QList<Submission> &submissions)
 {
     ClassCheck check;
     check.students.reserve(submissions.size());
-    QHash<QString, Exercise> exercises;
+    // One solution a code, however many students were given it.
+    QHash<QString, Solution> solutions;
     for (const Submission &submission : submissions) {
         Checked checked{submission, Outcome::BadCode, submission.code.trimmed(), {}};
         const CodeReading reading = readCode(submission.code);
@@ -34,10 +35,10 @@ ClassCheck checkSubmissions(const QList<Submission> &submissions)
             continue;
         }
         checked.code = formatCode(reading.code);
-        auto exercise = exercises.find(checked.code);
-        if (exercise == exercises.end())
-            exercise = exercises.insert(checked.code, makeExercise(reading.code));
-        const adjlist::Verdict verdict = checkAnswer(*exercise, submission.answer);
+        auto solution = solutions.find(checked.code);
+        if (solution == solutions.end())
+            solution = solutions.insert(checked.code, solutionOf(reading.code));
+        const adjlist::Verdict verdict = checkAnswer(*solution, submission.answer);
         checked.outcome = verdict.correct ? Outcome::Correct : Outcome::Wrong;
         checked.verdict = verdict.message;
         check.students << checked;

@@ -57,7 +57,7 @@ struct ClassCheck {
     ExitStatus exitStatus() const;
 };
 
-// Each answer checked against its code's exercise (made once for students
+// Each answer checked against its code's solution (made once for students
 // who share a code).
 ClassCheck checkSubmissions(const QList<Submission> &submissions);
 

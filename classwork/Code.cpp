@@ -95,8 +95,8 @@ QStringView codeAlphabet()
 QString codeProblem(const Code &code)
 {
     if (!exercise::findKind(code.lab))
-        return QCoreApplication::translate("classwork::Code", "Lucrarea %1 nu exista: lucrarile sint 1, 2, 3 si 4.")
-            .arg(code.lab);
+        return QCoreApplication::translate("classwork::Code", "Lucrarea %1 nu exista: lucrarile sint %2.")
+            .arg(QString::number(code.lab), exercise::allOf(exercise::labNumbers()));
     const SizeRange range = sizeRange(code.lab);
     if (code.size < range.min || code.size > range.max)
         return QCoreApplication::translate("classwork::Code",
@@ -151,9 +151,8 @@ CodeReading readCode(QStringView text)
     }
     const int lab = compact[1].unicode() - u'0';
     if (!exercise::findKind(lab)) {
-        reading.problem =
-            QCoreApplication::translate("classwork::Code", "Codul incepe cu L%1, dar lucrarile sint 1, 2, 3 si 4.")
-                .arg(lab);
+        reading.problem = QCoreApplication::translate("classwork::Code", "Codul incepe cu L%1, dar lucrarile sint %2.")
+                              .arg(QString::number(lab), exercise::allOf(exercise::labNumbers()));
         return reading;
     }
     QStringView body = QStringView(compact).mid(2);

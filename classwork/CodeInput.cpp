@@ -33,7 +33,7 @@ exercise::Input inputOfCode(const Code &code)
     input.entered = true;
     input.code = formatCode(code);
     if (keepsRepresentations(kind)) {
-        const DirectedGraph graph = directedExercise(code);
+        const DirectedGraph graph = directedGraphOfCode(code);
         exercise::Representations &r = input.representations;
         r.vertices = QString::number(graph.n);
         r.arcs = QString::number(graph.m);
@@ -42,7 +42,7 @@ exercise::Input inputOfCode(const Code &code)
         r.incidence = incidenceGrid(graph);
         return input;
     }
-    input.lists = listExercise(code);
+    input.lists = listGridOfCode(code);
     for (int row = 0; row < input.lists.rowCount(); ++row)
         input.lists.setCell(0, row, platform::IntToStr(row + 1));
     return input;

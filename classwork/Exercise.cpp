@@ -20,34 +20,29 @@ static bool keepsRepresentations(const exercise::LabKind &kind)
     return kind.grids() == exercise::LabKind::Grids::Representations;
 }
 
-Exercise makeExercise(const Code &code)
+Solution solutionOf(const Code &code)
 {
-    Exercise exercise;
-    exercise.code = code;
-    exercise.grid = listExercise(code);
+    Solution solution;
+    solution.code = code;
+    solution.grid = listGridOfCode(code);
     if (!codeProblem(code).isEmpty())
-        return exercise;
-    const exercise::LabKind &kind = *exercise::findKind(code.lab);
-    if (keepsRepresentations(kind)) {
-        exercise.graph = directedExercise(code);
-        exercise.incidence = incidenceGrid(exercise.graph);
-        exercise.adjacency = representations::incidenceToAdjacency(exercise.incidence, CellGrid()).target;
-        exercise.list = representations::incidenceToList(exercise.incidence, CellGrid()).target;
-        return exercise;
+        return solution;
+    if (keepsRepresentations(*exercise::findKind(code.lab))) {
+        solution.graph = directedGraphOfCode(code);
+        solution.incidence = incidenceGrid(solution.graph);
+        solution.adjacency = representations::incidenceToAdjacency(solution.incidence, CellGrid()).target;
+        solution.list = representations::incidenceToList(solution.incidence, CellGrid()).target;
+        return solution;
     }
-    exercise::Input input = exercise::initialInput(kind.lab());
-    input.lists = exercise.grid;
-    exercise.run = kind.run(input);
-    if (exercise.run.walk)
-        exercise.walk = *exercise.run.walk;
-    if (exercise.run.tree)
-        exercise.tree = *exercise.run.tree;
-    return exercise;
+    exercise::Input input = exercise::initialInput(exercise::findKind(code.lab)->lab());
+    input.lists = solution.grid;
+    solution.run = exercise::runOf(input);
+    return solution;
 }
 
-adjlist::ListGrid reducedGrid(const Exercise &exercise)
+adjlist::ListGrid reducedGrid(const Solution &solution)
 {
-    return spanning::gridAfter(exercise.tree);
+    return spanning::gridAfter(solution.run.tree.value_or(spanning::Trace()));
 }
 
 namespace {
@@ -78,10 +73,10 @@ QString setText(QList<int> values)
 QString countOfLists(qsizetype count)
 {
     if (count == 1)
-        return QCoreApplication::translate("classwork::Exercise", "o lista");
+        return QCoreApplication::translate("classwork::Solution", "o lista");
     return count % 100 >= 1 && count % 100 <= 19
-               ? QCoreApplication::translate("classwork::Exercise", "%1 liste").arg(count)
-               : QCoreApplication::translate("classwork::Exercise", "%1 de liste").arg(count);
+               ? QCoreApplication::translate("classwork::Solution", "%1 liste").arg(count)
+               : QCoreApplication::translate("classwork::Solution", "%1 de liste").arg(count);
 }
 
 // The typed lists of lab 1, one a vertex in order; or the problem.
@@ -108,7 +103,7 @@ TypedLists splitLists(const QString &answer, int n)
         if (match.hasMatch()) {
             if (match.captured(1).toLongLong() != i + 1) {
                 typed.problem =
-                    QCoreApplication::translate("classwork::Exercise",
+                    QCoreApplication::translate("classwork::Solution",
                                                 "Lista de pe locul %1 incepe cu \"%2\": scrie listele in ordine, de "
                                                 "la 1.")
                         .arg(i + 1)
@@ -134,22 +129,22 @@ TypedLists splitLists(const QString &answer, int n)
     return typed;
 }
 
-Verdict checkLists(const Exercise &exercise, const QString &answer)
+Verdict checkLists(const Solution &solution, const QString &answer)
 {
-    const int n = exercise.graph.n;
+    const int n = solution.graph.n;
     if (answer.trimmed().isEmpty())
         return {false,
-                QCoreApplication::translate("classwork::Exercise",
+                QCoreApplication::translate("classwork::Solution",
                                             "Scrie lista de adiacenta, o lista de fiecare virf: 1: 2 3; 2: 0; 3: 1.")};
     const TypedLists typed = splitLists(answer, n);
     if (!typed.problem.isEmpty())
         return {false, typed.problem};
     if (typed.lists.size() != n)
-        return {false, QCoreApplication::translate("classwork::Exercise", "Ai scris %1, dar graful are %2 virfuri.")
+        return {false, QCoreApplication::translate("classwork::Solution", "Ai scris %1, dar graful are %2 virfuri.")
                            .arg(countOfLists(typed.lists.size()))
                            .arg(n)};
     for (int v = 1; v <= n; ++v) {
-        QList<int> expected = listedSuccessors(exercise.list, v);
+        QList<int> expected = listedSuccessors(solution.list, v);
         QList<int> given = typed.lists[v - 1];
         std::sort(expected.begin(), expected.end());
         expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
@@ -162,15 +157,15 @@ Verdict checkLists(const Exercise &exercise, const QString &answer)
             continue;
         QStringList parts;
         if (!missing.isEmpty())
-            parts << (missing.size() == 1 ? QCoreApplication::translate("classwork::Exercise", "lipseste %1")
-                                          : QCoreApplication::translate("classwork::Exercise", "lipsesc %1"))
+            parts << (missing.size() == 1 ? QCoreApplication::translate("classwork::Solution", "lipseste %1")
+                                          : QCoreApplication::translate("classwork::Solution", "lipsesc %1"))
                          .arg(setText(missing));
         if (!extra.isEmpty())
-            parts << (extra.size() == 1 ? QCoreApplication::translate("classwork::Exercise", "%1 este in plus")
-                                        : QCoreApplication::translate("classwork::Exercise", "%1 sint in plus"))
+            parts << (extra.size() == 1 ? QCoreApplication::translate("classwork::Solution", "%1 este in plus")
+                                        : QCoreApplication::translate("classwork::Solution", "%1 sint in plus"))
                          .arg(setText(extra));
         return {false,
-                QCoreApplication::translate("classwork::Exercise", "Lista lui %1: %2.")
+                QCoreApplication::translate("classwork::Solution", "Lista lui %1: %2.")
                     .arg(v)
                     .arg(parts.join(QStringLiteral("; "))),
                 v - 1};
@@ -192,20 +187,20 @@ QString listAnswer(const CellGrid &list)
     return lists.join(QStringLiteral("; "));
 }
 
-QString expectedAnswer(const Exercise &exercise)
+QString expectedAnswer(const Solution &solution)
 {
-    const exercise::LabKind *kind = exercise::findKind(exercise.code.lab);
+    const exercise::LabKind *kind = exercise::findKind(solution.code.lab);
     if (!kind)
         return {};
-    return keepsRepresentations(*kind) ? listAnswer(exercise.list) : kind->answerOf(exercise.run);
+    return keepsRepresentations(*kind) ? listAnswer(solution.list) : kind->answerOf(solution.run);
 }
 
-Verdict checkAnswer(const Exercise &exercise, const QString &answer)
+Verdict checkAnswer(const Solution &solution, const QString &answer)
 {
-    if (!codeProblem(exercise.code).isEmpty())
-        return {false, codeProblem(exercise.code)};
-    const exercise::LabKind &kind = *exercise::findKind(exercise.code.lab);
-    return keepsRepresentations(kind) ? checkLists(exercise, answer) : kind.check(exercise.run, answer);
+    if (!codeProblem(solution.code).isEmpty())
+        return {false, codeProblem(solution.code)};
+    const exercise::LabKind &kind = *exercise::findKind(solution.code.lab);
+    return keepsRepresentations(kind) ? checkLists(solution, answer) : kind.check(solution.run, answer);
 }
 
 } // namespace classwork

@@ -3,26 +3,22 @@
 #include "adjlist/Prediction.h"
 #include "classwork/Generator.h"
 #include "exercise/ExerciseRun.h"
-#include "spanning/SpanningTree.h"
-#include "traversal/Traversals.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// An exercise code's graph with the core's result on it: what the answer
-// key prints, and what a student's answer is checked against, with the same
-// core functions as the "Verificare" box. QtCore only.
+// The solution of an exercise code: its graph with the core's result on it,
+// what the answer key prints, and what a student's answer is checked against,
+// with the same core functions as the "Verificare" box. QtCore only.
 namespace classwork {
 
-struct Exercise {
+struct Solution {
     Code code;
-    // Labs 2 to 4: the input, and the walk (labs 2, 3) or the extraction
-    // (lab 4) that the exercise's button runs on it.
+    // Labs 2 to 4: the input, and the run that the exercise's button makes
+    // of it (the walk of labs 2 and 3, lab 4's extraction), which the lab's
+    // kind answers and checks from.
     adjlist::ListGrid grid;
-    traversal::Trace walk;
-    spanning::Trace tree;
-    // The same run, as the lab's kind answers and checks from it.
     exercise::Run run;
     // Lab 1: the graph, given as its incidence matrix, which holds every arc
     // (loops and parallel arcs too), and the other two representations as
@@ -33,13 +29,13 @@ struct Exercise {
     platform::CellGrid list;
 };
 
-// The exercise of a code; for a code that cannot be written, one whose
+// The solution of a code; for a code that cannot be written, one whose
 // grids are empty and whose answer nothing matches.
-Exercise makeExercise(const Code &code);
+Solution solutionOf(const Code &code);
 
 // Lab 4's grid as the extraction leaves it: the kept tree, each edge at both
 // ends, the other entries emptied where they stood (empty for other labs).
-adjlist::ListGrid reducedGrid(const Exercise &exercise);
+adjlist::ListGrid reducedGrid(const Solution &solution);
 
 // The right answer, as a student types it and checkAnswer reads it:
 // - labs 2 and 3, the visiting order: "1 5 3 2 4";
@@ -47,7 +43,7 @@ adjlist::ListGrid reducedGrid(const Exercise &exercise);
 //   "1-5, 1-3, 5-2; (1) (5 3) (2)";
 // - lab 1, the adjacency list of the conversion, a list a vertex:
 //   "1: 2 3; 2: 0; 3: 1 3".
-QString expectedAnswer(const Exercise &exercise);
+QString expectedAnswer(const Solution &solution);
 // Lab 1's answer for any list grid of the lab: "1: 2 3; 2: 0; 3: 1 3".
 QString listAnswer(const platform::CellGrid &list);
 
@@ -64,6 +60,6 @@ QString listAnswer(const platform::CellGrid &list);
 // with the conversion's as a set: order and repeats are free, since a list
 // names the successors and the conversion names a parallel arc once. The
 // verdict names the first vertex whose list differs.
-adjlist::Verdict checkAnswer(const Exercise &exercise, const QString &answer);
+adjlist::Verdict checkAnswer(const Solution &solution, const QString &answer);
 
 } // namespace classwork

@@ -120,7 +120,7 @@ adjlist::ListGrid randomConnectedGraph(Random &rng, int n)
 
 } // namespace
 
-adjlist::ListGrid listExercise(const Code &code)
+adjlist::ListGrid listGridOfCode(const Code &code)
 {
     if (!codeProblem(code).isEmpty())
         return adjlist::ListGrid(adjlist::kCols, adjlist::kRows);
@@ -136,7 +136,7 @@ adjlist::ListGrid listExercise(const Code &code)
     return adjlist::ListGrid(adjlist::kCols, adjlist::kRows);
 }
 
-DirectedGraph directedExercise(const Code &code)
+DirectedGraph directedGraphOfCode(const Code &code)
 {
     if (!codeProblem(code).isEmpty() || graphOf(code) != Graph::Directed)
         return {};

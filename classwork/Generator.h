@@ -24,7 +24,7 @@ constexpr int kMaxDegree = 5;
 // The 14 by 99 list grid of labs 2 to 4 (no row labels, as the exercise's
 // grid reads after "Introducere date"); an empty one for lab 1 or a code
 // that cannot be written.
-adjlist::ListGrid listExercise(const Code &code);
+adjlist::ListGrid listGridOfCode(const Code &code);
 
 // Lab 1: a directed graph of n vertices and m arcs, n = size and m between
 // n - 1 and 10 (at most n * n, what the list grid can hold). Its arcs join
@@ -43,7 +43,7 @@ struct DirectedGraph {
     bool operator==(const DirectedGraph &) const = default;
 };
 // Lab 1's graph; n = m = 0 for another lab or a code that cannot be written.
-DirectedGraph directedExercise(const Code &code);
+DirectedGraph directedGraphOfCode(const Code &code);
 
 // The graph in each of lab 1's grids, as its method's "OK" sets the grid up
 // (representations::SetUp*Grid) with the graph typed in:

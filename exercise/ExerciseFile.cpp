@@ -116,8 +116,8 @@ Heading headingOf(Lab lab)
 namespace {
 
 // Labs 2 to 4: the grid's size and its list columns.
-constexpr int kListRows = 99;
-constexpr int kListCols = 13;
+constexpr int kListRows = adjlist::kRows;
+constexpr int kListCols = adjlist::kListCols;
 // Lab 1's grids are at most 11 by 11 in use (the counts are at most 10); a
 // file may hold larger ones, but nothing that would make the window's
 // conversions slow.
@@ -578,7 +578,9 @@ private:
         const std::optional<int> n = words.size() == 2 ? smallNumber(words[1], 1) : std::nullopt;
         if (!n || !findKind(*n))
             return fault(QCoreApplication::translate("ExerciseFile",
-                                                     "dupa \"lucrarea\" urmeaza numarul lucrarii, de la 1 la 4."));
+                                                     "dupa \"lucrarea\" urmeaza numarul lucrarii, de la %1 la %2.")
+                             .arg(labNumbers().first())
+                             .arg(labNumbers().last()));
         m_lab = Lab(*n);
         m_labAt = m_at;
         m_input = initialInput(*m_lab);
@@ -911,8 +913,8 @@ SessionResult readSession(const QByteArray &bytes)
         const std::optional<int> lab = words.size() >= 2 ? smallNumber(words[1], 1) : std::nullopt;
         if (!lab || !findKind(*lab))
             return fail(
-                n, QCoreApplication::translate("ExerciseFile", "dupa \"%1\" urmeaza numarul lucrarii, de la 1 la 4.")
-                       .arg(words[0]));
+                n, QCoreApplication::translate("ExerciseFile", "dupa \"%1\" urmeaza numarul lucrarii, de la %2 la %3.")
+                       .arg(words[0], QString::number(labNumbers().first()), QString::number(labNumbers().last())));
         if (words[0] == kFront && words.size() == 2)
             session.front = Lab(*lab);
         else if (words[0] == kFile && words.size() == 3)

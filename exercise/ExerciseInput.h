@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adjlist/ListGrid.h"
 #include "exercise/LabKinds.h"
 #include "platform/cellgrid.h"
 
@@ -57,8 +58,8 @@ struct Input {
     // The title panel is gone: labs 2 to 4 after "Introducere date" (the
     // rows are numbered), lab 1 in its work view after "OK".
     bool entered = false;
-    // Labs 2 to 4: the 14 by 99 adjacency-list grid, column 0 included.
-    platform::CellGrid lists{14, 99};
+    // Labs 2 to 4: the adjacency-list grid, column 0 included.
+    platform::CellGrid lists{adjlist::kCols, adjlist::kRows};
     // Lab 1.
     Representations representations;
     // The exercise code the graph came from, when it came from one.

@@ -5,6 +5,9 @@
 #include "exercise/RepresentationsKind.h"
 #include "exercise/SpanningTreeKind.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 namespace exercise {
 
 namespace {
@@ -23,6 +26,18 @@ const Registry &registry()
 {
     static const Registry instance;
     return instance;
+}
+
+// "1, 2, 3" and the last one joined by the message's word: "1, 2, 3 si 4".
+QString listed(const QList<int> &numbers, const char *lastTwo)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts << QString::number(n);
+    if (texts.size() < 2)
+        return texts.join(QString());
+    const QString last = texts.takeLast();
+    return QCoreApplication::translate("exercise::LabKinds", lastTwo).arg(texts.join(QStringLiteral(", ")), last);
 }
 
 } // namespace
@@ -62,6 +77,33 @@ Lab defaultLab()
 Lab firstLab()
 {
     return labKinds().first()->lab();
+}
+
+QList<int> labNumbers()
+{
+    QList<int> numbers;
+    for (const LabKind *kind : labKinds())
+        numbers << kind->number();
+    return numbers;
+}
+
+QList<int> numbersWithSteps()
+{
+    QList<int> numbers;
+    for (const LabKind *kind : labKinds())
+        if (kind->hasSteps())
+            numbers << kind->number();
+    return numbers;
+}
+
+QString allOf(const QList<int> &numbers)
+{
+    return listed(numbers, QT_TRANSLATE_NOOP("exercise::LabKinds", "%1 si %2"));
+}
+
+QString oneOf(const QList<int> &numbers)
+{
+    return listed(numbers, QT_TRANSLATE_NOOP("exercise::LabKinds", "%1 sau %2"));
 }
 
 } // namespace exercise

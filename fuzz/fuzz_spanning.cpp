@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzInput input(data, size);
-    platform::CellGrid grid(14, 99);
+    platform::CellGrid grid(adjlist::kCols, adjlist::kRows);
     input.fillAdjacencyList(grid, 99);
 
     const spanning::Trace trace = spanning::extractSpanningTree(grid);

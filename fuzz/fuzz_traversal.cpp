@@ -63,7 +63,7 @@ static void checkFrames(const traversal::Trace &trace, traversal::Walk walk)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzInput input(data, size);
-    CellGrid tree(14, 99);
+    CellGrid tree(adjlist::kCols, adjlist::kRows);
     input.fillAdjacencyList(tree, 99);
 #if TERVALO_FUZZ_BREADTH_FIRST
     const traversal::Trace breadth = traversal::breadthFirst(tree);

@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/gridhistory.h"
 #include "platform/palette.h"
+#include "platform/settings.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
@@ -49,11 +49,6 @@ constexpr int kNarrowHeight = 720;  // the picture, the tabs and the player one 
 constexpr int kSmallestPlace = 200; // a saved height below this is no place to open in
 constexpr int kSmallestWidth = 240; // the least room it takes beside the main window
 const QString kPlaceKey = QStringLiteral("DesenulGrafului/loc");
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"));
-}
 
 } // namespace
 
@@ -126,7 +121,7 @@ QLayout *PictureWindow::contentLayout() const
 
 std::optional<QRect> PictureWindow::savedPlace()
 {
-    const QRect place = settings().value(kPlaceKey).toRect();
+    const QRect place = platform::settings().value(kPlaceKey).toRect();
     if (!place.isValid() || place.width() < kMinimumWidth || place.height() < kSmallestPlace)
         return std::nullopt;
     for (const QScreen *screen : QGuiApplication::screens())
@@ -153,7 +148,7 @@ void PictureWindow::savePlace()
 {
     const QRect place(pos(), size());
     if (m_placed.isValid() && place != m_placed)
-        settings().setValue(kPlaceKey, place);
+        platform::settings().setValue(kPlaceKey, place);
 }
 
 // Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z) undo and redo the exercise's last

@@ -1,9 +1,10 @@
 #include "platform/palette.h"
 
+#include "platform/settings.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
-#include <QSettings>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -319,14 +320,12 @@ QString themeName(Theme theme)
 
 Theme savedTheme()
 {
-    const QSettings settings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"));
-    return themeNamed(settings.value(QString::fromLatin1(kThemeKey)).toString()).value_or(Theme::Classic);
+    return themeNamed(settings().value(QString::fromLatin1(kThemeKey)).toString()).value_or(Theme::Classic);
 }
 
 void saveTheme(Theme theme)
 {
-    QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"))
-        .setValue(QString::fromLatin1(kThemeKey), themeName(theme));
+    settings().setValue(QString::fromLatin1(kThemeKey), themeName(theme));
 }
 
 const Palette &colours()

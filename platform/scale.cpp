@@ -1,6 +1,6 @@
 #include "platform/scale.h"
 
-#include <QSettings>
+#include "platform/settings.h"
 
 namespace platform {
 
@@ -10,17 +10,15 @@ constexpr char kScaleKey[] = "marime";
 
 int savedScale()
 {
-    const QSettings settings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"));
     bool ok = false;
-    const int percent = settings.value(QString::fromLatin1(kScaleKey)).toInt(&ok);
+    const int percent = settings().value(QString::fromLatin1(kScaleKey)).toInt(&ok);
     return ok && kScales.contains(percent) ? percent : 100;
 }
 
 void saveScale(int percent)
 {
     if (kScales.contains(percent))
-        QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"))
-            .setValue(QString::fromLatin1(kScaleKey), percent);
+        settings().setValue(QString::fromLatin1(kScaleKey), percent);
 }
 
 void applySavedScale()

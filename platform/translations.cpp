@@ -1,7 +1,8 @@
 #include "platform/translations.h"
 
+#include "platform/settings.h"
+
 #include <QCoreApplication>
-#include <QSettings>
 #include <QTranslator>
 
 namespace platform {
@@ -21,11 +22,6 @@ constexpr Translation kTranslations[] = {
     {"qtTranslationRo", kQtTranslationRo, Language::Romanian},
     {"tervaloTranslationEn", kTervaloTranslationEn, Language::English},
 };
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"));
-}
 
 } // namespace
 

@@ -80,9 +80,9 @@ QString seriesText(quint32 series)
 
 QString statementOf(const Code &code)
 {
-    const classwork::Exercise exercise = classwork::makeExercise(code);
+    const classwork::Solution solution = classwork::solutionOf(code);
     const exercise::LabKind *kind = exercise::findKind(code.lab);
-    return kind ? kind->statement(code.size, exercise.graph.m) : QString();
+    return kind ? kind->statement(code.size, solution.graph.m) : QString();
 }
 
 Report sheetOf(const ClassMember &member)
@@ -121,10 +121,10 @@ QString joined(const QList<int> &values)
     return texts.join(QStringLiteral(", "));
 }
 
-void addAnswer(QList<Block> &blocks, const classwork::Exercise &exercise)
+void addAnswer(QList<Block> &blocks, const classwork::Solution &solution)
 {
-    const QString answer = classwork::expectedAnswer(exercise);
-    const exercise::LabKind *kind = exercise::findKind(exercise.code.lab);
+    const QString answer = classwork::expectedAnswer(solution);
+    const exercise::LabKind *kind = exercise::findKind(solution.code.lab);
     if (!kind)
         return;
     switch (kind->graph()) {
@@ -139,19 +139,19 @@ void addAnswer(QList<Block> &blocks, const classwork::Exercise &exercise)
                         {},
                         {},
                         0}
-               << matrixBlock(exercise.incidence)
+               << matrixBlock(solution.incidence)
                << Block{Block::Kind::Text,
                         QCoreApplication::translate("report::ClassSheets", "Matricea de adiacenta:"),
                         {},
                         {},
                         0}
-               << matrixBlock(exercise.adjacency)
+               << matrixBlock(solution.adjacency)
                << Block{Block::Kind::Text,
                         QCoreApplication::translate("report::ClassSheets", "Lista de adiacenta:"),
                         {},
                         {},
                         0}
-               << listBlock(exercise.list);
+               << listBlock(solution.list);
         break;
     case exercise::LabKind::Graph::Tree:
         blocks << Block{Block::Kind::Text,
@@ -163,9 +163,10 @@ void addAnswer(QList<Block> &blocks, const classwork::Exercise &exercise)
     case exercise::LabKind::Graph::Undirected: {
         blocks << Block{
             Block::Kind::Text, QCoreApplication::translate("report::ClassSheets", "Raspunsul: ") + answer, {}, {}, 0};
+        const spanning::Trace tree = solution.run.tree.value_or(spanning::Trace());
         QList<QStringList> levels;
-        for (qsizetype i = 0; i < exercise.tree.levels.size(); ++i)
-            levels << QStringList{QString::number(i), joined(exercise.tree.levels[i])};
+        for (qsizetype i = 0; i < tree.levels.size(); ++i)
+            levels << QStringList{QString::number(i), joined(tree.levels[i])};
         blocks << Block{Block::Kind::Table,
                         {},
                         {QCoreApplication::translate("report::ClassSheets", "Nivelul"),
@@ -210,14 +211,14 @@ Report keyOf(const QList<ClassMember> &members)
     }
     for (qsizetype i = 0; i < members.size(); ++i) {
         const ClassMember &member = members[i];
-        const classwork::Exercise exercise = classwork::makeExercise(member.code);
+        const classwork::Solution solution = classwork::solutionOf(member.code);
         key.blocks << Block{
             Block::Kind::Heading,
             QStringLiteral("%1. %2, %3").arg(i + 1).arg(member.name, classwork::formatCode(member.code)),
             {},
             {},
             0};
-        addAnswer(key.blocks, exercise);
+        addAnswer(key.blocks, solution);
     }
     return key;
 }

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/modalui.h"
 #include "platform/printing.h"
+#include "platform/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace report {
@@ -101,17 +101,12 @@ Reporter::Reporter()
 namespace {
 const QString kNameKey = QStringLiteral("raport/nume");
 const QString kGroupKey = QStringLiteral("raport/grupa");
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"));
-}
 } // namespace
 
 // The name and group of the last report, also of an earlier run.
 Student Reporter::savedStudent()
 {
-    const QSettings s = settings();
+    const QSettings s = platform::settings();
     return Student{s.value(kNameKey).toString(), s.value(kGroupKey).toString()};
 }
 
@@ -125,7 +120,7 @@ void Reporter::run(const exercise::Exercise *exercise, QWidget *parent)
     if (dialog.choice() == ReportDialog::Choice::None)
         return;
     student = dialog.student();
-    QSettings s = settings();
+    QSettings s = platform::settings();
     s.setValue(kNameKey, student.name);
     s.setValue(kGroupKey, student.group);
     const Report report = buildReport(exercise, student, QDate::currentDate());

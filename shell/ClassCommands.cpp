@@ -1,5 +1,7 @@
 #include "shell/ClassCommands.h"
 
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
 #include "platform/exceptions.h"
 #include "platform/savefile.h"
 #include "report/ClassSheets.h"
@@ -22,6 +24,32 @@ const QString kSeries = QStringLiteral("seria");
 const QString kCheck = QStringLiteral("verifica");
 const QString kResult = QStringLiteral("rezultat");
 const QString kLab = QStringLiteral("lucrarea");
+
+// Each lab's sizes, the labs of equal sizes side by side in one group:
+// "1: 3-10, implicit 6; 2 si 3: 4-16, implicit 10; 4: 4-12, implicit 8".
+QString sizesText()
+{
+    QList<QList<int>> groups;
+    QList<exercise::SizeRange> ranges;
+    for (const exercise::LabKind *kind : exercise::labKinds()) {
+        const exercise::SizeRange range = kind->sizes();
+        const exercise::SizeRange *last = ranges.isEmpty() ? nullptr : &ranges.constLast();
+        if (last && last->min == range.min && last->max == range.max && last->preset == range.preset) {
+            groups.last() << kind->number();
+            continue;
+        }
+        groups << QList<int>{kind->number()};
+        ranges << range;
+    }
+    QStringList texts;
+    for (qsizetype i = 0; i < groups.size(); ++i)
+        texts << QCoreApplication::translate("shell::ClassCommands", "%1: %2-%3, implicit %4")
+                     .arg(exercise::allOf(groups[i]))
+                     .arg(ranges[i].min)
+                     .arg(ranges[i].max)
+                     .arg(ranges[i].preset);
+    return texts.join(QStringLiteral("; "));
+}
 
 // A whole number of the option in [low, high], or the usage error's text.
 std::optional<int> number(const QCommandLineParser &parser, const QString &option, int low, int high, QString &problem)
@@ -46,8 +74,8 @@ int runSheets(const QCommandLineParser &parser)
         return usageError(
             QCoreApplication::translate("shell::ClassCommands", "--fise si --cheie cer un nume de fisier."));
     if (!parser.isSet(kLab))
-        return usageError(
-            QCoreApplication::translate("shell::ClassCommands", "fisele cer lucrarea: --lucrarea 1, 2, 3 sau 4."));
+        return usageError(QCoreApplication::translate("shell::ClassCommands", "fisele cer lucrarea: --lucrarea %1.")
+                              .arg(exercise::oneOf(exercise::labNumbers())));
     const std::optional<int> lab = number(parser, kLab, classwork::kFirstLab, classwork::kLastLab, problem);
     if (!lab)
         return usageError(problem);
@@ -177,8 +205,8 @@ QList<WindowlessCommand> classCommands()
         QCommandLineOption(
             kSize,
             QCoreApplication::translate("shell::ClassCommands",
-                                        "Numarul de virfuri al grafurilor (lucrarea 1: 3-10, implicit 6; 2 si 3: "
-                                        "4-16, implicit 10; 4: 4-12, implicit 8). Exemplu: --marime 12"),
+                                        "Numarul de virfuri al grafurilor (lucrarea %1). Exemplu: --marime 12")
+                .arg(sizesText()),
             QStringLiteral("N")),
         QCommandLineOption(kSeries,
                            QCoreApplication::translate(

@@ -1,5 +1,6 @@
 #include "shell/CommandLine.h"
 
+#include "exercise/LabKinds.h"
 #include "shell/ClassCommands.h"
 #include "shell/StepsCommand.h"
 
@@ -69,7 +70,8 @@ CommandLine::CommandLine(const QStringList &arguments)
       m_code(QStringLiteral("cod"),
              QCoreApplication::translate("CommandLine", "Codul unui exercitiu, de exemplu L2-PX5UF."),
              QCoreApplication::translate("CommandLine", "COD")),
-      m_lab(QStringLiteral("lucrarea"), QCoreApplication::translate("CommandLine", "Lucrarea: 1, 2, 3 sau 4."),
+      m_lab(QStringLiteral("lucrarea"),
+            QCoreApplication::translate("CommandLine", "Lucrarea: %1.").arg(exercise::oneOf(exercise::labNumbers())),
             QStringLiteral("N")),
       m_lang(QStringLiteral("lang"),
              QCoreApplication::translate("CommandLine", "Limba ferestrelor: ro (romana, implicit) sau en (engleza). "

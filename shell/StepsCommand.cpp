@@ -82,7 +82,8 @@ QString usageProblem(const StepsCommandOptions &o, std::optional<picture::StepsF
     }
     const exercise::LabKind *kind = exercise::findKind(o.lab);
     if (o.lab != 0 && (!kind || !kind->hasSteps()))
-        return QCoreApplication::translate("shell::StepsCommand", "Lucrarea este 2, 3 sau 4, nu %1.").arg(o.lab);
+        return QCoreApplication::translate("shell::StepsCommand", "Lucrarea este %1, nu %2.")
+            .arg(exercise::oneOf(exercise::numbersWithSteps()), QString::number(o.lab));
     using picture::GifSettings;
     if (o.width < GifSettings::kMinWidth || o.width > GifSettings::kMaxWidth)
         return QCoreApplication::translate("shell::StepsCommand", "Latimea este intre %1 si %2 de pixeli, nu %3.")
@@ -128,7 +129,9 @@ int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages
     }
     if (!exercise::kindOf(reading.input->lab).hasSteps()) {
         messages << QCoreApplication::translate("shell::StepsCommand",
-                                                "Lucrarea 1 nu are pasi: pasii sint ai lucrarilor 2, 3 si 4.")
+                                                "Lucrarea %1 nu are pasi: pasii sint ai lucrarilor %2.")
+                        .arg(QString::number(exercise::kindOf(reading.input->lab).number()),
+                             exercise::allOf(exercise::numbersWithSteps()))
                  << Qt::endl;
         return kUnreadable;
     }
@@ -222,7 +225,9 @@ int runSteps(const QCommandLineParser &parser, QTextStream &messages)
         return int(kUsage);
     if (parser.isSet(QStringLiteral("lucrarea")) && options.lab == 0) {
         // 0 stands for "not given" in the options, but was given here.
-        messages << QCoreApplication::translate("shell::StepsCommand", "Lucrarea este 2, 3 sau 4, nu 0.") << Qt::endl;
+        messages << QCoreApplication::translate("shell::StepsCommand", "Lucrarea este %1, nu %2.")
+                        .arg(exercise::oneOf(exercise::numbersWithSteps()), QStringLiteral("0"))
+                 << Qt::endl;
         return int(kUsage);
     }
     return exportStepsCommand(options, messages);

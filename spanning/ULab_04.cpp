@@ -50,7 +50,6 @@ void TfLab04::RunAlgorithm()
     }
     if (trace.error)
         throw EConvertError(trace.error->message());
-    m_lastRun = trace;
     applied({{}, trace});
     StrGrid1->setFocus();
 }

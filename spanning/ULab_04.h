@@ -17,17 +17,12 @@ public:
     // vertex 1 first; the unused entries hold 0.
     std::array<int, kVisitedSize> VisitedList{};
 
-    // The last extraction that ran, with the grid as it was before it.
-    const Trace &lastRun() const { return m_lastRun; }
-
 protected:
     void RunAlgorithm() override;
 
 private:
     // True when no entry of VisitedList, as decimal text, equals the text.
     bool NotVisited(const QString &text) const;
-
-    Trace m_lastRun;
 };
 
 extern TfLab04 *fLab04;

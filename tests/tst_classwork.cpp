@@ -243,8 +243,7 @@ void TestClasswork::typedCodeGivesItsGraph()
     QCOMPARE(target->input().code, code);
     if (expected.lab != 1) {
         // What the lab's own button makes of it is the key's answer.
-        QCOMPARE(classwork::answerOfInput(target->input()),
-                 classwork::expectedAnswer(classwork::makeExercise(expected)));
+        QCOMPARE(classwork::answerOfInput(target->input()), classwork::expectedAnswer(classwork::solutionOf(expected)));
     }
 }
 
@@ -454,7 +453,7 @@ void TestClasswork::sheetsDialog()
         QVERIFY2(sheets.contains(code), qPrintable(code));
         QVERIFY2(key.contains(member.name + QStringLiteral(", ") + code), qPrintable(code));
         QVERIFY2(key.contains(QStringLiteral("Ordinea de vizitare: ") +
-                              classwork::expectedAnswer(classwork::makeExercise(member.code))),
+                              classwork::expectedAnswer(classwork::solutionOf(member.code))),
                  qPrintable(code));
     }
     QCOMPARE(session->ui.messages().size(), 1);

@@ -302,6 +302,15 @@ void TestCommandLine::helpNamesEachOption()
         QVERIFY2(help.contains(QString::fromLatin1(option)), option);
     QCOMPARE(help.count(QStringLiteral("Exemplu:")), 8);
     QVERIFY(help.contains(QStringLiteral("tervalo --verifica raspunsuri.csv --rezultat verdicte.csv")));
+    // The labs, and each one's sizes, as the registry lists them.
+    QVERIFY(help.contains(QStringLiteral("Lucrarea: 1, 2, 3 sau 4.")));
+    QVERIFY(help.contains(QStringLiteral(
+        "(lucrarea 1: 3-10, implicit 6; 2 si 3: 4-16, implicit 10; 4: 4-12, implicit 8). Exemplu: --marime 12")));
+    const Run english =
+        runProgram({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")}, home.path());
+    QVERIFY(english.out.simplified().contains(QStringLiteral("The exercise: 1, 2, 3 or 4.")));
+    QVERIFY(english.out.simplified().contains(
+        QStringLiteral("(exercise 1: 3-10, 6 by default; 2 and 3: 4-16, 10 by default; 4: 4-12, 8 by default).")));
 }
 
 void TestCommandLine::sheetsAndKey_data()
@@ -351,7 +360,7 @@ void TestCommandLine::sheetsAndKey()
         QVERIFY2(sheets.contains(QStringLiteral("Studentul: ") + member.name), qPrintable(member.name));
         QVERIFY2(sheets.contains(QStringLiteral("Codul exercitiului: ") + code), qPrintable(code));
         QVERIFY2(key.contains(member.name + QStringLiteral(", ") + code), qPrintable(code));
-        const classwork::Exercise exercise = classwork::makeExercise(member.code);
+        const classwork::Solution exercise = classwork::solutionOf(member.code);
         const QString answer = classwork::expectedAnswer(exercise);
         if (lab == 1) {
             // Each vertex's list as the key's table shows it.
@@ -533,7 +542,7 @@ void TestCommandLine::checkFolder()
     exercise::Input typed = classwork::inputOfCode(code);
     typed.code.clear();
     exercise::Input reduced = classwork::inputOfCode(code);
-    reduced.lists = classwork::reducedGrid(classwork::makeExercise(code));
+    reduced.lists = classwork::reducedGrid(classwork::solutionOf(code));
     writeFile(home.filePath(QStringLiteral("clasa/Ana.tervalo")),
               exercise::writeExercise(classwork::inputOfCode(code)));
     writeFile(home.filePath(QStringLiteral("clasa/Dan L4-U3UUH.tervalo")), exercise::writeExercise(typed));

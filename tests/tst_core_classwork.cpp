@@ -292,7 +292,7 @@ void TestCoreClasswork::codeProblems()
     if (problem.isEmpty())
         return;
     QCOMPARE(sizeRange(code.lab).preset == 0, code.lab < 1 || code.lab > 4);
-    const Exercise exercise = makeExercise(code);
+    const Solution exercise = solutionOf(code);
     QCOMPARE(listsOf(exercise.grid), QString());
     QCOMPARE(exercise.graph, DirectedGraph{});
     QCOMPARE(expectedAnswer(exercise), QString());
@@ -374,7 +374,7 @@ void TestCoreClasswork::pinnedGraphs()
     QFETCH(QString, answer);
     const CodeReading reading = readCode(code);
     QVERIFY2(reading.ok(), qPrintable(reading.problem));
-    const Exercise exercise = makeExercise(reading.code);
+    const Solution exercise = solutionOf(reading.code);
     if (reading.code.lab == 1) {
         QCOMPARE(arcsText(exercise.graph), graph);
         QCOMPARE(exercise.graph.n, reading.code.size);
@@ -447,7 +447,7 @@ static QList<QList<int>> listSets(const platform::CellGrid &list, int n)
     return sets;
 }
 
-static void checkTree(const Exercise &exercise, const QString &context)
+static void checkTree(const Solution &exercise, const QString &context)
 {
     const int n = exercise.code.size;
     const RowLists rows = rowLists(exercise.grid);
@@ -476,7 +476,7 @@ static void checkTree(const Exercise &exercise, const QString &context)
     }
 }
 
-static void checkConnectedGraph(const Exercise &exercise, const QString &context)
+static void checkConnectedGraph(const Solution &exercise, const QString &context)
 {
     const int n = exercise.code.size;
     const RowLists rows = rowLists(exercise.grid);
@@ -498,7 +498,7 @@ static void checkConnectedGraph(const Exercise &exercise, const QString &context
     QVERIFY2(edges >= n && edges <= n - 1 + qMax(2, n / 3), qPrintable(context));
     // The extraction reaches every vertex and keeps n - 1 edges: connected,
     // so the edges beyond them close cycles.
-    const spanning::Trace tree = exercise.tree;
+    const spanning::Trace tree = exercise.run.tree.value_or(spanning::Trace());
     QVERIFY2(!tree.error && tree.refusal.isEmpty(), qPrintable(context));
     QCOMPARE(tree.visited.size(), n);
     QCOMPARE(spanning::treeEdges(tree).size(), n - 1);
@@ -507,7 +507,7 @@ static void checkConnectedGraph(const Exercise &exercise, const QString &context
 }
 
 // Returns whether the graph has a loop and whether it has a parallel arc.
-static std::pair<bool, bool> checkDirectedGraph(const Exercise &exercise, const QString &context)
+static std::pair<bool, bool> checkDirectedGraph(const Solution &exercise, const QString &context)
 {
     const DirectedGraph &g = exercise.graph;
     const int n = g.n;
@@ -575,10 +575,10 @@ void TestCoreClasswork::generatedGraphsKeepPromises()
         const SizeRange range = sizeRange(lab);
         const Code code{lab, range.min + int(rng.bounded(quint32(range.max - range.min + 1))), rng.bounded(kSeedCount)};
         const QString context = QStringLiteral("seed %1, code %2").arg(seed).arg(formatCode(code));
-        const Exercise exercise = makeExercise(code);
+        const Solution exercise = solutionOf(code);
         QCOMPARE(exercise.code, code);
-        QCOMPARE(makeExercise(code).grid, exercise.grid);
-        QCOMPARE(makeExercise(code).graph, exercise.graph);
+        QCOMPARE(solutionOf(code).grid, exercise.grid);
+        QCOMPARE(solutionOf(code).graph, exercise.graph);
         switch (lab) {
         case 1: {
             const auto [loop, parallel] = checkDirectedGraph(exercise, context);
@@ -654,7 +654,7 @@ void TestCoreClasswork::lab1Answers()
 {
     QFETCH(QString, answer);
     QFETCH(QString, verdict);
-    const Exercise exercise = makeExercise(readCode(QStringLiteral("L1-N8ZUR")).code);
+    const Solution exercise = solutionOf(readCode(QStringLiteral("L1-N8ZUR")).code);
     const adjlist::Verdict got = checkAnswer(exercise, answer);
     QCOMPARE(got.message, verdict);
     QCOMPARE(got.correct, verdict == adjlist::correctMessage());
@@ -686,7 +686,7 @@ void TestCoreClasswork::lab4Answers()
 {
     QFETCH(QString, answer);
     QFETCH(QString, verdict);
-    const Exercise exercise = makeExercise(readCode(QStringLiteral("L4-J63QC")).code);
+    const Solution exercise = solutionOf(readCode(QStringLiteral("L4-J63QC")).code);
     const adjlist::Verdict got = checkAnswer(exercise, answer);
     QCOMPARE(got.message, verdict);
     QCOMPARE(got.correct, verdict == adjlist::correctMessage());
@@ -699,7 +699,7 @@ void TestCoreClasswork::answersUseTheBoxChecks()
     for (int i = 0; i < 200; ++i) {
         const int lab = 2 + int(rng.bounded(3));
         const Code code{lab, sizeRange(lab).preset, rng.bounded(kSeedCount)};
-        const Exercise exercise = makeExercise(code);
+        const Solution exercise = solutionOf(code);
         // Lab 4's edges are spoilt, and its levels, or only them, or left out.
         const QStringList parts = expectedAnswer(exercise).split(QStringLiteral("; "));
         QStringList items = lab == 4 ? parts[0].split(QStringLiteral(", ")) : parts[0].split(u' ');
@@ -714,20 +714,20 @@ void TestCoreClasswork::answersUseTheBoxChecks()
             answer = parts[0] + levels.chopped(1) + QStringLiteral(" 9)");
         else if (roll != 3)
             answer += levels;
-        const adjlist::ListGrid grid = listExercise(code);
+        const adjlist::ListGrid grid = listGridOfCode(code);
         const adjlist::Verdict box = lab == 4   ? spanning::checkTree(spanning::extractSpanningTree(grid), answer)
                                      : lab == 2 ? traversal::checkOrder(traversal::depthFirst(grid), answer)
                                                 : traversal::checkOrder(traversal::breadthFirst(grid), answer);
         QCOMPARE(checkAnswer(exercise, answer), box);
     }
     // The first mismatch is named, as the box names it.
-    const Exercise two = makeExercise(readCode(QStringLiteral("L2-YEUA4")).code);
+    const Solution two = solutionOf(readCode(QStringLiteral("L2-YEUA4")).code);
     QCOMPARE(checkAnswer(two, QStringLiteral("1 9 10 5 7 8 2 4 6 3")).message,
              QStringLiteral("Pozitia 5: ai scris 7, dar algoritmul viziteaza 8."));
-    const Exercise four = makeExercise(readCode(QStringLiteral("L4-J63QC")).code);
+    const Solution four = solutionOf(readCode(QStringLiteral("L4-J63QC")).code);
     QCOMPARE(listsOf(reducedGrid(four)), QStringLiteral("1: 4, 3, 7; 2: 3, 6; 3: 2, 1; 4: 8, 1; 5: 6; 6: 5, 2; 7: 1; "
                                                         "8: _, 4"));
-    QCOMPARE(four.tree.levels, (QList<QList<int>>{{1}, {4, 3, 7}, {8, 2}, {6}, {5}}));
+    QCOMPARE(four.run.tree.value_or(spanning::Trace()).levels, (QList<QList<int>>{{1}, {4, 3, 7}, {8, 2}, {6}, {5}}));
 }
 
 // ---- CSV -------------------------------------------------------------------
@@ -1072,7 +1072,7 @@ void TestCoreClasswork::inputOfCodes()
             const Code code{lab, size, (seed + quint32(size)) % kSeedCount};
             const QString context = QStringLiteral("%1 (seed %2)").arg(formatCode(code)).arg(seed);
             const exercise::Input input = inputOfCode(code);
-            const Exercise exercise = makeExercise(code);
+            const Solution exercise = solutionOf(code);
             QVERIFY2(input.lab == exercise::Lab(lab) && input.entered, qPrintable(context));
             QCOMPARE(input.code, formatCode(code));
             if (lab == 1) {
@@ -1107,7 +1107,7 @@ void TestCoreClasswork::answersOfInputs_data()
     QTest::addColumn<exercise::Input>("input");
     QTest::addColumn<QString>("answer");
     const Code lab1{1, 6, 77};
-    const Exercise graph = makeExercise(lab1);
+    const Solution graph = solutionOf(lab1);
     exercise::Input byList = inputOfCode(lab1);
     byList.representations.method = exercise::Method::List;
     byList.representations.list = listGrid(graph.graph);
@@ -1123,9 +1123,9 @@ void TestCoreClasswork::answersOfInputs_data()
     QTest::newRow("lab 3, pinned") << inputOfCode(readCode(u"L3-9JPYT").code) << QStringLiteral("1 8 6 4 2 7 9 5 10 3");
     const Code lab4{4, 8, 1234};
     exercise::Input reduced = inputOfCode(lab4);
-    reduced.lists = reducedGrid(makeExercise(lab4));
-    QTest::newRow("lab 4") << inputOfCode(lab4) << expectedAnswer(makeExercise(lab4));
-    QTest::newRow("lab 4, after its result") << reduced << expectedAnswer(makeExercise(lab4));
+    reduced.lists = reducedGrid(solutionOf(lab4));
+    QTest::newRow("lab 4") << inputOfCode(lab4) << expectedAnswer(solutionOf(lab4));
+    QTest::newRow("lab 4, after its result") << reduced << expectedAnswer(solutionOf(lab4));
     exercise::Input notEntered = inputOfCode(readCode(u"L3-9JPYT").code);
     notEntered.entered = false;
     QTest::newRow("nothing entered") << notEntered << QString();
@@ -1137,7 +1137,7 @@ void TestCoreClasswork::answersOfInputs()
     QFETCH(QString, answer);
     QCOMPARE(answerOfInput(input), answer);
     if (!input.code.isEmpty() && input.entered)
-        QVERIFY(checkAnswer(makeExercise(readCode(input.code).code), answer).correct);
+        QVERIFY(checkAnswer(solutionOf(readCode(input.code).code), answer).correct);
 }
 
 void TestCoreClasswork::codesInText_data()

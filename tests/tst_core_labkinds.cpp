@@ -21,6 +21,9 @@ private slots:
     void numbersOutsideTheRegistry();
     void kindsAnswerForTheirLab_data();
     void kindsAnswerForTheirLab();
+    void numbersListedInMessages_data();
+    void numbersListedInMessages();
+    void messagesListTheRegistrysLabs();
 };
 
 void TestCoreLabKinds::registryListsTheLabsInOrder()
@@ -86,7 +89,7 @@ void TestCoreLabKinds::kindsAnswerForTheirLab()
         const exercise::Input input = classwork::inputOfCode(code);
         QCOMPARE(input.lab, kind.lab());
         QVERIFY(input.entered);
-        const classwork::Exercise exercise = classwork::makeExercise(code);
+        const classwork::Solution exercise = classwork::solutionOf(code);
         const QString expected = classwork::expectedAnswer(exercise);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(classwork::answerOfInput(input), expected);
@@ -94,8 +97,8 @@ void TestCoreLabKinds::kindsAnswerForTheirLab()
         QVERIFY(!classwork::checkAnswer(exercise, QString()).correct);
         QVERIFY(kind.statement(code.size, exercise.graph.m).contains(QString::number(code.size)));
         // A directed graph for the lab that works on one, the list grid for the others.
-        QCOMPARE(classwork::directedExercise(code).n > 0, kind.graph() == LabKind::Graph::Directed);
-        QCOMPARE(classwork::listExercise(code).cell(1, 0).isEmpty(), kind.graph() == LabKind::Graph::Directed);
+        QCOMPARE(classwork::directedGraphOfCode(code).n > 0, kind.graph() == LabKind::Graph::Directed);
+        QCOMPARE(classwork::listGridOfCode(code).cell(1, 0).isEmpty(), kind.graph() == LabKind::Graph::Directed);
 
         // Its run: steps for a lab that has them, the walk's frames for a walk.
         const exercise::Run run = exercise::runOf(input);
@@ -112,6 +115,48 @@ void TestCoreLabKinds::kindsAnswerForTheirLab()
         QCOMPARE(read.input->lab, kind.lab());
         QVERIFY(*read.input == input);
     }
+}
+
+// The words of a message that lists labs: every one, or any one of them.
+void TestCoreLabKinds::numbersListedInMessages_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QString>("all");
+    QTest::addColumn<QString>("one");
+    QTest::newRow("none") << QList<int>{} << QString() << QString();
+    QTest::newRow("one lab") << QList<int>{3} << "3"
+                             << "3";
+    QTest::newRow("two labs") << QList<int>{2, 3} << "2 si 3"
+                              << "2 sau 3";
+    QTest::newRow("the labs with steps") << QList<int>{2, 3, 4} << "2, 3 si 4"
+                                         << "2, 3 sau 4";
+    QTest::newRow("a fifth lab") << QList<int>{1, 2, 3, 4, 5} << "1, 2, 3, 4 si 5"
+                                 << "1, 2, 3, 4 sau 5";
+}
+
+void TestCoreLabKinds::numbersListedInMessages()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(QString, all);
+    QFETCH(QString, one);
+    QCOMPARE(exercise::allOf(numbers), all);
+    QCOMPARE(exercise::oneOf(numbers), one);
+}
+
+// The numbers are the registry's: a lab without steps is left out of the
+// steps' list.
+void TestCoreLabKinds::messagesListTheRegistrysLabs()
+{
+    QList<int> every, withSteps;
+    for (const LabKind *kind : exercise::labKinds()) {
+        every << kind->number();
+        if (kind->hasSteps())
+            withSteps << kind->number();
+    }
+    QCOMPARE(exercise::labNumbers(), every);
+    QCOMPARE(exercise::numbersWithSteps(), withSteps);
+    QCOMPARE(exercise::allOf(exercise::labNumbers()), QStringLiteral("1, 2, 3 si 4"));
+    QCOMPARE(exercise::oneOf(exercise::numbersWithSteps()), QStringLiteral("2, 3 sau 4"));
 }
 
 QTEST_GUILESS_MAIN(TestCoreLabKinds)

@@ -182,7 +182,7 @@ void TestCoreSpanning::conversionError()
 // Random graphs, mostly symmetric, with the odd entries mixed in.
 static adjlist::ListGrid randomGraph(QRandomGenerator &rng)
 {
-    adjlist::ListGrid grid(14, 99);
+    adjlist::ListGrid grid(adjlist::kCols, adjlist::kRows);
     const int vertices = 2 + int(rng.bounded(40));
     QList<int> length(vertices + 1, 0);
     auto add = [&](int v, const QString &text) {

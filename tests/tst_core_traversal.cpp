@@ -172,7 +172,7 @@ void TestCoreTraversal::stepsOfTheExample()
 // zeros, numbers past the rows and now and then a text that is no number.
 static adjlist::ListGrid randomTree(QRandomGenerator &rng)
 {
-    adjlist::ListGrid grid(14, 99);
+    adjlist::ListGrid grid(adjlist::kCols, adjlist::kRows);
     const int rows = 1 + int(rng.bounded(30));
     for (int r = 0; r < rows; ++r) {
         const int length = int(rng.bounded(14));

@@ -224,7 +224,9 @@ void TestReport::pdfHoldsTheExercise()
             // edges joined in; every level is listed.
             expected << listLines(w->StrGrid1->gridModel()->cells())
                      << QStringLiteral("Muchiile arborelui, in ordinea adaugarii: 1-2, 1-5, 1-7, 2-3, 2-4, 5-6");
-            const QList<QList<int>> &levels = fLab04->lastRun().levels;
+            const exercise::Run run = exercise::Exercise::of(fLab04)->lastRun();
+            QVERIFY(run.tree);
+            const QList<QList<int>> &levels = run.tree->levels;
             QVERIFY(levels.size() > 1);
             for (int i = 0; i < levels.size(); ++i) {
                 QStringList vs;
@@ -232,12 +234,12 @@ void TestReport::pdfHoldsTheExercise()
                     vs << QString::number(v);
                 expected << QStringLiteral("%1 %2").arg(i).arg(vs.join(QStringLiteral(", ")));
             }
-            QVERIFY(!fLab04->lastRun().emptied.isEmpty());
-            const adjlist::CellPos first = fLab04->lastRun().emptied.first();
+            QVERIFY(!run.tree->emptied.isEmpty());
+            const adjlist::CellPos first = run.tree->emptied.first();
             expected << QStringLiteral("%1 %2 %3")
                             .arg(first.row + 1)
                             .arg(first.col)
-                            .arg(fLab04->lastRun().input.cell(first.col, first.row));
+                            .arg(run.tree->input.cell(first.col, first.row));
         } else {
             QStringList order;
             for (int c = 0; c < 99 && !fLab02rez->StrGrid1->cell(c, 0).isEmpty(); ++c)

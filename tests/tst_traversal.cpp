@@ -332,7 +332,7 @@ void TestTraversal::notInResultComparesTexts()
     QVERIFY(!notInResult(row, QStringLiteral("99")));
 
     // The plain functions record the conversion error and where it stopped.
-    platform::CellGrid tree(14, 99);
+    platform::CellGrid tree(adjlist::kCols, adjlist::kRows);
     tree.setCell(1, 0, QStringLiteral("2"));
     tree.setCell(2, 0, QStringLiteral("abc"));
     const Trace depth = traversal::depthFirst(tree);

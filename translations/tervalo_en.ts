@@ -39,10 +39,6 @@
         <translation>CODE</translation>
     </message>
     <message>
-        <source>Lucrarea: 1, 2, 3 sau 4.</source>
-        <translation>The exercise: 1, 2, 3 or 4.</translation>
-    </message>
-    <message>
         <source>Limba ferestrelor: ro (romana, implicit) sau en (engleza). Nu se memoreaza: limba memorata se alege in meniul Fisier.</source>
         <translation>The language of the windows: ro (Romanian, the default) or en (English). Not remembered: the remembered language is chosen in the File menu.</translation>
     </message>
@@ -95,6 +91,10 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     <message>
         <source>%1 nu ia fisiere de exercitiu: &quot;%2&quot; este in plus.</source>
         <translation>%1 takes no exercise files: &quot;%2&quot; is one too many.</translation>
+    </message>
+    <message>
+        <source>Lucrarea: %1.</source>
+        <translation>The exercise: %1.</translation>
     </message>
 </context>
 <context>
@@ -228,10 +228,6 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
         <translation>&quot;lucrarea&quot; appears a second time.</translation>
     </message>
     <message>
-        <source>dupa &quot;lucrarea&quot; urmeaza numarul lucrarii, de la 1 la 4.</source>
-        <translation>&quot;lucrarea&quot; must be followed by the number of the exercise, from 1 to 4.</translation>
-    </message>
-    <message>
         <source>dupa &quot;%1&quot; urmeaza un singur text (intre ghilimele daca are spatii).</source>
         <translation>&quot;%1&quot; must be followed by a single text (in quotes if it has spaces).</translation>
     </message>
@@ -300,10 +296,6 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
         <translation>not a Tervalo session (the first line must be &quot;%1 %2&quot;).</translation>
     </message>
     <message>
-        <source>dupa &quot;%1&quot; urmeaza numarul lucrarii, de la 1 la 4.</source>
-        <translation>&quot;%1&quot; must be followed by the number of the exercise, from 1 to 4.</translation>
-    </message>
-    <message>
         <source>lucrarea %1 apare a doua oara.</source>
         <translation>exercise %1 appears a second time.</translation>
     </message>
@@ -314,6 +306,14 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     <message>
         <source>lista are %1 de virfuri; lucrarea 1 primeste cel mult %2.</source>
         <translation>the list has %1 vertices; exercise 1 takes at most %2.</translation>
+    </message>
+    <message>
+        <source>dupa &quot;lucrarea&quot; urmeaza numarul lucrarii, de la %1 la %2.</source>
+        <translation>&quot;lucrarea&quot; must be followed by the number of the exercise, from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>dupa &quot;%1&quot; urmeaza numarul lucrarii, de la %2 la %3.</source>
+        <translation>&quot;%1&quot; must be followed by the number of the exercise, from %2 to %3.</translation>
     </message>
 </context>
 <context>
@@ -909,10 +909,6 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
         <translation>a code is L, the exercise&apos;s number, a dash and %1 characters, for example %2</translation>
     </message>
     <message>
-        <source>Lucrarea %1 nu exista: lucrarile sint 1, 2, 3 si 4.</source>
-        <translation>There is no exercise %1: the exercises are 1, 2, 3 and 4.</translation>
-    </message>
-    <message>
         <source>La lucrarea %1 graful are intre %2 si %3 virfuri, nu %4.</source>
         <translation>In exercise %1 the graph has between %2 and %3 vertices, not %4.</translation>
     </message>
@@ -929,10 +925,6 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
         <translation>&quot;%1&quot; is not a code: %2.</translation>
     </message>
     <message>
-        <source>Codul incepe cu L%1, dar lucrarile sint 1, 2, 3 si 4.</source>
-        <translation>The code begins with L%1, but the exercises are 1, 2, 3 and 4.</translation>
-    </message>
-    <message>
         <source>Dupa L%1- urmeaza %2 caractere, nu %3.</source>
         <translation>L%1- is followed by %2 characters, not %3.</translation>
     </message>
@@ -943,6 +935,14 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     <message>
         <source>Codul %1 nu exista: un caracter este gresit sau doua sint inversate.</source>
         <translation>The code %1 does not exist: a character is wrong or two are swapped.</translation>
+    </message>
+    <message>
+        <source>Lucrarea %1 nu exista: lucrarile sint %2.</source>
+        <translation>There is no exercise %1: the exercises are %2.</translation>
+    </message>
+    <message>
+        <source>Codul incepe cu L%1, dar lucrarile sint %2.</source>
+        <translation>The code begins with L%1, but the exercises are %2.</translation>
     </message>
 </context>
 <context>
@@ -984,7 +984,7 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     </message>
 </context>
 <context>
-    <name>classwork::Exercise</name>
+    <name>classwork::Solution</name>
     <message>
         <source>o lista</source>
         <translation>one list</translation>
@@ -1028,6 +1028,17 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     <message>
         <source>Lista lui %1: %2.</source>
         <translation>The list of %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>exercise::LabKinds</name>
+    <message>
+        <source>%1 si %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 sau %2</source>
+        <translation>%1 or %2</translation>
     </message>
 </context>
 <context>
@@ -1988,10 +1999,6 @@ the number of arcs and the number of vertices!</translation>
         <translation>--%1 &quot;%2&quot;: a number from %3 to %4 is expected.</translation>
     </message>
     <message>
-        <source>fisele cer lucrarea: --lucrarea 1, 2, 3 sau 4.</source>
-        <translation>the sheets need the exercise: --lucrarea 1, 2, 3 or 4.</translation>
-    </message>
-    <message>
         <source>dati fie --studenti FISIER, fie --numar N.</source>
         <translation>give either --studenti FILE or --numar N.</translation>
     </message>
@@ -2030,10 +2037,6 @@ the number of arcs and the number of vertices!</translation>
         <translation>The number of students, named Student 1, Student 2... Example: --numar 25</translation>
     </message>
     <message>
-        <source>Numarul de virfuri al grafurilor (lucrarea 1: 3-10, implicit 6; 2 si 3: 4-16, implicit 10; 4: 4-12, implicit 8). Exemplu: --marime 12</source>
-        <translation>The number of vertices of the graphs (exercise 1: 3-10, 6 by default; 2 and 3: 4-16, 10 by default; 4: 4-12, 8 by default). Example: --marime 12</translation>
-    </message>
-    <message>
         <source>Seria codurilor (0-999999): aceeasi serie si aceeasi lista dau aceleasi coduri; fara ea se alege una, afisata inainte de scriere. Exemplu: --seria 2026</source>
         <translation>The series of the codes (0-999999): the same series and the same list give the same codes; without it one is chosen and shown before writing. Example: --seria 2026</translation>
     </message>
@@ -2056,6 +2059,18 @@ the number of arcs and the number of vertices!</translation>
     <message>
         <source>Numele studentilor: fisier text (UTF-8 sau Windows-1250), un nume pe rind. Exemplu: --studenti grupa-a1.txt</source>
         <translation>The students&apos; names: a text file (UTF-8 or Windows-1250), one name per line. Example: --studenti group-a1.txt</translation>
+    </message>
+    <message>
+        <source>%1: %2-%3, implicit %4</source>
+        <translation>%1: %2-%3, %4 by default</translation>
+    </message>
+    <message>
+        <source>fisele cer lucrarea: --lucrarea %1.</source>
+        <translation>the sheets need the exercise: --lucrarea %1.</translation>
+    </message>
+    <message>
+        <source>Numarul de virfuri al grafurilor (lucrarea %1). Exemplu: --marime 12</source>
+        <translation>The number of vertices of the graphs (exercise %1). Example: --marime 12</translation>
     </message>
 </context>
 <context>
@@ -2397,20 +2412,12 @@ Save it before closing?</translation>
         <translation>The name &quot;%1&quot; does not tell the format: end the name in .pdf or .gif, or choose the format.</translation>
     </message>
     <message>
-        <source>Lucrarea este 2, 3 sau 4, nu %1.</source>
-        <translation>The exercise is 2, 3 or 4, not %1.</translation>
-    </message>
-    <message>
         <source>Latimea este intre %1 si %2 de pixeli, nu %3.</source>
         <translation>The width is between %1 and %2 pixels, not %3.</translation>
     </message>
     <message>
         <source>Timpul unui pas este intre %1 si %2 ms, nu %3.</source>
         <translation>The time per step is between %1 and %2 ms, not %3.</translation>
-    </message>
-    <message>
-        <source>Lucrarea 1 nu are pasi: pasii sint ai lucrarilor 2, 3 si 4.</source>
-        <translation>Exercise 1 has no steps: exercises 2, 3 and 4 have them.</translation>
     </message>
     <message>
         <source>Exercitiul nu are graful introdus: nu are pasi.</source>
@@ -2437,10 +2444,6 @@ Save it before closing?</translation>
         <translation>--%1 needs a number, not &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>Lucrarea este 2, 3 sau 4, nu 0.</source>
-        <translation>The exercise is 2, 3 or 4, not 0.</translation>
-    </message>
-    <message>
         <source>Exercitiul este al lucrarii %1, nu al lucrarii %2: --lucrarea alege lucrarea doar pentru o lista de adiacenta.</source>
         <translation>The exercise is of exercise %1, not of exercise %2: --lucrarea chooses the exercise only for an adjacency list.</translation>
     </message>
@@ -2459,6 +2462,14 @@ Save it before closing?</translation>
     <message>
         <source>Cu --pasi: latimea animatiei in pixeli, de la 200 la 2000 (implicit 800).</source>
         <translation>With --pasi: the width of the animation in pixels, 200 to 2000 (800 by default).</translation>
+    </message>
+    <message>
+        <source>Lucrarea este %1, nu %2.</source>
+        <translation>The exercise is %1, not %2.</translation>
+    </message>
+    <message>
+        <source>Lucrarea %1 nu are pasi: pasii sint ai lucrarilor %2.</source>
+        <translation>Exercise %1 has no steps: exercises %2 have them.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,10 @@
+#include "platform/settings.h"
+
+namespace platform {
+
+QSettings settings()
+{
+    return QSettings(QStringLiteral("Tervalo"), QStringLiteral("Tervalo"));
+}
+
+} // namespace platform
