@@ -13,6 +13,7 @@
 #include "platform/savefile.h"
 #include "platform/textdecode.h"
 #include "report/ClassSheets.h"
+#include "report/MoodleBank.h"
 #include "shell/ExerciseFiles.h"
 
 #include <QAction>
@@ -47,6 +48,8 @@ void makeSheets(const SheetsRequest &request)
         report::writeSheets(members, request.sheets);
     if (!request.key.isEmpty())
         report::writeKey(members, request.key);
+    if (!request.bank.isEmpty())
+        report::writeMoodleBank(members, request.bank);
 }
 
 quint32 newSeries()
@@ -172,7 +175,12 @@ QString sheetsClash(const SheetsRequest &request, const QString &namesFile)
                                            "Fisele si cheia ar fi scrise in acelasi fisier (%1). Alegeti doua "
                                            "fisiere diferite; nu s-a scris nimic.")
             .arg(QDir::toNativeSeparators(request.sheets));
-    for (const QString &output : {request.sheets, request.key})
+    if (const std::optional<QString> same = platform::sameFileAmong(request.bank, {request.sheets, request.key}))
+        return QCoreApplication::translate("shell::ClassWork",
+                                           "Banca Moodle ar fi scrisa in acelasi fisier ca fisele sau cheia (%1). "
+                                           "Alegeti alt fisier; nu s-a scris nimic.")
+            .arg(QDir::toNativeSeparators(*same));
+    for (const QString &output : {request.sheets, request.key, request.bank})
         if (platform::isSameFile(output, namesFile))
             return QCoreApplication::translate("shell::ClassWork",
                                                "%1 este fisierul cu numele studentilor, care se citeste. Alegeti "

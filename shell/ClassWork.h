@@ -28,8 +28,9 @@ class ExerciseFiles;
 
 // ---- what the window and the command line share ----
 
-// A class's sheets and key: the students' names, the lab, the size and the
-// series the seeds come from; an empty file name writes no such file.
+// A class's sheets, key and Moodle question bank: the students' names, the
+// lab, the size and the series the seeds come from; an empty file name
+// writes no such file.
 struct SheetsRequest {
     QStringList names;
     int lab = 2;
@@ -37,11 +38,12 @@ struct SheetsRequest {
     quint32 series = 0;
     QString sheets;
     QString key;
+    QString bank;
 };
 // Throws EFCreateError or EWriteError when a file cannot be written.
 void makeSheets(const SheetsRequest &request);
-// Why the request's files cannot be written: the sheets and the key are one
-// file, or one of them is the names file read; "" when they can.
+// Why the request's files cannot be written: two of them are one file, or
+// one of them is the names file read; "" when they can.
 QString sheetsClash(const SheetsRequest &request, const QString &namesFile);
 // A series for a class whose teacher names none.
 quint32 newSeries();
