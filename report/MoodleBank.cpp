@@ -208,7 +208,10 @@ Question questionOf(const ClassMember &member)
     const picture::Layout layout = picture::GraphvizLayout::layout(picture);
     const QSize size = pictureSize(picture, layout);
     question.png = picture::pngBytes(picture, layout, size);
+    // The code first, where the quiz's reports show the start of the text.
     question.text =
+        QStringLiteral("<p><strong>%1</strong></p>")
+            .arg(html(QCoreApplication::translate("report::MoodleBank", "Codul exercitiului: %1").arg(code))) +
         QStringLiteral("<p>%1</p>").arg(html(statementOf(member.code))) +
         QStringLiteral("<p><img src=\"@@PLUGINFILE@@/%1\" alt=\"%2\" width=\"%3\" height=\"%4\"></p>")
             .arg(question.pictureName,

@@ -244,6 +244,8 @@ void TestMoodle::everyQuestionHoldsItsExercise()
         QCOMPARE(q.type, QStringLiteral("shortanswer"));
         QVERIFY2(q.name.startsWith(code + u' '), qPrintable(q.name));
         QVERIFY2(q.name.contains(members[i].name), qPrintable(q.name));
+        QVERIFY2(plain(q.text).startsWith(QStringLiteral("Codul exercitiului: ") + code + u'\n'),
+                 qPrintable(plain(q.text).left(80)));
         QVERIFY2(plain(q.text).contains(report::statementOf(members[i].code)), qPrintable(code));
         QVERIFY2(q.feedback.contains(code), qPrintable(q.feedback));
         QCOMPARE(q.defaultGrade.toDouble(), 1.0);
