@@ -490,12 +490,13 @@ void TestClasswork::moodleBankFromTheDialog_data()
 {
     QTest::addColumn<QString>("chosen");  // the name given in the save dialog
     QTest::addColumn<QString>("written"); // "": nothing written, an error said
-    QTest::newRow("a name without its extension") << "banca"
-                                                  << "banca.xml";
+    QTest::addColumn<bool>("byKeyboard"); // Alt+M, else a click
+    QTest::newRow("a name without its extension, Alt+M") << "banca"
+                                                         << "banca.xml" << true;
     QTest::newRow("a folder that is not there") << "lipsa/banca.xml"
-                                                << "";
+                                                << "" << false;
     QTest::newRow("over the names file") << "nume.txt"
-                                         << "";
+                                         << "" << false;
 }
 
 // "Banca Moodle..." in the sheets dialog: the bank of the class's codes,
@@ -506,6 +507,7 @@ void TestClasswork::moodleBankFromTheDialog()
 {
     QFETCH(QString, chosen);
     QFETCH(QString, written);
+    QFETCH(bool, byKeyboard);
     const QString names = tmp->filePath(QStringLiteral("nume.txt"));
     const QByteArray namesText = "Ion Popescu\nMaria Radu\n";
     {
@@ -531,7 +533,14 @@ void TestClasswork::moodleBankFromTheDialog()
         cancel = dialog->cancelButton()->geometry();
         QVERIFY(dialog->bankButton()->geometry().right() < make.left());
         QVERIFY(make.right() < cancel.left());
-        QTest::mouseClick(dialog->bankButton(), Qt::LeftButton);
+        if (byKeyboard) {
+            dialog->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), dialog);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+            // A mnemonic clicks the button as if pressed, a moment later.
+            QTRY_VERIFY(dialog->bankChosen());
+        } else
+            QTest::mouseClick(dialog->bankButton(), Qt::LeftButton);
     };
     fMain->classWork()->sheetsAction()->trigger();
     QVERIFY(make.isValid() && cancel.isValid());
