@@ -48,6 +48,9 @@ int runSheets(const QCommandLineParser &parser)
     if (!parser.isSet(kBank) && parser.value(kSheets).isEmpty() && parser.value(kKey).isEmpty())
         return usageError(
             QCoreApplication::translate("shell::ClassCommands", "--fise si --cheie cer un nume de fisier."));
+    if (!parser.isSet(kLab) && !parser.isSet(kSheets) && !parser.isSet(kKey))
+        return usageError(QCoreApplication::translate("shell::ClassCommands",
+                                                      "banca Moodle cere lucrarea: --lucrarea 1, 2, 3 sau 4."));
     if (!parser.isSet(kLab))
         return usageError(
             QCoreApplication::translate("shell::ClassCommands", "fisele cer lucrarea: --lucrarea 1, 2, 3 sau 4."));

@@ -586,7 +586,8 @@ void TestCommandLine::sheetsUsage_data()
     QTest::newRow("check without input") << QStringList{"--verifica", "lipsa.csv"} << 1 << "lipsa.csv";
     QTest::newRow("bank, no file named") << QStringList{"--moodle", "", "--lucrarea", "2", "--numar", "3"} << 2
                                          << "--moodle cere un nume de fisier.";
-    QTest::newRow("bank, no lab") << QStringList{"--moodle", "b.xml", "--numar", "3"} << 2 << "--lucrarea";
+    QTest::newRow("bank, no lab") << QStringList{"--moodle", "b.xml", "--numar", "3"} << 2
+                                  << "banca Moodle cere lucrarea: --lucrarea 1, 2, 3 sau 4.";
     QTest::newRow("bank, lab 0") << QStringList{"--moodle", "b.xml", "--lucrarea", "0", "--numar", "3"} << 2
                                  << "--lucrarea \"0\": se asteapta un numar de la 1 la 4.";
     QTest::newRow("bank, no students") << QStringList{"--moodle", "b.xml", "--lucrarea", "4"} << 2

@@ -1815,7 +1815,7 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     </message>
     <message>
         <source>Lucrarea %1 - %2 virfuri - seria %3</source>
-        <translation>Lab %1 - %2 vertices - series %3</translation>
+        <translation>Exercise %1 - %2 vertices - series %3</translation>
     </message>
     <message>
         <source>Exercitii generate de Tervalo: fiecare intrebare are in nume codul exercitiului.</source>
@@ -2106,6 +2106,10 @@ the number of arcs and the number of vertices!</translation>
         <source>Scrie banca de intrebari Moodle a clasei (Moodle XML: o intrebare cu raspuns scurt pentru fiecare cod, cu graful ca imagine si ca tabel), cu aceleasi coduri ca fisele. Exemplu: tervalo --moodle banca.xml --lucrarea 2 --numar 30 --seria 2026</source>
         <translation>Writes the class&apos;s Moodle question bank (Moodle XML: a short-answer question for each code, with the graph as a picture and as a table), with the same codes as the sheets. Example: tervalo --moodle bank.xml --lucrarea 2 --numar 30 --seria 2026</translation>
     </message>
+    <message>
+        <source>banca Moodle cere lucrarea: --lucrarea 1, 2, 3 sau 4.</source>
+        <translation>the Moodle bank needs the exercise: --lucrarea 1, 2, 3 or 4.</translation>
+    </message>
 </context>
 <context>
     <name>shell::ClassWork</name>
@@ -2366,7 +2370,7 @@ These sheets are of series %2: the same list of names, exercise %3, %4 vertices 
     <message>
         <source>Banca Moodle cu %1 intrebari (lucrarea %2, %3 virfuri, seria %4) a fost scrisa in %5.
 In Moodle: banca de intrebari a cursului, Import, formatul Moodle XML.</source>
-        <translation>The Moodle bank of %1 questions (lab %2, %3 vertices, series %4) was written to %5.
+        <translation>The Moodle bank of %1 questions (exercise %2, %3 vertices, series %4) was written to %5.
 In Moodle: the course&apos;s question bank, Import, the Moodle XML format.</translation>
     </message>
 </context>
