@@ -1,7 +1,9 @@
-// A class's sheets and key for 30 students written as PDFs, each lab at its
-// largest size (offscreen): the graphs, their layouts, the pages.
+// A class's sheets and key for 30 students written as PDFs, and its Moodle
+// question bank of 30 questions, each lab at its largest size (offscreen):
+// the graphs, their layouts, the pages or the PNG pictures.
 #include "bench/BenchTiming.h"
 #include "report/ClassSheets.h"
+#include "report/MoodleBank.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -27,6 +29,17 @@ int main(int argc, char **argv)
         });
         const QByteArray name =
             QStringLiteral("30 sheets and the key, lab %1, %2 vertices").arg(lab).arg(size).toUtf8();
+        std::printf("%-44s %12.1f %5d %8.0f  %s\n", name.constData(), median, reps, kTargetMs,
+                    median <= kTargetMs ? "yes" : "NO");
+    }
+    std::printf("\n%-44s %12s %5s %8s  %s\n", "Moodle bank", "median (ms)", "runs", "target", "met");
+    for (int lab = classwork::kFirstLab; lab <= classwork::kLastLab; ++lab) {
+        const int size = classwork::sizeRange(lab).max;
+        const double median = bench::medianMs(reps, [&](int i) {
+            report::writeMoodleBank(report::assignCodes(report::numberedNames(30), lab, size, quint32(i + 1)),
+                                    dir.filePath(QStringLiteral("banca.xml")));
+        });
+        const QByteArray name = QStringLiteral("30 questions, lab %1, %2 vertices").arg(lab).arg(size).toUtf8();
         std::printf("%-44s %12.1f %5d %8.0f  %s\n", name.constData(), median, reps, kTargetMs,
                     median <= kTargetMs ? "yes" : "NO");
     }

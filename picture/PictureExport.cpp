@@ -59,7 +59,7 @@ QSize usable(const QSize &size)
 
 } // namespace
 
-void savePng(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size)
+QByteArray pngBytes(const Picture &picture, const Layout &layout, const QSize &size)
 {
     QImage image(usable(size), QImage::Format_RGB32);
     image.fill(platform::printColours().paper);
@@ -71,6 +71,14 @@ void savePng(const Picture &picture, const Layout &layout, const QString &fileNa
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
+void savePng(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size)
+{
+    const QByteArray bytes = pngBytes(picture, layout, size);
+    if (bytes.isEmpty())
         throw platform::EFCreateError(fileName);
     writeWhole(bytes, fileName);
 }

@@ -4,6 +4,7 @@
 #include "picture/Picture.h"
 #include "platform/dialogs.h"
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -19,6 +20,8 @@ class GraphView;
 // final name and renamed into place. Throws platform::EFCreateError when the
 // file cannot be created or written.
 void savePicture(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size);
+// The PNG image itself, on white paper; empty when it cannot be encoded.
+QByteArray pngBytes(const Picture &picture, const Layout &layout, const QSize &size);
 void savePng(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size);
 void saveSvg(const Picture &picture, const Layout &layout, const QString &fileName, const QSize &size);
 

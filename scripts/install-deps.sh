@@ -9,6 +9,8 @@ packages=(
   libgraphviz-dev libgif-dev
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev clang-format
+  # Python's own XML parser reads the Moodle bank in the tests.
+  python3
   xvfb xdotool openbox
   poppler-utils tesseract-ocr shared-mime-info appstream man-db lintian python3-debian
   util-linux

@@ -17,6 +17,7 @@ namespace {
 
 const QString kSheets = QStringLiteral("fise");
 const QString kKey = QStringLiteral("cheie");
+const QString kBank = QStringLiteral("moodle");
 const QString kStudents = QStringLiteral("studenti");
 const QString kCount = QStringLiteral("numar");
 const QString kSize = QStringLiteral("marime");
@@ -70,9 +71,15 @@ std::optional<int> number(const QCommandLineParser &parser, const QString &optio
 int runSheets(const QCommandLineParser &parser)
 {
     QString problem;
-    if (parser.value(kSheets).isEmpty() && parser.value(kKey).isEmpty())
+    if (parser.isSet(kBank) && parser.value(kBank).isEmpty())
+        return usageError(QCoreApplication::translate("shell::ClassCommands", "--moodle cere un nume de fisier."));
+    if (!parser.isSet(kBank) && parser.value(kSheets).isEmpty() && parser.value(kKey).isEmpty())
         return usageError(
             QCoreApplication::translate("shell::ClassCommands", "--fise si --cheie cer un nume de fisier."));
+    if (!parser.isSet(kLab) && !parser.isSet(kSheets) && !parser.isSet(kKey))
+        return usageError(
+            QCoreApplication::translate("shell::ClassCommands", "banca Moodle cere lucrarea: --lucrarea %1.")
+                .arg(exercise::oneOf(exercise::labNumbers())));
     if (!parser.isSet(kLab))
         return usageError(QCoreApplication::translate("shell::ClassCommands", "fisele cer lucrarea: --lucrarea %1.")
                               .arg(exercise::oneOf(exercise::labNumbers())));
@@ -95,6 +102,7 @@ int runSheets(const QCommandLineParser &parser)
     request.series = quint32(*series);
     request.sheets = parser.value(kSheets);
     request.key = parser.value(kKey);
+    request.bank = parser.value(kBank);
     if (parser.isSet(kCount)) {
         const std::optional<int> count = number(parser, kCount, 1, 500, problem);
         if (!count)
@@ -120,15 +128,18 @@ int runSheets(const QCommandLineParser &parser)
                   .arg(request.series)
                   .arg(request.names.size()));
     // One file at a time, so that a failure names the file that failed.
-    for (const QString *file : {&request.sheets, &request.key}) {
-        if (file->isEmpty())
+    for (QString SheetsRequest::*file : {&SheetsRequest::sheets, &SheetsRequest::key, &SheetsRequest::bank}) {
+        if ((request.*file).isEmpty())
             continue;
         SheetsRequest one = request;
-        (file == &request.sheets ? one.key : one.sheets).clear();
+        one.sheets.clear();
+        one.key.clear();
+        one.bank.clear();
+        one.*file = request.*file;
         try {
             makeSheets(one);
         } catch (const platform::Exception &e) {
-            return writeFailure(*file, e.message());
+            return writeFailure(request.*file, e.message());
         }
     }
     QString done;
@@ -138,6 +149,9 @@ int runSheets(const QCommandLineParser &parser)
     if (!request.key.isEmpty())
         done += QCoreApplication::translate("shell::ClassCommands", "Cheia: %1\n")
                     .arg(QDir::toNativeSeparators(request.key));
+    if (!request.bank.isEmpty())
+        done += QCoreApplication::translate("shell::ClassCommands", "Banca Moodle: %1\n")
+                    .arg(QDir::toNativeSeparators(request.bank));
     return printResult(done);
 }
 
@@ -191,6 +205,14 @@ QList<WindowlessCommand> classCommands()
                                         "Exemplu: tervalo --cheie cheie.pdf --lucrarea 4 --studenti nume.txt "
                                         "--seria 7"),
             file),
+        QCommandLineOption(
+            kBank,
+            QCoreApplication::translate("shell::ClassCommands",
+                                        "Scrie banca de intrebari Moodle a clasei (Moodle XML: o intrebare cu "
+                                        "raspuns scurt pentru fiecare cod, cu graful ca imagine si ca tabel), cu "
+                                        "aceleasi coduri ca fisele. Exemplu: tervalo --moodle banca.xml "
+                                        "--lucrarea 2 --numar 30 --seria 2026"),
+            file),
         QCommandLineOption(kStudents,
                            QCoreApplication::translate(
                                "shell::ClassCommands",
@@ -215,7 +237,9 @@ QList<WindowlessCommand> classCommands()
                                "coduri; fara ea se alege una, afisata inainte de scriere. Exemplu: --seria 2026"),
                            QStringLiteral("N")),
     };
-    sheets.isAsked = [](const QCommandLineParser &parser) { return parser.isSet(kSheets) || parser.isSet(kKey); };
+    sheets.isAsked = [](const QCommandLineParser &parser) {
+        return parser.isSet(kSheets) || parser.isSet(kKey) || parser.isSet(kBank);
+    };
     sheets.run = runSheets;
     sheets.paints = true;
     sheets.name = QStringLiteral("--fise/--cheie");

@@ -13,6 +13,7 @@
 #include "platform/savefile.h"
 #include "platform/textdecode.h"
 #include "report/ClassSheets.h"
+#include "report/MoodleBank.h"
 #include "shell/ExerciseFiles.h"
 
 #include <QAction>
@@ -47,6 +48,8 @@ void makeSheets(const SheetsRequest &request)
         report::writeSheets(members, request.sheets);
     if (!request.key.isEmpty())
         report::writeKey(members, request.key);
+    if (!request.bank.isEmpty())
+        report::writeMoodleBank(members, request.bank);
 }
 
 quint32 newSeries()
@@ -172,7 +175,12 @@ QString sheetsClash(const SheetsRequest &request, const QString &namesFile)
                                            "Fisele si cheia ar fi scrise in acelasi fisier (%1). Alegeti doua "
                                            "fisiere diferite; nu s-a scris nimic.")
             .arg(QDir::toNativeSeparators(request.sheets));
-    for (const QString &output : {request.sheets, request.key})
+    if (const std::optional<QString> same = platform::sameFileAmong(request.bank, {request.sheets, request.key}))
+        return QCoreApplication::translate("shell::ClassWork",
+                                           "Banca Moodle ar fi scrisa in acelasi fisier ca fisele sau cheia (%1). "
+                                           "Alegeti alt fisier; nu s-a scris nimic.")
+            .arg(QDir::toNativeSeparators(*same));
+    for (const QString &output : {request.sheets, request.key, request.bank})
         if (platform::isSameFile(output, namesFile))
             return QCoreApplication::translate("shell::ClassWork",
                                                "%1 este fisierul cu numele studentilor, care se citeste. Alegeti "
@@ -354,6 +362,10 @@ SheetsDialog::SheetsDialog(int lab, QWidget *parent) : QDialog(parent)
     m_make = new QPushButton(QCoreApplication::translate("shell::ClassWork", "&Creare fise..."), this);
     m_make->setObjectName(QStringLiteral("btnCreare"));
     m_make->setDefault(true);
+    m_bank = new QPushButton(QCoreApplication::translate("shell::ClassWork", "Banca &Moodle..."), this);
+    m_bank->setObjectName(QStringLiteral("btnMoodle"));
+    m_bank->setToolTip(QCoreApplication::translate(
+        "shell::ClassWork", "Aceleasi coduri ca intrebari Moodle cu raspuns scurt, de importat in banca de intrebari"));
     m_cancel = new QPushButton(QCoreApplication::translate("shell::ClassWork", "Renuntare"), this);
     m_cancel->setObjectName(QStringLiteral("btnRenuntare"));
     m_listDialog.filters = {QCoreApplication::translate("shell::ClassWork", "Liste de nume (*.txt)"),
@@ -369,6 +381,8 @@ SheetsDialog::SheetsDialog(int lab, QWidget *parent) : QDialog(parent)
     form->addRow(m_byList, listRow);
     form->addRow(QCoreApplication::translate("shell::ClassWork", "S&eria:"), m_series);
     auto *buttons = new QHBoxLayout;
+    // At the left, apart: the sheets' buttons keep their places.
+    buttons->addWidget(m_bank);
     buttons->addStretch();
     buttons->addWidget(m_make);
     buttons->addWidget(m_cancel);
@@ -383,6 +397,11 @@ SheetsDialog::SheetsDialog(int lab, QWidget *parent) : QDialog(parent)
     connect(m_browse, &QPushButton::clicked, this, [this] { Application::instance().guard([this] { browse(); }); });
     connect(m_make, &QPushButton::clicked, this, [this] {
         m_accepted = true;
+        accept();
+    });
+    connect(m_bank, &QPushButton::clicked, this, [this] {
+        m_accepted = true;
+        m_bankChosen = true;
         accept();
     });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -462,6 +481,9 @@ ClassWork::ClassWork(ExerciseFiles *files, QWidget *parent) : QObject(parent), m
         d->filter = QCoreApplication::translate("shell::ClassWork", "Document PDF (*.pdf)|*.pdf");
         d->defaultExt = QStringLiteral("pdf");
     }
+    m_bankFile.fileName = QStringLiteral("Banca.xml");
+    m_bankFile.filter = QCoreApplication::translate("shell::ClassWork", "Banca Moodle XML (*.xml)|*.xml");
+    m_bankFile.defaultExt = QStringLiteral("xml");
     m_verdictsFile.fileName = QStringLiteral("Verdicte.csv");
     m_verdictsFile.filter = QCoreApplication::translate("shell::ClassWork", "Tabel CSV (*.csv)|*.csv");
     m_verdictsFile.defaultExt = QStringLiteral("csv");
@@ -530,11 +552,15 @@ void ClassWork::sheets()
     request.size = dialog.size();
     request.series = dialog.series();
     platform::ModalUi &modal = Application::instance().modal();
+    const QString names = dialog.listButton()->isChecked() ? dialog.listEdit()->text().trimmed() : QString();
+    if (dialog.bankChosen()) {
+        writeBank(request, names, windows1250);
+        return;
+    }
     if (!modal.saveFile(m_sheetsFile, m_parent) || !modal.saveFile(m_keyFile, m_parent))
         return;
     request.sheets = m_sheetsFile.fileName;
     request.key = m_keyFile.fileName;
-    const QString names = dialog.listButton()->isChecked() ? dialog.listEdit()->text().trimmed() : QString();
     if (const QString clash = sheetsClash(request, names); !clash.isEmpty()) {
         modal.error(Application::instance().title(), clash);
         return;
@@ -561,6 +587,36 @@ void ClassWork::sheets()
                        .arg(QDir::toNativeSeparators(request.sheets), QDir::toNativeSeparators(request.key));
     if (windows1250)
         done += u'\n' + windows1250Note(names);
+    modal.message(Application::instance().title(), done);
+}
+
+void ClassWork::writeBank(SheetsRequest request, const QString &namesFile, bool windows1250)
+{
+    platform::ModalUi &modal = Application::instance().modal();
+    if (!modal.saveFile(m_bankFile, m_parent))
+        return;
+    request.bank = m_bankFile.fileName;
+    if (const QString clash = sheetsClash(request, namesFile); !clash.isEmpty()) {
+        modal.error(Application::instance().title(), clash);
+        return;
+    }
+    try {
+        makeSheets(request);
+    } catch (const platform::Exception &e) {
+        modal.error(Application::instance().title(), e.message());
+        return;
+    }
+    QString done = QCoreApplication::translate("shell::ClassWork",
+                                               "Banca Moodle cu %1 intrebari (lucrarea %2, %3 virfuri, seria %4) a "
+                                               "fost scrisa in %5.\nIn Moodle: banca de intrebari a cursului, "
+                                               "Import, formatul Moodle XML.")
+                       .arg(request.names.size())
+                       .arg(request.lab)
+                       .arg(request.size)
+                       .arg(request.series)
+                       .arg(QDir::toNativeSeparators(request.bank));
+    if (windows1250)
+        done += u'\n' + windows1250Note(namesFile);
     modal.message(Application::instance().title(), done);
 }
 

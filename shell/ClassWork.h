@@ -28,8 +28,9 @@ class ExerciseFiles;
 
 // ---- what the window and the command line share ----
 
-// A class's sheets and key: the students' names, the lab, the size and the
-// series the seeds come from; an empty file name writes no such file.
+// A class's sheets, key and Moodle question bank: the students' names, the
+// lab, the size and the series the seeds come from; an empty file name
+// writes no such file.
 struct SheetsRequest {
     QStringList names;
     int lab = 2;
@@ -37,11 +38,12 @@ struct SheetsRequest {
     quint32 series = 0;
     QString sheets;
     QString key;
+    QString bank;
 };
 // Throws EFCreateError or EWriteError when a file cannot be written.
 void makeSheets(const SheetsRequest &request);
-// Why the request's files cannot be written: the sheets and the key are one
-// file, or one of them is the names file read; "" when they can.
+// Why the request's files cannot be written: two of them are one file, or
+// one of them is the names file read; "" when they can.
 QString sheetsClash(const SheetsRequest &request, const QString &namesFile);
 // A series for a class whose teacher names none.
 quint32 newSeries();
@@ -122,6 +124,8 @@ public:
     SheetsDialog(int lab, QWidget *parent = nullptr);
 
     bool accepted() const { return m_accepted; }
+    // "Banca Moodle..." accepted it: the bank is asked for, not the PDFs.
+    bool bankChosen() const { return m_bankChosen; }
     int lab() const;
     int size() const;
     quint32 series() const;
@@ -139,6 +143,7 @@ public:
     QPushButton *browseButton() const { return m_browse; }
     QSpinBox *seriesBox() const { return m_series; }
     QPushButton *makeButton() const { return m_make; }
+    QPushButton *bankButton() const { return m_bank; }
     QPushButton *cancelButton() const { return m_cancel; }
 
 private:
@@ -154,9 +159,11 @@ private:
     QPushButton *m_browse;
     QSpinBox *m_series;
     QPushButton *m_make;
+    QPushButton *m_bank;
     QPushButton *m_cancel;
     platform::OpenDialog m_listDialog;
     bool m_accepted = false;
+    bool m_bankChosen = false;
 };
 
 // The class-work actions of the "Fisier" menu: "Graf aleator...",
@@ -182,6 +189,8 @@ public:
     void checkClass();
 
 private:
+    void writeBank(SheetsRequest request, const QString &namesFile, bool windows1250);
+
     ExerciseFiles *m_files;
     QWidget *m_parent;
     QAction *m_random;
@@ -189,6 +198,7 @@ private:
     QAction *m_check;
     platform::SaveDialog m_sheetsFile;
     platform::SaveDialog m_keyFile;
+    platform::SaveDialog m_bankFile;
     platform::OpenDialog m_csvFile;
     platform::OpenDialog m_folder;
     platform::SaveDialog m_verdictsFile;

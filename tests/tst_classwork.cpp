@@ -35,6 +35,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <memory>
 #include <sys/stat.h>
 
@@ -65,6 +66,8 @@ private slots:
     void codeAtStart();
     void sheetsDialog();
     void failedKeyNamesTheSeries();
+    void moodleBankFromTheDialog_data();
+    void moodleBankFromTheDialog();
     void sheetFitsItsPageLegibly_data();
     void sheetFitsItsPageLegibly();
     void namesFile_data();
@@ -480,6 +483,101 @@ void TestClasswork::failedKeyNamesTheSeries()
     QVERIFY(session->ui.messages().isEmpty());
     QVERIFY(!QFile::exists(tmp->filePath(QStringLiteral("lipsa/cheie.pdf"))));
     QVERIFY(pdfText(tmp->filePath(QStringLiteral("fise.pdf"))).contains(QStringLiteral("Seria 4242")));
+}
+
+void TestClasswork::moodleBankFromTheDialog_data()
+{
+    QTest::addColumn<QString>("chosen");  // the name given in the save dialog
+    QTest::addColumn<QString>("written"); // "": nothing written, an error said
+    QTest::addColumn<bool>("byKeyboard"); // Alt+M, else a click
+    QTest::newRow("a name without its extension, Alt+M") << "banca"
+                                                         << "banca.xml" << true;
+    QTest::newRow("a folder that is not there") << "lipsa/banca.xml"
+                                                << "" << false;
+    QTest::newRow("over the names file") << "nume.txt"
+                                         << "" << false;
+}
+
+// "Banca Moodle..." in the sheets dialog: the bank of the class's codes,
+// asked where to save, with the dialog's lab, size, names and series; the
+// same codes as the sheets of that class. A file that cannot be written is
+// said and leaves nothing; the names file is never written over.
+void TestClasswork::moodleBankFromTheDialog()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(bool, byKeyboard);
+    const QString names = tmp->filePath(QStringLiteral("nume.txt"));
+    const QByteArray namesText = "Ion Popescu\nMaria Radu\n";
+    {
+        QFile file(names);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(namesText);
+    }
+    session->ui.openAnswers = {names};
+    session->ui.saveAnswers = {tmp->filePath(chosen)};
+    QRect make;
+    QRect cancel;
+    session->ui.onModal = [&](QDialog *modal) {
+        auto *dialog = qobject_cast<SheetsDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->labBox()->setCurrentIndex(3); // lab 4
+        dialog->sizeBox()->setValue(9);
+        QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+        dialog->seriesBox()->setValue(31);
+        // The sheets' buttons stay at the right, the bank's apart at the left.
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        make = dialog->makeButton()->geometry();
+        cancel = dialog->cancelButton()->geometry();
+        QVERIFY(dialog->bankButton()->geometry().right() < make.left());
+        QVERIFY(make.right() < cancel.left());
+        if (byKeyboard) {
+            dialog->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), dialog);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+            // A mnemonic clicks the button as if pressed, a moment later.
+            QTRY_VERIFY(dialog->bankChosen());
+        } else
+            QTest::mouseClick(dialog->bankButton(), Qt::LeftButton);
+    };
+    fMain->classWork()->sheetsAction()->trigger();
+    QVERIFY(make.isValid() && cancel.isValid());
+    QCOMPARE(session->ui.offeredNames, QStringList{QStringLiteral("Banca.xml")});
+    QCOMPARE(readAll(names), namesText);
+    if (written.isEmpty()) {
+        QCOMPARE(session->ui.errors().size(), 1);
+        QVERIFY(session->ui.messages().isEmpty());
+        QCOMPARE(QDir(tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("nume.txt")});
+        return;
+    }
+    QVERIFY2(session->ui.errors().isEmpty(), qPrintable(session->ui.errors().join(u'\n')));
+    const QByteArray bank = readAll(tmp->filePath(written));
+    QXmlStreamReader xml(bank);
+    QStringList questionNames;
+    QString category;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"category") {
+            xml.readNextStartElement();
+            category = xml.readElementText();
+        } else if (xml.name() == u"name") {
+            xml.readNextStartElement();
+            questionNames << xml.readElementText();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(category, QStringLiteral("$course$/Tervalo/Lucrarea 4 - 9 virfuri - seria 31"));
+    QStringList expected;
+    for (const report::ClassMember &member :
+         report::assignCodes({QStringLiteral("Ion Popescu"), QStringLiteral("Maria Radu")}, 4, 9, 31))
+        expected << classwork::formatCode(member.code) + QStringLiteral(" - ") + member.name;
+    QCOMPARE(questionNames, expected);
+    QCOMPARE(session->ui.messages().size(), 1);
+    QVERIFY2(session->ui.messages().first().contains(QStringLiteral("Banca Moodle cu 2 intrebari")),
+             qPrintable(session->ui.messages().first()));
 }
 
 void TestClasswork::sheetFitsItsPageLegibly_data()

@@ -15,6 +15,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -40,6 +43,8 @@ private slots:
     void onePageAStudentAtTheLargestSize_data();
     void onePageAStudentAtTheLargestSize();
     void seriesMakesAFailedKeyAgain();
+    void moodleBankOfTheKeysCodes_data();
+    void moodleBankOfTheKeysCodes();
     void sheetsUsage_data();
     void sheetsUsage();
     void checkCsv();
@@ -297,10 +302,10 @@ void TestCommandLine::helpNamesEachOption()
     const Run run = runProgram({QStringLiteral("--help")}, home.path());
     QCOMPARE(run.status, 0);
     const QString help = run.out.simplified();
-    for (const char *option : {"--fise", "--cheie", "--studenti", "--numar", "--marime", "--seria", "--verifica",
-                               "--rezultat", "--cod", "--lucrarea"})
+    for (const char *option : {"--fise", "--cheie", "--moodle", "--studenti", "--numar", "--marime", "--seria",
+                               "--verifica", "--rezultat", "--cod", "--lucrarea"})
         QVERIFY2(help.contains(QString::fromLatin1(option)), option);
-    QCOMPARE(help.count(QStringLiteral("Exemplu:")), 8);
+    QCOMPARE(help.count(QStringLiteral("Exemplu:")), 9);
     QVERIFY(help.contains(QStringLiteral("tervalo --verifica raspunsuri.csv --rezultat verdicte.csv")));
     // The labs, and each one's sizes, as the registry lists them.
     QVERIFY(help.contains(QStringLiteral("Lucrarea: 1, 2, 3 sau 4.")));
@@ -450,6 +455,115 @@ void TestCommandLine::seriesMakesAFailedKeyAgain()
     QCOMPARE(codesIn(pdfText(home.filePath(QStringLiteral("cheie.pdf"))), 3), sheetCodes);
 }
 
+namespace {
+
+// Python's own XML parser reads the bank as Moodle's import would: the
+// category, and for each question its type, name, picture (decoded, its PNG
+// size read from the header), whether its text holds a table, and its answers.
+const char kReadBank[] = R"(
+import base64, json, struct, sys
+import xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+out = {"root": root.tag, "categories": [], "questions": []}
+for q in root.findall("question"):
+    if q.get("type") == "category":
+        out["categories"].append(q.find("category/text").text)
+        continue
+    text = q.find("questiontext/text").text or ""
+    f = q.find("questiontext/file")
+    png = base64.b64decode(f.text, validate=True)
+    size = struct.unpack(">II", png[16:24]) if png[:8] == b"\x89PNG\r\n\x1a\n" else (0, 0)
+    out["questions"].append({
+        "type": q.get("type"), "name": q.find("name/text").text,
+        "image": f.get("name"), "referenced": ("@@PLUGINFILE@@/" + f.get("name")) in text,
+        "width": size[0], "height": size[1], "table": "<table" in text and "<td>" in text,
+        "statement": text,
+        "answers": [a.find("text").text for a in q.findall("answer")]})
+json.dump(out, sys.stdout)
+)";
+
+QJsonObject bankByPython(const QString &path)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(kReadBank), path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        qWarning() << python.readAllStandardError();
+        return {};
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+} // namespace
+
+void TestCommandLine::moodleBankOfTheKeysCodes_data()
+{
+    QTest::addColumn<QStringList>("clas");
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("lab 2, counted") << QStringList{"--lucrarea", "2", "--numar", "5", "--seria", "2026"} << 2 << 5
+                                    << false;
+    QTest::newRow("lab 4, named, largest, in English")
+        << QStringList{"--lucrarea", "4", "--studenti", "nume.txt", "--marime", "12", "--seria", "0"} << 4 << 3 << true;
+    QTest::newRow("lab 1, smallest") << QStringList{"--lucrarea", "1", "--numar", "3", "--marime", "3", "--seria", "9"}
+                                     << 1 << 3 << false;
+    QTest::newRow("lab 3, largest, in English")
+        << QStringList{"--lucrarea", "3", "--numar", "4", "--marime", "16", "--seria", "999999"} << 3 << 4 << true;
+}
+
+// The bank of a class has the codes of its key, made by another run with
+// the same lab, size, students and series, in the same order, and each
+// question the key's answer for its code; Python's XML parser reads it, with
+// a PNG for every question. Under --lang en the bank is Romanian still.
+void TestCommandLine::moodleBankOfTheKeysCodes()
+{
+    QFETCH(QStringList, clas);
+    QFETCH(int, lab);
+    QFETCH(int, count);
+    QFETCH(bool, english);
+    QTemporaryDir home;
+    writeFile(home.filePath(QStringLiteral("nume.txt")), "Ana Pop\nIon Ionescu\nMaria Dragan\n");
+    const Run key = runProgram(QStringList{"--cheie", "cheie.pdf"} + clas, home.path());
+    QVERIFY2(key.status == 0, qPrintable(key.err));
+    const QStringList lang = english ? QStringList{"--lang", "en"} : QStringList();
+    const Run bank = runProgram(lang + QStringList{"--moodle", "banca.xml"} + clas, home.path());
+    QVERIFY2(bank.status == 0, qPrintable(bank.err));
+    QVERIFY2(bank.out.contains(english ? QStringLiteral("Moodle bank: banca.xml")
+                                       : QStringLiteral("Banca Moodle: banca.xml")),
+             qPrintable(bank.out));
+    const QStringList codes = codesIn(pdfText(home.filePath(QStringLiteral("cheie.pdf"))), lab);
+    QCOMPARE(codes.size(), count);
+
+    const QJsonObject read = bankByPython(home.filePath(QStringLiteral("banca.xml")));
+    QCOMPARE(read.value(QStringLiteral("root")).toString(), QStringLiteral("quiz"));
+    const QJsonArray categories = read.value(QStringLiteral("categories")).toArray();
+    QCOMPARE(categories.size(), 1);
+    QVERIFY2(categories[0].toString().startsWith(QStringLiteral("$course$/Tervalo/Lucrarea %1 - ").arg(lab)),
+             qPrintable(categories[0].toString()));
+    const QJsonArray questions = read.value(QStringLiteral("questions")).toArray();
+    QCOMPARE(questions.size(), count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QJsonObject q = questions[i].toObject();
+        const classwork::CodeReading code = classwork::readCode(codes[i]);
+        QVERIFY2(code.ok(), qPrintable(codes[i]));
+        QCOMPARE(q.value(QStringLiteral("type")).toString(), QStringLiteral("shortanswer"));
+        QVERIFY2(q.value(QStringLiteral("name")).toString().startsWith(codes[i]),
+                 qPrintable(q.value(QStringLiteral("name")).toString()));
+        QVERIFY(q.value(QStringLiteral("referenced")).toBool());
+        QVERIFY(q.value(QStringLiteral("table")).toBool());
+        QVERIFY2(q.value(QStringLiteral("width")).toInt() >= 160 && q.value(QStringLiteral("height")).toInt() >= 160,
+                 qPrintable(codes[i]));
+        // This process has no translator: the sheet's own Romanian statement.
+        QVERIFY2(q.value(QStringLiteral("statement"))
+                     .toString()
+                     .contains(report::statementOf(code.code).toHtmlEscaped().left(60)),
+                 qPrintable(q.value(QStringLiteral("statement")).toString().left(200)));
+        const QJsonArray answers = q.value(QStringLiteral("answers")).toArray();
+        QVERIFY(answers.size() >= 2);
+        QCOMPARE(answers[0].toString(), classwork::expectedAnswer(classwork::solutionOf(code.code)));
+    }
+}
+
 void TestCommandLine::sheetsUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -479,6 +593,29 @@ void TestCommandLine::sheetsUsage_data()
     QTest::newRow("folder not there") << QStringList{"--fise", "nu/f.pdf", "--lucrarea", "2", "--numar", "2"} << 1
                                       << "nu/f.pdf";
     QTest::newRow("check without input") << QStringList{"--verifica", "lipsa.csv"} << 1 << "lipsa.csv";
+    QTest::newRow("bank, no file named") << QStringList{"--moodle", "", "--lucrarea", "2", "--numar", "3"} << 2
+                                         << "--moodle cere un nume de fisier.";
+    QTest::newRow("bank, no lab") << QStringList{"--moodle", "b.xml", "--numar", "3"} << 2
+                                  << "banca Moodle cere lucrarea: --lucrarea 1, 2, 3 sau 4.";
+    QTest::newRow("bank, lab 0") << QStringList{"--moodle", "b.xml", "--lucrarea", "0", "--numar", "3"} << 2
+                                 << "--lucrarea \"0\": se asteapta un numar de la 1 la 4.";
+    QTest::newRow("bank, no students") << QStringList{"--moodle", "b.xml", "--lucrarea", "4"} << 2
+                                       << "dati fie --studenti FISIER, fie --numar N.";
+    QTest::newRow("bank, size out of range")
+        << QStringList{"--moodle", "b.xml", "--lucrarea", "1", "--numar", "3", "--marime", "11"} << 2
+        << "--marime \"11\": se asteapta un numar de la 3 la 10.";
+    QTest::newRow("bank, too many students")
+        << QStringList{"--moodle", "b.xml", "--lucrarea", "3", "--numar", "501"} << 2 << "--numar \"501\"";
+    QTest::newRow("bank with a check") << QStringList{"--moodle", "b.xml", "--verifica", "r.csv"} << 2
+                                       << "nu se dau impreuna";
+    QTest::newRow("bank, names file missing")
+        << QStringList{"--moodle", "b.xml", "--lucrarea", "2", "--studenti", "lipsa.txt"} << 1
+        << "lipsa.txt: fisierul nu poate fi citit";
+    QTest::newRow("bank, folder not there")
+        << QStringList{"--moodle", "nu/b.xml", "--lucrarea", "2", "--numar", "2"} << 1 << "nu/b.xml";
+    QTest::newRow("bank after the key, folder not there")
+        << QStringList{"--cheie", "c.pdf", "--moodle", "nu/b.xml", "--lucrarea", "2", "--numar", "2"} << 1
+        << "Fisierul nu/b.xml nu poate fi creat (dosarul nu exista).";
 }
 
 // Usage errors end with 2 and write nothing; unreadable input with 1.
@@ -495,6 +632,8 @@ void TestCommandLine::sheetsUsage()
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
     QVERIFY(!QFile::exists(home.filePath(QStringLiteral("f.pdf"))));
     QVERIFY(!QFile::exists(home.filePath(QStringLiteral("k.pdf"))));
+    QVERIFY(!QFile::exists(home.filePath(QStringLiteral("b.xml"))));
+    QVERIFY(!QFile::exists(home.filePath(QStringLiteral("nu"))));
 }
 
 // Right, wrong (the first mismatch named), a bad row, an unknown code: the
@@ -1011,6 +1150,12 @@ void TestCommandLine::outputOverInput_data()
         << (QStringList{"--fise", "a.pdf", "--cheie", "la-acasa/a.pdf", "--numar", "2", "--lucrarea", "3"}) << oneFile;
     QTest::newRow("sheets over the names") << (QStringList{"--fise", "nume.txt"} + sheets) << overNames;
     QTest::newRow("key over the names, a link") << (QStringList{"--cheie", "la-nume.txt"} + sheets) << overNames;
+    QTest::newRow("bank over the names") << (QStringList{"--moodle", "nume.txt"} + sheets) << overNames;
+    QTest::newRow("bank over the names, a link") << (QStringList{"--moodle", "la-nume.txt"} + sheets) << overNames;
+    QTest::newRow("bank over the key") << (QStringList{"--cheie", "a.pdf", "--moodle", "a.pdf"} + sheets)
+                                       << "Banca Moodle ar fi scrisa in acelasi fisier ca fisele sau cheia";
+    QTest::newRow("bank over the sheets, through a linked folder")
+        << (QStringList{"--fise", "b.xml", "--moodle", "la-acasa/b.xml"} + sheets) << "acelasi fisier";
     QTest::newRow("steps over their exercise")
         << QStringList{"--pasi", "tema.pdf", "--format", "pdf", "tema.pdf"} << "este chiar exercitiul citit";
     QTest::newRow("steps over their exercise, a link")

@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -185,6 +187,7 @@ private slots:
     void captions_data();
     void captions();
     void englishTextsStayInEnglish();
+    void moodleBankRomanianInEnglishWindows();
     void labelsClearOfTheirFields_data();
     void labelsClearOfTheirFields();
     void mnemonicsUnique_data();
@@ -390,6 +393,43 @@ void TestLanguage::englishTextsStayInEnglish()
     QCOMPARE(representations::fLab01->SaveDlg.filter, QStringLiteral("Text file (*.txt)|*.txt"));
     QCOMPARE(platform::EFCreateError(QStringLiteral("a.txt")).message(), QStringLiteral("Cannot create file a.txt"));
     QCOMPARE(platform::EWriteError().message(), QStringLiteral("Stream write error"));
+}
+
+// The Moodle bank is for a course taught in Romanian: written from English
+// windows, its questions are Romanian, and the windows, once their events
+// are through, still speak English.
+void TestLanguage::moodleBankRomanianInEnglishWindows()
+{
+    session = std::make_unique<TervaloSession>(Language::English);
+    QTemporaryDir dir;
+    const QString bank = dir.filePath(QStringLiteral("bank.xml"));
+    session->ui.saveAnswers = {bank};
+    session->ui.onModal = [](QDialog *dialog) {
+        if (auto *d = qobject_cast<shell::SheetsDialog *>(dialog)) {
+            d->labBox()->setCurrentIndex(1); // lab 2
+            d->countBox()->setValue(2);
+            click(d->bankButton());
+        }
+    };
+    const QString action = shell::fMain->classWork()->sheetsAction()->text();
+    const QString title = traversal::fLab02->windowTitle();
+    shell::fMain->classWork()->sheetsAction()->trigger();
+    QCOMPARE(session->ui.offeredNames, QStringList{QStringLiteral("Banca.xml")});
+    QCOMPARE(session->ui.messages().size(), 1);
+    QVERIFY2(session->ui.messages().first().startsWith(QStringLiteral("The Moodle bank of 2 questions")),
+             qPrintable(session->ui.messages().first()));
+    QFile file(bank);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray xml = file.readAll();
+    for (const char *romanian : {"Codul exercitiului: L", "Datele de intrare: listele de adiacenta", "Scrieti ",
+                                 "/Tervalo/Lucrarea ", " virfuri - seria "})
+        QVERIFY2(xml.contains(romanian), romanian);
+    for (const char *english : {"Exercise code", "Input", "vertices", "Write "})
+        QVERIFY2(!xml.contains(english), english);
+    QCoreApplication::processEvents();
+    QCOMPARE(shell::fMain->classWork()->sheetsAction()->text(), action);
+    QCOMPARE(traversal::fLab02->windowTitle(), title);
+    QCOMPARE(action, QStringLiteral("S&heets for the class..."));
 }
 
 // The menu remembers the language chosen and says that it applies from the
