@@ -1,9 +1,11 @@
 #include "picture/GraphvizLayout.h"
 
 #include "picture/GraphShape.h"
+#include "picture/graphviz/DotReader.h"
 #include "platform/modules.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -120,6 +122,49 @@ QString GraphvizLayout::engineName(Engine engine)
         return QStringLiteral("sfdp");
     }
     return {};
+}
+
+formats::GraphRead GraphvizLayout::readDot(const QByteArray &bytes)
+{
+    const auto entry =
+        reinterpret_cast<TervaloReadDotEntry>(platform::moduleEntry("tervalo_graphviz", "tervaloGraphvizReadDot"));
+    formats::GraphRead read;
+    formats::Graph graph;
+    dot::Fault fault;
+    if (entry && entry(bytes, graph, fault)) {
+        read.graph = graph;
+        return read;
+    }
+    QString message;
+    switch (fault.kind) {
+    case dot::Fault::Kind::TooLarge:
+        message =
+            QCoreApplication::translate("GraphvizLayout", "Textul DOT are %1 de octeti; se citesc cel mult %2 KB.")
+                .arg(bytes.size())
+                .arg(dot::kMaxBytes / 1024);
+        break;
+    case dot::Fault::Kind::NotText:
+        message = QCoreApplication::translate("GraphvizLayout", "Textul DOT nu este un text (contine octeti nuli).");
+        break;
+    case dot::Fault::Kind::TooDeep:
+        message = QCoreApplication::translate("GraphvizLayout",
+                                              "parantezele sint incluse una in alta prea adinc (cel mult %1).")
+                      .arg(dot::kMaxDepth);
+        break;
+    case dot::Fault::Kind::Syntax:
+        message = QCoreApplication::translate("GraphvizLayout", "Graphviz nu poate citi textul DOT: %1")
+                      .arg(QString::fromUtf8(fault.detail));
+        break;
+    case dot::Fault::Kind::Empty:
+        message = QCoreApplication::translate("GraphvizLayout", "Textul DOT nu contine niciun graf.");
+        break;
+    case dot::Fault::Kind::None:
+        message = QCoreApplication::translate("GraphvizLayout", "Graphviz nu poate fi incarcat.");
+        break;
+    }
+    read.line = fault.line;
+    read.error = exercise::lineMessage(fault.line, message);
+    return read;
 }
 
 Layout GraphvizLayout::layout(const Picture &picture, Engine engine)
