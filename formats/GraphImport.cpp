@@ -77,7 +77,9 @@ QStringList numberNames(int n)
 
 QString vertexFault(const QString &word, int n)
 {
-    return QCoreApplication::translate("GraphImport", "\"%1\" nu este un virf (virfurile sint de la 1 la %2).").arg(word).arg(n);
+    return QCoreApplication::translate("GraphImport", "\"%1\" nu este un virf (virfurile sint de la 1 la %2).")
+        .arg(word)
+        .arg(n);
 }
 
 } // namespace
@@ -91,20 +93,30 @@ GraphRead readEdgeList(const QByteArray &bytes)
     const std::optional<int> n = head.words.size() == 2 ? number(head.words[0]) : std::nullopt;
     const std::optional<int> m = head.words.size() == 2 ? number(head.words[1]) : std::nullopt;
     if (!n || !m)
-        return failed(head.number, QCoreApplication::translate("GraphImport", "prima linie trebuie sa fie \"n m\": numarul de virfuri si numarul de muchii."));
+        return failed(head.number, QCoreApplication::translate(
+                                       "GraphImport",
+                                       "prima linie trebuie sa fie \"n m\": numarul de virfuri si numarul de muchii."));
     if (*n < 1 || *n > kMaxReadVertices)
-        return failed(head.number, QCoreApplication::translate("GraphImport", "numarul de virfuri trebuie sa fie de la 1 la %1.").arg(kMaxReadVertices));
+        return failed(head.number,
+                      QCoreApplication::translate("GraphImport", "numarul de virfuri trebuie sa fie de la 1 la %1.")
+                          .arg(kMaxReadVertices));
     if (lines.size() - 1 > *m)
-        return failed(lines[*m + 1].number, QCoreApplication::translate("GraphImport", "sint mai multe muchii decit anunta prima linie (%1).").arg(*m));
+        return failed(
+            lines[*m + 1].number,
+            QCoreApplication::translate("GraphImport", "sint mai multe muchii decit anunta prima linie (%1).").arg(*m));
     if (lines.size() - 1 < *m)
-        return failed(head.number, QCoreApplication::translate("GraphImport", "prima linie anunta %1 muchii, dar urmeaza %2.").arg(*m).arg(lines.size() - 1));
+        return failed(head.number,
+                      QCoreApplication::translate("GraphImport", "prima linie anunta %1 muchii, dar urmeaza %2.")
+                          .arg(*m)
+                          .arg(lines.size() - 1));
     Graph g;
     g.names = numberNames(*n);
     g.source = Graph::Source::Pairs;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const Line &line = lines[i];
         if (line.words.size() != 2)
-            return failed(line.number, QCoreApplication::translate("GraphImport", "o muchie se scrie \"x y\": doua virfuri, nu %1 cuvinte.")
+            return failed(line.number, QCoreApplication::translate(
+                                           "GraphImport", "o muchie se scrie \"x y\": doua virfuri, nu %1 cuvinte.")
                                            .arg(line.words.size()));
         int ends[2];
         for (int k = 0; k < 2; ++k) {
@@ -131,27 +143,38 @@ GraphRead readMatrix(const QByteArray &bytes)
     if (n == 1 && (lines.size() > 1 || lines.first().words.first() != QLatin1String("0"))) {
         const std::optional<int> count = number(lines.first().words.first());
         if (!count || *count < 1 || *count > kMaxReadVertices)
-            return failed(lines.first().number,
-                          QCoreApplication::translate("GraphImport", "prima linie este numarul de virfuri, de la 1 la %1.").arg(kMaxReadVertices));
+            return failed(
+                lines.first().number,
+                QCoreApplication::translate("GraphImport", "prima linie este numarul de virfuri, de la 1 la %1.")
+                    .arg(kMaxReadVertices));
         n = *count;
         first = 1;
     }
     if (lines.size() - first > n)
-        return failed(lines[first + n].number, QCoreApplication::translate("GraphImport", "matricea are %1 rinduri; aici incepe un rind in plus.").arg(n));
+        return failed(
+            lines[first + n].number,
+            QCoreApplication::translate("GraphImport", "matricea are %1 rinduri; aici incepe un rind in plus.").arg(n));
     if (lines.size() - first < n)
-        return failed(lines.last().number,
-                      QCoreApplication::translate("GraphImport", "matricea are %1 rinduri, dar textul se termina dupa %2.").arg(n).arg(lines.size() - first));
+        return failed(lines.last().number, QCoreApplication::translate(
+                                               "GraphImport", "matricea are %1 rinduri, dar textul se termina dupa %2.")
+                                               .arg(n)
+                                               .arg(lines.size() - first));
     Graph g;
     g.names = numberNames(n);
     g.source = Graph::Source::Lists;
     for (int i = 0; i < n; ++i) {
         const Line &line = lines[first + i];
         if (line.words.size() != n)
-            return failed(line.number, QCoreApplication::translate("GraphImport", "rindul %1 are %2 valori; trebuie %3.").arg(i + 1).arg(line.words.size()).arg(n));
+            return failed(line.number,
+                          QCoreApplication::translate("GraphImport", "rindul %1 are %2 valori; trebuie %3.")
+                              .arg(i + 1)
+                              .arg(line.words.size())
+                              .arg(n));
         for (int j = 0; j < n; ++j) {
             const QString &w = line.words[j];
             if (w != QLatin1String("0") && w != QLatin1String("1"))
-                return failed(line.number, QCoreApplication::translate("GraphImport", "\"%1\" nu este 0 sau 1.").arg(w));
+                return failed(line.number,
+                              QCoreApplication::translate("GraphImport", "\"%1\" nu este 0 sau 1.").arg(w));
             if (w == QLatin1String("1"))
                 g.arcs << qMakePair(i, j);
         }
@@ -203,12 +226,16 @@ public:
         while (!m_xml.atEnd()) {
             const QXmlStreamReader::TokenType token = m_xml.readNext();
             if (token == QXmlStreamReader::DTD)
-                return fail(QCoreApplication::translate("GraphImport", "un fisier GraphML nu poate avea o declaratie <!DOCTYPE>."));
+                return fail(QCoreApplication::translate("GraphImport",
+                                                        "un fisier GraphML nu poate avea o declaratie <!DOCTYPE>."));
             if (token == QXmlStreamReader::EntityReference)
-                return fail(QCoreApplication::translate("GraphImport", "entitatea &%1; nu este cunoscuta.").arg(m_xml.name()));
+                return fail(
+                    QCoreApplication::translate("GraphImport", "entitatea &%1; nu este cunoscuta.").arg(m_xml.name()));
             if (token == QXmlStreamReader::StartElement) {
                 if (++m_depth > kMaxXmlDepth)
-                    return fail(QCoreApplication::translate("GraphImport", "elementele sint incluse unul in altul prea adinc (cel mult %1).").arg(kMaxXmlDepth));
+                    return fail(QCoreApplication::translate(
+                                    "GraphImport", "elementele sint incluse unul in altul prea adinc (cel mult %1).")
+                                    .arg(kMaxXmlDepth));
                 if (std::optional<GraphRead> f = start())
                     return *f;
             } else if (token == QXmlStreamReader::EndElement) {
@@ -218,9 +245,11 @@ public:
             }
         }
         if (m_xml.hasError())
-            return fail(QCoreApplication::translate("GraphImport", "textul XML nu este bine format (%1).").arg(m_xml.errorString()));
+            return fail(QCoreApplication::translate("GraphImport", "textul XML nu este bine format (%1).")
+                            .arg(m_xml.errorString()));
         if (!m_seenGraph)
-            return failed(0, QCoreApplication::translate("GraphImport", "Textul GraphML nu contine niciun element <graph>."));
+            return failed(
+                0, QCoreApplication::translate("GraphImport", "Textul GraphML nu contine niciun element <graph>."));
         return finish();
     }
 
@@ -232,18 +261,25 @@ private:
         const auto name = m_xml.name();
         const int line = int(qMin<qint64>(m_xml.lineNumber(), INT_MAX));
         if (m_depth == 1 && name != QLatin1String("graphml"))
-            return fail(QCoreApplication::translate("GraphImport", "elementul principal trebuie sa fie <graphml>, nu <%1>.").arg(name));
+            return fail(
+                QCoreApplication::translate("GraphImport", "elementul principal trebuie sa fie <graphml>, nu <%1>.")
+                    .arg(name));
         if (name == QLatin1String("graph")) {
             if (m_seenGraph)
-                return fail(m_graphDepth >= 0 ? QCoreApplication::translate("GraphImport", "grafurile incluse in noduri nu se citesc.")
-                                              : QCoreApplication::translate("GraphImport", "se citeste un singur graf; aici incepe al doilea."));
+                return fail(
+                    m_graphDepth >= 0
+                        ? QCoreApplication::translate("GraphImport", "grafurile incluse in noduri nu se citesc.")
+                        : QCoreApplication::translate("GraphImport",
+                                                      "se citeste un singur graf; aici incepe al doilea."));
             m_seenGraph = true;
             m_graphDepth = m_depth;
             const QStringView kind = m_xml.attributes().value(QLatin1String("edgedefault"));
             if (kind == QLatin1String("undirected"))
                 m_defaultDirected = false;
             else if (!kind.isEmpty() && kind != QLatin1String("directed"))
-                return fail(QCoreApplication::translate("GraphImport", "edgedefault este \"directed\" sau \"undirected\", nu \"%1\".").arg(kind));
+                return fail(QCoreApplication::translate("GraphImport",
+                                                        "edgedefault este \"directed\" sau \"undirected\", nu \"%1\".")
+                                .arg(kind));
             return std::nullopt;
         }
         const bool inGraph = m_graphDepth >= 0 && m_depth == m_graphDepth + 1;
@@ -256,24 +292,28 @@ private:
             if (m_index.contains(id))
                 return fail(QCoreApplication::translate("GraphImport", "nodul \"%1\" apare a doua oara.").arg(id));
             if (m_names.size() >= kMaxReadVertices)
-                return fail(QCoreApplication::translate("GraphImport", "graful are mai mult de %1 de noduri.").arg(kMaxReadVertices));
+                return fail(QCoreApplication::translate("GraphImport", "graful are mai mult de %1 de noduri.")
+                                .arg(kMaxReadVertices));
             m_index.insert(id, int(m_names.size()));
             m_names << id;
             return std::nullopt;
         }
         if (name == QLatin1String("edge") && inGraph) {
             const QXmlStreamAttributes a = m_xml.attributes();
-            PendingEdge e{line, a.value(QLatin1String("source")).toString(), a.value(QLatin1String("target")).toString(),
-                          m_defaultDirected};
+            PendingEdge e{line, a.value(QLatin1String("source")).toString(),
+                          a.value(QLatin1String("target")).toString(), m_defaultDirected};
             if (e.source.isEmpty() || e.target.isEmpty())
-                return fail(QCoreApplication::translate("GraphImport", "o muchie are nevoie de atributele source si target."));
+                return fail(
+                    QCoreApplication::translate("GraphImport", "o muchie are nevoie de atributele source si target."));
             const QStringView directed = a.value(QLatin1String("directed"));
             if (directed == QLatin1String("true"))
                 e.directed = true;
             else if (directed == QLatin1String("false"))
                 e.directed = false;
             else if (!directed.isEmpty())
-                return fail(QCoreApplication::translate("GraphImport", "directed este \"true\" sau \"false\", nu \"%1\".").arg(directed));
+                return fail(
+                    QCoreApplication::translate("GraphImport", "directed este \"true\" sau \"false\", nu \"%1\".")
+                        .arg(directed));
             m_edges << e;
         }
         return std::nullopt;
@@ -295,7 +335,9 @@ private:
         for (const PendingEdge &e : std::as_const(m_edges)) {
             for (const QString &end : {e.source, e.target})
                 if (!m_index.contains(end))
-                    return failed(e.line, QCoreApplication::translate("GraphImport", "muchia numeste nodul \"%1\", care nu exista.").arg(end));
+                    return failed(e.line, QCoreApplication::translate("GraphImport",
+                                                                      "muchia numeste nodul \"%1\", care nu exista.")
+                                              .arg(end));
             const int from = m_index.value(e.source), to = m_index.value(e.target);
             g.arcs << qMakePair(from, to);
             if (mixed && !e.directed && from != to)
@@ -456,7 +498,8 @@ QList<int> numbering(const Graph &g, QString &renaming)
             pairs << QStringLiteral("%1 -> %2").arg(g.names[i]).arg(i + 1);
     }
     if (!pairs.isEmpty())
-        renaming = QCoreApplication::translate("GraphImport", "Virfurile au fost numerotate in ordinea aparitiei: %1.").arg(pairs.join(QLatin1String(", ")));
+        renaming = QCoreApplication::translate("GraphImport", "Virfurile au fost numerotate in ordinea aparitiei: %1.")
+                       .arg(pairs.join(QLatin1String(", ")));
     return numbers;
 }
 
@@ -504,10 +547,11 @@ Import graphInput(const Graph &graph, Lab lab, Format format)
     if (n < 1)
         return refused(QCoreApplication::translate("GraphImport", "Graful nu are niciun virf."));
     if (n > limits.vertices)
-        return refused(QCoreApplication::translate("GraphImport", "Graful are %1 virfuri; lucrarea %2 primeste cel mult %3.")
-                           .arg(n)
-                           .arg(kind.number())
-                           .arg(limits.vertices));
+        return refused(
+            QCoreApplication::translate("GraphImport", "Graful are %1 virfuri; lucrarea %2 primeste cel mult %3.")
+                .arg(n)
+                .arg(kind.number())
+                .arg(limits.vertices));
     Import result;
     const QList<int> numbers = numbering(graph, result.renaming);
     const bool bothWays =
@@ -517,7 +561,8 @@ Import graphInput(const Graph &graph, Lab lab, Format format)
     for (int v = 1; v <= n; ++v) {
         arcs += int(lists[v].size());
         if (limits.perList > 0 && lists[v].size() > limits.perList)
-            return refused(QCoreApplication::translate("GraphImport", "Virful %1 are %2 vecini; lucrarea %3 primeste cel mult %4 intr-o lista.")
+            return refused(QCoreApplication::translate(
+                               "GraphImport", "Virful %1 are %2 vecini; lucrarea %3 primeste cel mult %4 intr-o lista.")
                                .arg(v)
                                .arg(lists[v].size())
                                .arg(kind.number())
@@ -525,7 +570,10 @@ Import graphInput(const Graph &graph, Lab lab, Format format)
     }
     if (limits.arcs > 0 && arcs > limits.arcs)
         return refused(
-            QCoreApplication::translate("GraphImport", "Graful are %1 arce; lucrarea %2 primeste cel mult %3.").arg(arcs).arg(kind.number()).arg(limits.arcs));
+            QCoreApplication::translate("GraphImport", "Graful are %1 arce; lucrarea %2 primeste cel mult %3.")
+                .arg(arcs)
+                .arg(kind.number())
+                .arg(limits.arcs));
     const bool representations = kind.grids() == LabKind::Grids::Representations;
     if (representations && format == Format::Matrix) {
         Input input = exercise::initialInput(lab);
@@ -566,8 +614,9 @@ Import importBytes(const QByteArray &bytes, std::optional<Format> byName, Lab fr
     std::optional<Format> format = byName ? byName : sniffFormat(bytes);
     if (!format) {
         if (!asListText)
-            return refused(QCoreApplication::translate("GraphImport", "Textul nu este un graf intr-un format cunoscut: lista de muchii (\"n m\" si perechile "
-                              "\"x y\"), matrice de adiacenta, lista de adiacenta (\"1 - ...\"), DOT sau GraphML."));
+            return refused(QCoreApplication::translate(
+                "GraphImport", "Textul nu este un graf intr-un format cunoscut: lista de muchii (\"n m\" si perechile "
+                               "\"x y\"), matrice de adiacenta, lista de adiacenta (\"1 - ...\"), DOT sau GraphML."));
         format = Format::ListText;
     }
     GraphRead read;
@@ -583,7 +632,8 @@ Import importBytes(const QByteArray &bytes, std::optional<Format> byName, Lab fr
         read = readMatrix(bytes);
         break;
     case Format::Dot:
-        read = dot ? dot(bytes) : failed(0, QCoreApplication::translate("GraphImport", "Textele DOT nu pot fi citite aici."));
+        read = dot ? dot(bytes)
+                   : failed(0, QCoreApplication::translate("GraphImport", "Textele DOT nu pot fi citite aici."));
         break;
     case Format::GraphMl:
         read = readGraphMl(bytes);
