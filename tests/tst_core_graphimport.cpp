@@ -144,35 +144,38 @@ void TestCoreGraphImport::badTexts_data()
     QTest::addColumn<int>("line"); // 0: the whole text
     QTest::addColumn<QString>("says");
     QTest::newRow("edge list: empty") << Format::EdgeList << QByteArray(" \n\r\n") << 0 << "Textul este gol";
-    QTest::newRow("edge list: head of three") << Format::EdgeList << QByteArray("\n3 2 1\n1 2\n") << 2
-                                              << "prima linie trebuie sa fie \"n m\"";
+    QTest::newRow("edge list: head of three")
+        << Format::EdgeList << QByteArray("\n3 2 1\n1 2\n") << 2 << "prima linie trebuie sa fie \"n m\"";
     QTest::newRow("edge list: no vertices") << Format::EdgeList << QByteArray("0 0\n") << 1 << "de la 1 la 9999";
     QTest::newRow("edge list: a word for m") << Format::EdgeList << QByteArray("3 doi\n") << 1 << "\"n m\"";
     QTest::newRow("edge list: vertex past n") << Format::EdgeList << QByteArray("3 2\n1 2\r\n\r\n2 4\r\n") << 4
                                               << "\"4\" nu este un virf (virfurile sint de la 1 la 3)";
-    QTest::newRow("edge list: vertex 0") << Format::EdgeList << QByteArray("3 1\n0 2\n") << 2 << "\"0\" nu este un virf";
+    QTest::newRow("edge list: vertex 0") << Format::EdgeList << QByteArray("3 1\n0 2\n") << 2
+                                         << "\"0\" nu este un virf";
     QTest::newRow("edge list: a sign") << Format::EdgeList << QByteArray("3 1\n1 -2\n") << 2 << "\"-2\"";
-    QTest::newRow("edge list: three on a line") << Format::EdgeList << QByteArray("3 1\n1 2 3\n") << 2 << "nu 3 cuvinte";
-    QTest::newRow("edge list: more edges than m") << Format::EdgeList << QByteArray("3 1\n1 2\n2 3\n") << 3
-                                                  << "mai multe muchii decit anunta prima linie (1)";
-    QTest::newRow("edge list: fewer edges than m") << Format::EdgeList << QByteArray("3 3\n1 2\n2 3\n") << 1
-                                                   << "prima linie anunta 3 muchii, dar urmeaza 2";
+    QTest::newRow("edge list: three on a line")
+        << Format::EdgeList << QByteArray("3 1\n1 2 3\n") << 2 << "nu 3 cuvinte";
+    QTest::newRow("edge list: more edges than m")
+        << Format::EdgeList << QByteArray("3 1\n1 2\n2 3\n") << 3 << "mai multe muchii decit anunta prima linie (1)";
+    QTest::newRow("edge list: fewer edges than m")
+        << Format::EdgeList << QByteArray("3 3\n1 2\n2 3\n") << 1 << "prima linie anunta 3 muchii, dar urmeaza 2";
     QTest::newRow("edge list: not UTF-8") << Format::EdgeList << QByteArray("2 1\n1 \xc3\n") << 2 << "UTF-8";
     QTest::newRow("edge list: NUL") << Format::EdgeList << QByteArray("2 1\n1 2\0", 8) << 0 << "octeti nuli";
     QTest::newRow("matrix: count a word") << Format::Matrix << QByteArray("n\n0 1\n") << 1 << "numarul de virfuri";
     QTest::newRow("matrix: short row") << Format::Matrix << QByteArray("3\n0 1 0\n0 1\n0 0 0\n") << 3
                                        << "rindul 2 are 2 valori; trebuie 3";
     QTest::newRow("matrix: a 2") << Format::Matrix << QByteArray("2\n0 1\n2 0\n") << 3 << "\"2\" nu este 0 sau 1";
-    QTest::newRow("matrix: a row too many") << Format::Matrix << QByteArray("0 1\n1 0\n1 1\n") << 3
-                                            << "un rind in plus";
+    QTest::newRow("matrix: a row too many")
+        << Format::Matrix << QByteArray("0 1\n1 0\n1 1\n") << 3 << "un rind in plus";
     QTest::newRow("matrix: rows missing") << Format::Matrix << QByteArray("4\n0 1 0 0\n\n1 0 0 0\n") << 4
                                           << "matricea are 4 rinduri, dar textul se termina dupa 2";
     QTest::newRow("list text: not 1 -") << Format::ListText << QByteArray("2 - 1\n") << 1 << "\"1 - \"";
-    QTest::newRow("list text: a name") << Format::ListText << QByteArray("1 - 2\n2 - b\n") << 2 << "\"b\" nu este un virf";
+    QTest::newRow("list text: a name") << Format::ListText << QByteArray("1 - 2\n2 - b\n") << 2
+                                       << "\"b\" nu este un virf";
     QTest::newRow("list text: past n") << Format::ListText << QByteArray("1 - 3\n2 - \n") << 1
                                        << "\"3\" nu este un virf (virfurile sint de la 1 la 2)";
-    QTest::newRow("GraphML: not well formed") << Format::GraphMl << QByteArray("<graphml>\n<graph>\n<node id='a'>\n")
-                                              << 4 << "nu este bine format";
+    QTest::newRow("GraphML: not well formed")
+        << Format::GraphMl << QByteArray("<graphml>\n<graph>\n<node id='a'>\n") << 4 << "nu este bine format";
     QTest::newRow("GraphML: a DTD")
         << Format::GraphMl
         << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE g [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>\n"
@@ -189,12 +192,12 @@ void TestCoreGraphImport::badTexts_data()
     QTest::newRow("GraphML: unknown end")
         << Format::GraphMl << graphMl("<node id=\"a\"/>\n\n<edge source=\"a\" target=\"z\"/>\n") << 6
         << "nodul \"z\", care nu exista";
-    QTest::newRow("GraphML: edge without target") << Format::GraphMl << graphMl("<edge source=\"a\"/>") << 4
-                                                  << "source si target";
+    QTest::newRow("GraphML: edge without target")
+        << Format::GraphMl << graphMl("<edge source=\"a\"/>") << 4 << "source si target";
     QTest::newRow("GraphML: odd edgedefault") << Format::GraphMl << graphMl("", "both") << 3 << "\"both\"";
-    QTest::newRow("GraphML: odd directed") << Format::GraphMl
-                                           << graphMl("<node id=\"a\"/>\n<edge source=\"a\" target=\"a\" directed=\"da\"/>")
-                                           << 5 << "\"da\"";
+    QTest::newRow("GraphML: odd directed")
+        << Format::GraphMl << graphMl("<node id=\"a\"/>\n<edge source=\"a\" target=\"a\" directed=\"da\"/>") << 5
+        << "\"da\"";
     QTest::newRow("GraphML: a nested graph")
         << Format::GraphMl << graphMl("<node id=\"a\">\n<graph id=\"in\"/></node>") << 5 << "incluse in noduri";
     QTest::newRow("GraphML: a second graph")
@@ -282,22 +285,24 @@ void TestCoreGraphImport::intoLabs_data()
         << 2 << graphMl("<node id='1'/><node id='2'/><node id='3'/><edge source='1' target='3'/>", "undirected")
         << "1: 3; 3: 1";
     QTest::newRow("lab 3, a list text keeps its cells") << 3 << QByteArray("1 - 2 x \n2 - \n") << "1: 2, x";
-    QTest::newRow("lab 2, 99 vertices of 13") << 2 << [] {
-        QList<QPair<int, int>> pairs;
-        for (int v = 1; v <= 99; ++v)
-            for (int k = 1; k <= 13; ++k)
-                pairs << qMakePair(v, (v + k - 1) % 99 + 1);
-        return edgeList(99, pairs);
-    }() << [] {
-        QStringList rows;
-        for (int v = 1; v <= 99; ++v) {
-            QStringList entries;
-            for (int k = 1; k <= 13; ++k)
-                entries << QString::number((v + k - 1) % 99 + 1);
-            rows << QStringLiteral("%1: %2").arg(v).arg(entries.join(QLatin1String(", ")));
-        }
-        return rows.join(QLatin1String("; "));
-    }();
+    QTest::newRow("lab 2, 99 vertices of 13") << 2 <<
+        [] {
+            QList<QPair<int, int>> pairs;
+            for (int v = 1; v <= 99; ++v)
+                for (int k = 1; k <= 13; ++k)
+                    pairs << qMakePair(v, (v + k - 1) % 99 + 1);
+            return edgeList(99, pairs);
+        }() <<
+        [] {
+            QStringList rows;
+            for (int v = 1; v <= 99; ++v) {
+                QStringList entries;
+                for (int k = 1; k <= 13; ++k)
+                    entries << QString::number((v + k - 1) % 99 + 1);
+                rows << QStringLiteral("%1: %2").arg(v).arg(entries.join(QLatin1String(", ")));
+            }
+            return rows.join(QLatin1String("; "));
+        }();
 }
 
 void TestCoreGraphImport::intoLabs()
@@ -322,20 +327,22 @@ void TestCoreGraphImport::lab1Representations_data()
     QTest::addColumn<QString>("counts");
     QTest::addColumn<QString>("rows"); // the method's grid from row 1 (adjacency) or 0 (list)
     QTest::newRow("matrix into the adjacency method")
-        << QByteArray("3\n0 1 1\n0 0 0\n1 0 0\n") << int(exercise::Method::Adjacency) << "3 3" << "0 1 1/0 0 0/1 0 0";
+        << QByteArray("3\n0 1 1\n0 0 0\n1 0 0\n") << int(exercise::Method::Adjacency) << "3 3"
+        << "0 1 1/0 0 0/1 0 0";
     QTest::newRow("edge list into the list method, lists ended by 0")
-        << QByteArray("3 3\n1 2\n1 3\n3 1\n") << int(exercise::Method::List) << "3 3" << "2 3 0/0 _ _/1 0 _";
+        << QByteArray("3 3\n1 2\n1 3\n3 1\n") << int(exercise::Method::List) << "3 3"
+        << "2 3 0/0 _ _/1 0 _";
     QTest::newRow("full list needs no end mark")
-        << QByteArray("2 3\n1 1\n1 2\n2 1\n") << int(exercise::Method::List) << "2 3" << "1 2/1 0";
-    QTest::newRow("10 vertices, 10 arcs") << edgeList(10, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8},
-                                                           {8, 9}, {9, 10}, {10, 1}})
-                                          << int(exercise::Method::List) << "10 10"
-                                          << [] {
-                                                 QStringList rows;
-                                                 for (int v = 1; v <= 10; ++v)
-                                                     rows << QString::number(v % 10 + 1) + QStringLiteral(" 0 _ _ _ _ _ _ _ _");
-                                                 return rows.join(u'/');
-                                             }();
+        << QByteArray("2 3\n1 1\n1 2\n2 1\n") << int(exercise::Method::List) << "2 3"
+        << "1 2/1 0";
+    QTest::newRow("10 vertices, 10 arcs")
+        << edgeList(10, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 1}})
+        << int(exercise::Method::List) << "10 10" << [] {
+               QStringList rows;
+               for (int v = 1; v <= 10; ++v)
+                   rows << QString::number(v % 10 + 1) + QStringLiteral(" 0 _ _ _ _ _ _ _ _");
+               return rows.join(u'/');
+           }();
 }
 
 void TestCoreGraphImport::lab1Representations()
@@ -374,7 +381,8 @@ void TestCoreGraphImport::overLimits_data()
     QTest::newRow("lab 1, 6 undirected edges are 12 arcs")
         << 1 << QByteArray("graph { 1 -- 2; 1 -- 3; 1 -- 4; 2 -- 3; 2 -- 4; 3 -- 4 }")
         << "12 arce; lucrarea 1 primeste cel mult 10";
-    QTest::newRow("lab 2, 100 vertices") << 2 << QByteArray("100 0\n") << "100 virfuri; lucrarea 2 primeste cel mult 99";
+    QTest::newRow("lab 2, 100 vertices") << 2 << QByteArray("100 0\n")
+                                         << "100 virfuri; lucrarea 2 primeste cel mult 99";
     QTest::newRow("lab 3, 14 in one list") << 3 << [] {
         QList<QPair<int, int>> pairs;
         for (int k = 2; k <= 15; ++k)
@@ -417,11 +425,12 @@ void TestCoreGraphImport::renaming_data()
     QTest::addColumn<QString>("renaming");
     QTest::newRow("1..n in another order keep their numbers")
         << QStringList{"3", "1", "2"} << "3: 1; 1: 2" << QString();
-    QTest::newRow("letters in order of appearance")
-        << QStringList{"b", "a", "c"} << "1: 2; 2: 3" << "b -> 1, a -> 2, c -> 3";
-    QTest::newRow("numbers past n: only those that change are listed")
-        << QStringList{"1", "2", "7"} << "1: 2; 2: 3" << "7 -> 3";
-    QTest::newRow("a leading zero is not a number kept") << QStringList{"01", "2"} << "1: 2" << "01 -> 1";
+    QTest::newRow("letters in order of appearance") << QStringList{"b", "a", "c"} << "1: 2; 2: 3"
+                                                    << "b -> 1, a -> 2, c -> 3";
+    QTest::newRow("numbers past n: only those that change are listed") << QStringList{"1", "2", "7"} << "1: 2; 2: 3"
+                                                                       << "7 -> 3";
+    QTest::newRow("a leading zero is not a number kept") << QStringList{"01", "2"} << "1: 2"
+                                                         << "01 -> 1";
 }
 
 void TestCoreGraphImport::renaming()
@@ -448,9 +457,15 @@ void TestCoreGraphImport::byFileName()
     const struct {
         const char *name;
         int format; // -1: by content
-    } cases[] = {{"a.dot", int(Format::Dot)},        {"b.GV", int(Format::Dot)},   {"c.graphml", int(Format::GraphMl)},
-                 {"/x.y/d.xml", int(Format::GraphMl)}, {"graf.in", -1},          {"lista.txt", -1},
-                 {"Lucrarea2.tervalo", -1},          {"dot", -1},                {"fara.dot.txt", -1}};
+    } cases[] = {{"a.dot", int(Format::Dot)},
+                 {"b.GV", int(Format::Dot)},
+                 {"c.graphml", int(Format::GraphMl)},
+                 {"/x.y/d.xml", int(Format::GraphMl)},
+                 {"graf.in", -1},
+                 {"lista.txt", -1},
+                 {"Lucrarea2.tervalo", -1},
+                 {"dot", -1},
+                 {"fara.dot.txt", -1}};
     for (const auto &c : cases) {
         const std::optional<Format> f = formatOfFileName(QString::fromLatin1(c.name));
         QCOMPARE(f ? int(*f) : -1, c.format);
