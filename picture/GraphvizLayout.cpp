@@ -1,7 +1,7 @@
 #include "picture/GraphvizLayout.h"
 
+#include "formats/DotFault.h"
 #include "picture/GraphShape.h"
-#include "picture/graphviz/DotReader.h"
 #include "platform/modules.h"
 
 #include <QByteArray>
@@ -16,6 +16,7 @@ namespace {
 using namespace shape;
 
 using EngineEntry = bool (*)(const Picture &, GraphvizLayout::Engine, Layout &, QByteArray &);
+using ReadDotEntry = bool (*)(const QByteArray &, formats::Graph &, formats::DotFault &);
 
 // Graphviz, its libraries and its plugins come with the first layout, not
 // with the program's start.
@@ -127,38 +128,38 @@ QString GraphvizLayout::engineName(Engine engine)
 formats::GraphRead GraphvizLayout::readDot(const QByteArray &bytes)
 {
     const auto entry =
-        reinterpret_cast<TervaloReadDotEntry>(platform::moduleEntry("tervalo_graphviz", "tervaloGraphvizReadDot"));
+        reinterpret_cast<ReadDotEntry>(platform::moduleEntry("tervalo_graphviz", "tervaloGraphvizReadDot"));
     formats::GraphRead read;
     formats::Graph graph;
-    dot::Fault fault;
+    formats::DotFault fault;
     if (entry && entry(bytes, graph, fault)) {
         read.graph = graph;
         return read;
     }
     QString message;
     switch (fault.kind) {
-    case dot::Fault::Kind::TooLarge:
+    case formats::DotFault::Kind::TooLarge:
         message =
             QCoreApplication::translate("GraphvizLayout", "Textul DOT are %1 de octeti; se citesc cel mult %2 KB.")
                 .arg(bytes.size())
-                .arg(dot::kMaxBytes / 1024);
+                .arg(formats::kMaxDotBytes / 1024);
         break;
-    case dot::Fault::Kind::NotText:
+    case formats::DotFault::Kind::NotText:
         message = QCoreApplication::translate("GraphvizLayout", "Textul DOT nu este un text (contine octeti nuli).");
         break;
-    case dot::Fault::Kind::TooDeep:
+    case formats::DotFault::Kind::TooDeep:
         message = QCoreApplication::translate("GraphvizLayout",
                                               "parantezele sint incluse una in alta prea adinc (cel mult %1).")
-                      .arg(dot::kMaxDepth);
+                      .arg(formats::kMaxDotDepth);
         break;
-    case dot::Fault::Kind::Syntax:
+    case formats::DotFault::Kind::Syntax:
         message = QCoreApplication::translate("GraphvizLayout", "Graphviz nu poate citi textul DOT: %1")
                       .arg(QString::fromUtf8(fault.detail));
         break;
-    case dot::Fault::Kind::Empty:
+    case formats::DotFault::Kind::Empty:
         message = QCoreApplication::translate("GraphvizLayout", "Textul DOT nu contine niciun graf.");
         break;
-    case dot::Fault::Kind::None:
+    case formats::DotFault::Kind::None:
         message = QCoreApplication::translate("GraphvizLayout", "Graphviz nu poate fi incarcat.");
         break;
     }

@@ -58,7 +58,7 @@ void ExerciseFiles::createActions()
     m_saveAs = fileMenuAction(this, "actSalvareCa", tr("Salvare &ca..."),
                               tr("Salveaza exercitiul din fata intr-un fisier nou"),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(); });
-    m_pasteGraph = fileMenuAction(this, "actLipireGraf", tr("&Lipire graf"),
+    m_pasteGraph = fileMenuAction(this, "actLipireGraf", tr("Li&pire graf"),
                                   tr("Citeste in lucrarea din fata graful din textul copiat: lista de muchii, matrice, "
                                      "lista de adiacenta, DOT sau GraphML"),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pasteGraph(); });

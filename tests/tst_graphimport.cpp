@@ -70,7 +70,8 @@ QString described(const formats::Graph &g)
     QStringList arcs;
     for (const auto &arc : g.arcs)
         arcs << g.names.value(arc.first, QStringLiteral("?")) + u'>' + g.names.value(arc.second, QStringLiteral("?"));
-    return QStringLiteral("%1 | %2 | %3").arg(g.names.join(u' '), arcs.join(u' '), g.directed ? "directed" : "undirected");
+    return QStringLiteral("%1 | %2 | %3")
+        .arg(g.names.join(u' '), arcs.join(u' '), g.directed ? "directed" : "undirected");
 }
 
 // What Graphviz writes to stderr while `run` runs.
@@ -142,8 +143,8 @@ void TestGraphImport::dotGraphs_data()
 {
     QTest::addColumn<QByteArray>("dot");
     QTest::addColumn<QString>("graph");
-    QTest::newRow("digraph of numbers")
-        << QByteArray("digraph { 1 -> 2; 2 -> 3; 3 -> 1 }") << "1 2 3 | 1>2 2>3 3>1 | directed";
+    QTest::newRow("digraph of numbers") << QByteArray("digraph { 1 -> 2; 2 -> 3; 3 -> 1 }")
+                                        << "1 2 3 | 1>2 2>3 3>1 | directed";
     QTest::newRow("graph: nodes as they appear, edges in the file's order")
         << QByteArray("graph G {\n  c -- a;\n  b;\n  a -- b [label=x];\n  c -- b\n}\n")
         << "c a b | c>a a>b c>b | undirected";
@@ -174,13 +175,14 @@ void TestGraphImport::badDot_data()
     QTest::addColumn<QByteArray>("dot");
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("says");
-    QTest::newRow("syntax error on line 3") << QByteArray("digraph {\n 1 -> 2\n 2 -> -> 3\n}\n") << 3
-                                            << "Graphviz nu poate citi textul DOT";
+    QTest::newRow("syntax error on line 3")
+        << QByteArray("digraph {\n 1 -> 2\n 2 -> -> 3\n}\n") << 3 << "Graphviz nu poate citi textul DOT";
     QTest::newRow("unclosed") << QByteArray("graph {\n a -- b\n") << 3 << "Graphviz nu poate citi";
     QTest::newRow("an edge of the wrong kind") << QByteArray("graph {\n\n a -> b }") << 3 << "Graphviz nu poate citi";
     QTest::newRow("nothing but a comment") << QByteArray("/* gol */\n") << 0 << "niciun graf";
     QTest::newRow("NUL inside") << QByteArray("digraph { a -> b }\0 x", 22) << 0 << "octeti nuli";
-    QTest::newRow("nested too deep") << QByteArray("digraph {\n") + QByteArray(200, '{') << 2 << "prea adinc (cel mult 100)";
+    QTest::newRow("nested too deep") << QByteArray("digraph {\n") + QByteArray(200, '{') << 2
+                                     << "prea adinc (cel mult 100)";
     QTest::newRow("too large") << QByteArray("digraph {") + QByteArray(512 * 1024, ' ') + "}" << 0 << "cel mult 512 KB";
 }
 
@@ -215,7 +217,8 @@ void TestGraphImport::pasteHomeworkIntoLab2()
     focusOn(lab->StrGrid1);
     pressKey(pasteGraphKey());
     QVERIFY2(session->ui.boxes.isEmpty(), qPrintable(session->ui.errors().join(u'\n')));
-    QCOMPARE(listsOf(lab->StrGrid1->gridModel()->cells()), normalLists(QStringLiteral("1: 2, 3; 2: 4; 3: 4; 4: 5; 5: 1")));
+    QCOMPARE(listsOf(lab->StrGrid1->gridModel()->cells()),
+             normalLists(QStringLiteral("1: 2, 3; 2: 4; 3: 4; 4: 5; 5: 1")));
     QCOMPARE(lab->StrGrid1->cell(0, 98), QStringLiteral("99"));
     QCOMPARE(exerciseOf(2)->history()->stack()->count(), steps + 1);
     click(lab->btnRez);
@@ -231,17 +234,25 @@ void TestGraphImport::pasteRefused_data()
     QTest::addColumn<int>("lab");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("says");
-    QTest::newRow("lab 1, 11 vertices") << 1 << "11 1\n1 2\n" << "lucrarea 1 primeste cel mult 10";
+    QTest::newRow("lab 1, 11 vertices") << 1 << "11 1\n1 2\n"
+                                        << "lucrarea 1 primeste cel mult 10";
     QTest::newRow("lab 1, 11 arcs in a DOT")
-        << 1 << "digraph { 1->2 1->3 1->4 1->5 1->6 1->7 1->8 1->9 1->10 2->1 3->1 }" << "11 arce; lucrarea 1";
-    QTest::newRow("lab 2, 100 vertices") << 2 << "100 0" << "100 virfuri; lucrarea 2 primeste cel mult 99";
-    QTest::newRow("lab 4, 14 neighbours")
-        << 4 << "graph { 1 -- {2 3 4 5 6 7 8 9 10 11 12 13 14 15} }" << "Virful 1 are 14 vecini";
-    QTest::newRow("lab 3, a bad edge list") << 3 << "3 2\n1 2\n2 9\n" << "Linia 3: \"9\" nu este un virf";
-    QTest::newRow("lab 2, a bad DOT") << 2 << "digraph {\n a -> }" << "Linia 2: Graphviz nu poate citi";
-    QTest::newRow("lab 4, a bad GraphML") << 4 << "<graphml>\n<graph>\n<edge/>" << "Linia 3:";
-    QTest::newRow("lab 2, prose") << 2 << "Tema: graful din figura 3" << "format cunoscut";
-    QTest::newRow("lab 2, an empty clipboard") << 2 << "" << "format cunoscut";
+        << 1 << "digraph { 1->2 1->3 1->4 1->5 1->6 1->7 1->8 1->9 1->10 2->1 3->1 }"
+        << "11 arce; lucrarea 1";
+    QTest::newRow("lab 2, 100 vertices") << 2 << "100 0"
+                                         << "100 virfuri; lucrarea 2 primeste cel mult 99";
+    QTest::newRow("lab 4, 14 neighbours") << 4 << "graph { 1 -- {2 3 4 5 6 7 8 9 10 11 12 13 14 15} }"
+                                          << "Virful 1 are 14 vecini";
+    QTest::newRow("lab 3, a bad edge list") << 3 << "3 2\n1 2\n2 9\n"
+                                            << "Linia 3: \"9\" nu este un virf";
+    QTest::newRow("lab 2, a bad DOT") << 2 << "digraph {\n a -> }"
+                                      << "Linia 2: Graphviz nu poate citi";
+    QTest::newRow("lab 4, a bad GraphML") << 4 << "<graphml>\n<graph>\n<edge/>"
+                                          << "Linia 3:";
+    QTest::newRow("lab 2, prose") << 2 << "Tema: graful din figura 3"
+                                  << "format cunoscut";
+    QTest::newRow("lab 2, an empty clipboard") << 2 << ""
+                                               << "format cunoscut";
 }
 
 void TestGraphImport::pasteRefused()
@@ -278,7 +289,8 @@ void TestGraphImport::openGraphFiles_data()
     QTest::addColumn<QString>("lists");
     QTest::addColumn<QString>("renaming"); // the message shown after, if any
     QTest::newRow("DOT into lab 3") << 3 << "tema.dot" << QByteArray("digraph {\n 1 -> 3\n 1 -> 2\n 3 -> 2\n}\n")
-                                    << "1: 3, 2; 3: 2" << "";
+                                    << "1: 3, 2; 3: 2"
+                                    << "";
     QTest::newRow("a .gv of names into lab 4, renumbered")
         << 4 << "retea.gv" << QByteArray("graph { A -- B; A -- C; C -- D }") << "1: 2, 3; 2: 1; 3: 1, 4; 4: 3"
         << "A -> 1, B -> 2, C -> 3, D -> 4";
@@ -286,11 +298,13 @@ void TestGraphImport::openGraphFiles_data()
         << 2 << "graf.graphml"
         << QByteArray("<?xml version=\"1.0\"?>\n<graphml><graph edgedefault=\"directed\">"
                       "<node id=\"n0\"/><node id=\"n1\"/><edge source=\"n1\" target=\"n0\"/></graph></graphml>\n")
-        << "2: 1" << "n0 -> 1, n1 -> 2";
+        << "2: 1"
+        << "n0 -> 1, n1 -> 2";
     QTest::newRow("a graf.in into lab 4") << 4 << "graf.in" << QByteArray("3 2\n1 2\n2 3\n") << "1: 2; 2: 1, 3; 3: 2"
                                           << "";
-    QTest::newRow("a matrix .txt into lab 2") << 2 << "matrice.txt" << QByteArray("3\n0 1 0\n0 0 1\n1 0 0\n")
-                                              << "1: 2; 2: 3; 3: 1" << "";
+    QTest::newRow("a matrix .txt into lab 2")
+        << 2 << "matrice.txt" << QByteArray("3\n0 1 0\n0 0 1\n1 0 0\n") << "1: 2; 2: 3; 3: 1"
+        << "";
 }
 
 void TestGraphImport::openGraphFiles()

@@ -8,6 +8,8 @@
 
 namespace picture::dot {
 
+using Fault = formats::DotFault;
+
 namespace {
 
 QByteArray g_messages; // what cgraph says while one text is parsed
@@ -23,7 +25,7 @@ int collect(char *message)
 // reads a C string.
 bool screen(const QByteArray &bytes, Fault &fault)
 {
-    if (bytes.size() > kMaxBytes) {
+    if (bytes.size() > formats::kMaxDotBytes) {
         fault.kind = Fault::Kind::TooLarge;
         return false;
     }
@@ -39,7 +41,7 @@ bool screen(const QByteArray &bytes, Fault &fault)
             ++depth;
         else if (c == '}' || c == ']' || c == ')' || c == '>')
             depth = std::max(0, depth - 1);
-        if (depth > kMaxDepth) {
+        if (depth > formats::kMaxDotDepth) {
             fault.kind = Fault::Kind::TooDeep;
             fault.line = line;
             return false;

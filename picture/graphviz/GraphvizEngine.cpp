@@ -412,7 +412,7 @@ extern "C" Q_DECL_EXPORT bool tervaloGraphvizLayout(const picture::Picture &pict
 
 // The DOT parse, under the same lock: cgraph's parser is as global as the layout.
 extern "C" Q_DECL_EXPORT bool tervaloGraphvizReadDot(const QByteArray &bytes, formats::Graph &out,
-                                                     picture::dot::Fault &fault)
+                                                     formats::DotFault &fault)
 {
     std::lock_guard guard(picture::g_lock);
     return picture::dot::parse(bytes, out, fault);
