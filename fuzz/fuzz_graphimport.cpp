@@ -9,11 +9,12 @@ using namespace formats;
 
 namespace {
 
-void checkRead(const GraphRead &r, const QByteArray &bytes)
+// `lines`: how many lines the reader sees; XML counts a lone CR as a line end too.
+void checkRead(const GraphRead &r, qsizetype lines)
 {
     if (!r.graph) {
         FUZZ_CHECK(!r.error.isEmpty());
-        FUZZ_CHECK(r.line >= 0 && r.line <= bytes.count('\n') + 1);
+        FUZZ_CHECK(r.line >= 0 && r.line <= lines);
         return;
     }
     FUZZ_CHECK(r.error.isEmpty());
@@ -52,20 +53,21 @@ QByteArray matrixOf(const Graph &g)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const qsizetype lines = bytes.count('\n') + 1;
     const GraphRead edges = readEdgeList(bytes);
-    checkRead(edges, bytes);
+    checkRead(edges, lines);
     if (edges.graph) {
         const GraphRead back = readEdgeList(edgeListOf(*edges.graph));
         FUZZ_CHECK(back.graph && *back.graph == *edges.graph);
     }
     const GraphRead matrix = readMatrix(bytes);
-    checkRead(matrix, bytes);
+    checkRead(matrix, lines);
     if (matrix.graph && matrix.graph->names.size() <= 200) {
         const GraphRead back = readMatrix(matrixOf(*matrix.graph));
         FUZZ_CHECK(back.graph && *back.graph == *matrix.graph);
     }
-    checkRead(readListGraph(bytes), bytes);
-    checkRead(readGraphMl(bytes), bytes);
+    checkRead(readListGraph(bytes), lines);
+    checkRead(readGraphMl(bytes), lines + bytes.count('\r'));
     const std::optional<Format> format = sniffFormat(bytes);
     (void)format;
     for (exercise::Lab lab : {exercise::Lab::Representations, exercise::Lab::SpanningTree}) {

@@ -54,6 +54,8 @@ private slots:
     void pasteRefused();
     void openGraphFiles_data();
     void openGraphFiles();
+    void pasteIntoLab1_data();
+    void pasteIntoLab1();
     void pasteFromPictureWindow();
     void cellEditorKeepsItsPaste();
     void inTheFileMenu();
@@ -222,6 +224,7 @@ void TestGraphImport::pasteHomeworkIntoLab2()
     QCOMPARE(lab->StrGrid1->cell(0, 98), QStringLiteral("99"));
     QCOMPARE(exerciseOf(2)->history()->stack()->count(), steps + 1);
     click(lab->btnRez);
+    saveScreenshot(lab, QStringLiteral("import-lab2"));
     const exercise::Run run = exerciseOf(2)->lastRun();
     QCOMPARE(exercise::kindOf(Lab::DepthFirst).answerOf(run).simplified(), QStringLiteral("1 2 4 5 3"));
     focusOn(lab->StrGrid1);
@@ -334,6 +337,42 @@ void TestGraphImport::openGraphFiles()
     }
     // Not the file "Salvare" writes to: it is offered as an exercise file.
     QVERIFY(fMain->files()->fileOf(Lab(lab)).isEmpty());
+}
+
+void TestGraphImport::pasteIntoLab1_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("adjacency"); // else the list method's grid
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("a matrix into the adjacency method")
+        << "3\n0 1 1\n0 0 0\n1 0 0\n" << true << "3 3" << "0 1 1/0 0 0/1 0 0";
+    QTest::newRow("a graf.in into the list method") << "3 2\n2 3\n3 1\n" << false << "3 2" << "0 _ _/3 0 _/1 0 _";
+}
+
+// Lab 1 shows its work view with the method's grid, and its counts set.
+void TestGraphImport::pasteIntoLab1()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, adjacency);
+    QFETCH(QString, counts);
+    QFETCH(QString, rows);
+    using representations::fLab01;
+    platform::bringToFront(fLab01);
+    const Input before = exerciseOf(1)->input();
+    QApplication::clipboard()->setText(text);
+    focusOn(fLab01);
+    pressKey(pasteGraphKey());
+    QVERIFY2(session->ui.boxes.isEmpty(), qPrintable(session->ui.errors().join(u'\n')));
+    platform::TStringGrid *grid = adjacency ? fLab01->StrGrid2 : fLab01->StrGrid3;
+    QTRY_VERIFY(grid->isVisible());
+    QCOMPARE(fLab01->eVirf->text() + u' ' + fLab01->eArc->text(), counts);
+    QCOMPARE(dataRows(grid->gridModel()->cells(), adjacency ? 1 : 0), rows);
+    QCOMPARE(exerciseOf(1)->input().representations.method,
+             adjacency ? exercise::Method::Adjacency : exercise::Method::List);
+    focusOn(grid);
+    pressKey(QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+    QCOMPARE(exerciseOf(1)->input(), before);
 }
 
 void TestGraphImport::pasteFromPictureWindow()
