@@ -89,8 +89,8 @@ QByteArray graphMl()
         text += "<node id=\"" + QByteArray::number(v) + "\"/>\n";
     for (int v = 1; v <= kVertices; ++v)
         for (int k = 1; k <= kPerList; ++k)
-            text += "<edge source=\"" + QByteArray::number(v) + "\" target=\"" +
-                    QByteArray::number(neighbour(v, k)) + "\"/>\n";
+            text += "<edge source=\"" + QByteArray::number(v) + "\" target=\"" + QByteArray::number(neighbour(v, k)) +
+                    "\"/>\n";
     return text + "</graph>\n</graphml>\n";
 }
 

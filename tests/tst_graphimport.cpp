@@ -345,9 +345,12 @@ void TestGraphImport::pasteIntoLab1_data()
     QTest::addColumn<bool>("adjacency"); // else the list method's grid
     QTest::addColumn<QString>("counts");
     QTest::addColumn<QString>("rows");
-    QTest::newRow("a matrix into the adjacency method")
-        << "3\n0 1 1\n0 0 0\n1 0 0\n" << true << "3 3" << "0 1 1/0 0 0/1 0 0";
-    QTest::newRow("a graf.in into the list method") << "3 2\n2 3\n3 1\n" << false << "3 2" << "0 _ _/3 0 _/1 0 _";
+    QTest::newRow("a matrix into the adjacency method") << "3\n0 1 1\n0 0 0\n1 0 0\n"
+                                                        << true << "3 3"
+                                                        << "0 1 1/0 0 0/1 0 0";
+    QTest::newRow("a graf.in into the list method") << "3 2\n2 3\n3 1\n"
+                                                    << false << "3 2"
+                                                    << "0 _ _/3 0 _/1 0 _";
 }
 
 // Lab 1 shows its work view with the method's grid, and its counts set.

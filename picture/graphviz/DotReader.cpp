@@ -73,7 +73,8 @@ bool parse(const QByteArray &bytes, formats::Graph &out, Fault &fault)
     agseterr(level);
     if (!g) {
         fault.kind = g_messages.isEmpty() ? Fault::Kind::Empty : Fault::Kind::Syntax;
-        fault.detail = g_messages.trimmed();
+        // cgraph's own words, on one line, without its "Error: " heading.
+        fault.detail = g_messages.replace("Error: ", "").simplified();
         fault.line = lineOf(g_messages);
         return false;
     }
