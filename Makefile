@@ -62,7 +62,7 @@ soak: deps
 # land in build-fuzz/findings. The two walks share their seeds. A smaller
 # quarantine than ASan's 256 MB keeps freed memory poisoned for hundreds of
 # runs, and saves the page faults of cycling through a quarter gigabyte.
-FUZZ_TARGETS = strtoint depthfirst breadthfirst spanning representations exercisefile
+FUZZ_TARGETS = strtoint depthfirst breadthfirst spanning representations exercisefile graphimport dot
 FUZZ_SECONDS ?= 600
 FUZZ_ENV = ASAN_OPTIONS=quarantine_size_mb=16
 fuzz-build: deps
@@ -112,6 +112,7 @@ bench: build
 	@./$(BUILD)/bench/bench_classwork
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_sheets
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_files
+	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_import
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_stepexport
 	@./$(BUILD)/bench/bench_readers ./$(BUILD)/tervalo
 

@@ -273,12 +273,6 @@ struct Fault {
     QString message;
 };
 
-// "Linia 4: ...", or the message alone for a fault of the whole file.
-QString lineMessage(int line, const QString &message)
-{
-    return line > 0 ? QCoreApplication::translate("ExerciseFile", "Linia %1: %2").arg(line).arg(message) : message;
-}
-
 ReadResult failed(const Fault &f)
 {
     ReadResult r;
@@ -704,6 +698,18 @@ private:
 };
 
 } // namespace
+
+QString lineMessage(int line, const QString &message)
+{
+    return line > 0 ? QCoreApplication::translate("ExerciseFile", "Linia %1: %2").arg(line).arg(message) : message;
+}
+
+std::optional<QString> textLines(const QByteArray &bytes, QStringList &lines, int &line)
+{
+    const std::optional<Fault> f = decodeLines(bytes, lines);
+    line = f ? f->line : 0;
+    return f ? std::optional<QString>(f->message) : std::nullopt;
+}
 
 ReadResult readExercise(const QByteArray &bytes)
 {

@@ -59,6 +59,15 @@ bool isExerciseFile(const QByteArray &bytes);
 // format names its lab itself, a list text goes to `front`.
 ReadResult readAnyFile(const QByteArray &bytes, Lab front);
 
+// "Linia 4: message", or the message alone for a fault of the whole text (line 0).
+QString lineMessage(int line, const QString &message);
+
+// The bytes as lines of UTF-8 text, as every reader of a text sees them
+// (CR LF or LF, a byte-order mark skipped, the last line end dropped); or
+// the fault that keeps them from being one: too large, not a text, not
+// UTF-8, with `line` its line (0 for the whole text).
+std::optional<QString> textLines(const QByteArray &bytes, QStringList &lines, int &line);
+
 // The file names the save dialog offers: "Exercitiu Tervalo (*.tervalo)|*.tervalo".
 QString fileFilter();
 

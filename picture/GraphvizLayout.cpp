@@ -1,9 +1,11 @@
 #include "picture/GraphvizLayout.h"
 
+#include "formats/DotFault.h"
 #include "picture/GraphShape.h"
 #include "platform/modules.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +16,7 @@ namespace {
 using namespace shape;
 
 using EngineEntry = bool (*)(const Picture &, GraphvizLayout::Engine, Layout &, QByteArray &);
+using ReadDotEntry = bool (*)(const QByteArray &, formats::Graph &, formats::DotFault &);
 
 // Graphviz, its libraries and its plugins come with the first layout, not
 // with the program's start.
@@ -120,6 +123,49 @@ QString GraphvizLayout::engineName(Engine engine)
         return QStringLiteral("sfdp");
     }
     return {};
+}
+
+formats::GraphRead GraphvizLayout::readDot(const QByteArray &bytes)
+{
+    const auto entry =
+        reinterpret_cast<ReadDotEntry>(platform::moduleEntry("tervalo_graphviz", "tervaloGraphvizReadDot"));
+    formats::GraphRead read;
+    formats::Graph graph;
+    formats::DotFault fault;
+    if (entry && entry(bytes, graph, fault)) {
+        read.graph = graph;
+        return read;
+    }
+    QString message;
+    switch (fault.kind) {
+    case formats::DotFault::Kind::TooLarge:
+        message =
+            QCoreApplication::translate("GraphvizLayout", "Textul DOT are %1 de octeti; se citesc cel mult %2 KB.")
+                .arg(bytes.size())
+                .arg(formats::kMaxDotBytes / 1024);
+        break;
+    case formats::DotFault::Kind::NotText:
+        message = QCoreApplication::translate("GraphvizLayout", "Textul DOT nu este un text (contine octeti nuli).");
+        break;
+    case formats::DotFault::Kind::TooDeep:
+        message = QCoreApplication::translate("GraphvizLayout",
+                                              "parantezele sint incluse una in alta prea adinc (cel mult %1).")
+                      .arg(formats::kMaxDotDepth);
+        break;
+    case formats::DotFault::Kind::Syntax:
+        message = QCoreApplication::translate("GraphvizLayout", "Graphviz nu poate citi textul DOT: %1")
+                      .arg(QString::fromUtf8(fault.detail));
+        break;
+    case formats::DotFault::Kind::Empty:
+        message = QCoreApplication::translate("GraphvizLayout", "Textul DOT nu contine niciun graf.");
+        break;
+    case formats::DotFault::Kind::None:
+        message = QCoreApplication::translate("GraphvizLayout", "Graphviz nu poate fi incarcat.");
+        break;
+    }
+    read.line = fault.line;
+    read.error = exercise::lineMessage(fault.line, message);
+    return read;
 }
 
 Layout GraphvizLayout::layout(const Picture &picture, Engine engine)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/GraphImport.h"
 #include "picture/Picture.h"
 
 #include <QList>
@@ -57,6 +58,11 @@ public:
     // Never throws; on a Graphviz failure the result has ok == false and the
     // vertices on a plain grid.
     static Layout layout(const Picture &picture, Engine engine = Engine::Auto);
+
+    // A DOT text read by Graphviz's own parser, in the same module: the
+    // graph, or a Romanian message that names the line where Graphviz
+    // names one. Never throws, never writes to stderr.
+    static formats::GraphRead readDot(const QByteArray &bytes);
 
     // The engine Auto picks for a picture.
     static Engine chooseEngine(const Picture &picture);

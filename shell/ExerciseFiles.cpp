@@ -2,6 +2,8 @@
 
 #include "exercise/Exercise.h"
 #include "exercise/ExerciseFile.h"
+#include "formats/GraphImport.h"
+#include "picture/GraphvizLayout.h"
 #include "platform/application.h"
 #include "platform/boundedfile.h"
 #include "platform/exceptions.h"
@@ -9,9 +11,13 @@
 #include "platform/modalui.h"
 #include "platform/savefile.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 
 using exercise::Exercise;
@@ -26,7 +32,7 @@ ExerciseFiles::ExerciseFiles(const QList<Exercise *> &exercises, std::function<E
 {
     setObjectName(QStringLiteral("exerciseFiles"));
     m_openDialog.filters = {tr("Exercitii si liste (*.tervalo *.txt)"), tr("Exercitiu Tervalo (*.tervalo)"),
-                            tr("Lista de adiacenta (*.txt)"), tr("Toate fisierele (*)")};
+                            tr("Lista de adiacenta (*.txt)"), formats::graphFilter(), tr("Toate fisierele (*)")};
     createActions();
 }
 
@@ -52,6 +58,16 @@ void ExerciseFiles::createActions()
     m_saveAs = fileMenuAction(this, "actSalvareCa", tr("Salvare &ca..."),
                               tr("Salveaza exercitiul din fata intr-un fisier nou"),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(); });
+    m_pasteGraph = fileMenuAction(this, "actLipireGraf", tr("Li&pire graf"),
+                                  tr("Citeste in lucrarea din fata graful din textul copiat: lista de muchii, matrice, "
+                                     "lista de adiacenta, DOT sau GraphML"),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pasteGraph(); });
+}
+
+void ExerciseFiles::addGraphActions(QMenu *menu)
+{
+    menu->addSeparator();
+    menu->addAction(m_pasteGraph);
 }
 
 void ExerciseFiles::addActions(QMenu *menu)
@@ -184,15 +200,18 @@ bool ExerciseFiles::openFile(const QString &fileName)
     const QString shown = QDir::toNativeSeparators(fileName);
     QByteArray bytes;
     std::optional<Input> input;
+    QString renaming;
     Application::instance().guard([&] {
         platform::BoundedRead file = platform::readBoundedFile(fileName, exercise::kMaxFileBytes);
         if (!file.ok())
             throw platform::Exception(tr("Fisierul %1 nu poate fi deschis: %2.").arg(shown, file.problem));
         bytes = std::move(file.bytes);
-        const exercise::ReadResult read = exercise::readAnyFile(bytes, in->lab());
+        const formats::Import read = formats::importBytes(bytes, formats::formatOfFileName(fileName), in->lab(),
+                                                          picture::GraphvizLayout::readDot, true);
         if (!read.input)
             throw platform::Exception(tr("Fisierul %1 nu poate fi deschis.\n%2").arg(shown, read.error));
         input = read.input;
+        renaming = read.renaming;
     });
     if (!input)
         return false;
@@ -216,6 +235,59 @@ bool ExerciseFiles::openFile(const QString &fileName)
         state.dialog.fileName = QDir(m_folder).filePath(info.completeBaseName() + QStringLiteral(".tervalo"));
     }
     emit filesChanged();
+    showRenaming(renaming);
+    return true;
+}
+
+namespace {
+
+// The open editor of a grid's cell, if the keys are in one.
+QLineEdit *cellEditor()
+{
+    auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    for (QWidget *w = edit; w; w = w->parentWidget())
+        if (qobject_cast<QAbstractItemView *>(w))
+            return edit;
+    return nullptr;
+}
+
+} // namespace
+
+void ExerciseFiles::showRenaming(const QString &renaming)
+{
+    if (!renaming.isEmpty())
+        Application::instance().modal().message(Application::instance().title(), renaming);
+}
+
+bool ExerciseFiles::pasteGraph()
+{
+    if (QLineEdit *editor = cellEditor()) {
+        editor->paste();
+        return false;
+    }
+    Exercise *in = front();
+    if (!in)
+        return false;
+    // Past a file's limit the reader says so without reading the rest.
+    const QString text = QApplication::clipboard()->text().left(exercise::kMaxFileBytes + 1);
+    std::optional<Input> input;
+    QString renaming;
+    Application::instance().guard([&] {
+        const formats::Import read =
+            formats::importBytes(text.toUtf8(), std::nullopt, in->lab(), picture::GraphvizLayout::readDot, false);
+        if (!read.input)
+            throw platform::Exception(tr("Graful copiat nu poate fi citit.\n%1").arg(read.error));
+        input = read.input;
+        renaming = read.renaming;
+    });
+    if (!input)
+        return false;
+    Exercise *target = exerciseOf(input->lab);
+    if (!target)
+        return false;
+    platform::bringToFront(target->window());
+    target->setInput(*input);
+    showRenaming(renaming);
     return true;
 }
 

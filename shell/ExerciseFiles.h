@@ -43,6 +43,9 @@ public:
     QAction *openAction() const { return m_open; }
     QAction *saveAction() const { return m_save; }
     QAction *saveAsAction() const { return m_saveAs; }
+    // "Lipire graf", added to `menu` apart from the others.
+    void addGraphActions(QMenu *menu);
+    QAction *pasteGraphAction() const { return m_pasteGraph; }
 
     // "Salvare": the front exercise to its file; with none, as "Salvare ca...".
     // False when nothing was saved (the dialog cancelled, or an error shown).
@@ -55,6 +58,13 @@ public:
     // history. A file that cannot be read gets its message in the error box,
     // and no grid changes. False when nothing was opened.
     bool openFile(const QString &fileName);
+
+    // "Lipire graf": the clipboard's text, in any format a graph is read
+    // from, into the lab in front as one step of its undo history; a text
+    // that is no graph, or one the lab cannot hold, gets its message and no
+    // grid changes. In a cell's open editor it is the editor's paste.
+    // False when nothing was imported.
+    bool pasteGraph();
 
     // Typed work that is in no file: the input holds typed work
     // (exercise::holdsTypedWork) and differs from the one last saved or opened.
@@ -89,6 +99,7 @@ private:
     void createActions();
     bool saveTo(exercise::Exercise *exercise, const QString &fileName);
     bool saveFrontAs(exercise::Exercise *exercise);
+    void showRenaming(const QString &renaming);
     State &stateOf(exercise::Lab lab);
     const State *findState(exercise::Lab lab) const;
 
@@ -101,6 +112,7 @@ private:
     QAction *m_open = nullptr;
     QAction *m_save = nullptr;
     QAction *m_saveAs = nullptr;
+    QAction *m_pasteGraph = nullptr;
 };
 
 } // namespace shell

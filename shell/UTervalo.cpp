@@ -283,6 +283,7 @@ void TfMain::setUpFiles()
     m_files->addActions(m_fileMenu);
     m_classWork = new ClassWork(m_files, this);
     m_classWork->addActions(m_fileMenu);
+    m_files->addGraphActions(m_fileMenu);
     createLabKeys();
     createThemeMenu();
     createScaleMenu();

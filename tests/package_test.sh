@@ -118,7 +118,7 @@ while read -r name libraries entries; do
   [ "$(nm -D --defined-only "$module" | awk '$2 == "T" {print $3}' | sort | xargs)" = "$entries" ] ||
     fail "$name does not export exactly: $entries"
 done <<'MODULES'
-tervalo_graphviz libgvc,libcgraph tervaloGraphvizLayout
+tervalo_graphviz libgvc,libcgraph tervaloGraphvizLayout tervaloGraphvizReadDot
 tervalo_print libQt6Svg,libQt6PrintSupport tervaloPaintSvg tervaloPrint
 MODULES
 

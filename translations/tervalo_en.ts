@@ -317,6 +317,180 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     </message>
 </context>
 <context>
+    <name>GraphImport</name>
+    <message>
+        <source>Textul este gol.</source>
+        <translation>The text is empty.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nu este un virf (virfurile sint de la 1 la %2).</source>
+        <translation>&quot;%1&quot; is not a vertex (the vertices are 1 to %2).</translation>
+    </message>
+    <message>
+        <source>prima linie trebuie sa fie &quot;n m&quot;: numarul de virfuri si numarul de muchii.</source>
+        <translation>the first line must be &quot;n m&quot;: the number of vertices and the number of edges.</translation>
+    </message>
+    <message>
+        <source>numarul de virfuri trebuie sa fie de la 1 la %1.</source>
+        <translation>the number of vertices must be from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>sint mai multe muchii decit anunta prima linie (%1).</source>
+        <translation>there are more edges than the first line announces (%1).</translation>
+    </message>
+    <message>
+        <source>prima linie anunta %1 muchii, dar urmeaza %2.</source>
+        <translation>the first line announces %1 edges, but %2 follow.</translation>
+    </message>
+    <message>
+        <source>o muchie se scrie &quot;x y&quot;: doua virfuri, nu %1 cuvinte.</source>
+        <translation>an edge is written &quot;x y&quot;: two vertices, not %1 words.</translation>
+    </message>
+    <message>
+        <source>prima linie este numarul de virfuri, de la 1 la %1.</source>
+        <translation>the first line is the number of vertices, from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>matricea are %1 rinduri; aici incepe un rind in plus.</source>
+        <translation>the matrix has %1 rows; an extra row begins here.</translation>
+    </message>
+    <message>
+        <source>matricea are %1 rinduri, dar textul se termina dupa %2.</source>
+        <translation>the matrix has %1 rows, but the text ends after %2.</translation>
+    </message>
+    <message>
+        <source>rindul %1 are %2 valori; trebuie %3.</source>
+        <translation>row %1 has %2 values; %3 are needed.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nu este 0 sau 1.</source>
+        <translation>&quot;%1&quot; is not 0 or 1.</translation>
+    </message>
+    <message>
+        <source>un fisier GraphML nu poate avea o declaratie &lt;!DOCTYPE&gt;.</source>
+        <translation>a GraphML file cannot have a &lt;!DOCTYPE&gt; declaration.</translation>
+    </message>
+    <message>
+        <source>entitatea &amp;%1; nu este cunoscuta.</source>
+        <translation>the entity &amp;%1; is not known.</translation>
+    </message>
+    <message>
+        <source>elementele sint incluse unul in altul prea adinc (cel mult %1).</source>
+        <translation>the elements are nested too deep (at most %1).</translation>
+    </message>
+    <message>
+        <source>textul XML nu este bine format (%1).</source>
+        <translation>the XML text is not well formed (%1).</translation>
+    </message>
+    <message>
+        <source>Textul GraphML nu contine niciun element &lt;graph&gt;.</source>
+        <translation>The GraphML text holds no &lt;graph&gt; element.</translation>
+    </message>
+    <message>
+        <source>elementul principal trebuie sa fie &lt;graphml&gt;, nu &lt;%1&gt;.</source>
+        <translation>the root element must be &lt;graphml&gt;, not &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>grafurile incluse in noduri nu se citesc.</source>
+        <translation>graphs nested in nodes are not read.</translation>
+    </message>
+    <message>
+        <source>se citeste un singur graf; aici incepe al doilea.</source>
+        <translation>only one graph is read; a second one begins here.</translation>
+    </message>
+    <message>
+        <source>edgedefault este &quot;directed&quot; sau &quot;undirected&quot;, nu &quot;%1&quot;.</source>
+        <translation>edgedefault is &quot;directed&quot; or &quot;undirected&quot;, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>hipermuchiile nu se citesc.</source>
+        <translation>hyperedges are not read.</translation>
+    </message>
+    <message>
+        <source>un nod are nevoie de un atribut id.</source>
+        <translation>a node needs an id attribute.</translation>
+    </message>
+    <message>
+        <source>nodul &quot;%1&quot; apare a doua oara.</source>
+        <translation>the node &quot;%1&quot; appears a second time.</translation>
+    </message>
+    <message>
+        <source>graful are mai mult de %1 de noduri.</source>
+        <translation>the graph has more than %1 nodes.</translation>
+    </message>
+    <message>
+        <source>o muchie are nevoie de atributele source si target.</source>
+        <translation>an edge needs the source and target attributes.</translation>
+    </message>
+    <message>
+        <source>directed este &quot;true&quot; sau &quot;false&quot;, nu &quot;%1&quot;.</source>
+        <translation>directed is &quot;true&quot; or &quot;false&quot;, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>muchia numeste nodul &quot;%1&quot;, care nu exista.</source>
+        <translation>the edge names the node &quot;%1&quot;, which does not exist.</translation>
+    </message>
+    <message>
+        <source>Virfurile au fost numerotate in ordinea aparitiei: %1.</source>
+        <translation>The vertices were numbered in the order they appear: %1.</translation>
+    </message>
+    <message>
+        <source>Graful nu are niciun virf.</source>
+        <translation>The graph has no vertex.</translation>
+    </message>
+    <message>
+        <source>Graful are %1 virfuri; lucrarea %2 primeste cel mult %3.</source>
+        <translation>The graph has %1 vertices; lab %2 takes at most %3.</translation>
+    </message>
+    <message>
+        <source>Virful %1 are %2 vecini; lucrarea %3 primeste cel mult %4 intr-o lista.</source>
+        <translation>Vertex %1 has %2 neighbours; lab %3 takes at most %4 in a list.</translation>
+    </message>
+    <message>
+        <source>Graful are %1 arce; lucrarea %2 primeste cel mult %3.</source>
+        <translation>The graph has %1 arcs; lab %2 takes at most %3.</translation>
+    </message>
+    <message>
+        <source>Textul nu este un graf intr-un format cunoscut: lista de muchii (&quot;n m&quot; si perechile &quot;x y&quot;), matrice de adiacenta, lista de adiacenta (&quot;1 - ...&quot;), DOT sau GraphML.</source>
+        <translation>The text is not a graph in a known format: an edge list (&quot;n m&quot; and the pairs &quot;x y&quot;), an adjacency matrix, an adjacency list (&quot;1 - ...&quot;), DOT or GraphML.</translation>
+    </message>
+    <message>
+        <source>Textele DOT nu pot fi citite aici.</source>
+        <translation>DOT texts cannot be read here.</translation>
+    </message>
+    <message>
+        <source>Grafuri (*.in *.txt *.dot *.gv *.graphml *.xml)</source>
+        <translation>Graphs (*.in *.txt *.dot *.gv *.graphml *.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>GraphvizLayout</name>
+    <message>
+        <source>Textul DOT are %1 de octeti; se citesc cel mult %2 KB.</source>
+        <translation>The DOT text has %1 bytes; at most %2 KB are read.</translation>
+    </message>
+    <message>
+        <source>Textul DOT nu este un text (contine octeti nuli).</source>
+        <translation>The DOT text is not a text (it holds null bytes).</translation>
+    </message>
+    <message>
+        <source>parantezele sint incluse una in alta prea adinc (cel mult %1).</source>
+        <translation>the brackets are nested too deep (at most %1).</translation>
+    </message>
+    <message>
+        <source>Graphviz nu poate citi textul DOT: %1</source>
+        <translation>Graphviz cannot read the DOT text: %1</translation>
+    </message>
+    <message>
+        <source>Textul DOT nu contine niciun graf.</source>
+        <translation>The DOT text holds no graph.</translation>
+    </message>
+    <message>
+        <source>Graphviz nu poate fi incarcat.</source>
+        <translation>Graphviz cannot be loaded.</translation>
+    </message>
+</context>
+<context>
     <name>Prediction</name>
     <message>
         <source>Corect!</source>
@@ -2462,6 +2636,20 @@ Le salvati inainte de inchidere?</source>
         <translation>The data entered in these exercises is not saved in a file:
 %1
 Save it before closing?</translation>
+    </message>
+    <message>
+        <source>Citeste in lucrarea din fata graful din textul copiat: lista de muchii, matrice, lista de adiacenta, DOT sau GraphML</source>
+        <translation>Reads the graph of the copied text into the lab in front: edge list, matrix, adjacency list, DOT or GraphML</translation>
+    </message>
+    <message>
+        <source>Graful copiat nu poate fi citit.
+%1</source>
+        <translation>The copied graph cannot be read.
+%1</translation>
+    </message>
+    <message>
+        <source>Li&amp;pire graf</source>
+        <translation>&amp;Paste graph</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 // every call goes through the one entry, under one lock.
 #include "picture/GraphShape.h"
 #include "picture/GraphvizLayout.h"
+#include "picture/graphviz/DotReader.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -407,4 +408,12 @@ extern "C" Q_DECL_EXPORT bool tervaloGraphvizLayout(const picture::Picture &pict
     }
     error = picture::g_lastError;
     return ok;
+}
+
+// The DOT parse, under the same lock: cgraph's parser is as global as the layout.
+extern "C" Q_DECL_EXPORT bool tervaloGraphvizReadDot(const QByteArray &bytes, formats::Graph &out,
+                                                     formats::DotFault &fault)
+{
+    std::lock_guard guard(picture::g_lock);
+    return picture::dot::parse(bytes, out, fault);
 }

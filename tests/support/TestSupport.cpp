@@ -63,6 +63,7 @@ bool ScriptedModalUi::openFile(platform::OpenDialog &dialog, QWidget *parent)
     Q_UNUSED(parent);
     ++openDialogs;
     openOffered.append(dialog.fileName);
+    openFilters = dialog.filters;
     if (openAnswers.isEmpty())
         return false;
     const std::optional<QString> answer = openAnswers.takeFirst();

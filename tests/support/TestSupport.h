@@ -48,6 +48,7 @@ public:
     // Files the open dialog returns, in order; an empty optional cancels.
     QList<std::optional<QString>> openAnswers;
     QStringList openOffered; // the name each open dialog started from
+    QStringList openFilters; // the last open dialog's filters
     int openDialogs = 0;
     // The answers to questions, by index, in order; none left gives the
     // question's escape answer.
