@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include "shell/ClassCommands.h"
+#include "shell/GraphCommand.h"
 #include "shell/StepsCommand.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@ QList<WindowlessCommand> windowlessCommands()
     // A later command is one more line here, its code in a file of its own.
     QList<WindowlessCommand> commands = classCommands();
     commands << stepsCommand();
+    commands << graphCommand();
     return commands;
 }
 
