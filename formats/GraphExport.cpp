@@ -166,10 +166,10 @@ QList<NumberedArc> representationArcs(const exercise::Representations &r, int &n
 // a name goes as an HTML-like name, which keeps every character.
 QByteArray dotName(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^(?:[A-Za-z_\\x{80}-\\x{10FFFF}][A-Za-z_0-9\\x{80}-\\x{10FFFF}]*|-?(?:\\.[0-9]+|[0-9]+(?:\\.[0-9]*)?))$"));
-    static const QStringList keywords{QStringLiteral("node"), QStringLiteral("edge"), QStringLiteral("graph"),
-                                      QStringLiteral("digraph"), QStringLiteral("subgraph"),
-                                      QStringLiteral("strict")};
+    static const QRegularExpression plain(QStringLiteral(
+        "^(?:[A-Za-z_\\x{80}-\\x{10FFFF}][A-Za-z_0-9\\x{80}-\\x{10FFFF}]*|-?(?:\\.[0-9]+|[0-9]+(?:\\.[0-9]*)?))$"));
+    static const QStringList keywords{QStringLiteral("node"),    QStringLiteral("edge"),     QStringLiteral("graph"),
+                                      QStringLiteral("digraph"), QStringLiteral("subgraph"), QStringLiteral("strict")};
     if (plain.match(name).hasMatch() && !keywords.contains(name.toLower()))
         return name.toUtf8();
     if (name.endsWith(u'\\') || name.contains(QLatin1String("\\\"")))

@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev clang-format
   xvfb xdotool openbox
+  graphviz python3-networkx texlive-latex-base texlive-pictures
   poppler-utils tesseract-ocr shared-mime-info appstream man-db lintian python3-debian
   util-linux
 )

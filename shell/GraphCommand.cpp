@@ -50,22 +50,32 @@ QString usageProblem(const GraphCommandOptions &o, std::optional<ExportFormat> &
 {
     if (o.file.isEmpty() == o.code.isEmpty())
         return o.file.isEmpty()
-                   ? QCoreApplication::translate("shell::GraphCommand", "Lipseste exercitiul: dati un fisier sau un cod de exercitiu (de exemplu L2-PX5UF).")
-                   : QCoreApplication::translate("shell::GraphCommand", "Dati un fisier sau un cod de exercitiu, nu pe amindoua.");
+                   ? QCoreApplication::translate(
+                         "shell::GraphCommand",
+                         "Lipseste exercitiul: dati un fisier sau un cod de exercitiu (de exemplu L2-PX5UF).")
+                   : QCoreApplication::translate("shell::GraphCommand",
+                                                 "Dati un fisier sau un cod de exercitiu, nu pe amindoua.");
     if (o.output.isEmpty())
         return QCoreApplication::translate("shell::GraphCommand", "Lipseste fisierul de scris.");
     format = o.format.isEmpty() ? formats::formatOfFileName(o.output) : formats::formatNamed(o.format);
     if (!format && !o.format.isEmpty())
-        return QCoreApplication::translate("shell::GraphCommand", "Formatul \"%1\" nu este cunoscut: alegeti lista, matrice, dot, graphml sau tikz.").arg(o.format);
+        return QCoreApplication::translate(
+                   "shell::GraphCommand",
+                   "Formatul \"%1\" nu este cunoscut: alegeti lista, matrice, dot, graphml sau tikz.")
+            .arg(o.format);
     if (!format)
-        return QCoreApplication::translate("shell::GraphCommand", "Din numele \"%1\" nu reiese formatul: numele se termina in .txt, .in, .dot, .gv, .graphml sau "
-                  ".tex, sau alegeti --format lista, matrice, dot, graphml sau tikz.")
+        return QCoreApplication::translate(
+                   "shell::GraphCommand",
+                   "Din numele \"%1\" nu reiese formatul: numele se termina in .txt, .in, .dot, .gv, .graphml sau "
+                   ".tex, sau alegeti --format lista, matrice, dot, graphml sau tikz.")
             .arg(o.output);
     if (o.lab != 0 && !exercise::findKind(o.lab))
         return QCoreApplication::translate("shell::GraphCommand", "Lucrarea este 1, 2, 3 sau 4, nu %1.").arg(o.lab);
     if (platform::isSameFile(o.output, o.file))
-        return QCoreApplication::translate("shell::GraphCommand", "--exporta %1 este chiar exercitiul citit (%2): graful l-ar inlocui. Alegeti alt nume; nu s-a "
-                  "scris nimic.")
+        return QCoreApplication::translate(
+                   "shell::GraphCommand",
+                   "--exporta %1 este chiar exercitiul citit (%2): graful l-ar inlocui. Alegeti alt nume; nu s-a "
+                   "scris nimic.")
             .arg(o.output, o.file);
     return {};
 }
@@ -79,16 +89,17 @@ int exportGraphCommand(const GraphCommandOptions &options, QTextStream &messages
         messages << problem << Qt::endl;
         return kUsage;
     }
-    const exercise::Lab lab =
-        options.lab == 0 ? exercise::defaultKind().lab() : exercise::findKind(options.lab)->lab();
+    const exercise::Lab lab = options.lab == 0 ? exercise::defaultKind().lab() : exercise::findKind(options.lab)->lab();
     const Reading reading = readExercise(options, lab);
     if (!reading.input) {
         messages << reading.problem << Qt::endl;
         return kUnreadable;
     }
     if (options.lab != 0 && reading.namesLab && reading.input->lab != lab) {
-        messages << QCoreApplication::translate("shell::GraphCommand", "Exercitiul este al lucrarii %1, nu al lucrarii %2: --lucrarea alege lucrarea doar pentru o "
-                       "lista de adiacenta.")
+        messages << QCoreApplication::translate(
+                        "shell::GraphCommand",
+                        "Exercitiul este al lucrarii %1, nu al lucrarii %2: --lucrarea alege lucrarea doar pentru o "
+                        "lista de adiacenta.")
                         .arg(exercise::labNumber(reading.input->lab))
                         .arg(options.lab)
                  << Qt::endl;
@@ -97,7 +108,9 @@ int exportGraphCommand(const GraphCommandOptions &options, QTextStream &messages
     // The graph as a file opened in the window shows it: before any result.
     const picture::GraphFile file = picture::graphFile(*reading.input, {}, *format);
     if (file.graph.notEntered) {
-        messages << QCoreApplication::translate("shell::GraphCommand", "Exercitiul nu are graful introdus: nu este niciun graf de scris.") << Qt::endl;
+        messages << QCoreApplication::translate("shell::GraphCommand",
+                                                "Exercitiul nu are graful introdus: nu este niciun graf de scris.")
+                 << Qt::endl;
         return kUnreadable;
     }
     platform::WriteFailure failure;
@@ -107,7 +120,8 @@ int exportGraphCommand(const GraphCommandOptions &options, QTextStream &messages
     }
     for (const QString &note : file.notes)
         messages << note << Qt::endl;
-    messages << QCoreApplication::translate("shell::GraphCommand", "Am scris graful (%1 virfuri, %2 muchii sau arce) in %3.")
+    messages << QCoreApplication::translate("shell::GraphCommand",
+                                            "Am scris graful (%1 virfuri, %2 muchii sau arce) in %3.")
                     .arg(file.graph.graph.names.size())
                     .arg(file.graph.graph.arcs.size())
                     .arg(options.output)
@@ -141,7 +155,9 @@ int runGraph(const QCommandLineParser &parser, QTextStream &messages)
     options.format = parser.value(QStringLiteral("format"));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        messages << QCoreApplication::translate("shell::GraphCommand", "Dati un singur fisier de exercitiu, nu %1.").arg(files.size()) << Qt::endl;
+        messages << QCoreApplication::translate("shell::GraphCommand", "Dati un singur fisier de exercitiu, nu %1.")
+                        .arg(files.size())
+                 << Qt::endl;
         return kUsage;
     }
     options.file = files.value(0);
@@ -149,7 +165,8 @@ int runGraph(const QCommandLineParser &parser, QTextStream &messages)
         bool ok = false;
         options.lab = parser.value(QStringLiteral("lucrarea")).toInt(&ok);
         if (!ok || options.lab == 0) {
-            messages << QCoreApplication::translate("shell::GraphCommand", "Lucrarea este 1, 2, 3 sau 4, nu \"%1\".").arg(parser.value(QStringLiteral("lucrarea")))
+            messages << QCoreApplication::translate("shell::GraphCommand", "Lucrarea este 1, 2, 3 sau 4, nu \"%1\".")
+                            .arg(parser.value(QStringLiteral("lucrarea")))
                      << Qt::endl;
             return kUsage;
         }
@@ -164,10 +181,12 @@ WindowlessCommand graphCommand()
     WindowlessCommand command;
     command.options = {
         {QStringLiteral("exporta"),
-         QCoreApplication::translate("shell::GraphCommand", "Scrie graful exercitiului in FISIER: lista de muchii (.txt, .in), matrice de adiacenta (--format "
-            "matrice), Graphviz DOT (.dot, .gv), GraphML (.graphml) sau desen TikZ (.tex); exercitiul este "
-            "fisierul dat sau --cod. Iesire: 0 scris, 1 exercitiu necitit sau fisier nescris, 2 eroare de "
-            "utilizare. Exemplu: tervalo --exporta graf.in --cod L2-PX5UF"),
+         QCoreApplication::translate(
+             "shell::GraphCommand",
+             "Scrie graful exercitiului in FISIER: lista de muchii (.txt, .in), matrice de adiacenta (--format "
+             "matrice), Graphviz DOT (.dot, .gv), GraphML (.graphml) sau desen TikZ (.tex); exercitiul este "
+             "fisierul dat sau --cod. Iesire: 0 scris, 1 exercitiu necitit sau fisier nescris, 2 eroare de "
+             "utilizare. Exemplu: tervalo --exporta graf.in --cod L2-PX5UF"),
          QStringLiteral("FISIER")},
     };
     // TikZ lays the picture out, which measures its texts.
