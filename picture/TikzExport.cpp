@@ -160,7 +160,8 @@ QByteArray tikzText(const Picture &picture, const Layout &layout, const QString 
     out += "% " +
            QCoreApplication::translate("picture::TikzExport",
                                        "Scris de Tervalo. In raport: \\usepackage{tikz} in preambul si "
-                                       "\\input{FISIER} unde sta desenul; nu cere nicio biblioteca TikZ.")
+                                       "\\input{FISIER} unde sta desenul; nu cere nicio biblioteca TikZ. Un "
+                                       "desen mai lat decit pagina: \\resizebox{\\linewidth}{!}{\\input{FISIER}}.")
                .toUtf8() +
            '\n';
     out += "\\begin{tikzpicture}[\n" + styles(picture, layout) + "]\n";

@@ -10,12 +10,12 @@
 #include "exercise/ExerciseRun.h"
 #include "formats/GraphExport.h"
 #include "picture/GraphvizLayout.h"
+#include "picture/PictureWindow.h"
 #include "picture/TikzExport.h"
 #include "platform/forms.h"
 #include "platform/savefile.h"
 #include "shell/ExerciseFiles.h"
 #include "shell/GraphExportAction.h"
-#include "picture/PictureWindow.h"
 #include "shell/UTervalo.h"
 #include "support/GraphText.h"
 #include "support/TestSupport.h"
@@ -116,7 +116,7 @@ Tool runTool(const QString &program, const QStringList &arguments, const QString
     return tool;
 }
 
-#define VERIFY_TOOL(tool, program, package)                                                                          \
+#define VERIFY_TOOL(tool, program, package)                                                                            \
     QVERIFY2((tool).started, program " is missing: install the Debian package " package " (scripts/install-deps.sh)")
 
 // The edge list's pairs as "x y" lines, both ends sorted for an undirected graph.
@@ -147,9 +147,11 @@ QList<QPair<QString, Input>> sampleInputs()
         const QString code = classwork::formatCode({kind->number(), kind->sizes().max, 4711});
         samples << qMakePair(code, codeInput(code));
     }
-    samples << qMakePair(QStringLiteral("lab 1, incidence"),
-                         representationsInput(Method::Incidence, 4, QStringLiteral("-1 1 0 0/0 -1 1 0/1 0 0 0/0 0 1 -1")));
-    samples << qMakePair(QStringLiteral("lab 1, list"), representationsInput(Method::List, 3, QStringLiteral("2 3/3/1")));
+    samples << qMakePair(
+        QStringLiteral("lab 1, incidence"),
+        representationsInput(Method::Incidence, 4, QStringLiteral("-1 1 0 0/0 -1 1 0/1 0 0 0/0 0 1 -1")));
+    samples << qMakePair(QStringLiteral("lab 1, list"),
+                         representationsInput(Method::List, 3, QStringLiteral("2 3/3/1")));
     return samples;
 }
 
@@ -211,8 +213,7 @@ void TestGraphExport::labGraphs_data()
     tree(4, "lab 4, leading zeros", "1: 05; 5: 01", "5 1\n1 5\n");
     tree(4, "lab 4, an empty grid", "", "1 0\n");
 
-    const auto lab1 = [](const char *name, Method method, int n, const char *rows, const char *edges,
-                         int skipped = 0) {
+    const auto lab1 = [](const char *name, Method method, int n, const char *rows, const char *edges, int skipped = 0) {
         QTest::newRow(name) << representationsInput(method, n, QString::fromLatin1(rows)) << QString::fromLatin1(edges)
                             << skipped << QString();
     };
@@ -254,7 +255,8 @@ void TestGraphExport::labGraphs()
         for (int j = 1; j <= n; ++j) {
             const QString ij = QStringLiteral("%1 %2").arg(i).arg(j), ji = QStringLiteral("%1 %2").arg(j).arg(i);
             const bool joined = pairs.contains(ij) || (!g.directed && pairs.contains(ji));
-            QVERIFY2(cells[j - 1] == (joined ? u"1" : u"0"), qPrintable(QStringLiteral("row %1 column %2").arg(i).arg(j)));
+            QVERIFY2(cells[j - 1] == (joined ? u"1" : u"0"),
+                     qPrintable(QStringLiteral("row %1 column %2").arg(i).arg(j)));
         }
     }
     // Every format says the graph is of the same vertices, each once.
@@ -479,7 +481,8 @@ print(json.dumps(out))
     }
     const QString jobsPath = dir.filePath(QStringLiteral("jobs.json"));
     platform::saveWholeFile(jobsPath, QJsonDocument(jobs).toJson());
-    const Tool python = runTool(QString::fromLatin1(kPython), {QStringLiteral("-c"), QString::fromLatin1(script), jobsPath});
+    const Tool python =
+        runTool(QString::fromLatin1(kPython), {QStringLiteral("-c"), QString::fromLatin1(script), jobsPath});
     VERIFY_TOOL(python, "python3", "python3-networkx");
     QVERIFY2(python.status == 0, python.err.constData());
     const QJsonArray results = QJsonDocument::fromJson(python.out).array();
@@ -566,8 +569,7 @@ void TestGraphExport::pdflatexCompilesEveryPicture()
         add(marked);
     }
     picture::Picture odd;
-    for (const char *name : {"50%", "a_b", "{x}", "\\", "#1", "$5", "~^&"})
-    {
+    for (const char *name : {"50%", "a_b", "{x}", "\\", "#1", "$5", "~^&"}) {
         picture::Vertex v;
         v.name = QString::fromLatin1(name);
         odd.vertices << v;
@@ -580,21 +582,29 @@ void TestGraphExport::pdflatexCompilesEveryPicture()
     QByteArray document = "\\documentclass{article}\n\\usepackage{tikz}\n\\begin{document}\n";
     for (const QString &p : std::as_const(pictures))
         document += "\\input{" + p.toUtf8() + "}\n\\clearpage\n";
+    // As the picture's own comment tells a student to fit a wide one.
+    document += "\\resizebox{\\linewidth}{!}{\\input{" + pictures.first().toUtf8() + "}}\n\\clearpage\n";
+    pictures << pictures.first();
     document += "\\end{document}\n";
     platform::saveWholeFile(dir.filePath(QStringLiteral("raport.tex")), document);
-    const Tool latex = runTool(QStringLiteral("pdflatex"),
-                               {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
-                                QStringLiteral("raport.tex")},
-                               dir.path());
+    const Tool latex = runTool(
+        QStringLiteral("pdflatex"),
+        {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"), QStringLiteral("raport.tex")},
+        dir.path());
     VERIFY_TOOL(latex, "pdflatex", "texlive-latex-base and texlive-pictures");
     QVERIFY2(latex.status == 0, latex.out.right(3000).constData());
+    if (const QString shot = screenshotPath(QStringLiteral("graph_export_tikz.pdf")); !shot.isEmpty()) {
+        QFile::remove(shot);
+        QFile::copy(dir.filePath(QStringLiteral("raport.pdf")), shot);
+    }
     const Tool info = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("raport.pdf")}, dir.path());
     VERIFY_TOOL(info, "pdfinfo", "poppler-utils");
     const QRegularExpressionMatch pages =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.out));
     QVERIFY2(pages.hasMatch(), info.out.constData());
     QCOMPARE(pages.captured(1).toInt(), pictures.size());
-    const Tool text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("raport.pdf"), QStringLiteral("-")}, dir.path());
+    const Tool text =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("raport.pdf"), QStringLiteral("-")}, dir.path());
     VERIFY_TOOL(text, "pdftotext", "poppler-utils");
     const QString words = QString::fromUtf8(text.out);
     // An underscore is a rule in LaTeX's first font, which has no text to extract.
@@ -616,7 +626,8 @@ void TestGraphExport::exportFromTheMenu_data()
     QTest::addColumn<bool>("fromPicture");
     QTest::newRow("edge list") << 2 << 0 << "graf" << ExportFormat::EdgeList << "graf.txt" << false << false;
     QTest::newRow("matrix, .txt") << 3 << 1 << "graf.txt" << ExportFormat::Matrix << "graf.txt" << false << false;
-    QTest::newRow("matrix filter, a .dot name") << 4 << 1 << "graf.dot" << ExportFormat::Dot << "graf.dot" << false << false;
+    QTest::newRow("matrix filter, a .dot name")
+        << 4 << 1 << "graf.dot" << ExportFormat::Dot << "graf.dot" << false << false;
     QTest::newRow("dot") << 4 << 2 << "graf" << ExportFormat::Dot << "graf.dot" << false << false;
     QTest::newRow("graphml") << 2 << 3 << "g" << ExportFormat::GraphMl << "g.graphml" << false << false;
     QTest::newRow("tikz, plain") << 3 << 4 << "desen" << ExportFormat::Tikz << "desen.tex" << false << false;
