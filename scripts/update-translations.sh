@@ -18,7 +18,7 @@ fi
 [ -n "$lupdate" ] || { echo "lupdate not found (package qt6-l10n-tools)" >&2; exit 1; }
 
 # The program's layers; the tests, benchmarks and fuzz targets show no text.
-sources=(platform shell adjlist traversal representations spanning picture report exercise classwork)
+sources=(platform shell adjlist traversal representations spanning picture report exercise classwork formats)
 cd "$root"
 "$lupdate" -silent -no-obsolete -locations none -source-language ro -target-language en \
   -I "$root" -extensions cpp,h "${sources[@]}" -ts "$ts"
