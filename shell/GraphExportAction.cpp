@@ -64,6 +64,8 @@ GraphExportAction::GraphExportAction(ExerciseFiles *files, QWidget *parent)
 
 void GraphExportAction::addActions(QMenu *menu)
 {
+    // Apart from the exercise's own files: it writes for other programs.
+    menu->addSeparator();
     menu->addAction(m_export);
 }
 

@@ -807,7 +807,7 @@ void TestCommandLine::englishMessages_data()
                                         << "";
     QTest::newRow("an option outside its command")
         << QStringList{"--lang", "en", "--lucrarea", "2", "--numar", "3"} << 2 << ""
-        << "tervalo: --lucrarea is given only with --fise/--cheie or --pasi.\nTry \"tervalo --help\".\n";
+        << "tervalo: --lucrarea is given only with --fise/--cheie or --pasi or --exporta.\nTry \"tervalo --help\".\n";
     QTest::newRow("two commands") << QStringList{"--lang", "en", "--verifica", "clasa.csv", "--pasi", "p.pdf"} << 2
                                   << ""
                                   << "tervalo: --verifica and --pasi cannot be given together";
