@@ -69,7 +69,8 @@ int main(int argc, char **argv)
     for (int lab : {2, 4}) {
         const exercise::Input input = fullGrid(lab);
         for (const auto &f : formatsTimed) {
-            const double ms = bench::medianMs(reps, [&] { formats::textOf(formats::graphOfInput(input).graph, f.format); });
+            const double ms =
+                bench::medianMs(reps, [&] { formats::textOf(formats::graphOfInput(input).graph, f.format); });
             row(QStringLiteral("lab %1, %2").arg(lab).arg(QLatin1String(f.name)), ms, reps, kTargetMs);
         }
         // TikZ over the picture's layout, which the picture window holds
@@ -77,8 +78,9 @@ int main(int argc, char **argv)
         const exercise::Run run = exercise::runOf(input);
         const picture::LabPicture shown = picture::exercisePicture(input, run);
         const picture::Layout layout = picture::GraphvizLayout::layout(shown.picture);
-        const double tikz = bench::medianMs(
-            reps, [&] { picture::tikzText(picture::exercisePicture(input, run).picture, layout, QStringLiteral("x")); });
+        const double tikz = bench::medianMs(reps, [&] {
+            picture::tikzText(picture::exercisePicture(input, run).picture, layout, QStringLiteral("x"));
+        });
         row(QStringLiteral("lab %1, TikZ with the result, laid out").arg(lab), tikz, reps, kTargetMs);
         const int once = qMin(reps, 3);
         const double whole = bench::medianMs(once, [&] { picture::tikzOfInput(input, run); });

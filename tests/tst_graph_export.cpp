@@ -12,8 +12,11 @@
 #include "picture/GraphvizLayout.h"
 #include "picture/PictureWindow.h"
 #include "picture/TikzExport.h"
+#include "platform/application.h"
 #include "platform/forms.h"
 #include "platform/savefile.h"
+#include "platform/stringgrid.h"
+#include "representations/ULab_01.h"
 #include "shell/ExerciseFiles.h"
 #include "shell/GraphExportAction.h"
 #include "shell/UTervalo.h"
@@ -21,11 +24,14 @@
 #include "support/TestSupport.h"
 #include "traversal/TraversalSteps.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -178,6 +184,8 @@ private slots:
     void pdflatexCompilesEveryPicture();
     void exportFromTheMenu_data();
     void exportFromTheMenu();
+    void exportFromLabOne();
+    void realSaveDialog();
     void exportRefusals();
 };
 
@@ -674,6 +682,62 @@ void TestGraphExport::exportFromTheMenu()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
 }
 
+// Lab 1's graph is the one of the grid on view, from its own window's keys.
+void TestGraphExport::exportFromLabOne()
+{
+    TervaloSession session;
+    QTemporaryDir dir;
+    using representations::fLab01;
+    platform::bringToFront(fLab01);
+    click(fLab01->BitBtn1);
+    exercise::Exercise *e = exerciseOf(1);
+    e->setInput(representationsInput(Method::Adjacency, 3, QStringLiteral("0 1 0/0 0 1/1 0 0")));
+    const auto shown = []() -> platform::TStringGrid * {
+        return fLab01->StrGrid2->isVisibleTo(fLab01)   ? fLab01->StrGrid2
+               : fLab01->StrGrid3->isVisibleTo(fLab01) ? fLab01->StrGrid3
+                                                       : fLab01->StrGrid1;
+    };
+    focusOn(shown());
+    session.ui.saveAnswers << dir.filePath(QStringLiteral("lab1.gv"));
+    pressKey(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    QCOMPARE(session.ui.errors(), QStringList());
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("lab1.gv"))),
+             QByteArray("digraph {\n  1;\n  2;\n  3;\n  1 -> 2;\n  2 -> 3;\n  3 -> 1;\n}\n"));
+}
+
+// The real save dialog, answered as a student would: it offers the five
+// formats, and the one chosen in it is the one written.
+void TestGraphExport::realSaveDialog()
+{
+    TervaloSession session;
+    platform::Application::instance().setModalUi(nullptr);
+    QTemporaryDir dir;
+    adjlist::TAdjListLab *w = listLab(4);
+    platform::bringToFront(w);
+    click(w->btnData);
+    focusOn(w->StrGrid1);
+    QStringList filters;
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        filters = dialog->nameFilters();
+        dialog->selectNameFilter(shell::GraphExportAction::filters().at(3));
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!edit)
+            return dialog->reject();
+        edit->setText(dir.filePath(QStringLiteral("real")));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    pressKey(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(filters, shell::GraphExportAction::filters());
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("real.graphml"))),
+             picture::graphFile(exerciseOf(4)->input(), {}, ExportFormat::GraphMl).bytes);
+}
+
 // Nothing to export, a folder that takes no file, the exercise's own file:
 // a message, and no file changes.
 void TestGraphExport::exportRefusals()
@@ -710,6 +774,18 @@ void TestGraphExport::exportRefusals()
     QCOMPARE(session.ui.messages().size(), 1);
     QVERIFY(session.ui.messages().first().contains(QLatin1String("fisierul exercitiului")));
     QCOMPARE(readAll(own), saved);
+
+    // A cell that names no vertex (from a file or a paste): written without
+    // it, and the message names it.
+    exerciseOf(3)->setInput(listInput(3, QStringLiteral("1: 2, x, 150")));
+    session.ui.clear();
+    session.ui.saveAnswers << dir.filePath(QStringLiteral("g.in"));
+    pressKey(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("g.in"))), QByteArray("3 2\n1 2\n1 3\n"));
+    QCOMPARE(session.ui.messages().size(), 1);
+    const QString note = session.ui.messages().first();
+    QVERIFY2(note.contains(QLatin1String("(rindul 1, coloana 2): \"x\"")), qPrintable(note));
+    QVERIFY2(note.contains(QLatin1String("150 -> 3")), qPrintable(note));
 }
 
 QTEST_MAIN(TestGraphExport)
