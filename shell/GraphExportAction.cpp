@@ -37,15 +37,13 @@ QStringList GraphExportAction::filters()
 
 ExportFormat GraphExportAction::formatOf(const QString &fileName, const QString &filter)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    // .txt and .in hold an edge list as often as a matrix: the filter says
+    // which. The other extensions name one format each.
     const std::optional<ExportFormat> named = formats::formatOfFileName(fileName);
-    if (named && suffix != QLatin1String("txt"))
+    if (named && *named != ExportFormat::EdgeList)
         return *named;
-    const QStringList all = filters();
-    const qsizetype chosen = all.indexOf(filter);
-    if (chosen >= 0)
-        return kFilterFormats[chosen];
-    return named.value_or(ExportFormat::EdgeList);
+    const qsizetype chosen = filters().indexOf(filter);
+    return chosen >= 0 ? kFilterFormats[chosen] : ExportFormat::EdgeList;
 }
 
 GraphExportAction::GraphExportAction(ExerciseFiles *files, QWidget *parent)
@@ -76,8 +74,8 @@ bool GraphExportAction::exportFront()
     platform::ModalUi &modal = platform::Application::instance().modal();
     if (!front || !front->hasInput()) {
         modal.message(caption, QCoreApplication::translate("shell::GraphExportAction",
-                                                           "Exercitiul din fata nu are inca un graf: apasati "
-                                                           "\"Introducere date\" si scrieti graful, apoi exportati."));
+                                                           "Exercitiul din fata nu are inca un graf introdus: "
+                                                           "incepeti exercitiul si scrieti graful, apoi exportati."));
         return false;
     }
     // The name is added its format's extension here, not by the dialog,

@@ -30,8 +30,9 @@ public:
 
     // The save dialog's filters, in the order of ExportFormat.
     static QStringList filters();
-    // The format of a name chosen with a filter: an extension that names
-    // one format wins, .txt and a name without one take the filter's.
+    // The format of a name chosen with a filter: .dot, .gv, .graphml and
+    // .tex name their own; .txt, .in, another extension or none take the
+    // filter's.
     static formats::ExportFormat formatOf(const QString &fileName, const QString &filter);
 
 private:

@@ -636,6 +636,12 @@ void TestGraphExport::exportFromTheMenu_data()
     QTest::newRow("matrix, .txt") << 3 << 1 << "graf.txt" << ExportFormat::Matrix << "graf.txt" << false << false;
     QTest::newRow("matrix filter, a .dot name")
         << 4 << 1 << "graf.dot" << ExportFormat::Dot << "graf.dot" << false << false;
+    QTest::newRow("matrix filter, an .in name")
+        << 2 << 1 << "graf.in" << ExportFormat::Matrix << "graf.in" << false << false;
+    QTest::newRow("GraphML filter, a .tex name")
+        << 3 << 3 << "desen.tex" << ExportFormat::Tikz << "desen.tex" << false << false;
+    QTest::newRow("TikZ filter, another extension")
+        << 3 << 4 << "desen.tikz" << ExportFormat::Tikz << "desen.tikz" << false << false;
     QTest::newRow("dot") << 4 << 2 << "graf" << ExportFormat::Dot << "graf.dot" << false << false;
     QTest::newRow("graphml") << 2 << 3 << "g" << ExportFormat::GraphMl << "g.graphml" << false << false;
     QTest::newRow("tikz, plain") << 3 << 4 << "desen" << ExportFormat::Tikz << "desen.tex" << false << false;
@@ -750,7 +756,7 @@ void TestGraphExport::exportRefusals()
     pressKey(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     QCOMPARE(session.ui.saveDialogs, 0);
     QCOMPARE(session.ui.messages().size(), 1);
-    QVERIFY(session.ui.messages().first().contains(QLatin1String("Introducere date")));
+    QVERIFY(session.ui.messages().first().contains(QLatin1String("nu are inca un graf introdus")));
 
     click(w->btnData);
     focusOn(w->StrGrid1);

@@ -2482,12 +2482,12 @@ Save it before closing?</translation>
         <translation>Writes the graph of the exercise in front for other programs: an edge list, a matrix, DOT, GraphML or TikZ (Ctrl+Shift+E)</translation>
     </message>
     <message>
-        <source>Exercitiul din fata nu are inca un graf: apasati &quot;Introducere date&quot; si scrieti graful, apoi exportati.</source>
-        <translation>The exercise in front has no graph yet: press &quot;Introducere date&quot; and write the graph, then export.</translation>
-    </message>
-    <message>
         <source>%1 este fisierul exercitiului: graful l-ar inlocui. Alegeti alt nume; nu s-a scris nimic.</source>
         <translation>%1 is the exercise&apos;s file: the graph would replace it. Choose another name; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Exercitiul din fata nu are inca un graf introdus: incepeti exercitiul si scrieti graful, apoi exportati.</source>
+        <translation>The exercise in front has no graph entered yet: start the exercise and write the graph, then export.</translation>
     </message>
 </context>
 <context>
