@@ -114,6 +114,7 @@ bench: build
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_files
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_import
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_stepexport
+	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_graphexport
 	@./$(BUILD)/bench/bench_readers ./$(BUILD)/tervalo
 
 # A Debian package of the program: build/tervalo_*.deb

@@ -39,6 +39,8 @@ bool RealModalUi::saveFile(SaveDialog &dialog, QWidget *parent)
     fd.setOption(QFileDialog::DontConfirmOverwrite);
     fd.setNameFilter(dialog.nameFilter());
     fd.setDefaultSuffix(dialog.extension());
+    if (!dialog.selectedFilter.isEmpty())
+        fd.selectNameFilter(dialog.selectedFilter);
     if (!dialog.fileName.isEmpty()) {
         const QFileInfo last(dialog.fileName);
         if (last.isAbsolute())
@@ -48,6 +50,7 @@ bool RealModalUi::saveFile(SaveDialog &dialog, QWidget *parent)
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
         return false;
     dialog.fileName = dialog.withDefaultExtension(fd.selectedFiles().constFirst());
+    dialog.selectedFilter = fd.selectedNameFilter();
     return true;
 }
 

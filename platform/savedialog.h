@@ -13,6 +13,9 @@ struct SaveDialog {
     QString fileName;
     QString filter;     // "Text file (*.txt)|*.txt": description and pattern
     QString defaultExt; // "*.txt" or "txt": added to a name typed without one
+    // Of a filter of several (";;" between them): the one the dialog opens
+    // on, and after it the one the student chose; empty for the first.
+    QString selectedFilter = {};
 
     // Runs the dialog modally through the modal seam; true and fileName set
     // when a name is confirmed. Defined with the other modal calls, in

@@ -12,6 +12,7 @@ packages=(
   # Python's own XML parser reads the Moodle bank in the tests.
   python3
   xvfb xdotool openbox
+  graphviz python3-networkx texlive-latex-base texlive-pictures
   poppler-utils tesseract-ocr shared-mime-info appstream man-db lintian python3-debian
   util-linux
 )

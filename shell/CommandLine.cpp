@@ -2,6 +2,7 @@
 
 #include "exercise/LabKinds.h"
 #include "shell/ClassCommands.h"
+#include "shell/GraphCommand.h"
 #include "shell/StepsCommand.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@ QList<WindowlessCommand> windowlessCommands()
     // A later command is one more line here, its code in a file of its own.
     QList<WindowlessCommand> commands = classCommands();
     commands << stepsCommand();
+    commands << graphCommand();
     return commands;
 }
 

@@ -265,8 +265,10 @@ WindowlessCommand stepsCommand()
              "--cod L2-PX5UF; tervalo --pasi pasi.gif --latime 640 --durata 500 tema.tervalo"),
          QStringLiteral("FISIER")},
         {QStringLiteral("format"),
-         QCoreApplication::translate("shell::StepsCommand", "Cu --pasi: pdf sau gif, cind numele nu il arata."),
-         QStringLiteral("pdf|gif")},
+         QCoreApplication::translate("shell::StepsCommand",
+                                     "Cu --pasi: pdf sau gif; cu --exporta: lista, matrice, dot, graphml sau tikz; "
+                                     "cind numele nu il arata."),
+         QStringLiteral("FORMAT")},
         {QStringLiteral("latime"),
          QCoreApplication::translate("shell::StepsCommand",
                                      "Cu --pasi: latimea animatiei in pixeli, de la 200 la 2000 (implicit 800)."),

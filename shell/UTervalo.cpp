@@ -14,6 +14,7 @@
 #include "shell/ClassWork.h"
 #include "shell/CommandLine.h"
 #include "shell/ExerciseFiles.h"
+#include "shell/GraphExportAction.h"
 #include "shell/WindowlessCommand.h"
 #include "spanning/ULab_04.h"
 #include "traversal/ULab02_rez.h"
@@ -281,6 +282,8 @@ void TfMain::setUpFiles()
         },
         this);
     m_files->addActions(m_fileMenu);
+    m_graphExport = new GraphExportAction(m_files, this);
+    m_graphExport->addActions(m_fileMenu);
     m_classWork = new ClassWork(m_files, this);
     m_classWork->addActions(m_fileMenu);
     m_files->addGraphActions(m_fileMenu);

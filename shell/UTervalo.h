@@ -22,6 +22,7 @@ namespace shell {
 
 class Autosave;
 class ClassWork;
+class GraphExportAction;
 class ExerciseFiles;
 
 // Where the main window and the picture window go (frames, in screen
@@ -130,6 +131,7 @@ private:
     QLabel *m_autosaveMark = nullptr; // where the autosave keeps the work, when not where it should
     bool m_autosaveTold = false;
     ClassWork *m_classWork = nullptr;
+    GraphExportAction *m_graphExport = nullptr;
 };
 
 extern TfMain *fMain;

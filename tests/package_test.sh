@@ -162,12 +162,12 @@ done
 # Every command's exit statuses, each under a subsection of its own: 0 and
 # 2 for each, 1 where something can fail to be read or written.
 statuses=$(sed -n '/^STARE DE IESIRE/,/^[A-Z]/p' <<<"$rendered" | sed '$d')
-for command in Fereastra --help --version --fise --cheie --verifica --pasi; do
+for command in Fereastra --help --version --fise --cheie --verifica --pasi --exporta; do
   grep -E '^   [^ ]' <<<"$statuses" | grep -qw -- "$command" || fail "no exit statuses for $command"
 done
 awk '/^   [^ ]/ { name = $0 } /^       [0-9] / { seen[name] = seen[name] $1 }
      END { for (n in seen) print n "\t" seen[n] }' <<<"$statuses" >"$scratch/statuses"
-[ "$(wc -l <"$scratch/statuses")" -eq 5 ] || { cat "$scratch/statuses"; fail "not five subsections of exit statuses"; }
+[ "$(wc -l <"$scratch/statuses")" -eq 6 ] || { cat "$scratch/statuses"; fail "not six subsections of exit statuses"; }
 while IFS=$'\t' read -r name codes; do
   case "$name" in *help*) want=02 ;; *) want=012 ;; esac
   [ "$codes" = "$want" ] || fail "exit statuses of$name: $codes, not $want"

@@ -8,6 +8,8 @@
 #include "classwork/CodeInput.h"
 #include "classwork/Exercise.h"
 #include "exercise/ExerciseFile.h"
+#include "formats/GraphExport.h"
+#include "picture/TikzExport.h"
 #include "report/ClassSheets.h"
 
 #include <QDeadlineTimer>
@@ -37,6 +39,8 @@ private slots:
     void withoutDisplay();
     void stepsWithoutDisplay_data();
     void stepsWithoutDisplay();
+    void graphWithoutDisplay_data();
+    void graphWithoutDisplay();
     void helpNamesEachOption();
     void sheetsAndKey_data();
     void sheetsAndKey();
@@ -295,6 +299,100 @@ void TestCommandLine::stepsWithoutDisplay()
     }
 }
 
+// "--exporta": the graph of a code, a saved exercise or a list text, in the
+// format named or the one the extension gives; the file holds what the
+// windows' export writes of the same input, and a command that cannot run
+// writes nothing.
+void TestCommandLine::graphWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("file"); // written as the exercise file named, when not empty
+    QTest::addColumn<int>("lab");         // the lab the file is read for
+    QTest::addColumn<int>("format");      // -1: no file written
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    using F = formats::ExportFormat;
+    const QStringList code{"--cod", "L4-J63QC"};
+    const QByteArray none;
+    const auto exerciseOf = [](int lab, const char *lists) {
+        exercise::Input input = exercise::initialInput(exercise::Lab(lab));
+        input.entered = true;
+        const QStringList rows = QString::fromLatin1(lists).split(u'/');
+        for (int r = 0; r < rows.size(); ++r) {
+            const QStringList cells = rows[r].split(u' ', Qt::SkipEmptyParts);
+            for (int c = 0; c < cells.size(); ++c)
+                input.lists.setCell(c + 1, r, cells[c]);
+        }
+        return exercise::writeExercise(input);
+    };
+    QTest::newRow("edge list of a code") << (QStringList{"--exporta", "graf.in"} + code) << none << 2
+                                         << int(F::EdgeList) << 0 << "8 muchii sau arce) in graf.in";
+    QTest::newRow("matrix named") << (QStringList{"--exporta", "graf.txt", "--format", "matrice"} + code) << none << 2
+                                  << int(F::Matrix) << 0 << "in graf.txt";
+    QTest::newRow("DOT by .gv") << (QStringList{"--exporta", "graf.gv"} + code) << none << 2 << int(F::Dot) << 0
+                                << "in graf.gv";
+    QTest::newRow("GraphML") << (QStringList{"--exporta", "g.graphml"} + code) << none << 2 << int(F::GraphMl) << 0
+                             << "in g.graphml";
+    QTest::newRow("TikZ") << (QStringList{"--exporta", "desen", "--format", "TIKZ"} + code) << none << 2 << int(F::Tikz)
+                          << 0 << "in desen";
+    QTest::newRow("lab 1's list text, in lab 1")
+        << QStringList{"--exporta", "g.dot", "--lucrarea", "1", "lista.txt"} << QByteArray("1 - 2 3\n2 - 3\n3 - 1\n")
+        << 1 << int(F::Dot) << 0 << "3 virfuri, 4 muchii sau arce";
+    QTest::newRow("a list text, in lab 4")
+        << QStringList{"--exporta", "g.in", "--lucrarea", "4", "lista.txt"} << QByteArray("1 - 2 3\n2 - 1 3\n3 - 1 2\n")
+        << 4 << int(F::EdgeList) << 0 << "3 virfuri, 3 muchii sau arce";
+    QTest::newRow("cells left out") << QStringList{"--exporta", "g.in", "lista.tervalo"} << exerciseOf(3, "2 x 3") << 3
+                                    << int(F::EdgeList) << 0 << "lasate deoparte, ca in desen (1)";
+    QTest::newRow("vertices numbered again") << QStringList{"--exporta", "g.in", "lista.tervalo"}
+                                             << exerciseOf(2, "150 2") << 2 << int(F::EdgeList) << 0 << "150 -> 3";
+    QTest::newRow("no renumbering in DOT") << QStringList{"--exporta", "g.dot", "lista.tervalo"}
+                                           << exerciseOf(2, "150 2") << 2 << int(F::Dot) << 0 << "in g.dot";
+    QTest::newRow("an unknown extension")
+        << (QStringList{"--exporta", "graf.xml"} + code) << none << 2 << -1 << 2 << "nu reiese formatul";
+    QTest::newRow("an unknown format") << (QStringList{"--exporta", "graf.in", "--format", "pdf"} + code) << none << 2
+                                       << -1 << 2 << "Formatul \"pdf\" nu este cunoscut";
+    QTest::newRow("lab 5") << QStringList{"--exporta", "g.in", "--lucrarea", "5", "lista.txt"} << QByteArray("1 - 2\n")
+                           << 2 << -1 << 2 << "nu 5";
+    QTest::newRow("no exercise") << QStringList{"--exporta", "g.in"} << none << 2 << -1 << 2 << "Lipseste exercitiul";
+    QTest::newRow("a missing file") << QStringList{"--exporta", "g.in", "nu-exista.tervalo"} << none << 2 << -1 << 1
+                                    << "nu-exista.tervalo";
+    exercise::Input notEntered = exercise::initialInput(exercise::Lab(3));
+    QTest::newRow("a graph not entered") << QStringList{"--exporta", "g.in", "lista.tervalo"}
+                                         << exercise::writeExercise(notEntered) << 3 << -1 << 1
+                                         << "nu are graful introdus";
+}
+
+void TestCommandLine::graphWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, file);
+    QFETCH(int, lab);
+    QFETCH(int, format);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QTemporaryDir home;
+    exercise::Input input;
+    if (!file.isEmpty()) {
+        writeFile(home.filePath(arguments.last()), file);
+        const exercise::ReadResult read = exercise::readAnyFile(file, exercise::Lab(lab));
+        QVERIFY2(read.input, qPrintable(read.error));
+        input = *read.input;
+    } else if (arguments.contains(QStringLiteral("--cod"))) {
+        input = classwork::inputOfCode(classwork::readCode(arguments.last()).code);
+    }
+    const Run run = runProgram(arguments, home.path());
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    const QString output = home.filePath(arguments.at(1));
+    if (format < 0) {
+        QVERIFY(!QFile::exists(output));
+        return;
+    }
+    QFile written(output);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), picture::graphFile(input, {}, formats::ExportFormat(format)).bytes);
+}
+
 // Every teacher's option is in --help, with an example.
 void TestCommandLine::helpNamesEachOption()
 {
@@ -303,9 +401,9 @@ void TestCommandLine::helpNamesEachOption()
     QCOMPARE(run.status, 0);
     const QString help = run.out.simplified();
     for (const char *option : {"--fise", "--cheie", "--moodle", "--studenti", "--numar", "--marime", "--seria",
-                               "--verifica", "--rezultat", "--cod", "--lucrarea"})
+                               "--verifica", "--rezultat", "--cod", "--lucrarea", "--exporta", "--format"})
         QVERIFY2(help.contains(QString::fromLatin1(option)), option);
-    QCOMPARE(help.count(QStringLiteral("Exemplu:")), 9);
+    QCOMPARE(help.count(QStringLiteral("Exemplu:")), 10);
     QVERIFY(help.contains(QStringLiteral("tervalo --verifica raspunsuri.csv --rezultat verdicte.csv")));
     // The labs, and each one's sizes, as the registry lists them.
     QVERIFY(help.contains(QStringLiteral("Lucrarea: 1, 2, 3 sau 4.")));
@@ -742,18 +840,34 @@ void TestCommandLine::combinations_data()
     const QStringList check{"--verifica", "bune.csv"};
     const QStringList steps = QStringList{"--pasi", "p.pdf"} + code;
     const QString only = QStringLiteral("se da numai cu ");
-    QTest::newRow("--lucrarea and --numar alone")
-        << QStringList{"--lucrarea", "2", "--numar", "3"} << 2 << "--lucrarea " + only + "--fise/--cheie sau --pasi.";
+    QTest::newRow("--lucrarea and --numar alone") << QStringList{"--lucrarea", "2", "--numar", "3"} << 2
+                                                  << "--lucrarea " + only + "--fise/--cheie sau --pasi sau --exporta.";
     QTest::newRow("--rezultat alone") << QStringList{"--rezultat", "x.csv"} << 2
                                       << "--rezultat " + only + "--verifica.";
     for (const char *option : {"numar", "studenti", "marime", "seria"})
         QTest::newRow(qPrintable(QStringLiteral("--%1 alone").arg(QLatin1String(option))))
             << QStringList{QStringLiteral("--") + QLatin1String(option), "3"} << 2
             << QStringLiteral("--%1 %2--fise/--cheie.").arg(QLatin1String(option), only);
-    for (const char *option : {"latime", "durata", "format"})
+    for (const char *option : {"latime", "durata"})
         QTest::newRow(qPrintable(QStringLiteral("--%1 with a code").arg(QLatin1String(option))))
             << (QStringList{QStringLiteral("--") + QLatin1String(option), "300"} + code) << 2
             << QStringLiteral("--%1 %2--pasi.").arg(QLatin1String(option), only);
+    QTest::newRow("--format with a code")
+        << (QStringList{"--format", "dot"} + code) << 2 << "--format " + only + "--pasi sau --exporta.";
+    const QStringList graph = QStringList{"--exporta", "g.dot"} + code;
+    QTest::newRow("a graph and steps") << (graph + QStringList{"--pasi", "p.pdf"}) << 2
+                                       << "--pasi si --exporta nu se dau impreuna";
+    QTest::newRow("a graph with --latime")
+        << (graph + QStringList{"--latime", "300"}) << 2 << "--latime nu se da cu --exporta.";
+    QTest::newRow("a graph with --numar")
+        << (graph + QStringList{"--numar", "2"}) << 2 << "--numar nu se da cu --exporta.";
+    QTest::newRow("a graph, a file of another lab")
+        << QStringList{"--exporta", "g.dot", "--lucrarea", "4", "tema.tervalo"} << 2
+        << "al lucrarii 2, nu al lucrarii 4";
+    QTest::newRow("a graph, a file and its own lab")
+        << QStringList{"--exporta", "g.gv", "--lucrarea", "2", "tema.tervalo"} << 0 << "in g.gv";
+    QTest::newRow("a graph, two files") << QStringList{"--exporta", "g.dot", "a.tervalo", "b.tervalo"} << 2
+                                        << "tervalo: Dati un singur fisier";
     QTest::newRow("--lucrarea with a code") << (code + QStringList{"--lucrarea", "2"}) << 2 << "--lucrarea " + only;
     QTest::newRow("--lucrarea with a file") << QStringList{"--lucrarea", "4", "lista.txt"} << 2 << "--lucrarea " + only;
     // Windows with no display: said in one line, not Qt's abort.
@@ -841,7 +955,7 @@ void TestCommandLine::englishMessages_data()
                                         << "";
     QTest::newRow("an option outside its command")
         << QStringList{"--lang", "en", "--lucrarea", "2", "--numar", "3"} << 2 << ""
-        << "tervalo: --lucrarea is given only with --fise/--cheie or --pasi.\nTry \"tervalo --help\".\n";
+        << "tervalo: --lucrarea is given only with --fise/--cheie or --pasi or --exporta.\nTry \"tervalo --help\".\n";
     QTest::newRow("two commands") << QStringList{"--lang", "en", "--verifica", "clasa.csv", "--pasi", "p.pdf"} << 2
                                   << ""
                                   << "tervalo: --verifica and --pasi cannot be given together";
@@ -958,6 +1072,9 @@ void TestCommandLine::failedOutput_data()
         << "tervalo: Fisierul nu/k.pdf nu poate fi creat (dosarul nu exista). Salvati in alt dosar, de exemplu in "
            "dosarul "
            "personal.\n";
+    QTest::newRow("a graph") << QStringList{"--exporta", "nu/graf.in", "--cod", "L2-PX5UF"}
+                             << "tervalo: Fisierul nu/graf.in nu poate fi creat (dosarul nu exista). Salvati in alt "
+                                "dosar, de exemplu in dosarul personal.\n";
     QTest::newRow("steps") << QStringList{"--pasi", "nu/p.gif", "--cod", "L2-PX5UF"}
                            << "tervalo: Fisierul nu/p.gif nu poate fi creat (dosarul nu exista). Salvati in alt dosar, "
                               "de exemplu in dosarul "
@@ -1160,6 +1277,10 @@ void TestCommandLine::outputOverInput_data()
         << QStringList{"--pasi", "tema.pdf", "--format", "pdf", "tema.pdf"} << "este chiar exercitiul citit";
     QTest::newRow("steps over their exercise, a link")
         << QStringList{"--pasi", "la-tema.gif", "tema.pdf"} << "este chiar exercitiul citit";
+    QTest::newRow("a graph over its exercise")
+        << QStringList{"--exporta", "tema.pdf", "--format", "dot", "tema.pdf"} << "este chiar exercitiul citit";
+    QTest::newRow("a graph over its exercise, a link")
+        << QStringList{"--exporta", "la-tema.gif", "--format", "lista", "tema.pdf"} << "este chiar exercitiul citit";
 }
 
 void TestCommandLine::outputOverInput()

@@ -1216,6 +1216,13 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     </message>
 </context>
 <context>
+    <name>formats::GraphExport</name>
+    <message>
+        <source>Celula (rindul %1, coloana %2): &quot;%3&quot; nu este un numar de virf</source>
+        <translation>Cell (row %1, column %2): &quot;%3&quot; is not a vertex number</translation>
+    </message>
+</context>
+<context>
     <name>picture::LabPictures</name>
     <message>
         <source>Celula (rindul %1, coloana %2): &quot;%3&quot; nu este un numar de virf</source>
@@ -1572,6 +1579,21 @@ Opens the files given: saved exercises (.tervalo) or the adjacency list saved by
     <message>
         <source> Pseudocod: </source>
         <translation> Pseudocode: </translation>
+    </message>
+</context>
+<context>
+    <name>picture::TikzExport</name>
+    <message>
+        <source>Scris de Tervalo. In raport: \usepackage{tikz} in preambul si \input{FISIER} unde sta desenul; nu cere nicio biblioteca TikZ. Un desen mai lat decit pagina: \resizebox{\linewidth}{!}{\input{FISIER}}.</source>
+        <translation>Written by Tervalo. In a report: \usepackage{tikz} in the preamble and \input{FILE} where the picture goes; no TikZ library is needed. A picture wider than the page: \resizebox{\linewidth}{!}{\input{FILE}}.</translation>
+    </message>
+    <message>
+        <source>Celulele care nu numesc un virf au fost lasate deoparte, ca in desen (%1):</source>
+        <translation>The cells that name no vertex were left out, as in the picture (%1):</translation>
+    </message>
+    <message>
+        <source>Formatul numeroteaza virfurile de la 1 la %1: %2.</source>
+        <translation>The format numbers the vertices from 1 to %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2653,6 +2675,100 @@ Save it before closing?</translation>
     </message>
 </context>
 <context>
+    <name>shell::GraphCommand</name>
+    <message>
+        <source>Lipseste exercitiul: dati un fisier sau un cod de exercitiu (de exemplu L2-PX5UF).</source>
+        <translation>No exercise given: give a file or an exercise code (for example L2-PX5UF).</translation>
+    </message>
+    <message>
+        <source>Dati un fisier sau un cod de exercitiu, nu pe amindoua.</source>
+        <translation>Give a file or an exercise code, not both.</translation>
+    </message>
+    <message>
+        <source>Lipseste fisierul de scris.</source>
+        <translation>No file to write given.</translation>
+    </message>
+    <message>
+        <source>Formatul &quot;%1&quot; nu este cunoscut: alegeti lista, matrice, dot, graphml sau tikz.</source>
+        <translation>The format &quot;%1&quot; is unknown: choose lista, matrice, dot, graphml or tikz.</translation>
+    </message>
+    <message>
+        <source>Din numele &quot;%1&quot; nu reiese formatul: numele se termina in .txt, .in, .dot, .gv, .graphml sau .tex, sau alegeti --format lista, matrice, dot, graphml sau tikz.</source>
+        <translation>The name &quot;%1&quot; does not tell the format: end the name in .txt, .in, .dot, .gv, .graphml or .tex, or choose --format lista, matrice, dot, graphml or tikz.</translation>
+    </message>
+    <message>
+        <source>Lucrarea este %1, nu %2.</source>
+        <translation>The exercise is %1, not %2.</translation>
+    </message>
+    <message>
+        <source>--exporta %1 este chiar exercitiul citit (%2): graful l-ar inlocui. Alegeti alt nume; nu s-a scris nimic.</source>
+        <translation>--exporta %1 is the very exercise being read (%2): the graph would replace it. Choose another name; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Exercitiul este al lucrarii %1, nu al lucrarii %2: --lucrarea alege lucrarea doar pentru o lista de adiacenta.</source>
+        <translation>The exercise is of exercise %1, not of exercise %2: --lucrarea chooses the exercise only for an adjacency list.</translation>
+    </message>
+    <message>
+        <source>Exercitiul nu are graful introdus: nu este niciun graf de scris.</source>
+        <translation>The exercise has no graph entered: there is no graph to write.</translation>
+    </message>
+    <message>
+        <source>Am scris graful (%1 virfuri, %2 muchii sau arce) in %3.</source>
+        <translation>Wrote the graph (%1 vertices, %2 edges or arcs) to %3.</translation>
+    </message>
+    <message>
+        <source>Dati un singur fisier de exercitiu, nu %1.</source>
+        <translation>Give a single exercise file, not %1.</translation>
+    </message>
+    <message>
+        <source>Lucrarea este %1, nu &quot;%2&quot;.</source>
+        <translation>The exercise is %1, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Scrie graful exercitiului in FISIER: lista de muchii (.txt, .in), matrice de adiacenta (--format matrice), Graphviz DOT (.dot, .gv), GraphML (.graphml) sau desen TikZ (.tex); exercitiul este fisierul dat sau --cod. Iesire: 0 scris, 1 exercitiu necitit sau fisier nescris, 2 eroare de utilizare. Exemplu: tervalo --exporta graf.in --cod L2-PX5UF</source>
+        <translation>Writes the exercise&apos;s graph to FISIER: an edge list (.txt, .in), an adjacency matrix (--format matrice), Graphviz DOT (.dot, .gv), GraphML (.graphml) or a TikZ picture (.tex); the exercise is the file given or --cod. Exit status: 0 written, 1 exercise unreadable or file not written, 2 usage error. Example: tervalo --exporta graph.in --cod L2-PX5UF</translation>
+    </message>
+</context>
+<context>
+    <name>shell::GraphExportAction</name>
+    <message>
+        <source>Lista de muchii (*.txt *.in)</source>
+        <translation>Edge list (*.txt *.in)</translation>
+    </message>
+    <message>
+        <source>Matrice de adiacenta (*.txt)</source>
+        <translation>Adjacency matrix (*.txt)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT (*.dot *.gv)</source>
+        <translation>Graphviz DOT (*.dot *.gv)</translation>
+    </message>
+    <message>
+        <source>GraphML (*.graphml)</source>
+        <translation>GraphML (*.graphml)</translation>
+    </message>
+    <message>
+        <source>Desen TikZ (*.tex)</source>
+        <translation>TikZ picture (*.tex)</translation>
+    </message>
+    <message>
+        <source>&amp;Exportare graf...</source>
+        <translation>&amp;Export graph...</translation>
+    </message>
+    <message>
+        <source>Scrie graful exercitiului din fata pentru alte programe: lista de muchii, matrice, DOT, GraphML sau TikZ (Ctrl+Shift+E)</source>
+        <translation>Writes the graph of the exercise in front for other programs: an edge list, a matrix, DOT, GraphML or TikZ (Ctrl+Shift+E)</translation>
+    </message>
+    <message>
+        <source>%1 este fisierul exercitiului: graful l-ar inlocui. Alegeti alt nume; nu s-a scris nimic.</source>
+        <translation>%1 is the exercise&apos;s file: the graph would replace it. Choose another name; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Exercitiul din fata nu are inca un graf introdus: incepeti exercitiul si scrieti graful, apoi exportati.</source>
+        <translation>The exercise in front has no graph entered yet: start the exercise and write the graph, then export.</translation>
+    </message>
+</context>
+<context>
     <name>shell::StepsCommand</name>
     <message>
         <source>Lipseste exercitiul: dati un fisier sau un cod de exercitiu (de exemplu L2-PX5UF).</source>
@@ -2689,10 +2805,6 @@ Save it before closing?</translation>
     <message>
         <source>Am scris %1 pasi in %2.</source>
         <translation>Wrote %1 steps to %2.</translation>
-    </message>
-    <message>
-        <source>Cu --pasi: pdf sau gif, cind numele nu il arata.</source>
-        <translation>With --pasi: pdf or gif, when the name does not show it.</translation>
     </message>
     <message>
         <source>Cu --pasi: cit sta un pas pe ecran, in milisecunde (implicit 700).</source>
@@ -2733,6 +2845,10 @@ Save it before closing?</translation>
     <message>
         <source>Lucrarea %1 nu are pasi: pasii sint ai lucrarilor %2.</source>
         <translation>Exercise %1 has no steps: exercises %2 have them.</translation>
+    </message>
+    <message>
+        <source>Cu --pasi: pdf sau gif; cu --exporta: lista, matrice, dot, graphml sau tikz; cind numele nu il arata.</source>
+        <translation>With --pasi: pdf or gif; with --exporta: lista, matrice, dot, graphml or tikz; when the name does not show it.</translation>
     </message>
 </context>
 <context>

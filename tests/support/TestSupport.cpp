@@ -54,6 +54,8 @@ bool ScriptedModalUi::saveFile(platform::SaveDialog &dialog, QWidget *parent)
             saveAnswers.removeFirst();
         return false;
     }
+    if (!filterAnswers.isEmpty())
+        dialog.selectedFilter = filterAnswers.takeFirst();
     dialog.fileName = dialog.withDefaultExtension(*saveAnswers.takeFirst());
     return true;
 }

@@ -44,6 +44,8 @@ public:
     // Names the save dialog returns, in order; an empty optional cancels.
     QList<std::optional<QString>> saveAnswers;
     QStringList offeredNames; // the name each save dialog offered
+    // The filter each save dialog is left on, in order; none left keeps the one it opened on.
+    QStringList filterAnswers;
     int saveDialogs = 0;
     // Files the open dialog returns, in order; an empty optional cancels.
     QList<std::optional<QString>> openAnswers;
