@@ -116,6 +116,55 @@ QList<NumberedArc> edgesOnce(const QList<NumberedArc> &entries)
     return edges;
 }
 
+// The edges in an order that gives every list back as it stands: a reader
+// that writes each edge into both of its ends' lists, in the text's order,
+// rebuilds a list in the order its edges come. Each list asks its edges to
+// come in its order; the edges are put in the first order that answers every
+// list (the lists' own order where it ties). Where no order can (three
+// lists that go round, 1: 2 3, 2: 3 1, 3: 1 2), or an edge is doubled, the
+// edges stay in the order the lists first name them.
+QList<NumberedArc> edgesInListOrder(const QList<NumberedArc> &edges, const QList<NumberedArc> &entries)
+{
+    QHash<QPair<int, int>, int> id; // both ends, the lower first -> the edge's place in `edges`
+    for (int k = 0; k < edges.size(); ++k) {
+        const QPair<int, int> ends = qMakePair(qMin(edges[k].from, edges[k].to), qMax(edges[k].from, edges[k].to));
+        if (id.contains(ends))
+            return edges;
+        id.insert(ends, k);
+    }
+    QList<QList<int>> after(edges.size());
+    QList<int> before(edges.size(), 0);
+    QHash<int, int> lastOfList; // a list's vertex -> the edge its list named last
+    for (const NumberedArc &e : entries) {
+        const int k = id.value(qMakePair(qMin(e.from, e.to), qMax(e.from, e.to)));
+        const auto last = lastOfList.constFind(e.from);
+        if (last != lastOfList.cend() && *last != k) {
+            after[*last] << k;
+            ++before[k];
+        }
+        lastOfList.insert(e.from, k);
+    }
+    // Kahn's order, the lowest place first among the edges that are free.
+    QList<int> free;
+    for (int k = 0; k < edges.size(); ++k)
+        if (before[k] == 0)
+            free << k;
+    std::make_heap(free.begin(), free.end(), std::greater<>());
+    QList<NumberedArc> ordered;
+    ordered.reserve(edges.size());
+    while (!free.isEmpty()) {
+        std::pop_heap(free.begin(), free.end(), std::greater<>());
+        const int k = free.takeLast();
+        ordered << edges[k];
+        for (int next : std::as_const(after[k]))
+            if (--before[next] == 0) {
+                free << next;
+                std::push_heap(free.begin(), free.end(), std::greater<>());
+            }
+    }
+    return ordered.size() == edges.size() ? ordered : edges;
+}
+
 // Lab 1's grid on view, read as its picture reads it.
 QList<NumberedArc> representationArcs(const exercise::Representations &r, int &n, QStringList &skipped)
 {
@@ -201,8 +250,10 @@ LabGraph graphOfInput(const exercise::Input &input)
         out.graph = numberedGraph(listArcs(input.lists, true, out.skipped), 1, adjlist::kRows);
         out.graph.source = Graph::Source::Lists;
         break;
-    case exercise::LabKind::Graph::Undirected:
-        out.graph = numberedGraph(edgesOnce(listArcs(input.lists, false, out.skipped)), 1, adjlist::kRows);
+    case exercise::LabKind::Graph::Undirected: {
+        const QList<NumberedArc> entries = listArcs(input.lists, false, out.skipped);
+        out.graph = numberedGraph(edgesInListOrder(edgesOnce(entries), entries), 1, adjlist::kRows);
+    }
         out.graph.source = Graph::Source::Pairs;
         out.graph.directed = false;
         break;

@@ -30,8 +30,11 @@ struct LabGraph {
 };
 
 // Labs 2 and 3: the tree's arcs, each list read as the walks read it, in
-// list order. Lab 4: the undirected graph, each edge once, where its first
-// end's list names it first. Lab 1: the directed graph of the grid on view.
+// list order. Lab 4: the undirected graph, each edge once, from the end whose
+// list names it first, in an order that gives every list back in its own
+// order to a reader that writes each edge into both lists (where one order
+// can: three lists that go round cannot). Lab 1: the directed graph of the
+// grid on view.
 // The vertices are 1 to the highest numbered one that has a list (all n of
 // lab 1), then any other named vertex (0, -1, 150) in increasing order.
 LabGraph graphOfInput(const exercise::Input &input);

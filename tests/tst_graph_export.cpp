@@ -212,7 +212,11 @@ void TestGraphExport::labGraphs_data()
     tree(3, "lab 3, blanks, quotes, backslashes", "1:  2, a b, \"q\", \\, 3", "3 2\n1 2\n1 3\n", 3);
     tree(2, "lab 2, an empty grid", "", "1 0\n");
     tree(4, "lab 4, each edge once", "1: 2, 3; 2: 1; 3: 1", "3 2\n1 2\n1 3\n");
-    tree(4, "lab 4, the first list names the edge", "1: 3; 2: 3; 3: 2, 1", "3 2\n1 3\n2 3\n");
+    // A pair is written from the list that names it first; the edges come in
+    // the order that gives 3's list back (2 before 1).
+    tree(4, "lab 4, the first list names the edge", "1: 3; 2: 3; 3: 2, 1", "3 2\n2 3\n1 3\n");
+    tree(4, "lab 4, lists that go round keep the first naming", "1: 2, 3; 2: 3, 1; 3: 1, 2", "3 3\n1 2\n1 3\n2 3\n");
+    tree(4, "lab 4, a later list puts an edge first", "1: 2, 3; 2: 1; 3: 4, 1; 4: 3", "4 3\n1 2\n3 4\n1 3\n");
     tree(4, "lab 4, named at one end", "1: 2", "2 1\n1 2\n");
     tree(4, "lab 4, a pair twice", "1: 2, 2; 2: 1", "2 2\n1 2\n1 2\n");
     tree(4, "lab 4, empty and 0 cells passed over", "1: _, 2, 0, 3; 2: 1; 3: 1", "3 2\n1 2\n1 3\n");
