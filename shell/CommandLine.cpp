@@ -83,8 +83,8 @@ CommandLine::CommandLine(const QStringList &arguments)
 {
     m_parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine", "Tervalo: lucrari de laborator de teoria grafurilor.\n"
-                       "Deschide fisierele date: exercitii salvate (.tervalo) sau lista de adiacenta salvata "
-                       "de lucrarea 1 (.txt)."));
+                       "Deschide fisierele date: exercitii salvate (.tervalo), lista de adiacenta salvata "
+                       "de lucrarea 1 (.txt) sau grafuri (lista de muchii .in, matrice, DOT, GraphML)."));
     // "-platform" is one option, as Qt reads it, not eight letters.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.addOption(m_help);

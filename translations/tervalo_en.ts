@@ -48,9 +48,9 @@
     </message>
     <message>
         <source>Tervalo: lucrari de laborator de teoria grafurilor.
-Deschide fisierele date: exercitii salvate (.tervalo) sau lista de adiacenta salvata de lucrarea 1 (.txt).</source>
+Deschide fisierele date: exercitii salvate (.tervalo), lista de adiacenta salvata de lucrarea 1 (.txt) sau grafuri (lista de muchii .in, matrice, DOT, GraphML).</source>
         <translation>Tervalo: graph theory laboratory exercises.
-Opens the files given: saved exercises (.tervalo) or the adjacency list saved by exercise 1 (.txt).</translation>
+Opens the files given: saved exercises (.tervalo), the adjacency list saved by exercise 1 (.txt) or graphs (an edge list .in, a matrix, DOT, GraphML).</translation>
     </message>
     <message>
         <source>fisier</source>
