@@ -236,11 +236,15 @@ void PictureWindow::createControls()
     m_exportSteps->hide();
     platform::connectHandler(m_exportSteps, &QPushButton::clicked, this, &PictureWindow::exportSteps);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_report);
-    buttons->addWidget(m_exportSteps);
-    buttons->addWidget(m_save);
+    for (QPushButton *b : {m_report, m_exportSteps, m_save})
+        fitToText(b, {b->text()});
+    m_buttons = new QHBoxLayout;
+    m_buttons->addStretch();
+    m_buttons->addWidget(m_report);
+    m_buttons->addWidget(m_exportSteps);
+    m_buttons->addWidget(m_save);
+    m_lastButtons = new QHBoxLayout;
+    m_lastButtons->addStretch();
     m_player = new StepPlayer(this);
     m_pseudocode = new PseudocodePanel(this);
     m_practice = new PracticeBox(this);
@@ -290,7 +294,8 @@ void PictureWindow::createControls()
     layout->addLayout(m_body, 1);
     layout->addWidget(m_player);
     layout->addWidget(m_status);
-    layout->addLayout(buttons);
+    layout->addLayout(m_buttons);
+    layout->addLayout(m_lastButtons);
     orderTabs();
 }
 
@@ -536,6 +541,21 @@ void PictureWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     setNarrow(width() < kNarrowBelow);
+    // Narrower than the window goes by itself only where placement gave
+    // it less room (a large size on a small screen).
+    if (m_player->isCompact() != (width() < kMinimumWidth))
+        setCompact(width() < kMinimumWidth);
+}
+
+// The player's buttons in two rows, and "Salvare imagine..." under the other
+// two buttons.
+void PictureWindow::setCompact(bool compact)
+{
+    m_player->setCompact(compact);
+    m_buttons->removeWidget(m_save);
+    m_lastButtons->removeWidget(m_save);
+    (compact ? m_lastButtons : m_buttons)->addWidget(m_save);
+    fitContents();
 }
 
 // The same widgets in either arrangement, so what the student typed and the

@@ -118,6 +118,7 @@ private:
     void createControls();
     void createUndoKeys();
     void setNarrow(bool narrow);
+    void setCompact(bool compact);
     void orderTabs();
     void fitContents();
     void savePlace();
@@ -144,6 +145,10 @@ private:
     PracticeBox *m_practice;
     QWidget *m_practiceColumn;
     QBoxLayout *m_body;
+    // The buttons under the player; the last one goes in a row of its own
+    // where the room is short.
+    QBoxLayout *m_buttons;
+    QBoxLayout *m_lastButtons;
     // Everything in the window, in a scroll area that shows its bars only
     // where a small screen gives the window less than its contents need.
     QWidget *m_content;

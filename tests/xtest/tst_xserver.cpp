@@ -665,6 +665,18 @@ void TestXServer::pictureBesideTheExercise()
         QCOMPARE(main.top(), centred.top());
     };
     apart("opened");
+    // Whole in its room: no sideways scrolling, and each of its buttons
+    // where the X server finds it under the pointer, inside the window.
+    QCOMPARE(ask(QStringLiteral("scroll fDesen/Derulare")).section(u' ', 0, 1), QStringLiteral("ok 0"));
+    const QRect pictureFrame = geometry(QStringLiteral("fDesen"), "frame");
+    for (const char *button : {"btnInceput", "btnInapoi", "btnInainte", "btnSfirsit", "btnPorneste", "btnRaport",
+                               "btnExportPasi", "btnSalvare"}) {
+        const QString path = QStringLiteral("fDesen/") + QLatin1String(button);
+        const QRect r = geometry(path);
+        QVERIFY2(pictureFrame.contains(r), qPrintable(path));
+        const QString at = ask(QStringLiteral("at %1 %2").arg(r.center().x()).arg(r.center().y()));
+        QVERIFY2(at.startsWith(QStringLiteral("ok ") + QLatin1String(button) + u' '), qPrintable(path + u' ' + at));
+    }
     // A few steps, so that the screenshot shows the player's state.
     for (int k = 0; k < 6; ++k)
         QVERIFY(click(QStringLiteral("fDesen/btnInainte")));
