@@ -101,13 +101,18 @@ void setSafePictureHues(Palette &p)
     p.visited = QColor(0, 94, 150);    // a deep blue, under light names
 }
 
-// Printing keeps paper and ink, whatever the windows show.
+// Printing keeps paper and ink, whatever the windows show, and the
+// application's icon keeps its green.
 void keepPrintedPage(Palette &p)
 {
     const Palette classic = classicPalette();
     p.pageText = classic.pageText;
     p.rule = classic.rule;
     p.tableHeader = classic.tableHeader;
+    p.ballLight = classic.ballLight;
+    p.ballMiddle = classic.ballMiddle;
+    p.ballShade = classic.ballShade;
+    p.ballRim = classic.ballRim;
 }
 
 Palette &current()
@@ -154,6 +159,17 @@ Palette classicPalette()
     p.badge = QColor(31, 79, 168);
     p.faded = QColor(112, 112, 112);
     p.visited = QColor(205, 205, 205);
+
+    p.glyphInk = QColor(60, 60, 60);
+    p.glyphPaper = QColor(255, 255, 255);
+    p.glyphAccent = p.strip;
+    p.glyphGood = QColor(0, 140, 0);
+    p.glyphBad = QColor(210, 0, 0);
+    p.glyphShutter = QColor(200, 200, 200);
+    p.ballLight = QColor(210, 255, 200);
+    p.ballMiddle = QColor(60, 200, 60);
+    p.ballShade = QColor(0, 90, 0);
+    p.ballRim = QColor(0, 70, 0);
 
     p.pageText = QColor(0, 0, 0);
     p.rule = QColor(153, 153, 153);
@@ -208,6 +224,13 @@ Palette darkPalette()
     p.faint = QColor(105, 105, 110);
     p.faded = QColor(145, 145, 150);
     setSafePictureHues(p);
+    // A dark table and page with light rules, as the grids show.
+    p.glyphInk = QColor(200, 200, 205);
+    p.glyphPaper = p.cell;
+    p.glyphAccent = p.badge;
+    p.glyphGood = QColor(90, 200, 90);
+    p.glyphBad = QColor(255, 110, 100);
+    p.glyphShutter = QColor(120, 120, 125);
     keepPrintedPage(p);
     return p;
 }
@@ -259,6 +282,12 @@ Palette highContrastPalette()
     p.faint = QColor(150, 150, 150);
     p.faded = QColor(170, 170, 170);
     setSafePictureHues(p);
+    p.glyphInk = QColor(255, 255, 255);
+    p.glyphPaper = p.cell;
+    p.glyphAccent = QColor(0, 255, 255);
+    p.glyphGood = QColor(0, 255, 0);
+    p.glyphBad = QColor(255, 120, 120);
+    p.glyphShutter = QColor(160, 160, 160);
     keepPrintedPage(p);
     return p;
 }

@@ -25,9 +25,11 @@
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
+#include <QPainter>
 #include <QSettings>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using namespace shell;
 using platform::Palette;
@@ -137,6 +139,80 @@ double measuredContrast(const QImage &image, const QRect &box)
     return best;
 }
 
+// The rows of a measurement: each dark desktop with each look.
+void desktopAndLookRows()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<Theme>("theme");
+    const struct {
+        const char *desktop;
+        QPalette palette;
+    } desktops[] = {{"KDE dark", kdeDark()}, {"GTK dark", gtkDark()}};
+    const struct {
+        const char *name;
+        Theme theme;
+    } themes[] = {{"clasica", Theme::Classic}, {"intunecata", Theme::Dark}, {"contrast", Theme::HighContrast}};
+    for (const auto &desktop : desktops)
+        for (const auto &theme : themes)
+            QTest::addRow("%s, %s", desktop.desktop, theme.name) << desktop.palette << theme.theme;
+}
+
+// Where `glyph` shows in `shown`: the place where the shown pixels under its
+// opaque ones match it best.
+QPoint placeOf(const QImage &shown, const QImage &glyph)
+{
+    QPoint best;
+    qint64 least = -1;
+    for (int oy = 0; oy + glyph.height() <= shown.height(); ++oy)
+        for (int ox = 0; ox + glyph.width() <= shown.width(); ++ox) {
+            qint64 distance = 0;
+            for (int y = 0; y < glyph.height(); ++y)
+                for (int x = 0; x < glyph.width(); ++x) {
+                    const QRgb g = glyph.pixel(x, y);
+                    if (qAlpha(g) < 230)
+                        continue;
+                    const QRgb v = shown.pixel(ox + x, oy + y);
+                    distance += qAbs(qRed(g) - qRed(v)) + qAbs(qGreen(g) - qGreen(v)) + qAbs(qBlue(g) - qBlue(v));
+                }
+            if (least < 0 || distance < least) {
+                least = distance;
+                best = QPoint(ox, oy);
+            }
+        }
+    return best;
+}
+
+// A glyph's outline as the button shows it: each opaque pixel at the edge of
+// its shape against the nearest shown pixel that the glyph leaves clear.
+// The share of them that stand out 3:1, and how many there are.
+QPair<double, int> outlineContrast(const QImage &shown, const QImage &glyph)
+{
+    const QPoint at = placeOf(shown, glyph);
+    auto alpha = [&glyph](int x, int y) { return glyph.rect().contains(x, y) ? qAlpha(glyph.pixel(x, y)) : 0; };
+    auto ground = [&](int x, int y) -> std::optional<QColor> {
+        for (int r = 1; r <= 2; ++r)
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx)
+                    if (alpha(x + dx, y + dy) == 0 && shown.rect().contains(at + QPoint(x + dx, y + dy)))
+                        return QColor(shown.pixel(at + QPoint(x + dx, y + dy)));
+        return std::nullopt;
+    };
+    int edge = 0, clear = 0;
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x) {
+            if (alpha(x, y) < 230 ||
+                qMin(qMin(alpha(x - 1, y), alpha(x + 1, y)), qMin(alpha(x, y - 1), alpha(x, y + 1))) >= 128)
+                continue;
+            const std::optional<QColor> under = ground(x, y);
+            if (!under)
+                continue;
+            ++edge;
+            if (platform::contrastRatio(QColor(shown.pixel(at + QPoint(x, y))), *under) >= 3.0)
+                ++clear;
+        }
+    return {edge ? double(clear) / edge : 0.0, edge};
+}
+
 } // namespace
 
 class TestThemes : public QObject {
@@ -153,6 +229,8 @@ private slots:
     void contrastRatioKnownPairs();
     void everyTextStandsOut_data();
     void everyTextStandsOut();
+    void everyGlyphStandsOut_data();
+    void everyGlyphStandsOut();
     void pictureTextsStandOut_data();
     void pictureTextsStandOut();
     void switchingPaintsAsAFreshStart_data();
@@ -239,19 +317,7 @@ QList<Shot> TestThemes::shootAll()
 
 void TestThemes::everyTextStandsOut_data()
 {
-    QTest::addColumn<QPalette>("desktop");
-    QTest::addColumn<Theme>("theme");
-    const struct {
-        const char *desktop;
-        QPalette palette;
-    } desktops[] = {{"KDE dark", kdeDark()}, {"GTK dark", gtkDark()}};
-    const struct {
-        const char *name;
-        Theme theme;
-    } themes[] = {{"clasica", Theme::Classic}, {"intunecata", Theme::Dark}, {"contrast", Theme::HighContrast}};
-    for (const auto &desktop : desktops)
-        for (const auto &theme : themes)
-            QTest::addRow("%s, %s", desktop.desktop, theme.name) << desktop.palette << theme.theme;
+    desktopAndLookRows();
 }
 
 // On a dark desktop, in every look, each text stands at least 4.5:1 from
@@ -281,6 +347,57 @@ void TestThemes::everyTextStandsOut()
         }
     }
     QVERIFY2(measured > 100, qPrintable(QString::number(measured)));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u'\n')));
+}
+
+void TestThemes::everyGlyphStandsOut_data()
+{
+    desktopAndLookRows();
+}
+
+// Each glyph on its button, in every look on a dark desktop: the outline of
+// its shape stands 3:1 from the button's ground (WCAG's figure for what is
+// not text), measured on the pixels the button paints.
+void TestThemes::everyGlyphStandsOut()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(Theme, theme);
+    session.reset();
+    QApplication::setPalette(desktop);
+    platform::setColours(platform::paletteOf(theme));
+    session = std::make_unique<TervaloSession>();
+    QStringList faint;
+    auto measure = [&faint](platform::TForm *form, QAbstractButton *button) {
+        platform::bringToFront(form);
+        QCoreApplication::processEvents();
+        QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->objectName()));
+        const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        // The glyph as the button draws it, at the screen's pixels.
+        const QImage glyph = button->icon()
+                                 .pixmap(button->iconSize(), shown.devicePixelRatio())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(glyph.width() >= qRound(button->iconSize().width() * shown.devicePixelRatio()),
+                 qPrintable(button->objectName()));
+        const auto [share, edge] = outlineContrast(shown, glyph);
+        QVERIFY2(edge >= 8, qPrintable(button->objectName()));
+        if (share < 0.9)
+            faint << QStringLiteral("%1: %2% of %3 outline pixels 3:1")
+                         .arg(button->objectName())
+                         .arg(qRound(share * 100))
+                         .arg(edge);
+    };
+    using representations::fLab01;
+    measure(fLab01, fLab01->BitBtn1);
+    measure(fLab01, fMain->sbDesen);
+    click(fLab01->BitBtn1); // the work panel, with "Din nou..." and the save
+    measure(fLab01, fLab01->BitBtn2);
+    measure(fLab01, fLab01->spSave);
+    for (int lab = 2; lab <= 4; ++lab) {
+        adjlist::TAdjListLab *w = listLab(lab);
+        for (QAbstractButton *button : {w->btnData.get(), w->btnRez.get(), w->btnClear.get()})
+            measure(w, button);
+    }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u'\n')));
 }
 
