@@ -12,6 +12,10 @@ namespace platform {
 
 namespace {
 
+// The classic look's selection: darker than the style's own blue, so that
+// white text on it stands out 4.5:1.
+const QColor kClassicSelection(36, 110, 160);
+
 // Qt's roles in the light grey of the windows: what the Fusion style gives
 // by default, so setting it changes no pixel on a light desktop.
 QPalette classicWidgets()
@@ -47,6 +51,10 @@ QPalette classicWidgets()
     p.setColor(QPalette::Disabled, QPalette::Base, face);
     p.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
     p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    // The one role darker than the style's own blue: white text selected in
+    // an edit or a list stands out 4.5:1 on it, as in the grids.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::Highlight, kClassicSelection);
     return p;
 }
 
@@ -132,8 +140,7 @@ Palette classicPalette()
     p.cell = QColor(255, 255, 255);
     p.lab1Cell = QColor(245, 247, 250);
     p.fixedCell = p.face;
-    // Darker than the style's own blue: white text on it stands out 4.5:1.
-    p.selection = QColor(36, 110, 160);
+    p.selection = kClassicSelection;
     p.heading = QColor(0, 0, 128);
     p.titlePanel = QColor(185, 206, 238);
     p.titleText = QColor(0, 0, 81);

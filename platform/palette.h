@@ -89,7 +89,7 @@ Palette highContrastPalette();
 inline constexpr QColor Palette::*kWindowColours[] = {
     &Palette::face,       &Palette::workspace,    &Palette::cell,    &Palette::lab1Cell,  &Palette::heading,
     &Palette::titlePanel, &Palette::titleText,    &Palette::address, &Palette::creditRed, &Palette::creditYellow,
-    &Palette::creditBlue, &Palette::creditShadow, &Palette::strip,
+    &Palette::creditBlue, &Palette::creditShadow, &Palette::strip,   &Palette::problem,
 };
 
 // WCAG's contrast ratio of two opaque colours: 1 for the same, 21 for black
