@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <memory>
@@ -92,8 +93,10 @@ QList<QPair<QString, QRect>> textsIn(QWidget *window)
         if (!visibleIn(label) || !label->isEnabled() || label->text().trimmed().isEmpty())
             continue;
         // The credit lines are the program's logotype, a coloured line over a
-        // black one: no text to read.
-        if (label->parentWidget() && label->parentWidget()->objectName() == u"Panel3" && label->window() == fMain)
+        // black one, in the classic look's own colours; in the dark looks
+        // they are read as any text.
+        if (label->parentWidget() && label->parentWidget()->objectName() == u"Panel3" && label->window() == fMain &&
+            platform::colours() == platform::classicPalette())
             continue;
         out.append({label->objectName() + u' ' + label->text(), place(label, label->contentsRect())});
     }
@@ -375,7 +378,20 @@ void TestThemes::everyTextStandsOut()
     platform::setColours(platform::paletteOf(theme));
     session = std::make_unique<TervaloSession>();
     int measured = 0;
-    const QStringList faint = faintTexts(everyWindow(), measured);
+    const QList<Shot> shots = everyWindow();
+    const QStringList faint = faintTexts(shots, measured);
+    // The credit lines keep the classic colours as a logotype, but they stand
+    // out in the dark looks as every text does.
+    if (theme != Theme::Classic) {
+        const QSet<QString> credits = {QStringLiteral("Label4 TVL"), QStringLiteral("Label5 Inform., gr. A1"),
+                                       QStringLiteral("Label6 Echipa Tervalo")};
+        QSet<QString> found;
+        for (const Shot &shot : shots)
+            for (const auto &text : shot.texts)
+                if (credits.contains(text.first))
+                    found.insert(text.first);
+        QCOMPARE(found, credits);
+    }
     QVERIFY2(measured > 100, qPrintable(QString::number(measured)));
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u'\n')));
 }
