@@ -934,6 +934,8 @@ void TestPictureWindow::wholeInTheRoomPlacementGives()
     auto *scroll = w->findChild<QAbstractScrollArea *>(QStringLiteral("Derulare"));
     QVERIFY(scroll);
     QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    saveScreenshot(
+        w, QStringLiteral("loc-%1").arg(QString::fromLatin1(QTest::currentDataTag())).remove(u',').replace(u' ', u'-'));
     StepPlayer *player = w->player();
     QCOMPARE(player->isCompact(), w->width() < PictureWindow::kMinimumWidth);
     const QList<QPushButton *> buttons = {player->startButton(),  player->backButton(), player->forwardButton(),
