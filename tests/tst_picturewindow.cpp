@@ -900,6 +900,7 @@ void TestPictureWindow::wholeInTheRoomPlacementGives_data()
     QTest::addColumn<QSize>("screen"); // in pixels
     QTest::addColumn<qreal>("scale");  // "Marime"
     QTest::addColumn<int>("lab");
+    QTest::addColumn<bool>("english"); // --lang en
     const struct {
         const char *name;
         QSize screen;
@@ -909,7 +910,9 @@ void TestPictureWindow::wholeInTheRoomPlacementGives_data()
                    {"1280x800 at 150%", {1280, 800}, 1.5}, {"1024x768 at 125%", {1024, 768}, 1.25}};
     for (const auto &screen : screens)
         for (int lab = 2; lab <= 4; ++lab)
-            QTest::addRow("%s, lab %d", screen.name, lab) << screen.screen << screen.scale << lab;
+            QTest::addRow("%s, lab %d", screen.name, lab) << screen.screen << screen.scale << lab << false;
+    for (const auto &screen : screens)
+        QTest::addRow("%s, lab 4, in English", screen.name) << screen.screen << screen.scale << 4 << true;
 }
 
 // The room placement gives the picture on each screen, at each size: the
@@ -921,6 +924,11 @@ void TestPictureWindow::wholeInTheRoomPlacementGives()
     QFETCH(QSize, screen);
     QFETCH(qreal, scale);
     QFETCH(int, lab);
+    QFETCH(bool, english);
+    if (english) {
+        session.reset();
+        session = std::make_unique<TervaloSession>(platform::Language::English);
+    }
     // Widgets count in logical pixels: a larger size is a smaller screen.
     const QRect logical(QPoint(), (QSizeF(screen) / scale).toSize());
     QRect main(QPoint(), QSize(527, 401));
@@ -963,8 +971,9 @@ void TestPictureWindow::wholeInTheRoomPlacementGives()
     QCOMPARE(w->saveButton()->y() > w->reportButton()->y(), player->isCompact());
     // The play button keeps its place as it says "Pauza".
     const QRect before = player->playButton()->geometry();
+    const QString play = player->playButton()->text();
     click(player->playButton());
-    QCOMPARE(player->playButton()->text(), QStringLiteral("Pauza"));
+    QVERIFY(player->isPlaying() && player->playButton()->text() != play);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCOMPARE(player->playButton()->geometry(), before);
     QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
