@@ -145,6 +145,35 @@ void PictureWindow::placeAt(const QPoint &frameTopLeft, const QSize &size)
     move(frameTopLeft);
     resize(size);
     m_placed = QRect(pos(), this->size());
+    m_framePending = true;
+}
+
+// Placement takes the picture's frame to be as the main window's, but a
+// window manager may give a window that can be resized a deeper one (a grip
+// along its bottom): once the frame is there, the window loses what sticks
+// out under the screen's edge. Only the first time, never against the
+// student's own moves.
+void PictureWindow::fitFrame()
+{
+    if (!m_framePending || !isVisible() || frameGeometry() == geometry())
+        return;
+    m_framePending = false;
+    const QRect screenRect = screen()->availableGeometry();
+    const int excess = frameGeometry().bottom() - screenRect.bottom();
+    if (excess <= 0 || frameGeometry().top() < screenRect.top())
+        return;
+    const bool placed = m_placed == QRect(pos(), size());
+    m_scroll->setRoom(QSize(QWIDGETSIZE_MAX, height() - excess));
+    layout()->activate();
+    resize(width(), height() - excess);
+    if (placed)
+        m_placed = QRect(pos(), size());
+}
+
+void PictureWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    fitFrame();
 }
 
 // Remembered for the next run only where the student put it: the program's
@@ -540,6 +569,7 @@ void PictureWindow::hideEvent(QHideEvent *event)
 void PictureWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    fitFrame();
     setNarrow(width() < kNarrowBelow);
     // Narrower than the window goes by itself only where placement gave
     // it less room (a large size on a small screen).

@@ -109,6 +109,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     // A new look paints the step's marks, here and in the grid, in its colours.
     void changeEvent(QEvent *event) override;
     // The window grows with its contents at once, as a plain layout does.
@@ -122,6 +123,7 @@ private:
     void orderTabs();
     void fitContents();
     void savePlace();
+    void fitFrame();
     void gridChanged();
     void resultShown();
     void rebuild();
@@ -160,6 +162,9 @@ private:
     bool m_narrow = false;
     // Where the program last put the window, frame corner and size.
     QRect m_placed;
+    // Placed by the program and not yet framed by a window manager: its frame
+    // may be larger than the main window's that placement went by.
+    bool m_framePending = false;
     // The run the player steps through and the checks answer from.
     LabRun m_run;
     // The input of the run the player shows, to tell a new input from a
