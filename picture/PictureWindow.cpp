@@ -140,6 +140,35 @@ void PictureWindow::placeAt(const QPoint &frameTopLeft, const QSize &size)
     move(frameTopLeft);
     resize(size);
     m_placed = QRect(pos(), this->size());
+    m_framePending = true;
+}
+
+// Placement takes the picture's frame to be as the main window's, but a
+// window manager may give a window that can be resized a deeper one (a grip
+// along its bottom): once the frame is there, the window loses what sticks
+// out under the screen's edge. Only the first time, never against the
+// student's own moves.
+void PictureWindow::fitFrame()
+{
+    if (!m_framePending || !isVisible() || frameGeometry() == geometry())
+        return;
+    m_framePending = false;
+    const QRect screenRect = screen()->availableGeometry();
+    const int excess = frameGeometry().bottom() - screenRect.bottom();
+    if (excess <= 0 || frameGeometry().top() < screenRect.top())
+        return;
+    const bool placed = m_placed == QRect(pos(), size());
+    m_scroll->setRoom(QSize(QWIDGETSIZE_MAX, height() - excess));
+    layout()->activate();
+    resize(width(), height() - excess);
+    if (placed)
+        m_placed = QRect(pos(), size());
+}
+
+void PictureWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    fitFrame();
 }
 
 // Remembered for the next run only where the student put it: the program's
@@ -231,11 +260,15 @@ void PictureWindow::createControls()
     m_exportSteps->hide();
     platform::connectHandler(m_exportSteps, &QPushButton::clicked, this, &PictureWindow::exportSteps);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_report);
-    buttons->addWidget(m_exportSteps);
-    buttons->addWidget(m_save);
+    for (QPushButton *b : {m_report, m_exportSteps, m_save})
+        fitToText(b, {b->text()});
+    m_buttons = new QHBoxLayout;
+    m_buttons->addStretch();
+    m_buttons->addWidget(m_report);
+    m_buttons->addWidget(m_exportSteps);
+    m_buttons->addWidget(m_save);
+    m_lastButtons = new QHBoxLayout;
+    m_lastButtons->addStretch();
     m_player = new StepPlayer(this);
     m_pseudocode = new PseudocodePanel(this);
     m_practice = new PracticeBox(this);
@@ -285,7 +318,8 @@ void PictureWindow::createControls()
     layout->addLayout(m_body, 1);
     layout->addWidget(m_player);
     layout->addWidget(m_status);
-    layout->addLayout(buttons);
+    layout->addLayout(m_buttons);
+    layout->addLayout(m_lastButtons);
     orderTabs();
 }
 
@@ -530,7 +564,23 @@ void PictureWindow::hideEvent(QHideEvent *event)
 void PictureWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    fitFrame();
     setNarrow(width() < kNarrowBelow);
+    // Narrower than the window goes by itself only where placement gave
+    // it less room (a large size on a small screen).
+    if (m_player->isCompact() != (width() < kMinimumWidth))
+        setCompact(width() < kMinimumWidth);
+}
+
+// The player's buttons in two rows, and "Salvare imagine..." under the other
+// two buttons.
+void PictureWindow::setCompact(bool compact)
+{
+    m_player->setCompact(compact);
+    m_buttons->removeWidget(m_save);
+    m_lastButtons->removeWidget(m_save);
+    (compact ? m_lastButtons : m_buttons)->addWidget(m_save);
+    fitContents();
 }
 
 // The same widgets in either arrangement, so what the student typed and the

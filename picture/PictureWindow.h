@@ -109,6 +109,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     // A new look paints the step's marks, here and in the grid, in its colours.
     void changeEvent(QEvent *event) override;
     // The window grows with its contents at once, as a plain layout does.
@@ -118,9 +119,11 @@ private:
     void createControls();
     void createUndoKeys();
     void setNarrow(bool narrow);
+    void setCompact(bool compact);
     void orderTabs();
     void fitContents();
     void savePlace();
+    void fitFrame();
     void gridChanged();
     void resultShown();
     void rebuild();
@@ -144,6 +147,10 @@ private:
     PracticeBox *m_practice;
     QWidget *m_practiceColumn;
     QBoxLayout *m_body;
+    // The buttons under the player; the last one goes in a row of its own
+    // where the room is short.
+    QBoxLayout *m_buttons;
+    QBoxLayout *m_lastButtons;
     // Everything in the window, in a scroll area that shows its bars only
     // where a small screen gives the window less than its contents need.
     QWidget *m_content;
@@ -155,6 +162,9 @@ private:
     bool m_narrow = false;
     // Where the program last put the window, frame corner and size.
     QRect m_placed;
+    // Placed by the program and not yet framed by a window manager: its frame
+    // may be larger than the main window's that placement went by.
+    bool m_framePending = false;
     // The run the player steps through and the checks answer from.
     LabRun m_run;
     // The input of the run the player shows, to tell a new input from a

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace picture {
@@ -99,6 +100,19 @@ QPushButton *playerButton(const QString &text, const char *name, QWidget *parent
 
 } // namespace
 
+void fitToText(QPushButton *button, const QStringList &texts)
+{
+    const QFontMetrics metrics = button->fontMetrics();
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = qMax(widest, metrics.size(Qt::TextShowMnemonic, text).width());
+    // The style's own margins around the text, as in its size hint.
+    const QStyle *style = button->style();
+    const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                        2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    button->setMinimumWidth(qMin(button->sizeHint().width(), widest + margins + metrics.horizontalAdvance(u' ')));
+}
+
 StepPlayer::StepPlayer(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Player"));
@@ -155,11 +169,18 @@ void StepPlayer::createControls()
     for (QPushButton *b : {m_start, m_back, m_forward, m_end, m_play})
         m_buttons->addWidget(b);
     m_buttons->addWidget(m_speedBox, 1);
+    m_secondRow = new QHBoxLayout;
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->addLayout(m_buttons);
+    m_layout->addLayout(m_secondRow);
     for (TextLine *line : {m_strip, m_order, m_narration, m_closing})
         m_layout->addWidget(line);
+    // Where room is short a button may go as narrow as its text, not the
+    // style's wider least; with room it keeps the style's width.
+    for (QPushButton *b : {m_start, m_back, m_forward, m_end, m_play})
+        fitToText(b, {b->text()});
+    fitToText(m_play, {tr("Porneste"), tr("Pauza")});
 }
 
 void StepPlayer::setNarrow(bool narrow)
@@ -167,14 +188,34 @@ void StepPlayer::setNarrow(bool narrow)
     if (narrow == m_narrow)
         return;
     m_narrow = narrow;
-    if (narrow) {
-        m_buttons->removeWidget(m_speedBox);
-        m_layout->insertWidget(1, m_speedBox);
-    } else {
-        m_layout->removeWidget(m_speedBox);
-        m_buttons->addWidget(m_speedBox, 1);
+    arrange();
+}
+
+void StepPlayer::setCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    arrange();
+}
+
+// Wide: the buttons and the speed in one row. Narrow: the speed under the
+// buttons. Compact: three buttons, then two and the speed.
+void StepPlayer::arrange()
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_end), static_cast<QWidget *>(m_play), m_speedBox}) {
+        m_buttons->removeWidget(w);
+        m_secondRow->removeWidget(w);
+        m_layout->removeWidget(w);
     }
-    m_closing->setRows(narrow ? 2 : 1);
+    QHBoxLayout *last = m_compact ? m_secondRow : m_buttons;
+    last->addWidget(m_end);
+    last->addWidget(m_play);
+    if (m_compact || !m_narrow)
+        last->addWidget(m_speedBox, 1);
+    else
+        m_layout->insertWidget(2, m_speedBox);
+    m_closing->setRows(m_narrow ? 2 : 1);
     m_layout->activate();
 }
 

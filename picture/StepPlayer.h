@@ -55,6 +55,11 @@ struct PlayerRun {
     QStringList pseudocode;
 };
 
+// Lets `button` go as narrow as the widest of `texts` where its row is short
+// of room (the style's least width is more); given room it keeps the
+// style's width.
+void fitToText(QPushButton *button, const QStringList &texts);
+
 // One step per frame of the model, frame 0 first.
 PlayerRun playerRun(const traversal::Frames &frames);
 PlayerRun playerRun(const spanning::Frames &frames);
@@ -105,6 +110,11 @@ public:
     // wraps into two rows.
     void setNarrow(bool narrow);
     bool isNarrow() const { return m_narrow; }
+    // Less room than the five buttons take in a row (a large size on a
+    // small screen): the last two go under the first three, the speed
+    // beside them.
+    void setCompact(bool compact);
+    bool isCompact() const { return m_compact; }
 
 signals:
     void stepShown(int position);
@@ -116,6 +126,7 @@ private:
     void show(int position);
     void stopPlaying();
     void speedChanged(int value);
+    void arrange();
 
     PlayerRun m_run;
     int m_position = 0;
@@ -125,10 +136,12 @@ private:
     QSlider *m_speed;
     QWidget *m_speedBox;
     QHBoxLayout *m_buttons;
+    QHBoxLayout *m_secondRow; // empty unless compact
     QBoxLayout *m_layout;
     TextLine *m_strip, *m_order, *m_narration, *m_closing;
     QTimer m_timer;
     bool m_narrow = false;
+    bool m_compact = false;
 };
 
 } // namespace picture

@@ -1,42 +1,103 @@
 #include "platform/glyphs.h"
 
+#include "platform/palette.h"
+
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStyle>
+#include <QStyleOption>
 #include <functional>
 
 namespace platform::glyphs {
 
-static QIcon paint(int size, const std::function<void(QPainter &)> &draw)
+namespace {
+
+// Glyphs are drawn on a 16-unit square.
+constexpr int kUnits = 16;
+
+using Draw = std::function<void(QPainter &, const Palette &)>;
+
+// Draws its glyph each time it is asked, in the colours of the look in use:
+// a switch of look repaints the buttons with glyphs that follow it, and a
+// large size gets them drawn at its own pixels rather than enlarged.
+class GlyphEngine : public QIconEngine {
+public:
+    explicit GlyphEngine(Draw draw) : m_draw(std::move(draw)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        pm.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, pm);
+    }
+
+    // `size` in the screen's pixels: QIcon asks for the size times the
+    // screen's ratio and sets the ratio on what it gets.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        if (size.isEmpty())
+            return QPixmap();
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0u); // transparent
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(qreal(size.width()) / kUnits, qreal(size.height()) / kUnits);
+        m_draw(p, colours());
+        p.end();
+        QPixmap pm = QPixmap::fromImage(image);
+        if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+            // The greyed twin for the disabled state, as the style makes it.
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            pm = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+        }
+        return pm;
+    }
+
+    // As large as asked, up to the square it is drawn on: a 16 px glyph, as
+    // the buttons have always shown (at a larger size, as many more pixels).
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return size.boundedTo(QSize(kUnits, kUnits));
+    }
+
+    QIconEngine *clone() const override { return new GlyphEngine(m_draw); }
+    QString key() const override { return QStringLiteral("tervalo-glyph"); }
+
+private:
+    Draw m_draw;
+};
+
+QIcon glyph(Draw draw)
 {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p);
-    p.end();
-    return QIcon(pm);
+    return QIcon(new GlyphEngine(std::move(draw)));
 }
+
+} // namespace
 
 QIcon table()
 {
-    return paint(16, [](QPainter &p) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.fillRect(1, 2, 14, 12, Qt::white);
-        p.fillRect(1, 2, 14, 3, QColor(0, 0, 160));
-        p.setPen(QColor(96, 96, 96));
-        p.drawRect(1, 2, 13, 11);
+    // Filled rectangles only, so that a larger size is the same picture in
+    // more pixels: the frame, the cells, the title bar, the rules.
+    return glyph([](QPainter &p, const Palette &c) {
+        p.fillRect(QRectF(1, 2, 14, 12), c.glyphInk);
+        p.fillRect(QRectF(2, 3, 12, 10), c.glyphPaper);
+        p.fillRect(QRectF(2, 3, 12, 2), c.glyphAccent);
         for (int y = 8; y < 13; y += 3)
-            p.drawLine(2, y, 13, y);
+            p.fillRect(QRectF(2, y, 12, 1), c.glyphInk);
         for (int x = 5; x < 14; x += 4)
-            p.drawLine(x, 5, x, 12);
+            p.fillRect(QRectF(x, 5, 1, 8), c.glyphInk);
     });
 }
 
 QIcon checkMark()
 {
-    return paint(16, [](QPainter &p) {
-        QPen pen(QColor(0, 150, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return glyph([](QPainter &p, const Palette &c) {
+        QPen pen(c.glyphGood, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.setPen(pen);
         p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6, 12.5), QPointF(13.5, 3.5)}));
     });
@@ -44,8 +105,8 @@ QIcon checkMark()
 
 QIcon cross()
 {
-    return paint(16, [](QPainter &p) {
-        QPen pen(QColor(210, 0, 0), 2.6, Qt::SolidLine, Qt::RoundCap);
+    return glyph([](QPainter &p, const Palette &c) {
+        QPen pen(c.glyphBad, 2.6, Qt::SolidLine, Qt::RoundCap);
         p.setPen(pen);
         p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
         p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
@@ -54,21 +115,21 @@ QIcon cross()
 
 QIcon saveToDisk()
 {
-    return paint(16, [](QPainter &p) {
+    return glyph([](QPainter &p, const Palette &c) {
         // the diskette
-        p.setPen(QColor(30, 30, 90));
-        p.setBrush(QColor(60, 70, 150));
+        p.setPen(c.glyphInk);
+        p.setBrush(c.glyphAccent);
         p.drawRect(QRectF(5.5, 6.5, 10, 9));
-        p.setBrush(Qt::white);
+        p.setBrush(c.glyphPaper);
         p.drawRect(QRectF(7.5, 6.5, 6, 3.5));
-        p.setBrush(QColor(200, 200, 200));
+        p.setBrush(c.glyphShutter);
         p.drawRect(QRectF(8, 12, 5, 3.5));
         // the page
-        p.setPen(QColor(90, 90, 90));
-        p.setBrush(Qt::white);
+        p.setPen(c.glyphInk);
+        p.setBrush(c.glyphPaper);
         p.drawRect(QRectF(0.5, 0.5, 6, 8));
-        // the red arrow from the page into the diskette
-        QPen arrow(QColor(220, 0, 0), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        // the arrow from the page into the diskette
+        QPen arrow(c.glyphBad, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.setPen(arrow);
         p.drawLine(QPointF(4, 4), QPointF(10.5, 4));
         p.drawPolyline(QPolygonF({QPointF(8.5, 2), QPointF(10.5, 4), QPointF(8.5, 6)}));
@@ -77,15 +138,14 @@ QIcon saveToDisk()
 
 QIcon reset()
 {
-    return paint(16, [](QPainter &p) {
-        const QColor green(0, 140, 0);
-        QPen pen(green, 2.0, Qt::SolidLine, Qt::FlatCap);
+    return glyph([](QPainter &p, const Palette &c) {
+        QPen pen(c.glyphGood, 2.0, Qt::SolidLine, Qt::FlatCap);
         p.setPen(pen);
         const QRectF circle(2.5, 2.5, 11, 11);
         p.drawArc(circle, 20 * 16, 140 * 16);
         p.drawArc(circle, 200 * 16, 140 * 16);
         p.setPen(Qt::NoPen);
-        p.setBrush(green);
+        p.setBrush(c.glyphGood);
         // arrow heads at the end of each arc
         p.drawPolygon(QPolygonF({QPointF(0.5, 6), QPointF(5.5, 6), QPointF(3, 9.5)}));
         p.drawPolygon(QPolygonF({QPointF(15.5, 10), QPointF(10.5, 10), QPointF(13, 6.5)}));
@@ -94,31 +154,32 @@ QIcon reset()
 
 QPixmap greenBallPixmap(int size)
 {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+    const Palette &c = colours();
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0u); // transparent
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
     QRadialGradient g(QPointF(s * 0.35, s * 0.32), s * 0.65);
-    g.setColorAt(0.0, QColor(210, 255, 200));
-    g.setColorAt(0.35, QColor(60, 200, 60));
-    g.setColorAt(1.0, QColor(0, 90, 0));
-    p.setPen(QPen(QColor(0, 70, 0), qMax<qreal>(0.8, s / 20)));
+    g.setColorAt(0.0, c.ballLight);
+    g.setColorAt(0.35, c.ballMiddle);
+    g.setColorAt(1.0, c.ballShade);
+    p.setPen(QPen(c.ballRim, qMax<qreal>(0.8, s / 20)));
     p.setBrush(g);
     p.drawEllipse(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88));
     p.end();
-    return pm;
+    return QPixmap::fromImage(image);
 }
 
 QIcon graph()
 {
-    return paint(16, [](QPainter &p) {
+    return glyph([](QPainter &p, const Palette &c) {
         const QPointF nodes[] = {{8, 3}, {3.5, 12.5}, {12.5, 12.5}};
-        p.setPen(QPen(QColor(40, 40, 40), 1.2));
+        p.setPen(QPen(c.glyphInk, 1.2));
         p.drawLine(nodes[0], nodes[1]);
         p.drawLine(nodes[0], nodes[2]);
         p.drawLine(nodes[1], nodes[2]);
-        p.setBrush(QColor(40, 86, 155));
+        p.setBrush(c.glyphAccent);
         for (const QPointF &n : nodes)
             p.drawEllipse(n, 2.6, 2.6);
     });

@@ -3,8 +3,9 @@
 #include <QIcon>
 #include <QPixmap>
 
-// Small pictures drawn for this program. A QIcon derives the greyed twin for
-// the disabled state by itself.
+// Small pictures drawn for this program, in the colours of the look in use
+// (platform/palette) each time a button paints them, with the style's greyed
+// twin for the disabled state. The application's icon keeps its green.
 namespace platform::glyphs {
 
 QIcon table();      // a window with a blue title bar and rows of cells

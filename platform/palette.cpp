@@ -13,6 +13,10 @@ namespace platform {
 
 namespace {
 
+// The classic look's selection: darker than the style's own blue, so that
+// white text on it stands out 4.5:1.
+const QColor kClassicSelection(36, 110, 160);
+
 // Qt's roles in the light grey of the windows: what the Fusion style gives
 // by default, so setting it changes no pixel on a light desktop.
 QPalette classicWidgets()
@@ -48,6 +52,10 @@ QPalette classicWidgets()
     p.setColor(QPalette::Disabled, QPalette::Base, face);
     p.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
     p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    // The one role darker than the style's own blue: white text selected in
+    // an edit or a list stands out 4.5:1 on it, as in the grids.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::Highlight, kClassicSelection);
     return p;
 }
 
@@ -102,13 +110,18 @@ void setSafePictureHues(Palette &p)
     p.visited = QColor(0, 94, 150);    // a deep blue, under light names
 }
 
-// Printing keeps paper and ink, whatever the windows show.
+// Printing keeps paper and ink, whatever the windows show, and the
+// application's icon keeps its green.
 void keepPrintedPage(Palette &p)
 {
     const Palette classic = classicPalette();
     p.pageText = classic.pageText;
     p.rule = classic.rule;
     p.tableHeader = classic.tableHeader;
+    p.ballLight = classic.ballLight;
+    p.ballMiddle = classic.ballMiddle;
+    p.ballShade = classic.ballShade;
+    p.ballRim = classic.ballRim;
 }
 
 Palette &current()
@@ -128,8 +141,7 @@ Palette classicPalette()
     p.cell = QColor(255, 255, 255);
     p.lab1Cell = QColor(245, 247, 250);
     p.fixedCell = p.face;
-    // Darker than the style's own blue: white text on it stands out 4.5:1.
-    p.selection = QColor(36, 110, 160);
+    p.selection = kClassicSelection;
     p.heading = QColor(0, 0, 128);
     p.titlePanel = QColor(185, 206, 238);
     p.titleText = QColor(0, 0, 81);
@@ -155,6 +167,17 @@ Palette classicPalette()
     p.badge = QColor(31, 79, 168);
     p.faded = QColor(112, 112, 112);
     p.visited = QColor(205, 205, 205);
+
+    p.glyphInk = QColor(60, 60, 60);
+    p.glyphPaper = QColor(255, 255, 255);
+    p.glyphAccent = p.strip;
+    p.glyphGood = QColor(0, 140, 0);
+    p.glyphBad = QColor(210, 0, 0);
+    p.glyphShutter = QColor(200, 200, 200);
+    p.ballLight = QColor(210, 255, 200);
+    p.ballMiddle = QColor(60, 200, 60);
+    p.ballShade = QColor(0, 90, 0);
+    p.ballRim = QColor(0, 70, 0);
 
     p.pageText = QColor(0, 0, 0);
     p.rule = QColor(153, 153, 153);
@@ -209,6 +232,13 @@ Palette darkPalette()
     p.faint = QColor(105, 105, 110);
     p.faded = QColor(145, 145, 150);
     setSafePictureHues(p);
+    // A dark table and page with light rules, as the grids show.
+    p.glyphInk = QColor(200, 200, 205);
+    p.glyphPaper = p.cell;
+    p.glyphAccent = p.badge;
+    p.glyphGood = QColor(90, 200, 90);
+    p.glyphBad = QColor(255, 110, 100);
+    p.glyphShutter = QColor(120, 120, 125);
     keepPrintedPage(p);
     return p;
 }
@@ -260,6 +290,12 @@ Palette highContrastPalette()
     p.faint = QColor(150, 150, 150);
     p.faded = QColor(170, 170, 170);
     setSafePictureHues(p);
+    p.glyphInk = QColor(255, 255, 255);
+    p.glyphPaper = p.cell;
+    p.glyphAccent = QColor(0, 255, 255);
+    p.glyphGood = QColor(0, 255, 0);
+    p.glyphBad = QColor(255, 120, 120);
+    p.glyphShutter = QColor(160, 160, 160);
     keepPrintedPage(p);
     return p;
 }

@@ -47,6 +47,21 @@ struct Palette {
     QColor faded;     // faded vertices
     QColor visited;   // the fill of visited and waiting vertices
 
+    // The glyphs on the buttons, drawn as they paint: each stands out 3:1
+    // from the button it is on.
+    QColor glyphInk;     // outlines and lines: the table's rules, the graph's edges
+    QColor glyphPaper;   // the table's cells, the page
+    QColor glyphAccent;  // the table's title bar, the diskette, the graph's vertices
+    QColor glyphGood;    // the check mark, the curved arrows
+    QColor glyphBad;     // the cross, the arrow into the diskette
+    QColor glyphShutter; // the diskette's shutter
+    // The application's icon, a green ball, the same in every look: the
+    // light, the middle and the shade of its gradient, and its rim.
+    QColor ballLight;
+    QColor ballMiddle;
+    QColor ballShade;
+    QColor ballRim;
+
     // Printed pages: the report, the sheets, the slides.
     QColor pageText;
     QColor rule;        // thin lines between a page's parts and round tables
@@ -74,7 +89,7 @@ Palette highContrastPalette();
 inline constexpr QColor Palette::*kWindowColours[] = {
     &Palette::face,       &Palette::workspace,    &Palette::cell,    &Palette::lab1Cell,  &Palette::heading,
     &Palette::titlePanel, &Palette::titleText,    &Palette::address, &Palette::creditRed, &Palette::creditYellow,
-    &Palette::creditBlue, &Palette::creditShadow, &Palette::strip,
+    &Palette::creditBlue, &Palette::creditShadow, &Palette::strip,   &Palette::problem,
 };
 
 // WCAG's contrast ratio of two opaque colours: 1 for the same, 21 for black

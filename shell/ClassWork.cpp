@@ -247,7 +247,10 @@ RandomGraphDialog::RandomGraphDialog(int lab, QWidget *parent) : QDialog(parent)
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("lbProblema"));
     m_problem->setWordWrap(true);
-    m_problem->setStyleSheet(QStringLiteral("color: %1").arg(platform::colours().problem.name()));
+    // A role of its palette, not a style sheet: a switch of look finds it.
+    QPalette problemColours = m_problem->palette();
+    problemColours.setColor(QPalette::WindowText, platform::colours().problem);
+    m_problem->setPalette(problemColours);
     m_cancel = new QPushButton(QCoreApplication::translate("shell::ClassWork", "Renuntare"), this);
     m_cancel->setObjectName(QStringLiteral("btnRenuntare"));
 

@@ -5,9 +5,8 @@
 #   cmake -DSCRATCH_DIR=... -P check_colours.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# The palette, and the icons: drawn pictures that keep their own colours in
-# every look, as an application's icon does.
-set(allowed platform/palette.cpp platform/glyphs.cpp)
+# The palette alone: the glyphs too read their colours from it.
+set(allowed platform/palette.cpp)
 
 set(global_colours "white|black|red|darkRed|green|darkGreen|blue|darkBlue|cyan|darkCyan|magenta|darkMagenta")
 string(APPEND global_colours "|yellow|darkYellow|gray|darkGray|lightGray|transparent|color0|color1")

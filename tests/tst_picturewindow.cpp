@@ -36,6 +36,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
 #include <QStandardPaths>
@@ -82,6 +83,8 @@ private slots:
     void studentsPlaceKept();
     void studentsPlaceOffTheScreens();
     void narrowLayoutShowsTabs();
+    void wholeInTheRoomPlacementGives_data();
+    void wholeInTheRoomPlacementGives();
     void longCellKeepsTheWidth_data();
     void longCellKeepsTheWidth();
     void controlsStayWhilePlaying_data();
@@ -770,7 +773,10 @@ void checkUnclipped(const QList<QWidget *> &widgets)
     for (QWidget *w : widgets) {
         QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
         QVERIFY2(w->window()->rect().contains(inWindow(w)), qPrintable(w->objectName()));
-        QVERIFY2(w->width() >= w->minimumSizeHint().width(), qPrintable(w->objectName()));
+        // A button that may go as narrow as its text (fitToText) sets its
+        // least width itself.
+        const int least = w->minimumWidth() > 0 ? w->minimumWidth() : w->minimumSizeHint().width();
+        QVERIFY2(w->width() >= least, qPrintable(w->objectName()));
         for (QWidget *other : widgets)
             QVERIFY2(other == w || !inWindow(other).intersects(inWindow(w)),
                      qPrintable(w->objectName() + u'/' + other->objectName()));
@@ -887,6 +893,91 @@ void TestPictureWindow::narrowLayoutShowsTabs()
     QVERIFY(inWindow(w->pseudocode()).left() > inWindow(w->view()).right()); // beside it
     QCOMPARE(box->resultEdit()->text(), QStringLiteral("1 2"));
     checkUnclipped(playerControls(w) << w->pseudocode() << box);
+}
+
+void TestPictureWindow::wholeInTheRoomPlacementGives_data()
+{
+    QTest::addColumn<QSize>("screen"); // in pixels
+    QTest::addColumn<qreal>("scale");  // "Marime"
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<bool>("english"); // --lang en
+    const struct {
+        const char *name;
+        QSize screen;
+        qreal scale;
+    } screens[] = {{"1024x768", {1024, 768}, 1},           {"1366x768", {1366, 768}, 1},
+                   {"1920x1080", {1920, 1080}, 1},         {"1920x1080 at 200%", {1920, 1080}, 2},
+                   {"1280x800 at 150%", {1280, 800}, 1.5}, {"1024x768 at 125%", {1024, 768}, 1.25}};
+    for (const auto &screen : screens)
+        for (int lab = 2; lab <= 4; ++lab)
+            QTest::addRow("%s, lab %d", screen.name, lab) << screen.screen << screen.scale << lab << false;
+    for (const auto &screen : screens)
+        QTest::addRow("%s, lab 4, in English", screen.name) << screen.screen << screen.scale << 4 << true;
+}
+
+// The room placement gives the picture on each screen, at each size: the
+// window shows its contents whole, with no sideways scrolling, each button's
+// text whole and nothing over another. Where it has the room the player's
+// buttons stand in one row, as always.
+void TestPictureWindow::wholeInTheRoomPlacementGives()
+{
+    QFETCH(QSize, screen);
+    QFETCH(qreal, scale);
+    QFETCH(int, lab);
+    QFETCH(bool, english);
+    if (english) {
+        session.reset();
+        session = std::make_unique<TervaloSession>(platform::Language::English);
+    }
+    // Widgets count in logical pixels: a larger size is a smaller screen.
+    const QRect logical(QPoint(), (QSizeF(screen) / scale).toSize());
+    QRect main(QPoint(), QSize(527, 401));
+    main.moveCenter(logical.center());
+    const SideBySide place = placeSideBySide(logical, main, &PictureWindow::preferredSize, 8);
+    PictureWindow *w = openPictureOn(lab);
+    w->placeAt(place.picture.topLeft(), place.picture.size());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(w->size(), place.picture.size());
+    auto *scroll = w->findChild<QAbstractScrollArea *>(QStringLiteral("Derulare"));
+    QVERIFY(scroll);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    saveScreenshot(
+        w, QStringLiteral("loc-%1").arg(QString::fromLatin1(QTest::currentDataTag())).remove(u',').replace(u' ', u'-'));
+    StepPlayer *player = w->player();
+    QCOMPARE(player->isCompact(), w->width() < PictureWindow::kMinimumWidth);
+    const QList<QPushButton *> buttons = {player->startButton(),  player->backButton(), player->forwardButton(),
+                                          player->endButton(),    player->playButton(), w->reportButton(),
+                                          w->exportStepsButton(), w->saveButton()};
+    QList<QWidget *> parts = playerControls(w) << w->exportStepsButton();
+    if (w->isNarrow())
+        parts << w->practiceTabs();
+    else
+        parts << w->pseudocode() << w->practice();
+    checkUnclipped(parts);
+    for (QPushButton *button : buttons) {
+        const QRect shown(button->mapTo(scroll->viewport(), QPoint()), button->size());
+        QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(button->objectName()));
+        QVERIFY2(button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() <= button->width() - 4,
+                 qPrintable(button->objectName()));
+    }
+    // The player's rows: all five buttons in one, or three, then two.
+    QSet<int> rows;
+    for (qsizetype i = 0; i < 5; ++i)
+        rows.insert(buttons[i]->y());
+    QCOMPARE(rows.size(), player->isCompact() ? 2 : 1);
+    QVERIFY(player->playButton()->x() > player->endButton()->x());
+    QVERIFY(buttons[2]->y() <= buttons[3]->y());
+    QCOMPARE(w->saveButton()->y() > w->reportButton()->y(), player->isCompact());
+    // The play button keeps its place as it says "Pauza".
+    const QRect before = player->playButton()->geometry();
+    const QString play = player->playButton()->text();
+    click(player->playButton());
+    QVERIFY(player->isPlaying() && player->playButton()->text() != play);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(player->playButton()->geometry(), before);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    player->pause();
 }
 
 void TestPictureWindow::longCellKeepsTheWidth_data()

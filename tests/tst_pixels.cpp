@@ -165,7 +165,9 @@ void TestPixels::creditLineHeights()
 }
 
 // Setting the program's palette at start-up moves no pixel on a light
-// desktop: its widget roles are the ones the default style gives.
+// desktop but a selection's: its widget roles are the ones the default style
+// gives, but for the selection's blue, darker so that white text on it
+// stands out 4.5:1.
 void TestPixels::classicWidgetsAreTheStylesOwn()
 {
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -177,7 +179,12 @@ void TestPixels::classicWidgetsAreTheStylesOwn()
         for (int r = 0; r < QPalette::NColorRoles; ++r) {
             const auto role = QPalette::ColorRole(r);
             const QString where = QStringLiteral("group %1, role %2").arg(group).arg(r);
-            QVERIFY2(classic.color(group, role).rgba() == standard.color(group, role).rgba(), qPrintable(where));
+            if (role == QPalette::Highlight && group != QPalette::Disabled)
+                QVERIFY2(platform::contrastRatio(classic.color(group, QPalette::HighlightedText),
+                                                 classic.color(group, role)) >= 4.5,
+                         qPrintable(where));
+            else
+                QVERIFY2(classic.color(group, role).rgba() == standard.color(group, role).rgba(), qPrintable(where));
             QVERIFY2(running.color(group, role).rgba() == classic.color(group, role).rgba(), qPrintable(where));
         }
 }

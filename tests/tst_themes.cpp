@@ -5,11 +5,14 @@
 #include "picture/PictureWindow.h"
 #include "picture/PracticeBox.h"
 #include "picture/StepPlayer.h"
+#include "platform/application.h"
 #include "platform/forms.h"
+#include "platform/modalui.h"
 #include "platform/palette.h"
 #include "platform/scale.h"
 #include "platform/stringgrid.h"
 #include "representations/ULab_01.h"
+#include "shell/ClassWork.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"
 #include "support/TestSupport.h"
@@ -19,15 +22,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using namespace shell;
 using platform::Palette;
@@ -79,11 +88,15 @@ QList<QPair<QString, QRect>> textsIn(QWidget *window)
     };
     auto place = [window](QWidget *w, const QRect &r) { return QRect(w->mapTo(window, r.topLeft()), r.size()); };
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!visibleIn(label) || label->text().trimmed().isEmpty())
+        // A label of a control that cannot be used fades with it, as a
+        // button that cannot be pressed does.
+        if (!visibleIn(label) || !label->isEnabled() || label->text().trimmed().isEmpty())
             continue;
         // The credit lines are the program's logotype, a coloured line over a
-        // black one: no text to read.
-        if (label->parentWidget() && label->parentWidget()->objectName() == u"Panel3" && label->window() == fMain)
+        // black one, in the classic look's own colours; in the dark looks
+        // they are read as any text.
+        if (label->parentWidget() && label->parentWidget()->objectName() == u"Panel3" && label->window() == fMain &&
+            platform::colours() == platform::classicPalette())
             continue;
         out.append({label->objectName() + u' ' + label->text(), place(label, label->contentsRect())});
     }
@@ -92,6 +105,15 @@ QList<QPair<QString, QRect>> textsIn(QWidget *window)
         if (visibleIn(button) && button->isEnabled() && !button->text().isEmpty())
             out.append(
                 {button->objectName() + u' ' + button->text(), place(button, button->rect().adjusted(3, 3, -3, -3))});
+    // What an edit or a spin box holds (a placeholder is meant to be faint),
+    // and a list box's choice.
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+        if (visibleIn(edit) && edit->isEnabled() && !edit->text().isEmpty())
+            out.append({edit->objectName() + u' ' + edit->text(), place(edit, edit->rect().adjusted(3, 3, -3, -3))});
+    for (QComboBox *box : window->findChildren<QComboBox *>())
+        if (visibleIn(box) && box->isEnabled() && !box->currentText().isEmpty())
+            out.append({box->objectName() + u' ' + box->currentText(),
+                        place(box, box->rect().adjusted(3, 3, -box->height(), -3))});
     for (platform::TStringGrid *grid : window->findChildren<platform::TStringGrid *>()) {
         if (!visibleIn(grid))
             continue;
@@ -137,6 +159,103 @@ double measuredContrast(const QImage &image, const QRect &box)
     return best;
 }
 
+// The texts of `shots` that stand less than 4.5:1 from their ground, each
+// named with its window; `measured` counts the texts measured.
+QStringList faintTexts(const QList<Shot> &shots, int &measured)
+{
+    QStringList faint;
+    for (const Shot &shot : shots) {
+        const qreal ratio = shot.image.devicePixelRatio();
+        if (shot.texts.isEmpty())
+            faint << shot.name + QStringLiteral(": no text found");
+        for (const auto &[what, box] : shot.texts) {
+            const QRect pixels((QPointF(box.topLeft()) * ratio).toPoint(), (QSizeF(box.size()) * ratio).toSize());
+            const QRect inside = pixels & shot.image.rect();
+            if (inside.isEmpty())
+                continue;
+            ++measured;
+            const double contrast = measuredContrast(shot.image, inside);
+            if (contrast < 4.5)
+                faint << QStringLiteral("%1: %2 (%3:1)").arg(shot.name, what).arg(contrast, 0, 'f', 2);
+        }
+    }
+    return faint;
+}
+
+// The rows of a measurement: each dark desktop with each look.
+void desktopAndLookRows()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<Theme>("theme");
+    const struct {
+        const char *desktop;
+        QPalette palette;
+    } desktops[] = {{"KDE dark", kdeDark()}, {"GTK dark", gtkDark()}};
+    const struct {
+        const char *name;
+        Theme theme;
+    } themes[] = {{"clasica", Theme::Classic}, {"intunecata", Theme::Dark}, {"contrast", Theme::HighContrast}};
+    for (const auto &desktop : desktops)
+        for (const auto &theme : themes)
+            QTest::addRow("%s, %s", desktop.desktop, theme.name) << desktop.palette << theme.theme;
+}
+
+// Where `glyph` shows in `shown`: the place where the shown pixels under its
+// opaque ones match it best.
+QPoint placeOf(const QImage &shown, const QImage &glyph)
+{
+    QPoint best;
+    qint64 least = -1;
+    for (int oy = 0; oy + glyph.height() <= shown.height(); ++oy)
+        for (int ox = 0; ox + glyph.width() <= shown.width(); ++ox) {
+            qint64 distance = 0;
+            for (int y = 0; y < glyph.height(); ++y)
+                for (int x = 0; x < glyph.width(); ++x) {
+                    const QRgb g = glyph.pixel(x, y);
+                    if (qAlpha(g) < 230)
+                        continue;
+                    const QRgb v = shown.pixel(ox + x, oy + y);
+                    distance += qAbs(qRed(g) - qRed(v)) + qAbs(qGreen(g) - qGreen(v)) + qAbs(qBlue(g) - qBlue(v));
+                }
+            if (least < 0 || distance < least) {
+                least = distance;
+                best = QPoint(ox, oy);
+            }
+        }
+    return best;
+}
+
+// A glyph's outline as the button shows it: each opaque pixel at the edge of
+// its shape against the nearest shown pixel that the glyph leaves clear.
+// The share of them that stand out 3:1, and how many there are.
+QPair<double, int> outlineContrast(const QImage &shown, const QImage &glyph)
+{
+    const QPoint at = placeOf(shown, glyph);
+    auto alpha = [&glyph](int x, int y) { return glyph.rect().contains(x, y) ? qAlpha(glyph.pixel(x, y)) : 0; };
+    auto ground = [&](int x, int y) -> std::optional<QColor> {
+        for (int r = 1; r <= 2; ++r)
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx)
+                    if (alpha(x + dx, y + dy) == 0 && shown.rect().contains(at + QPoint(x + dx, y + dy)))
+                        return QColor(shown.pixel(at + QPoint(x + dx, y + dy)));
+        return std::nullopt;
+    };
+    int edge = 0, clear = 0;
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x) {
+            if (alpha(x, y) < 230 ||
+                qMin(qMin(alpha(x - 1, y), alpha(x + 1, y)), qMin(alpha(x, y - 1), alpha(x, y + 1))) >= 128)
+                continue;
+            const std::optional<QColor> under = ground(x, y);
+            if (!under)
+                continue;
+            ++edge;
+            if (platform::contrastRatio(QColor(shown.pixel(at + QPoint(x, y))), *under) >= 3.0)
+                ++clear;
+        }
+    return {edge ? double(clear) / edge : 0.0, edge};
+}
+
 } // namespace
 
 class TestThemes : public QObject {
@@ -153,6 +272,11 @@ private slots:
     void contrastRatioKnownPairs();
     void everyTextStandsOut_data();
     void everyTextStandsOut();
+    void dialogTextsStandOut_data();
+    void dialogTextsStandOut();
+    void openDialogFollowsTheSwitch();
+    void everyGlyphStandsOut_data();
+    void everyGlyphStandsOut();
     void pictureTextsStandOut_data();
     void pictureTextsStandOut();
     void switchingPaintsAsAFreshStart_data();
@@ -167,6 +291,7 @@ private:
     QList<Shot> everyWindow();
     QList<Shot> prepare();
     QList<Shot> shootAll();
+    void everyDialog(QList<Shot> &shots);
     std::unique_ptr<TervaloSession> session;
 };
 
@@ -239,19 +364,7 @@ QList<Shot> TestThemes::shootAll()
 
 void TestThemes::everyTextStandsOut_data()
 {
-    QTest::addColumn<QPalette>("desktop");
-    QTest::addColumn<Theme>("theme");
-    const struct {
-        const char *desktop;
-        QPalette palette;
-    } desktops[] = {{"KDE dark", kdeDark()}, {"GTK dark", gtkDark()}};
-    const struct {
-        const char *name;
-        Theme theme;
-    } themes[] = {{"clasica", Theme::Classic}, {"intunecata", Theme::Dark}, {"contrast", Theme::HighContrast}};
-    for (const auto &desktop : desktops)
-        for (const auto &theme : themes)
-            QTest::addRow("%s, %s", desktop.desktop, theme.name) << desktop.palette << theme.theme;
+    desktopAndLookRows();
 }
 
 // On a dark desktop, in every look, each text stands at least 4.5:1 from
@@ -265,22 +378,183 @@ void TestThemes::everyTextStandsOut()
     platform::setColours(platform::paletteOf(theme));
     session = std::make_unique<TervaloSession>();
     int measured = 0;
-    QStringList faint;
-    for (const Shot &shot : everyWindow()) {
-        const qreal ratio = shot.image.devicePixelRatio();
-        QVERIFY2(!shot.texts.isEmpty(), qPrintable(shot.name));
-        for (const auto &[what, box] : shot.texts) {
-            const QRect pixels((QPointF(box.topLeft()) * ratio).toPoint(), (QSizeF(box.size()) * ratio).toSize());
-            const QRect inside = pixels & shot.image.rect();
-            if (inside.isEmpty())
-                continue;
-            ++measured;
-            const double contrast = measuredContrast(shot.image, inside);
-            if (contrast < 4.5)
-                faint << QStringLiteral("%1: %2 (%3:1)").arg(shot.name, what).arg(contrast, 0, 'f', 2);
-        }
+    const QList<Shot> shots = everyWindow();
+    const QStringList faint = faintTexts(shots, measured);
+    // The credit lines keep the classic colours as a logotype, but they stand
+    // out in the dark looks as every text does.
+    if (theme != Theme::Classic) {
+        const QSet<QString> credits = {QStringLiteral("Label4 TVL"), QStringLiteral("Label5 Inform., gr. A1"),
+                                       QStringLiteral("Label6 Echipa Tervalo")};
+        QSet<QString> found;
+        for (const Shot &shot : shots)
+            for (const auto &text : shot.texts)
+                if (credits.contains(text.first))
+                    found.insert(text.first);
+        QCOMPARE(found, credits);
     }
     QVERIFY2(measured > 100, qPrintable(QString::number(measured)));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u'\n')));
+}
+
+// Every dialog and box the student meets: the lab report's, the class
+// work's ("Graf aleator", also with a code it cannot read; "Fise pentru
+// clasa"), the steps' export, and the message, error and question boxes.
+void TestThemes::everyDialog(QList<Shot> &shots)
+{
+    session->ui.onModal = [&shots](QDialog *dialog) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        shots << shoot(dialog->objectName().isEmpty() ? QString::fromLatin1(dialog->metaObject()->className())
+                                                      : dialog->objectName(),
+                       dialog);
+        if (auto *random = qobject_cast<RandomGraphDialog *>(dialog)) {
+            QTest::keyClicks(random->codeEdit(), QStringLiteral("L2-??"));
+            click(random->codeButton());
+            QVERIFY(!random->problemLabel()->text().isEmpty());
+            shots << shoot(QStringLiteral("graf aleator, cod gresit"), dialog);
+        }
+    };
+    picture::PictureWindow *window = openPictureOn(2);
+    click(window->reportButton());
+    click(window->exportStepsButton());
+    focusOn(traversal::fLab02->StrGrid1);
+    fMain->classWork()->randomAction()->trigger();
+    fMain->classWork()->sheetsAction()->trigger();
+    session->ui.onModal = nullptr;
+    QVERIFY(session->ui.modalShown.size() == 4);
+
+    // The boxes as the platform shows them.
+    platform::RealModalUi real;
+    platform::Application::instance().setModalUi(&real);
+    const auto back = qScopeGuard([this] { platform::Application::instance().setModalUi(&session->ui); });
+    auto shootBox = [&shots](const QString &name) {
+        whenModal([&shots, name](QWidget *box) {
+            shots << shoot(name, box);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+    };
+    shootBox(QStringLiteral("verificarea clasei"));
+    fMain->classWork()->checkAction()->trigger();
+    shootBox(QStringLiteral("mesaj"));
+    fMain->findChild<QAction *>(QStringLiteral("actMarime200"))->trigger();
+    platform::saveScale(100);
+    shootBox(QStringLiteral("eroare"));
+    real.error(platform::Application::instance().title(), QStringLiteral("'x' is not a valid integer value."));
+}
+
+void TestThemes::dialogTextsStandOut_data()
+{
+    desktopAndLookRows();
+}
+
+// On a dark desktop, in every look, each text of every dialog and box
+// stands at least 4.5:1 from its own ground.
+void TestThemes::dialogTextsStandOut()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(Theme, theme);
+    session.reset();
+    QApplication::setPalette(desktop);
+    platform::setColours(platform::paletteOf(theme));
+    session = std::make_unique<TervaloSession>();
+    QList<Shot> shots;
+    everyDialog(shots);
+    QCOMPARE(shots.size(), 8);
+    int measured = 0;
+    const QStringList faint = faintTexts(shots, measured);
+    QVERIFY2(measured > 30, qPrintable(QString::number(measured)));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u'\n')));
+}
+
+// A dialog open while the look is switched paints as one opened in the new
+// look, its problem line too; and back again.
+void TestThemes::openDialogFollowsTheSwitch()
+{
+    auto shootRandom = [this](const std::function<void()> &whileOpen) {
+        QImage shown;
+        session->ui.onModal = [&](QDialog *dialog) {
+            auto *random = qobject_cast<RandomGraphDialog *>(dialog);
+            QVERIFY(random);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QTest::keyClicks(random->codeEdit(), QStringLiteral("L2-??"));
+            click(random->codeButton());
+            whileOpen();
+            QCoreApplication::processEvents();
+            shown = dialog->grab().toImage();
+        };
+        focusOn(traversal::fLab02->StrGrid1);
+        fMain->classWork()->randomAction()->trigger();
+        session->ui.onModal = nullptr;
+        return shown;
+    };
+    auto choose = [](const char *name) { fMain->findChild<QAction *>(QString::fromLatin1(name))->trigger(); };
+    const QImage classic = shootRandom([] {});
+    for (const auto &[action, theme] :
+         {std::pair{"actTemaIntunecata", Theme::Dark}, std::pair{"actTemaContrast", Theme::HighContrast}}) {
+        session.reset();
+        platform::setColours(platform::paletteOf(theme));
+        session = std::make_unique<TervaloSession>();
+        const QImage fresh = shootRandom([] {});
+        session.reset();
+        platform::setColours(platform::classicPalette());
+        session = std::make_unique<TervaloSession>();
+        const QImage switched = shootRandom([&choose, action = action] { choose(action); });
+        QVERIFY(!fresh.isNull() && fresh != classic);
+        QVERIFY2(switched == fresh, action);
+        const QImage returned = shootRandom([&] { choose("actTemaClasica"); });
+        QVERIFY2(returned == classic, action);
+    }
+}
+
+void TestThemes::everyGlyphStandsOut_data()
+{
+    desktopAndLookRows();
+}
+
+// Each glyph on its button, in every look on a dark desktop: the outline of
+// its shape stands 3:1 from the button's ground (WCAG's figure for what is
+// not text), measured on the pixels the button paints.
+void TestThemes::everyGlyphStandsOut()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(Theme, theme);
+    session.reset();
+    QApplication::setPalette(desktop);
+    platform::setColours(platform::paletteOf(theme));
+    session = std::make_unique<TervaloSession>();
+    QStringList faint;
+    auto measure = [&faint](platform::TForm *form, QAbstractButton *button) {
+        platform::bringToFront(form);
+        QCoreApplication::processEvents();
+        QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->objectName()));
+        const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        // The glyph as the button draws it, at the screen's pixels.
+        const QImage glyph = button->icon()
+                                 .pixmap(button->iconSize(), shown.devicePixelRatio())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(glyph.width() >= qRound(button->iconSize().width() * shown.devicePixelRatio()),
+                 qPrintable(button->objectName()));
+        const auto [share, edge] = outlineContrast(shown, glyph);
+        QVERIFY2(edge >= 8, qPrintable(button->objectName()));
+        if (share < 0.9)
+            faint << QStringLiteral("%1: %2% of %3 outline pixels 3:1")
+                         .arg(button->objectName())
+                         .arg(qRound(share * 100))
+                         .arg(edge);
+    };
+    using representations::fLab01;
+    measure(fLab01, fLab01->BitBtn1);
+    measure(fLab01, fMain->sbDesen);
+    click(fLab01->BitBtn1); // the work panel, with "Din nou..." and the save
+    measure(fLab01, fLab01->BitBtn2);
+    measure(fLab01, fLab01->spSave);
+    for (int lab = 2; lab <= 4; ++lab) {
+        adjlist::TAdjListLab *w = listLab(lab);
+        for (QAbstractButton *button : {w->btnData.get(), w->btnRez.get(), w->btnClear.get()})
+            measure(w, button);
+    }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u'\n')));
 }
 
@@ -503,10 +777,15 @@ void TestThemes::screenshots()
         QApplication::setPalette(kdeDark());
         platform::setColours(platform::paletteOf(theme.theme));
         session = std::make_unique<TervaloSession>();
-        for (const Shot &shot : everyWindow())
+        QList<Shot> shots = everyWindow();
+        session.reset();
+        session = std::make_unique<TervaloSession>();
+        everyDialog(shots);
+        for (const Shot &shot : std::as_const(shots))
             saveScreenshot(shot.image, QStringLiteral("tema-%1-%2-%3")
                                            .arg(QString::fromLatin1(theme.name), size, shot.name)
-                                           .replace(u' ', u'-'));
+                                           .replace(u' ', u'-')
+                                           .remove(u','));
     }
 }
 

@@ -604,12 +604,17 @@ void TestXServer::pictureBesideTheExercise_data()
 {
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("scale"); // the program's size, "Marime"
+    QTest::addColumn<bool>("framed");   // by a window manager
     for (const char *size : {"1024x768", "1366x768", "1920x1080"})
-        QTest::newRow(size) << QString::fromLatin1(size) << QString();
+        QTest::newRow(size) << QString::fromLatin1(size) << QString() << false;
+    QTest::newRow("1024x768, framed") << QStringLiteral("1024x768") << QString() << true;
     // For a projector: twice the size on a full-HD screen, half as large
-    // again on a small one.
-    QTest::newRow("1920x1080 at 200%") << QStringLiteral("1920x1080") << QStringLiteral("2");
-    QTest::newRow("1280x800 at 150%") << QStringLiteral("1280x800") << QStringLiteral("1.5");
+    // again on a small one; and so with the frames a desktop draws.
+    for (bool framed : {false, true}) {
+        const char *frames = framed ? ", framed" : "";
+        QTest::addRow("1920x1080 at 200%%%s", frames) << QStringLiteral("1920x1080") << QStringLiteral("2") << framed;
+        QTest::addRow("1280x800 at 150%%%s", frames) << QStringLiteral("1280x800") << QStringLiteral("1.5") << framed;
+    }
 }
 
 // On each screen size: lab 2, F9, then "Lucrare Nr.4" and lab 4's
@@ -621,6 +626,7 @@ void TestXServer::pictureBesideTheExercise()
 {
     QFETCH(QString, size);
     QFETCH(QString, scale);
+    QFETCH(bool, framed);
     Server server;
     // The probe takes the scale as the program takes the one in the settings.
     if (!scale.isEmpty())
@@ -630,11 +636,14 @@ void TestXServer::pictureBesideTheExercise()
         stopServer(server);
         qunsetenv("QT_SCALE_FACTOR");
     });
-    QString failed = startServer(server, size);
+    QString failed = startScreen(server, size, framed ? Frames::WindowManager : Frames::None);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     failed = startProbe(server);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     m_on = &server;
+    if (framed)
+        QTRY_VERIFY_WITH_TIMEOUT(
+            geometry(QStringLiteral("fMain"), "frame").top() < geometry(QStringLiteral("fMain")).top(), 10000);
     const QStringList wh = size.split(u'x');
     const QRect screen(0, 0, wh[0].toInt(), wh[1].toInt());
 
@@ -661,15 +670,40 @@ void TestXServer::pictureBesideTheExercise()
                                                            .arg(picture.y())
                                                            .arg(picture.width())
                                                            .arg(picture.height())));
-        QVERIFY2(screen.contains(main) && screen.contains(picture), when);
+        QVERIFY2(screen.contains(main) && screen.contains(picture),
+                 qPrintable(QStringLiteral("%1: %2,%3 %4x%5 and %6,%7 %8x%9 on %10x%11")
+                                .arg(QString::fromLatin1(when))
+                                .arg(main.x())
+                                .arg(main.y())
+                                .arg(main.width())
+                                .arg(main.height())
+                                .arg(picture.x())
+                                .arg(picture.y())
+                                .arg(picture.width())
+                                .arg(picture.height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
         QCOMPARE(main.top(), centred.top());
     };
     apart("opened");
+    // Whole in its room: no sideways scrolling, and each of its buttons
+    // where the X server finds it under the pointer, inside the window.
+    QCOMPARE(ask(QStringLiteral("scroll fDesen/Derulare")).section(u' ', 0, 1), QStringLiteral("ok 0"));
+    const QRect pictureFrame = geometry(QStringLiteral("fDesen"), "frame");
+    for (const char *button : {"btnInceput", "btnInapoi", "btnInainte", "btnSfirsit", "btnPorneste", "btnRaport",
+                               "btnExportPasi", "btnSalvare"}) {
+        const QString path = QStringLiteral("fDesen/") + QLatin1String(button);
+        const QRect r = geometry(path);
+        QVERIFY2(pictureFrame.contains(r), qPrintable(path));
+        const QString at = ask(QStringLiteral("at %1 %2").arg(r.center().x()).arg(r.center().y()));
+        QVERIFY2(at.startsWith(QStringLiteral("ok ") + QLatin1String(button) + u' '), qPrintable(path + u' ' + at));
+    }
     // A few steps, so that the screenshot shows the player's state.
     for (int k = 0; k < 6; ++k)
         QVERIFY(click(QStringLiteral("fDesen/btnInainte")));
     QTest::qWait(300);
-    const QString shot = scale.isEmpty() ? size : size + QStringLiteral("-x") + scale;
+    const QString shot = (scale.isEmpty() ? size : size + QStringLiteral("-x") + scale) +
+                         (framed ? QStringLiteral("-framed") : QString());
     QCOMPARE(ask(QStringLiteral("screenshot %1/beside-%2-lab2.png").arg(m_shots, shot)), QStringLiteral("ok"));
 
     // Each button the X server has under the pointer at its centre, clicked.

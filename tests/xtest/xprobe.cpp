@@ -14,6 +14,8 @@
 //   row PATH ROW                  a grid row's texts up to the first empty one
 //   text PATH                     a label's, an edit's or a button's text
 //   visible PATH                  "ok 1" or "ok 0"
+//   scroll PATH                   a scroll area's ranges, "ok H V": 0 where
+//                                 it does not scroll that way
 //   focus PATH                    the focus widget's name and class (any PATH)
 //   prepare PATH COL ROW          makes the cell current and empty
 //   wait-current PATH COL ROW     until the grid's current cell is there
@@ -31,6 +33,7 @@
 #include "shell/UTervalo.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QInputMethodEvent>
@@ -40,6 +43,7 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -174,6 +178,14 @@ private:
                 reply(QStringLiteral("ok ") + button->text());
             else
                 reply(QStringLiteral("fail no text ") + words[1]);
+        } else if (request == u"scroll") {
+            auto *area = qobject_cast<QAbstractScrollArea *>(widget);
+            if (area)
+                reply(QStringLiteral("ok %1 %2")
+                          .arg(area->horizontalScrollBar()->maximum())
+                          .arg(area->verticalScrollBar()->maximum()));
+            else
+                reply(QStringLiteral("fail no scroll area ") + words[1]);
         } else if (request == u"visible") {
             reply(QLatin1String(widget->isVisible() ? "ok 1" : "ok 0"));
         } else if (request == u"focus") {
