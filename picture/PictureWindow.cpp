@@ -95,6 +95,15 @@ PictureWindow::PictureWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(kPauseMs);
     connect(&m_debounce, &QTimer::timeout, this, &PictureWindow::rebuild);
+    // A window manager may tell the frame's size only after the window has
+    // moved and been resized for it, with no event of its own: the frame is
+    // looked for a few times more.
+    m_frameWatch.setInterval(kFrameWatchMs);
+    connect(&m_frameWatch, &QTimer::timeout, this, [this] {
+        fitFrame();
+        if (!m_framePending || ++m_frameLooks >= kFrameLooks)
+            m_frameWatch.stop();
+    });
     m_saveDialog = pictureSaveDialog();
     createPlayer();
     // The window opens with the keys on its last button, where the arrows
@@ -141,6 +150,8 @@ void PictureWindow::placeAt(const QPoint &frameTopLeft, const QSize &size)
     resize(size);
     m_placed = QRect(pos(), this->size());
     m_framePending = true;
+    m_frameLooks = 0;
+    m_frameWatch.start();
 }
 
 // Placement takes the picture's frame to be as the main window's, but a
@@ -152,10 +163,14 @@ void PictureWindow::fitFrame()
 {
     if (!m_framePending || !isVisible() || frameGeometry() == geometry())
         return;
-    m_framePending = false;
     const QRect screenRect = screen()->availableGeometry();
+    // Framed but not yet moved down into the screen by the window manager:
+    // its last move is still to come.
+    if (frameGeometry().top() < screenRect.top())
+        return;
+    m_framePending = false;
     const int excess = frameGeometry().bottom() - screenRect.bottom();
-    if (excess <= 0 || frameGeometry().top() < screenRect.top())
+    if (excess <= 0)
         return;
     const bool placed = m_placed == QRect(pos(), size());
     m_scroll->setRoom(QSize(QWIDGETSIZE_MAX, height() - excess));

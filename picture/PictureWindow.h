@@ -165,6 +165,11 @@ private:
     // Placed by the program and not yet framed by a window manager: its frame
     // may be larger than the main window's that placement went by.
     bool m_framePending = false;
+    // Looks for that frame after placement, every kFrameWatchMs, kFrameLooks times at most.
+    static constexpr int kFrameWatchMs = 100;
+    static constexpr int kFrameLooks = 30;
+    QTimer m_frameWatch;
+    int m_frameLooks = 0;
     // The run the player steps through and the checks answer from.
     LabRun m_run;
     // The input of the run the player shows, to tell a new input from a

@@ -126,8 +126,8 @@ void TestGraphRoundTrip::readsBackTheSameLists_data()
     // names say so when read back).
     QTest::addColumn<bool>("renamed");
 
-    const auto row = [](const char *name, const Input &input, const char *pairs = "=",
-                        const char *matrix = "sorted", bool renamed = false) {
+    const auto row = [](const char *name, const Input &input, const char *pairs = "=", const char *matrix = "sorted",
+                        bool renamed = false) {
         QTest::newRow(name) << input << QString::fromUtf8(pairs) << QString::fromUtf8(matrix) << renamed;
     };
     for (int lab : {2, 3})
@@ -204,13 +204,12 @@ void TestGraphRoundTrip::readsBackTheSameLists()
         const QString want = expected(format == ExportFormat::Matrix ? matrixGives : pairsGive);
         for (const bool pasted : {false, true}) {
             const QString how = formats::nameOf(format) + (pasted ? QStringLiteral(", pasted") : QString());
-            const formats::Import back =
-                formats::importBytes(*text, pasted ? std::nullopt : formatByName(format), input.lab,
-                                     &picture::GraphvizLayout::readDot, false);
+            const formats::Import back = formats::importBytes(*text, pasted ? std::nullopt : formatByName(format),
+                                                              input.lab, &picture::GraphvizLayout::readDot, false);
             QVERIFY2(back.input, qPrintable(how + u' ' + back.error + u'\n' + QString::fromUtf8(*text)));
             QCOMPARE(back.input->lab, input.lab);
-            QVERIFY2(labLists(*back.input) == want,
-                     qPrintable(how + QStringLiteral(": ") + labLists(*back.input) + QStringLiteral(" against ") + want));
+            QVERIFY2(labLists(*back.input) == want, qPrintable(how + QStringLiteral(": ") + labLists(*back.input) +
+                                                               QStringLiteral(" against ") + want));
             // The edge list and the matrix number the vertices 1..n as they
             // write them; DOT and GraphML keep the names, so reading says how
             // it numbered them.
