@@ -283,8 +283,24 @@ void paintEdges(QPainter &painter, const Picture &picture, const Layout &layout,
         std::sort(heads.begin(), heads.end(), [](const QPolygonF &a, const QPolygonF &b) {
             return std::make_pair(a.first().x(), a.first().y()) < std::make_pair(b.first().x(), b.first().y());
         });
-    for (const QPolygonF &head : heads)
-        painter.drawPolygon(head);
+    if (!at.onPage() || look.colour.alpha() != 255) {
+        for (const QPolygonF &head : heads)
+            painter.drawPolygon(head);
+        return;
+    }
+    // On a page, all of them as one path: turned the same way and filled by
+    // winding, they cover what they cover one by one in an opaque colour,
+    // and the page says once what it said for each.
+    QPainterPath all;
+    all.setFillRule(Qt::WindingFill);
+    for (QPolygonF head : heads) {
+        const QPointF a = head[1] - head[0], b = head[2] - head[0];
+        if (a.x() * b.y() - a.y() * b.x() < 0)
+            std::swap(head[1], head[2]);
+        all.addPolygon(head);
+        all.closeSubpath();
+    }
+    painter.drawPath(all);
 }
 
 // A short text on the paper's colour, centred on a point, so that lines under
