@@ -92,8 +92,11 @@ QIcon reset()
     });
 }
 
-void paintGreenBall(QPainter &p, int size)
+QPixmap greenBallPixmap(int size)
 {
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
     QRadialGradient g(QPointF(s * 0.35, s * 0.32), s * 0.65);
@@ -103,29 +106,6 @@ void paintGreenBall(QPainter &p, int size)
     p.setPen(QPen(QColor(0, 70, 0), qMax<qreal>(0.8, s / 20)));
     p.setBrush(g);
     p.drawEllipse(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88));
-}
-
-// Painted a few rows at a time where it is large: Qt's raster engine hands
-// a fill of more than about a hundred spans to a pool of threads, and the
-// icon, made before the first window, would start that pool (four threads)
-// on the way to the first frame. Each band is clipped on whole pixels, so
-// the pixels are those of the ball painted whole; a small ball, which starts
-// no threads, is painted whole (clipped, its edges would round otherwise).
-QPixmap greenBallPixmap(int size)
-{
-    constexpr int kBandRows = 8;
-    constexpr int kBandedFrom = 24;
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    if (size < kBandedFrom)
-        paintGreenBall(p, size);
-    for (int top = 0; size >= kBandedFrom && top < size; top += kBandRows) {
-        p.save();
-        p.setClipRect(QRect(0, top, size, kBandRows));
-        paintGreenBall(p, size);
-        p.restore();
-    }
     p.end();
     return pm;
 }

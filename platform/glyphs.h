@@ -3,8 +3,6 @@
 #include <QIcon>
 #include <QPixmap>
 
-class QPainter;
-
 // Small pictures drawn for this program. A QIcon derives the greyed twin for
 // the disabled state by itself.
 namespace platform::glyphs {
@@ -17,6 +15,5 @@ QIcon reset();      // two green curved arrows forming a circle
 QIcon graph();      // three vertices joined by edges
 QIcon greenBall();  // the application's icon
 QPixmap greenBallPixmap(int size);
-void paintGreenBall(QPainter &painter, int size); // the icon's drawing, on any painter
 
 } // namespace platform::glyphs

@@ -6,7 +6,6 @@
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
-#include "platform/glyphs.h"
 #include "platform/savefile.h"
 #include "platform/stringgrid.h"
 #include "support/TestSupport.h"
@@ -15,7 +14,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -36,8 +34,6 @@ private slots:
     void strToIntRejects_data();
     void strToIntRejects();
     void intToStr();
-    void iconIsTheBallPaintedWhole_data();
-    void iconIsTheBallPaintedWhole();
     void fullStop_data();
     void fullStop();
     void guardShowsErrorAndStops();
@@ -608,32 +604,4 @@ void TestPlatform::playerStepScrollsLabGridToItsCell()
 }
 
 QTEST_MAIN(TestPlatform)
-void TestPlatform::iconIsTheBallPaintedWhole_data()
-{
-    QTest::addColumn<int>("size");
-    for (int size : {16, 32, 48, 64, 13, 100})
-        QTest::addRow("%d px", size) << size;
-}
-
-// The application's icon, painted in bands of rows where it is large, each
-// clipped on whole pixels: no seam, no pixel other than the ball painted in
-// one go.
-void TestPlatform::iconIsTheBallPaintedWhole()
-{
-    QFETCH(int, size);
-    QImage whole(size, size, QImage::Format_ARGB32_Premultiplied);
-    whole.fill(Qt::transparent);
-    {
-        QPainter p(&whole);
-        platform::glyphs::paintGreenBall(p, size);
-    }
-    const QImage banded = platform::glyphs::greenBallPixmap(size).toImage().convertToFormat(whole.format());
-    QCOMPARE(banded.size(), whole.size());
-    QCOMPARE(banded, whole);
-    // Not an empty picture: the ball's middle is green and opaque.
-    const QColor middle = banded.pixelColor(size / 2, size / 2);
-    QCOMPARE(middle.alpha(), 255);
-    QVERIFY(middle.green() > middle.red() && middle.green() > middle.blue());
-}
-
 #include "tst_platform.moc"
