@@ -7,7 +7,10 @@
 // (thousands of steps), as slides: the whole file's time and the peak
 // memory's growth, timed once.
 //
-// TERVALO_BENCH_REPS=N   timed runs per row of the chain (default 3)
+// TERVALO_BENCH_REPS=N      timed runs per row of the chain (default 3)
+// TERVALO_BENCH_KEEP=DIR     keep the dense slides there (lab2.pdf, lab4.pdf), to look at
+// TERVALO_BENCH_DENSE_ONLY=1 only the dense slides' rows
+// TERVALO_BENCH_DENSE_PAGES=N the dense slides stop after N pages (no file), to profile
 #include "bench/BenchTiming.h"
 #include "exercise/ExerciseInput.h"
 #include "picture/StepExport.h"
@@ -105,17 +108,31 @@ int main(int argc, char **argv)
         double growth = 0;
     };
     std::vector<Dense> dense;
+    const QString keep = qEnvironmentVariable("TERVALO_BENCH_KEEP");
     for (const exercise::Lab lab : {exercise::Lab::DepthFirst, exercise::Lab::SpanningTree}) {
         const picture::StepDeck steps(denseInput(lab));
         Dense d;
         d.name = QStringLiteral("lab %1, %2 pages").arg(exercise::labNumber(lab)).arg(steps.count()).toUtf8();
+        const QString file = keep.isEmpty() ? pdf : keep + QStringLiteral("/lab%1.pdf").arg(exercise::labNumber(lab));
         d.growth = peakGrowthMb([&] {
             QElapsedTimer timer;
             timer.start();
-            picture::writeSlides(steps, pdf);
+            const int pages = qEnvironmentVariableIntValue("TERVALO_BENCH_DENSE_PAGES");
+            picture::writeSlides(steps, file, [pages](int done, int) { return pages <= 0 || done < pages; });
             d.seconds = double(timer.nsecsElapsed()) / 1e9;
         });
         dense.push_back(d);
+    }
+    const auto printDense = [&] {
+        std::printf("\nSlides of 99 x 13 entries, timed once  %12s %5s %8s  %s\n", "value", "runs", "target", "met");
+        for (const Dense &d : dense) {
+            row(d.name + ", s", d.seconds, 1, kDenseSlidesTargetS, false);
+            row(d.name + ", peak memory growth (MB)", d.growth, 1, kDenseSlidesMemoryTargetMb, true);
+        }
+    };
+    if (qEnvironmentVariableIntValue("TERVALO_BENCH_DENSE_ONLY") > 0) {
+        printDense();
+        return 0;
     }
     const double growth = peakGrowthMb([&] { picture::writeGif(deck, gif, {800, 700}); });
     const double wideGrowth = peakGrowthMb([&] { picture::writeGif(deck, gif, {2000, 700}); });
@@ -130,10 +147,6 @@ int main(int argc, char **argv)
     row("GIF at 2000 px, peak memory growth (MB)", wideGrowth, 1, kMemoryTargetMb, true);
     row("Slides PDF, ms per page", slidesMs, reps, kSlidesTargetMsPerPage, false);
 
-    std::printf("\nSlides of 99 x 13 entries, timed once  %12s %5s %8s  %s\n", "value", "runs", "target", "met");
-    for (const Dense &d : dense) {
-        row(d.name + ", s", d.seconds, 1, kDenseSlidesTargetS, false);
-        row(d.name + ", peak memory growth (MB)", d.growth, 1, kDenseSlidesMemoryTargetMb, true);
-    }
+    printDense();
     return 0;
 }

@@ -2,15 +2,18 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <tuple>
 
 namespace picture {
@@ -153,6 +156,9 @@ public:
     }
     // A width in layout units as the painter now takes it.
     double width(double w) const { return m_toDots ? w * m_scale : w; }
+    bool onPage() const { return m_toDots; }
+    // The point in the device's dots, not rounded.
+    QPointF exact(const QPointF &p) const { return m_toDots ? m_transform.map(p) : p; }
 
 private:
     QPainter &m_painter;
@@ -161,14 +167,65 @@ private:
     double m_scale = 1.0;
 };
 
+// Whether the circles are painted opaque over the edges in every state, so
+// that nothing drawn inside one shows.
+bool opaqueCircles(const Palette &colours)
+{
+    return colours.paper.alpha() == 255 && colours.visited.alpha() == 255 && colours.highlight.alpha() == 255;
+}
+
+// Where a straight edge's end may go on a page: on to the centre of the
+// vertex it touches, under that vertex's opaque circle, when the edge points
+// at the centre. The page looks the same, and its ends become the few
+// centres, which the page's compression matches at once instead of searching
+// its window for every new number. The end as it is, otherwise.
+QPointF hiddenEnd(const Layout &layout, int vertex, const QPointF &end, const QPointF &other)
+{
+    if (vertex < 0 || vertex >= layout.nodes.size())
+        return end;
+    const Layout::Node &node = layout.nodes[vertex];
+    const QPointF centre = node.centre;
+    const QPointF along = end - other;
+    const double length = std::hypot(along.x(), along.y());
+    if (!finite(centre) || !(length > 0))
+        return end;
+    const QPointF toCentre = centre - end;
+    const double radius = std::min(node.size.width(), node.size.height()) / 2;
+    const double ahead = (toCentre.x() * along.x() + toCentre.y() * along.y()) / length;
+    const double aside = std::abs(toCentre.x() * along.y() - toCentre.y() * along.x()) / length;
+    constexpr double kOnLine = 0.1; // layout units: a 60th of a millimetre on the slides
+    // Graphviz ends an edge up to about half a unit outside the circle; the
+    // thinnest outline covers 0.6 units outside it.
+    constexpr double kUnderOutline = 0.6;
+    if (ahead < 0 || aside > kOnLine || std::hypot(toCentre.x(), toCentre.y()) > radius + kUnderOutline)
+        return end;
+    return centre;
+}
+
+// The lines of one style in an order that repeats the most bytes from line
+// to line: one stroke of one pen, so any order looks the same.
+void sortLines(QList<QLineF> &lines, bool fromEnd)
+{
+    const auto key = [fromEnd](const QLineF &l) {
+        const QPointF a = fromEnd ? l.p2() : l.p1(), b = fromEnd ? l.p1() : l.p2();
+        return std::make_tuple(a.x(), a.y(), b.x(), b.y());
+    };
+    std::sort(lines.begin(), lines.end(), [&](const QLineF &a, const QLineF &b) { return key(a) < key(b); });
+}
+
 // The edges of one style: the lines in one call, since Qt strokes a wide
 // line many times faster than a wide curve and a dense graph's edges come as
-// straight curves; then the curves; then the arrowheads over them.
+// straight curves; then the curves; then the arrowheads over them. On a page
+// a line's end without an arrowhead goes on under its circle (a dashed line
+// keeps its start, where its dashes begin), and the lines and the arrowheads
+// go in an order that compresses fast.
 void paintEdges(QPainter &painter, const Picture &picture, const Layout &layout, qsizetype count, EdgeStyle style,
                 const Palette &colours)
 {
     const EdgeLook look = lookOf(style, colours);
     const EdgePoints at(painter);
+    const bool dashed = look.line != Qt::SolidLine;
+    const bool hide = at.onPage() && opaqueCircles(colours);
     QPen pen = penOf(look);
     pen.setWidthF(at.width(look.width));
     painter.setPen(pen);
@@ -176,11 +233,19 @@ void paintEdges(QPainter &painter, const Picture &picture, const Layout &layout,
     QList<QLineF> lines;
     for (qsizetype i = 0; i < count; ++i) {
         const Layout::Spline &spline = layout.edges[i];
-        if (picture.edges[i].style != style || !drawable(spline))
+        const Edge &edge = picture.edges[i];
+        if (edge.style != style || !drawable(spline))
             continue;
         const QList<QPointF> &pts = spline.points;
         if (isStraight(pts)) {
-            lines.append(QLineF(at(pts.first()), at(pts.last())));
+            QPointF from = pts.first(), to = pts.last();
+            if (hide && edge.from != edge.to) {
+                if (!dashed && !(edge.directed && spline.hasArrowAtFrom))
+                    from = hiddenEnd(layout, edge.from, pts.first(), pts.last());
+                if (!(edge.directed && spline.hasArrowAtTo))
+                    to = hiddenEnd(layout, edge.to, pts.last(), pts.first());
+            }
+            lines.append(QLineF(at(from), at(to)));
             continue;
         }
         QPainterPath path(at(pts[0]));
@@ -188,15 +253,18 @@ void paintEdges(QPainter &painter, const Picture &picture, const Layout &layout,
             path.cubicTo(at(pts[k]), at(pts[k + 1]), at(pts[k + 2]));
         painter.drawPath(path);
     }
+    if (at.onPage())
+        sortLines(lines, dashed);
     painter.drawLines(lines);
     painter.setPen(QPen(look.colour, at.width(0.8), Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
     painter.setBrush(look.colour);
+    QList<QPolygonF> heads;
     const auto arrow = [&](const QPointF &base, const QPointF &tip) {
         QPolygonF head = arrowHead(base, tip, look.width);
         for (QPointF &corner : head)
             corner = at(corner);
         if (!head.isEmpty())
-            painter.drawPolygon(head);
+            heads.append(head);
     };
     for (qsizetype i = 0; i < count; ++i) {
         const Layout::Spline &spline = layout.edges[i];
@@ -208,6 +276,30 @@ void paintEdges(QPainter &painter, const Picture &picture, const Layout &layout,
         if (spline.hasArrowAtFrom)
             arrow(spline.points.first(), spline.arrowAtFrom);
     }
+    // Arrowheads of one colour look the same in any order; by their tips,
+    // those at one vertex go together.
+    if (at.onPage())
+        std::sort(heads.begin(), heads.end(), [](const QPolygonF &a, const QPolygonF &b) {
+            return std::make_pair(a.first().x(), a.first().y()) < std::make_pair(b.first().x(), b.first().y());
+        });
+    if (!at.onPage() || look.colour.alpha() != 255) {
+        for (const QPolygonF &head : heads)
+            painter.drawPolygon(head);
+        return;
+    }
+    // On a page, all of them as one path: turned the same way and filled by
+    // winding, they cover what they cover one by one in an opaque colour,
+    // and the page says once what it said for each.
+    QPainterPath all;
+    all.setFillRule(Qt::WindingFill);
+    for (QPolygonF head : heads) {
+        const QPointF a = head[1] - head[0], b = head[2] - head[0];
+        if (a.x() * b.y() - a.y() * b.x() < 0)
+            std::swap(head[1], head[2]);
+        all.addPolygon(head);
+        all.closeSubpath();
+    }
+    painter.drawPath(all);
 }
 
 // A short text on the paper's colour, centred on a point, so that lines under
@@ -229,38 +321,166 @@ void paintTag(QPainter &painter, const QPointF &centre, const QString &text, con
     painter.drawText(QPointF(box.left(), box.top() + fm.ascent()), text);
 }
 
-// The state shows in the fill and the outline both, so that grey print
-// keeps it: current over waiting over visited. Waiting is a second ring
-// around the circle: a dashed pen would cost a hundred circles' worth of
-// stroking on every step.
+// A vertex's look: the state shows in the fill and the outline both, so
+// that grey print keeps it: current over waiting over visited. Waiting is a
+// second ring around the circle: a dashed pen would cost a hundred circles'
+// worth of stroking on every step.
+struct VertexLook {
+    QPen outline;
+    QColor fill;
+    bool ring = false;
+    QColor name;
+};
+
+VertexLook vertexLook(const Vertex &v, const Palette &colours)
+{
+    const bool marked = v.current || v.visited || v.waiting;
+    const QColor ink = v.faded && !marked ? colours.faded : colours.ink;
+    VertexLook look{QPen(ink, 1.2), colours.paper, v.waiting && !v.current, ink};
+    if (v.current) {
+        look.outline.setWidthF(3.2);
+        look.fill = colours.highlight;
+    } else if (v.visited || v.waiting) {
+        look.fill = colours.visited;
+    }
+    // A name stays legible on any fill: the light ink of a dark look would
+    // fade on the orange of the current vertex.
+    if (marked)
+        look.name = platform::clearerOn(look.fill, ink, colours.paper);
+    return look;
+}
+
 void paintVertex(QPainter &painter, const Vertex &v, const Layout::Node &node, const QFont &nameFont,
                  const Palette &colours)
 {
     if (!finite(node.centre))
         return;
     const QRectF circle(node.centre - QPointF(node.size.width() / 2, node.size.height() / 2), node.size);
-    const bool marked = v.current || v.visited || v.waiting;
-    const QColor ink = v.faded && !marked ? colours.faded : colours.ink;
-    QPen outline(ink, 1.2);
-    QColor fill = colours.paper;
-    if (v.current) {
-        outline.setWidthF(3.2);
-        fill = colours.highlight;
-    } else if (v.visited || v.waiting) {
-        fill = colours.visited;
-    }
-    painter.setPen(outline);
-    painter.setBrush(fill);
+    const VertexLook look = vertexLook(v, colours);
+    painter.setPen(look.outline);
+    painter.setBrush(look.fill);
     painter.drawEllipse(circle);
-    if (v.waiting && !v.current) {
+    if (look.ring) {
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(circle.adjusted(-kRing, -kRing, kRing, kRing));
     }
     painter.setFont(nameFont);
-    // A name stays legible on any fill: the light ink of a dark look would
-    // fade on the orange of the current vertex.
-    painter.setPen(marked ? platform::clearerOn(fill, ink, colours.paper) : ink);
+    painter.setPen(look.name);
     painter.drawText(circle, Qt::AlignCenter, v.name);
+}
+
+// A one-line name's glyphs and their box in a circle of that size, placed as
+// drawText(circle, Qt::AlignCenter, name) places them, laid out once for
+// each name, font and size: a page of a dense graph draws a hundred names,
+// and laying each out again for every page took a fifth of its time.
+struct LaidName {
+    QRectF box; // from the circle's top left
+    QList<QGlyphRun> runs;
+};
+
+const LaidName &laidName(const QFont &font, const QPaintDevice *device, const QSizeF &circle, const QString &name)
+{
+    thread_local QFont lastFont;
+    thread_local const QPaintDevice *lastDevice = nullptr;
+    thread_local std::map<std::tuple<double, double, QString>, LaidName> laid;
+    if (!(font == lastFont) || device != lastDevice || laid.size() > 1000) {
+        laid.clear();
+        lastFont = font;
+        lastDevice = device;
+    }
+    const auto key = std::make_tuple(circle.width(), circle.height(), name);
+    auto it = laid.find(key);
+    if (it != laid.end())
+        return it->second;
+    LaidName out;
+    out.box = QFontMetricsF(font, device).boundingRect(QRectF(QPointF(), circle), Qt::AlignCenter, name);
+    QTextLayout layout(name, font, const_cast<QPaintDevice *>(device));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setPosition(QPointF());
+    layout.endLayout();
+    out.runs = layout.glyphRuns();
+    return laid.emplace(key, out).first->second;
+}
+
+bool oneLine(const QString &name)
+{
+    return !name.contains(QLatin1Char('\n')) && !name.contains(QChar::LineSeparator);
+}
+
+// A circle on a page in its dots, as QPainterPath::addEllipse draws it (from
+// the right, four quarters), each point rounded to a dot (a twelfth of a
+// millimetre at 300 dpi): four-digit numbers that the page holds and
+// compresses in far less time than nine-digit ones.
+QPainterPath circleInDots(const QPointF &centre, double rx, double ry)
+{
+    constexpr double k = 0.5522847498; // a quarter circle's control points
+    const double x = centre.x(), y = centre.y();
+    const auto at = [](double px, double py) { return QPointF(std::round(px), std::round(py)); };
+    QPainterPath path(at(x + rx, y));
+    path.cubicTo(at(x + rx, y + k * ry), at(x + k * rx, y + ry), at(x, y + ry));
+    path.cubicTo(at(x - k * rx, y + ry), at(x - rx, y + k * ry), at(x - rx, y));
+    path.cubicTo(at(x - rx, y - k * ry), at(x - k * rx, y - ry), at(x, y - ry));
+    path.cubicTo(at(x + k * rx, y - ry), at(x + rx, y - k * ry), at(x + rx, y));
+    path.closeSubpath();
+    return path;
+}
+
+// On a page whose circles and names keep clear of each other: every circle
+// first, in the page's dots, then every name over them, from glyphs laid out
+// once. The same look as circle, name, circle, name, with one change of
+// coordinates in place of two a vertex. False, with nothing painted, where
+// a circle, its ring or its name could touch another vertex's.
+bool paintVerticesOnPage(QPainter &painter, const Picture &picture, const Layout &layout, qsizetype count,
+                         const QFont &nameFont, const Palette &colours)
+{
+    if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Pdf)
+        return false;
+    const QPaintDevice *device = painter.device();
+    QList<QRectF> reach; // each vertex's circle, ring, outline and name
+    for (qsizetype i = 0; i < count; ++i) {
+        const Layout::Node &node = layout.nodes[i];
+        if (!finite(node.centre) || !oneLine(picture.vertices[i].name))
+            return false;
+        const QRectF circle(node.centre - QPointF(node.size.width() / 2, node.size.height() / 2), node.size);
+        const QRectF name = laidName(nameFont, device, node.size, picture.vertices[i].name).box;
+        constexpr double kOutline = 3.2 / 2; // the widest outline's half
+        reach << circle.adjusted(-kRing - kOutline, -kRing - kOutline, kRing + kOutline, kRing + kOutline)
+                     .united(name.translated(circle.topLeft()));
+    }
+    for (qsizetype i = 0; i < count; ++i)
+        for (qsizetype j = i + 1; j < count; ++j)
+            if (reach[i].intersects(reach[j]))
+                return false;
+    {
+        const EdgePoints at(painter);
+        for (qsizetype i = 0; i < count; ++i) {
+            const Layout::Node &node = layout.nodes[i];
+            const VertexLook look = vertexLook(picture.vertices[i], colours);
+            const QPointF centre = at.exact(node.centre);
+            const double rx = at.width(node.size.width() / 2), ry = at.width(node.size.height() / 2);
+            QPen outline = look.outline;
+            outline.setWidthF(at.width(outline.widthF()));
+            painter.setPen(outline);
+            painter.setBrush(look.fill);
+            painter.drawPath(circleInDots(centre, rx, ry));
+            if (look.ring) {
+                painter.setBrush(Qt::NoBrush);
+                painter.drawPath(circleInDots(centre, rx + at.width(kRing), ry + at.width(kRing)));
+            }
+        }
+    }
+    painter.setFont(nameFont);
+    for (qsizetype i = 0; i < count; ++i) {
+        const Layout::Node &node = layout.nodes[i];
+        const LaidName &name = laidName(nameFont, device, node.size, picture.vertices[i].name);
+        painter.setPen(vertexLook(picture.vertices[i], colours).name);
+        const QPointF topLeft = node.centre - QPointF(node.size.width() / 2, node.size.height() / 2);
+        for (const QGlyphRun &run : name.runs)
+            painter.drawGlyphRun(topLeft + name.box.topLeft(), run);
+    }
+    return true;
 }
 
 // The directions in which each vertex's edges leave its circle, as angles.
@@ -761,8 +981,9 @@ void paintDrawing(QPainter &painter, const QRectF &area, const QTransform &trans
     const QFont nameFont = fontOf(device, GraphvizLayout::kNodeFontSize);
     const QFont badgeFont = fontOf(device, kBadgeFont, true);
     const qsizetype vertexCount = std::min(picture.vertices.size(), layout.nodes.size());
-    for (qsizetype i = 0; i < vertexCount; ++i)
-        paintVertex(painter, picture.vertices[i], layout.nodes[i], nameFont, colours);
+    if (!paintVerticesOnPage(painter, picture, layout, vertexCount, nameFont, colours))
+        for (qsizetype i = 0; i < vertexCount; ++i)
+            paintVertex(painter, picture.vertices[i], layout.nodes[i], nameFont, colours);
     // Over every circle, so that no neighbour hides a badge.
     const QList<QRectF> badges = badgeBoxes(picture, layout, badgeFont, device);
     for (qsizetype i = 0; i < vertexCount; ++i)

@@ -301,19 +301,7 @@ private:
         painter.setPen(QPen(platform::printColours().rule, 0.8));
         painter.drawLine(QPointF(m_band.left(), m_band.top() - kGap / 2),
                          QPointF(m_band.right(), m_band.top() - kGap / 2));
-        // The largest size, in half points, at which all of them fit: the
-        // height only grows with the size, so halving the range finds it.
-        int low = int(kSmallest * 2), high = int(kTextSize * 2);
-        if (measure(paragraphs, m_device, kTextSize, m_band.width()) <= m_band.height())
-            low = high;
-        while (low < high) {
-            const int middle = (low + high + 1) / 2;
-            if (measure(paragraphs, m_device, middle / 2.0, m_band.width()) <= m_band.height())
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        const double size = low / 2.0;
+        const double size = bandSize(paragraphs) / 2.0;
         QList<double> heights;
         measure(paragraphs, m_device, size, m_band.width(), &heights);
         double y = m_band.top();
@@ -330,12 +318,37 @@ private:
         }
     }
 
+    // The largest size, in half points, at which all the band's paragraphs
+    // fit: the height only grows with the size, so halving the range finds
+    // it. The size of the step before is tried first: the next step's texts
+    // are much the same, and two measures then prove the same answer.
+    int bandSize(const QList<Paragraph> &paragraphs) const
+    {
+        const auto fits = [&](int halfPoints) {
+            return measure(paragraphs, m_device, halfPoints / 2.0, m_band.width()) <= m_band.height();
+        };
+        int low = int(kSmallest * 2), high = int(kTextSize * 2);
+        if (fits(high))
+            return m_lastBandSize = high;
+        if (m_lastBandSize > low && m_lastBandSize < high && fits(m_lastBandSize) && !fits(m_lastBandSize + 1))
+            return m_lastBandSize;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (fits(middle))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        return m_lastBandSize = low;
+    }
+
     const StepDeck &m_deck;
     const QPaintDevice *m_device;
     QRectF m_page;
     QRectF m_picture, m_code, m_band;
     double m_codeSize = kCodeSize;
     QList<double> m_codeHeights;
+    mutable int m_lastBandSize = 0; // in half points
 };
 
 // The frame's texts in pixels: a 48th of the width, never smaller than a

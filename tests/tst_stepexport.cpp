@@ -22,7 +22,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -54,6 +56,8 @@ private slots:
     void changedPixelsMapAsAWholeFrame_data();
     void changedPixelsMapAsAWholeFrame();
     void longBandLineKeepsItsNewestEnd();
+    void namesSitInTheirCirclesOnAPage_data();
+    void namesSitInTheirCirclesOnAPage();
     void cancellingLeavesNoFile_data();
     void cancellingLeavesNoFile();
     void unwritableFileIsReported();
@@ -603,6 +607,72 @@ void TestStepExport::longBandLineKeepsItsNewestEnd()
     QVERIFY2(word.hasMatch(), qPrintable(boxes.left(2000)));
     const double height = word.captured(2).toDouble() - word.captured(1).toDouble();
     QVERIFY2(height >= 9.0, qPrintable(QString::number(height)));
+}
+
+void TestStepExport::namesSitInTheirCirclesOnAPage_data()
+{
+    QTest::addColumn<exercise::Lab>("lab");
+    QTest::addColumn<int>("vertices");
+    QTest::newRow("lab 2, 99 x 13") << exercise::Lab::DepthFirst << 99;
+    QTest::newRow("lab 4, 99 x 13") << exercise::Lab::SpanningTree << 99;
+    QTest::newRow("lab 4, 12 x 3") << exercise::Lab::SpanningTree << 12;
+}
+
+// On a page, a dense picture's circles go first and the names over them,
+// from glyphs laid out once: every name is still there, once, inside its
+// own circle, at a step that marks vertices in every state.
+void TestStepExport::namesSitInTheirCirclesOnAPage()
+{
+    QFETCH(exercise::Lab, lab);
+    QFETCH(int, vertices);
+    exercise::Input input = exercise::initialInput(lab);
+    input.entered = true;
+    const int neighbours = std::min(13, vertices / 4);
+    for (int v = 1; v <= vertices; ++v) {
+        input.lists.setCell(0, v - 1, QString::number(v));
+        for (int k = 1; k <= neighbours; ++k)
+            input.lists.setCell(k, v - 1, QString::number((v + 7 * k - 1) % vertices + 1));
+    }
+    const StepDeck deck(input);
+    QVERIFY(deck.count() > 10);
+    const Picture picture = deck.picture(deck.count() / 2);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pagina.pdf"));
+    QRectF target;
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(), QPageLayout::Point));
+        QPainter painter(&writer);
+        const double pt = writer.resolution() / 72.0;
+        painter.scale(pt, pt);
+        target = QRectF(0, 0, writer.width() / pt, writer.height() / pt);
+        paintPicture(painter, target, picture, deck.layout());
+    }
+    const QTransform toPage = pictureTransform(drawingArea(target, picture), deck.layout());
+    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QMultiHash<QString, QPointF> centres;
+    for (const QRegularExpressionMatch &m : word.globalMatch(boxes))
+        centres.insert(m.captured(5), QPointF((m.captured(1).toDouble() + m.captured(3).toDouble()) / 2,
+                                              (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2));
+    QVERIFY2(!centres.isEmpty(), qPrintable(boxes.left(500)));
+    int visited = 0, waiting = 0;
+    for (qsizetype i = 0; i < picture.vertices.size(); ++i) {
+        const Vertex &v = picture.vertices[i];
+        visited += v.visited;
+        waiting += v.waiting;
+        const Layout::Node &node = deck.layout().nodes[i];
+        const QRectF circle =
+            toPage.mapRect(QRectF(node.centre - QPointF(node.size.width() / 2, node.size.height() / 2), node.size));
+        int inside = 0;
+        for (const QPointF &c : centres.values(v.name))
+            inside += circle.contains(c);
+        QVERIFY2(inside == 1, qPrintable(QStringLiteral("%1: %2 inside its circle").arg(v.name).arg(inside)));
+    }
+    QVERIFY(visited > 0 && waiting > 0);
 }
 
 void TestStepExport::cancellingLeavesNoFile_data()
