@@ -1,10 +1,10 @@
 #include "adjlist/AdjListLab.h"
 
-#include "platform/application.h"
-#include "platform/convert.h"
-#include "platform/dialogs.h"
-#include "platform/glyphs.h"
-#include "platform/palette.h"
+#include "platform/Application.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
+#include "platform/Glyphs.h"
+#include "platform/Palette.h"
 
 #include <QEvent>
 

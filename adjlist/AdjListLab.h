@@ -3,10 +3,10 @@
 #include "adjlist/ListGrid.h"
 #include "exercise/Exercise.h"
 #include "exercise/ExerciseRun.h"
-#include "platform/digitkeys.h"
-#include "platform/forms.h"
-#include "platform/gridhistory.h"
-#include "platform/stringgrid.h"
+#include "platform/DigitKeys.h"
+#include "platform/Forms.h"
+#include "platform/GridHistory.h"
+#include "platform/StringGrid.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "adjlist/ListGrid.h"
 
-#include "platform/convert.h"
+#include "platform/Convert.h"
 
 #include <algorithm>
 

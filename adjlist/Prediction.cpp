@@ -1,6 +1,6 @@
 #include "adjlist/Prediction.h"
 
-#include "platform/convert.h"
+#include "platform/Convert.h"
 
 #include <QCoreApplication>
 

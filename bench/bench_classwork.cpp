@@ -4,7 +4,7 @@
 // TERVALO_BENCH_REPS=N   timed runs per row (default 21)
 #include "bench/BenchTiming.h"
 #include "classwork/ClassCheck.h"
-#include "classwork/Exercise.h"
+#include "classwork/Solution.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

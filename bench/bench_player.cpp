@@ -9,7 +9,7 @@
 #include "picture/GraphView.h"
 #include "picture/PictureWindow.h"
 #include "picture/StepPlayer.h"
-#include "platform/forms.h"
+#include "platform/Forms.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"
 #include "support/TestSupport.h"

@@ -6,7 +6,7 @@
 // its fork to its exit, with its peak resident memory from wait4.
 //
 // bench_readers PROGRAM
-#include "platform/boundedfile.h"
+#include "platform/BoundedFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

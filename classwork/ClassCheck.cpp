@@ -1,7 +1,7 @@
 #include "classwork/ClassCheck.h"
 
 #include "classwork/Code.h"
-#include "classwork/Exercise.h"
+#include "classwork/Solution.h"
 
 #include <QCoreApplication>
 #include <QHash>

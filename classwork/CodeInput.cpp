@@ -1,11 +1,11 @@
 #include "classwork/CodeInput.h"
 
-#include "classwork/Exercise.h"
+#include "classwork/Solution.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRun.h"
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"
-#include "platform/convert.h"
+#include "platform/Convert.h"
 #include "representations/Conversions.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "classwork/Random.h"
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"
-#include "platform/convert.h"
+#include "platform/Convert.h"
 #include "representations/Conversions.h"
 
 namespace classwork {

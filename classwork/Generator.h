@@ -2,7 +2,7 @@
 
 #include "adjlist/ListGrid.h"
 #include "classwork/Code.h"
-#include "platform/cellgrid.h"
+#include "platform/CellGrid.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-# A module that the program opens on first use (platform/modules), so that
+# A module that the program opens on first use (platform/Modules), so that
 # start-up loads none of the libraries it links:
 #
 #   tervalo_module(tervalo_name a.cpp ../b.cpp)

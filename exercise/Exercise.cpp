@@ -1,6 +1,6 @@
 #include "exercise/Exercise.h"
 
-#include "platform/forms.h"
+#include "platform/Forms.h"
 
 #include <QEvent>
 

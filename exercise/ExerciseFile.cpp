@@ -3,7 +3,7 @@
 #include "adjlist/ListGrid.h"
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"
-#include "platform/convert.h"
+#include "platform/Convert.h"
 #include "spanning/SpanningTree.h"
 
 #include <QCoreApplication>

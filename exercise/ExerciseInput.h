@@ -2,7 +2,7 @@
 
 #include "adjlist/ListGrid.h"
 #include "exercise/LabKinds.h"
-#include "platform/cellgrid.h"
+#include "platform/CellGrid.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "exercise/ExerciseInput.h"
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"
-#include "platform/convert.h"
+#include "platform/Convert.h"
 #include "representations/Conversions.h"
 
 #include <QCoreApplication>

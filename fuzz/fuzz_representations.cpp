@@ -3,7 +3,7 @@
 // the target has its size and only the texts it may hold, and conversions
 // that lose nothing come back to where they started.
 #include "FuzzInput.h"
-#include "platform/convert.h"
+#include "platform/Convert.h"
 #include "representations/Conversions.h"
 
 #include <cstdio>

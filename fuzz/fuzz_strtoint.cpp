@@ -1,7 +1,7 @@
 // StrToInt against an independent reading of the same rules.
 #include "FuzzInput.h"
-#include "platform/convert.h"
-#include "platform/exceptions.h"
+#include "platform/Convert.h"
+#include "platform/Exceptions.h"
 
 #include <QRegularExpression>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // the cells its steps name, its trace replayed step by step, and the step
 // player's frames over it.
 #include "FuzzInput.h"
-#include "platform/convert.h"
+#include "platform/Convert.h"
 #include "support/Replays.h"
 #include "traversal/TraversalSteps.h"
 #include "traversal/Traversals.h"

@@ -1,8 +1,8 @@
 #include "picture/GifWriter.h"
 
 #include "picture/PicturePainter.h"
-#include "platform/exceptions.h"
-#include "platform/palette.h"
+#include "platform/Exceptions.h"
+#include "platform/Palette.h"
 
 #include <QColor>
 #include <QIODevice>

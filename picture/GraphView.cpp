@@ -1,7 +1,7 @@
 #include "picture/GraphView.h"
 
 #include "picture/PicturePainter.h"
-#include "platform/palette.h"
+#include "platform/Palette.h"
 
 #include <QMouseEvent>
 #include <QPainter>

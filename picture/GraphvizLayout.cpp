@@ -2,7 +2,7 @@
 
 #include "formats/DotFault.h"
 #include "picture/GraphShape.h"
-#include "platform/modules.h"
+#include "platform/Modules.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

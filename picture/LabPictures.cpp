@@ -2,7 +2,7 @@
 
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"
-#include "platform/convert.h"
+#include "platform/Convert.h"
 #include "representations/Conversions.h"
 #include "traversal/TraversalSteps.h"
 

@@ -2,11 +2,11 @@
 
 #include "picture/GraphView.h"
 #include "picture/PicturePainter.h"
-#include "platform/dialogs.h"
-#include "platform/exceptions.h"
-#include "platform/palette.h"
-#include "platform/printing.h"
-#include "platform/savefile.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "platform/Palette.h"
+#include "platform/Printing.h"
+#include "platform/SaveFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

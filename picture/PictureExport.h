@@ -2,7 +2,7 @@
 
 #include "picture/GraphvizLayout.h"
 #include "picture/Picture.h"
-#include "platform/dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -2,7 +2,7 @@
 
 #include "picture/GraphvizLayout.h"
 #include "picture/Picture.h"
-#include "platform/palette.h"
+#include "platform/Palette.h"
 
 #include <QRectF>
 #include <QTransform>

@@ -9,10 +9,10 @@
 #include "picture/StepMarks.h"
 #include "picture/StepPlayer.h"
 #include "picture/TextLine.h"
-#include "platform/application.h"
-#include "platform/gridhistory.h"
-#include "platform/palette.h"
-#include "platform/settings.h"
+#include "platform/Application.h"
+#include "platform/GridHistory.h"
+#include "platform/Palette.h"
+#include "platform/Settings.h"
 
 #include <QApplication>
 #include <QEvent>

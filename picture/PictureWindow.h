@@ -4,7 +4,7 @@
 #include "picture/LabPictures.h"
 #include "picture/Practice.h"
 #include "picture/StepExportDialog.h"
-#include "platform/dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QPointer>
 #include <QScrollArea>

@@ -2,7 +2,7 @@
 
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"
-#include "platform/forms.h"
+#include "platform/Forms.h"
 
 #include <QCoreApplication>
 

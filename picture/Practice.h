@@ -3,7 +3,7 @@
 #include "adjlist/Prediction.h"
 #include "exercise/ExerciseRun.h"
 #include "picture/StepPlayer.h"
-#include "platform/cellgrid.h"
+#include "platform/CellGrid.h"
 #include "spanning/SpanningSteps.h"
 #include "traversal/TraversalSteps.h"
 

@@ -1,7 +1,7 @@
 #include "picture/PracticeBox.h"
 
 #include "picture/StepPlayer.h"
-#include "platform/palette.h"
+#include "platform/Palette.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -8,9 +8,9 @@
 #include "picture/PicturePainter.h"
 #include "picture/Practice.h"
 #include "picture/StepMarks.h"
-#include "platform/exceptions.h"
-#include "platform/palette.h"
-#include "platform/savefile.h"
+#include "platform/Exceptions.h"
+#include "platform/Palette.h"
+#include "platform/SaveFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "picture/StepExportDialog.h"
 
-#include "platform/application.h"
-#include "platform/modalui.h"
+#include "platform/Application.h"
+#include "platform/ModalUi.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

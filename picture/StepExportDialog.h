@@ -2,7 +2,7 @@
 
 #include "exercise/ExerciseInput.h"
 #include "picture/StepExport.h"
-#include "platform/dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QDialog>
 

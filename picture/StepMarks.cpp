@@ -1,6 +1,6 @@
 #include "picture/StepMarks.h"
 
-#include "platform/convert.h"
+#include "platform/Convert.h"
 
 #include <QHash>
 #include <algorithm>

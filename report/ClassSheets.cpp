@@ -1,8 +1,8 @@
 #include "report/ClassSheets.h"
 
 #include "classwork/CodeInput.h"
-#include "classwork/Exercise.h"
 #include "classwork/Random.h"
+#include "classwork/Solution.h"
 #include "exercise/ExerciseRun.h"
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"

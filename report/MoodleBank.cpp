@@ -1,15 +1,15 @@
 #include "report/MoodleBank.h"
 
 #include "classwork/CodeInput.h"
-#include "classwork/Exercise.h"
+#include "classwork/Solution.h"
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"
 #include "picture/GraphvizLayout.h"
 #include "picture/LabPictures.h"
 #include "picture/PictureExport.h"
 #include "picture/PicturePainter.h"
-#include "platform/savefile.h"
-#include "platform/translations.h"
+#include "platform/SaveFile.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,9 +1,9 @@
 #include "report/ReportDialog.h"
 
-#include "platform/application.h"
-#include "platform/modalui.h"
-#include "platform/printing.h"
-#include "platform/settings.h"
+#include "platform/Application.h"
+#include "platform/ModalUi.h"
+#include "platform/Printing.h"
+#include "platform/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialogs.h"
+#include "platform/Dialogs.h"
 #include "report/LabReport.h"
 
 #include <QDialog>

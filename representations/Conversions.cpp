@@ -1,6 +1,6 @@
 #include "representations/Conversions.h"
 
-#include "platform/convert.h"
+#include "platform/Convert.h"
 
 #include <climits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/cellgrid.h"
-#include "platform/convert.h"
+#include "platform/CellGrid.h"
+#include "platform/Convert.h"
 
 #include <QList>
 #include <QString>

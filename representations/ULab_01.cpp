@@ -1,10 +1,10 @@
 #include "representations/ULab_01.h"
 
-#include "platform/application.h"
-#include "platform/convert.h"
-#include "platform/exceptions.h"
-#include "platform/glyphs.h"
-#include "platform/palette.h"
+#include "platform/Application.h"
+#include "platform/Convert.h"
+#include "platform/Exceptions.h"
+#include "platform/Glyphs.h"
+#include "platform/Palette.h"
 #include "representations/Conversions.h"
 
 #include <QApplication>

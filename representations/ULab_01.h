@@ -2,11 +2,11 @@
 
 #include "exercise/Exercise.h"
 #include "exercise/ExerciseInput.h"
-#include "platform/dialogs.h"
-#include "platform/digitkeys.h"
-#include "platform/forms.h"
-#include "platform/gridhistory.h"
-#include "platform/stringgrid.h"
+#include "platform/Dialogs.h"
+#include "platform/DigitKeys.h"
+#include "platform/Forms.h"
+#include "platform/GridHistory.h"
+#include "platform/StringGrid.h"
 
 #include <QStringList>
 

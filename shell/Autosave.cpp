@@ -1,11 +1,11 @@
 #include "shell/Autosave.h"
 
 #include "exercise/Exercise.h"
-#include "platform/application.h"
-#include "platform/boundedfile.h"
-#include "platform/forms.h"
-#include "platform/modalui.h"
-#include "platform/savefile.h"
+#include "platform/Application.h"
+#include "platform/BoundedFile.h"
+#include "platform/Forms.h"
+#include "platform/ModalUi.h"
+#include "platform/SaveFile.h"
 #include "shell/ExerciseFiles.h"
 
 #include <QCoreApplication>

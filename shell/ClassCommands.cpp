@@ -2,8 +2,8 @@
 
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"
-#include "platform/exceptions.h"
-#include "platform/savefile.h"
+#include "platform/Exceptions.h"
+#include "platform/SaveFile.h"
 #include "report/ClassSheets.h"
 #include "shell/ClassWork.h"
 

@@ -2,7 +2,7 @@
 
 #include "classwork/ClassCheck.h"
 #include "classwork/Code.h"
-#include "platform/dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QDialog>
 #include <QObject>

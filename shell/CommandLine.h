@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/translations.h"
+#include "platform/Translations.h"
 #include "shell/WindowlessCommand.h"
 
 #include <QCommandLineOption>

@@ -4,12 +4,12 @@
 #include "exercise/ExerciseFile.h"
 #include "formats/GraphImport.h"
 #include "picture/GraphvizLayout.h"
-#include "platform/application.h"
-#include "platform/boundedfile.h"
-#include "platform/exceptions.h"
-#include "platform/forms.h"
-#include "platform/modalui.h"
-#include "platform/savefile.h"
+#include "platform/Application.h"
+#include "platform/BoundedFile.h"
+#include "platform/Exceptions.h"
+#include "platform/Forms.h"
+#include "platform/ModalUi.h"
+#include "platform/SaveFile.h"
 
 #include <QAbstractItemView>
 #include <QAction>

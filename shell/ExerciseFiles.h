@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercise/ExerciseInput.h"
-#include "platform/dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QHash>
 #include <QList>

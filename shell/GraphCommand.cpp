@@ -7,9 +7,9 @@
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"
 #include "picture/TikzExport.h"
-#include "platform/boundedfile.h"
-#include "platform/samefile.h"
-#include "platform/savefile.h"
+#include "platform/BoundedFile.h"
+#include "platform/SameFile.h"
+#include "platform/SaveFile.h"
 #include "shell/WindowlessCommand.h"
 
 #include <QCoreApplication>

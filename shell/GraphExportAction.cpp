@@ -2,11 +2,11 @@
 
 #include "exercise/Exercise.h"
 #include "picture/TikzExport.h"
-#include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/modalui.h"
-#include "platform/samefile.h"
-#include "platform/savefile.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/ModalUi.h"
+#include "platform/SameFile.h"
+#include "platform/SaveFile.h"
 #include "shell/ExerciseFiles.h"
 
 #include <QAction>

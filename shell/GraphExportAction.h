@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formats/GraphExport.h"
-#include "platform/savedialog.h"
+#include "platform/SaveDialog.h"
 
 #include <QObject>
 #include <optional>

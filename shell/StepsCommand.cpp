@@ -6,9 +6,9 @@
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"
 #include "picture/StepExport.h"
-#include "platform/boundedfile.h"
-#include "platform/exceptions.h"
-#include "platform/samefile.h"
+#include "platform/BoundedFile.h"
+#include "platform/Exceptions.h"
+#include "platform/SameFile.h"
 #include "shell/ExportInterrupt.h"
 #include "shell/WindowlessCommand.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/digitkeys.h"
-#include "platform/forms.h"
-#include "platform/palette.h"
-#include "platform/translations.h"
+#include "platform/DigitKeys.h"
+#include "platform/Forms.h"
+#include "platform/Palette.h"
+#include "platform/Translations.h"
 
 #include <QRect>
 #include <functional>

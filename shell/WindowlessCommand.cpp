@@ -1,6 +1,6 @@
 #include "shell/WindowlessCommand.h"
 
-#include "platform/savefile.h"
+#include "platform/SaveFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

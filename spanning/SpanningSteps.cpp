@@ -1,6 +1,6 @@
 #include "spanning/SpanningSteps.h"
 
-#include "platform/convert.h"
+#include "platform/Convert.h"
 
 #include <QCoreApplication>
 #include <algorithm>

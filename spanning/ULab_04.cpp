@@ -1,8 +1,8 @@
 #include "spanning/ULab_04.h"
 
-#include "platform/convert.h"
-#include "platform/dialogs.h"
-#include "platform/exceptions.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 
 #include <QCoreApplication>
 #include <algorithm>

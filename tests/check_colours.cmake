@@ -6,7 +6,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # The palette alone: the glyphs too read their colours from it.
-set(allowed platform/palette.cpp)
+set(allowed platform/Palette.cpp)
 
 set(global_colours "white|black|red|darkRed|green|darkGreen|blue|darkBlue|cyan|darkCyan|magenta|darkMagenta")
 string(APPEND global_colours "|yellow|darkYellow|gray|darkGray|lightGray|transparent|color0|color1")
@@ -115,6 +115,6 @@ foreach(source IN LISTS sources)
   string(APPEND failures "${found}")
 endforeach()
 if(failures)
-  message(FATAL_ERROR "Colours spelled out outside platform/palette.cpp; name them there and read them from "
+  message(FATAL_ERROR "Colours spelled out outside platform/Palette.cpp; name them there and read them from "
                       "platform::colours() or platform::printColours():\n${failures}")
 endif()

@@ -5,7 +5,7 @@
 #    own layer and folder or in a layer below it (the order in LAYERS); the
 #    core includes no header of Qt but QtCore's;
 # 2. no two parts include each other: a part is a header and its source
-#    (platform/dialogs.h and platform/dialogs.cpp), so A.cpp including B.h
+#    (platform/Dialogs.h and platform/Dialogs.cpp), so A.cpp including B.h
 #    while B.cpp includes A.h is a loop too, within a layer as well.
 cmake_minimum_required(VERSION 3.25)
 

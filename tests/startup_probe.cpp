@@ -5,9 +5,9 @@
 // "last" (after every window, with fMain set). "texts" builds the windows in
 // the language the program chose from the rest of the command line (--lang)
 // and the settings, and prints the main window's launch captions.
-#include "platform/application.h"
-#include "platform/exceptions.h"
-#include "platform/translations.h"
+#include "platform/Application.h"
+#include "platform/Exceptions.h"
+#include "platform/Translations.h"
 #include "shell/UTervalo.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 // The window design of labs 2 to 4: the title panel, "Introducere date",
 // clearing, and the trivial-input test in front of every algorithm.
-#include "platform/application.h"
+#include "platform/Application.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"
 #include "support/TestSupport.h"

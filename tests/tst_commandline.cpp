@@ -6,7 +6,7 @@
 // saved files.
 #include "classwork/ClassCheck.h"
 #include "classwork/CodeInput.h"
-#include "classwork/Exercise.h"
+#include "classwork/Solution.h"
 #include "exercise/ExerciseFile.h"
 #include "formats/GraphExport.h"
 #include "picture/TikzExport.h"

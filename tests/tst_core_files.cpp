@@ -2,9 +2,9 @@
 // path a teacher or a student can hand it (devices, FIFOs, folders, links,
 // files it may not read, files larger than they claim), telling two paths of
 // one file apart from two files, and reading a text in UTF-8 or Windows-1250.
-#include "platform/boundedfile.h"
-#include "platform/samefile.h"
-#include "platform/textdecode.h"
+#include "platform/BoundedFile.h"
+#include "platform/SameFile.h"
+#include "platform/TextDecode.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // in order, and each kind answers for its own lab wherever the program asks
 // it (codes, runs, answers, the file's section).
 #include "classwork/CodeInput.h"
-#include "classwork/Exercise.h"
+#include "classwork/Solution.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRun.h"
 #include "exercise/LabKind.h"

@@ -4,7 +4,7 @@
 #include "GraphText.h"
 #include "adjlist/ListGrid.h"
 #include "adjlist/Prediction.h"
-#include "platform/convert.h"
+#include "platform/Convert.h"
 #include "spanning/SpanningSteps.h"
 #include "support/RandomGrids.h"
 #include "support/Replays.h"

@@ -3,7 +3,7 @@
 // student does, and an input put back is one step that undo takes back.
 #include "TestSupport.h"
 #include "exercise/Exercise.h"
-#include "platform/gridhistory.h"
+#include "platform/GridHistory.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"

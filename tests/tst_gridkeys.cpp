@@ -1,7 +1,7 @@
 // The digit key filter of every input grid against key events as a real
 // keyboard sends them on X11 (Delete carries U+007F, Alt keeps the letter in
 // the text), text that an input method commits, and shortcuts.
-#include "platform/stringgrid.h"
+#include "platform/StringGrid.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"

@@ -4,9 +4,9 @@
 // code's graph back, and answers that the class check takes as right, the
 // key's first; names that XML cannot hold; the file written whole or not at
 // all.
-#include "classwork/Exercise.h"
 #include "classwork/Generator.h"
-#include "platform/exceptions.h"
+#include "classwork/Solution.h"
+#include "platform/Exceptions.h"
 #include "report/ClassSheets.h"
 #include "report/MoodleBank.h"
 

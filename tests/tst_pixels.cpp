@@ -1,9 +1,9 @@
 // What screenshots on a real X server showed: cells peeking out from under
 // a title panel, the corners of maximised lab windows cut off, a gap between
 // the status-bar panels, and credit lines as high as their fonts.
-#include "platform/forms.h"
-#include "platform/palette.h"
-#include "platform/stringgrid.h"
+#include "platform/Forms.h"
+#include "platform/Palette.h"
+#include "platform/StringGrid.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"

@@ -2,12 +2,12 @@
 // grid's cells kept apart from its size, and writing a list of lines.
 #include "picture/PictureWindow.h"
 #include "picture/StepPlayer.h"
-#include "platform/application.h"
-#include "platform/convert.h"
-#include "platform/dialogs.h"
-#include "platform/exceptions.h"
-#include "platform/savefile.h"
-#include "platform/stringgrid.h"
+#include "platform/Application.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "platform/SaveFile.h"
+#include "platform/StringGrid.h"
 #include "support/TestSupport.h"
 #include "traversal/ULab_02.h"
 

@@ -4,7 +4,7 @@
 #include "picture/GraphView.h"
 #include "picture/PictureWindow.h"
 #include "picture/StepPlayer.h"
-#include "platform/forms.h"
+#include "platform/Forms.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"

@@ -6,7 +6,7 @@
 #include "picture/Practice.h"
 #include "picture/PracticeBox.h"
 #include "picture/StepPlayer.h"
-#include "platform/forms.h"
+#include "platform/Forms.h"
 #include "report/LabReport.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"

@@ -5,7 +5,7 @@
 #include "adjlist/Prediction.h"
 #include "picture/GraphvizLayout.h"
 #include "picture/PictureWindow.h"
-#include "platform/application.h"
+#include "platform/Application.h"
 #include "report/LabReport.h"
 #include "report/ReportDialog.h"
 #include "representations/ULab_01.h"

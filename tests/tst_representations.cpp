@@ -1,7 +1,7 @@
 // Lab 1: the counts, the three grids and their set-ups, the conversions
 // between them, and saving the adjacency list.
-#include "platform/application.h"
-#include "platform/gridhistory.h"
+#include "platform/Application.h"
+#include "platform/GridHistory.h"
 #include "representations/Conversions.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"

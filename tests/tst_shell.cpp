@@ -2,7 +2,7 @@
 // digit key filter that every input grid applies.
 #include "exercise/Exercise.h"
 #include "picture/PictureWindow.h"
-#include "platform/application.h"
+#include "platform/Application.h"
 #include "representations/ULab_01.h"
 #include "shell/ExerciseFiles.h"
 #include "shell/UTervalo.h"

@@ -8,7 +8,7 @@
 // without a step. Every few hundred actions another student takes over the
 // same windows, so that the fixture's own connections are seen to end with
 // the student who made them.
-#include "platform/gridhistory.h"
+#include "platform/GridHistory.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"

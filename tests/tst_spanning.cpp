@@ -4,8 +4,8 @@
 // Graphs are written as "vertex: entries; vertex: entries", entries in column
 // order from column 1, "_" for an empty cell; vertices whose list is empty are
 // left out.
-#include "platform/application.h"
-#include "platform/forms.h"
+#include "platform/Application.h"
+#include "platform/Forms.h"
 #include "shell/UTervalo.h"
 #include "spanning/SpanningTree.h"
 #include "spanning/ULab_04.h"

@@ -12,7 +12,7 @@
 #include "picture/StepExport.h"
 #include "picture/StepExportDialog.h"
 #include "picture/StepPlayer.h"
-#include "platform/forms.h"
+#include "platform/Forms.h"
 #include "representations/ULab_01.h"
 #include "shell/StepsCommand.h"
 #include "shell/UTervalo.h"

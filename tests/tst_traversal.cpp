@@ -1,8 +1,8 @@
 // Labs 2 and 3: the depth-first and breadth-first visiting orders, and the
 // result window that both of them fill and show.
-#include "platform/application.h"
-#include "platform/exceptions.h"
-#include "platform/modalui.h"
+#include "platform/Application.h"
+#include "platform/Exceptions.h"
+#include "platform/ModalUi.h"
 #include "shell/UTervalo.h"
 #include "support/TestSupport.h"
 #include "traversal/Traversals.h"

@@ -1,6 +1,6 @@
 // Undo and redo of every change to an exercise window's grids, pressed as a
 // student presses them: Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on the real windows.
-#include "platform/gridhistory.h"
+#include "platform/GridHistory.h"
 #include "representations/ULab_01.h"
 #include "shell/UTervalo.h"
 #include "spanning/ULab_04.h"

@@ -1,6 +1,6 @@
 #include "traversal/TraversalSteps.h"
 
-#include "platform/convert.h"
+#include "platform/Convert.h"
 
 #include <QCoreApplication>
 

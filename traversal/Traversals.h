@@ -1,7 +1,7 @@
 #pragma once
 
 #include "adjlist/ListGrid.h"
-#include "platform/convert.h"
+#include "platform/Convert.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "traversal/ULab02_rez.h"
 
-#include "platform/application.h"
-#include "platform/forms.h"
-#include "platform/modalui.h"
-#include "platform/palette.h"
+#include "platform/Application.h"
+#include "platform/Forms.h"
+#include "platform/ModalUi.h"
+#include "platform/Palette.h"
 #include "traversal/Traversals.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/stringgrid.h"
+#include "platform/StringGrid.h"
 
 #include <QDialog>
 #include <QFrame>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GraphText.h"
-#include "platform/modalui.h"
-#include "platform/translations.h"
+#include "platform/ModalUi.h"
+#include "platform/Translations.h"
 
 #include <QKeyCombination>
 #include <QList>

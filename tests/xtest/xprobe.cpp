@@ -28,7 +28,7 @@
 // open as the program opens them, after the offer of work a crash left.
 // Closing the main window ends it as it ends the program. Test-only: never
 // installed.
-#include "platform/stringgrid.h"
+#include "platform/StringGrid.h"
 #include "shell/CommandLine.h"
 #include "shell/UTervalo.h"
 

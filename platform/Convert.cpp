@@ -1,6 +1,6 @@
-#include "platform/convert.h"
+#include "platform/Convert.h"
 
-#include "platform/exceptions.h"
+#include "platform/Exceptions.h"
 
 #include <cstdint>
 

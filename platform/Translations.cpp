@@ -1,6 +1,6 @@
-#include "platform/translations.h"
+#include "platform/Translations.h"
 
-#include "platform/settings.h"
+#include "platform/Settings.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

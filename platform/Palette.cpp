@@ -1,6 +1,6 @@
-#include "platform/palette.h"
+#include "platform/Palette.h"
 
-#include "platform/settings.h"
+#include "platform/Settings.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
-#include "classwork/Exercise.h"
+#include "classwork/Solution.h"
 
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"
-#include "platform/convert.h"
+#include "platform/Convert.h"
 #include "representations/Conversions.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "platform/scale.h"
+#include "platform/Scale.h"
 
-#include "platform/settings.h"
+#include "platform/Settings.h"
 
 namespace platform {
 

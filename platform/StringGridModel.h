@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/cellgrid.h"
+#include "platform/CellGrid.h"
 
 #include <QAbstractTableModel>
 

@@ -1,4 +1,4 @@
-#include "platform/boundedfile.h"
+#include "platform/BoundedFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

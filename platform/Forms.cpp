@@ -1,6 +1,6 @@
-#include "platform/forms.h"
+#include "platform/Forms.h"
 
-#include "platform/palette.h"
+#include "platform/Palette.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "platform/textdecode.h"
+#include "platform/TextDecode.h"
 
 #include <QStringDecoder>
 #include <array>

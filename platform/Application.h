@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/exceptions.h"
+#include "platform/Exceptions.h"
 
 #include <QObject>
 #include <QString>

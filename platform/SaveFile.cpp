@@ -1,6 +1,6 @@
-#include "platform/savefile.h"
+#include "platform/SaveFile.h"
 
-#include "platform/exceptions.h"
+#include "platform/Exceptions.h"
 
 #include <QCoreApplication>
 #include <QDir>

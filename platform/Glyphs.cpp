@@ -1,6 +1,6 @@
-#include "platform/glyphs.h"
+#include "platform/Glyphs.h"
 
-#include "platform/palette.h"
+#include "platform/Palette.h"
 
 #include <QApplication>
 #include <QIconEngine>

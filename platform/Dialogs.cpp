@@ -1,9 +1,9 @@
-#include "platform/dialogs.h"
+#include "platform/Dialogs.h"
 
-#include "platform/application.h"
-#include "platform/exceptions.h"
-#include "platform/modalui.h"
-#include "platform/savefile.h"
+#include "platform/Application.h"
+#include "platform/Exceptions.h"
+#include "platform/ModalUi.h"
+#include "platform/SaveFile.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/firstneed.h"
-#include "platform/gridmodel.h"
+#include "platform/FirstNeed.h"
+#include "platform/StringGridModel.h"
 
 #include <QColor>
 #include <QHash>

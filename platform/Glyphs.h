@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 // Small pictures drawn for this program, in the colours of the look in use
-// (platform/palette) each time a button paints them, with the style's greyed
+// (platform/Palette) each time a button paints them, with the style's greyed
 // twin for the disabled state. The application's icon keeps its green.
 namespace platform::glyphs {
 

@@ -1,6 +1,6 @@
-#include "platform/modalui.h"
+#include "platform/ModalUi.h"
 
-#include "platform/savedialog.h"
+#include "platform/SaveDialog.h"
 
 #include <QApplication>
 #include <QDialog>

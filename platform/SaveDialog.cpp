@@ -1,4 +1,4 @@
-#include "platform/savedialog.h"
+#include "platform/SaveDialog.h"
 
 #include <QFileInfo>
 

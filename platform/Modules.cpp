@@ -1,4 +1,4 @@
-#include "platform/modules.h"
+#include "platform/Modules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

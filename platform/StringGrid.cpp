@@ -1,6 +1,6 @@
-#include "platform/stringgrid.h"
+#include "platform/StringGrid.h"
 
-#include "platform/palette.h"
+#include "platform/Palette.h"
 
 #include <QApplication>
 #include <QHeaderView>

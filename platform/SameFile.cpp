@@ -1,4 +1,4 @@
-#include "platform/samefile.h"
+#include "platform/SameFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/gridmodel.h"
+#include "platform/StringGridModel.h"
 
 namespace platform {
 

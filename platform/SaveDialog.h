@@ -19,7 +19,7 @@ struct SaveDialog {
 
     // Runs the dialog modally through the modal seam; true and fileName set
     // when a name is confirmed. Defined with the other modal calls, in
-    // dialogs.cpp, so that the seam's real dialog can read these settings
+    // Dialogs.cpp, so that the seam's real dialog can read these settings
     // without the two including each other.
     bool execute(QWidget *parent = nullptr);
 
@@ -36,7 +36,7 @@ struct OpenDialog {
     bool folder = false; // a folder is chosen, not a file
 
     // Runs the dialog modally; true and fileName set when a file is chosen.
-    // Defined in dialogs.cpp, as SaveDialog::execute is.
+    // Defined in Dialogs.cpp, as SaveDialog::execute is.
     bool execute(QWidget *parent = nullptr);
 };
 

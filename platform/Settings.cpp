@@ -1,4 +1,4 @@
-#include "platform/settings.h"
+#include "platform/Settings.h"
 
 namespace platform {
 

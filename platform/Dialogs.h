@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/savedialog.h"
+#include "platform/SaveDialog.h"
 
 #include <QString>
 #include <QStringList>

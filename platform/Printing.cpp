@@ -1,9 +1,9 @@
-#include "platform/printing.h"
+#include "platform/Printing.h"
 
-#include "platform/application.h"
-#include "platform/exceptions.h"
-#include "platform/modalui.h"
-#include "platform/modules.h"
+#include "platform/Application.h"
+#include "platform/Exceptions.h"
+#include "platform/ModalUi.h"
+#include "platform/Modules.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "platform/application.h"
+#include "platform/Application.h"
 
-#include "platform/convert.h"
-#include "platform/modalui.h"
+#include "platform/Convert.h"
+#include "platform/ModalUi.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/cellgrid.h"
-#include "platform/gridmodel.h"
-#include "platform/stringgrid.h"
+#include "platform/CellGrid.h"
+#include "platform/StringGrid.h"
+#include "platform/StringGridModel.h"
 
 #include <QList>
 #include <QObject>

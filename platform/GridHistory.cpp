@@ -1,6 +1,6 @@
-#include "platform/gridhistory.h"
+#include "platform/GridHistory.h"
 
-#include "platform/stringgrid.h"
+#include "platform/StringGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>

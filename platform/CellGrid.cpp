@@ -1,4 +1,4 @@
-#include "platform/cellgrid.h"
+#include "platform/CellGrid.h"
 
 namespace platform {
 
