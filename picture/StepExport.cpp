@@ -20,8 +20,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <zlib.h>
 
 namespace picture {
 
@@ -472,9 +475,16 @@ bool writeSteps(const QString &fileName, const std::function<bool(QIODevice &)> 
 
 } // namespace
 
+namespace {
+// Slides being written, on any thread.
+std::atomic<int> slidesBeingWritten{0};
+} // namespace
+
 bool writeSlides(const StepDeck &deck, const QString &fileName, const StepProgress &progress)
 {
     const int total = deck.count();
+    slidesBeingWritten.fetch_add(1);
+    const auto done = qScopeGuard([] { slidesBeingWritten.fetch_sub(1); });
     return writeSteps(fileName, [&](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setTitle(deck.title() + QCoreApplication::translate("picture::StepExport", " - pasii algoritmului"));
@@ -533,3 +543,15 @@ bool writeGif(const StepDeck &deck, const QString &fileName, const GifSettings &
 }
 
 } // namespace picture
+
+// Qt's PDF writer compresses every page's content at zlib's default level,
+// with no setting of its own; a dense run's slides spend half their time
+// there. While slides are written, its streams take zlib's fastest level:
+// the pages are the same, the file somewhat larger. Every other caller
+// (the report, the sheets, PNG) keeps the level it asks for.
+extern "C" int deflateInit_(z_streamp strm, int level, const char *version, int streamSize)
+{
+    if (level == Z_DEFAULT_COMPRESSION && picture::slidesBeingWritten.load(std::memory_order_relaxed) > 0)
+        level = Z_BEST_SPEED;
+    return deflateInit2_(strm, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, streamSize);
+}
