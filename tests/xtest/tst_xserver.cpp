@@ -885,7 +885,7 @@ void TestXServer::textsStandOutOnDarkDesktops_data()
 }
 
 // On a dark desktop, framed by a window manager on a full-HD screen, in each
-// look: every text of every window stands 4.5:1 from its own ground on the
+// look: every text of every window, and of "Graf aleator", stands 4.5:1 from its own ground on the
 // X server's picture of the screen. GTK's Adwaita dark comes from the GTK
 // theme itself through Qt's GTK platform theme; KDE's dark scheme is handed
 // to the probe (Debian has no Qt 6 KDE platform theme).
@@ -954,6 +954,8 @@ void TestXServer::textsStandOutOnDarkDesktops()
             look = QString::fromLatin1(each.name);
             QCOMPARE(ask(QStringLiteral("look ") + QLatin1String(each.action)), QStringLiteral("ok"));
             shots();
+            if (QTest::currentTestFailed())
+                return;
         }
     };
     // Each lab's title, as the student first meets it.
@@ -963,6 +965,8 @@ void TestXServer::textsStandOutOnDarkDesktops()
             measure(QStringLiteral("fMain"), QStringLiteral("lab%1-titlu").arg(lab));
         }
     });
+    if (QTest::currentTestFailed())
+        return;
     // Every lab after "Introducere date" (lab 4 with its result), and the
     // picture of lab 3.
     toFront(1);
@@ -989,12 +993,27 @@ void TestXServer::textsStandOutOnDarkDesktops()
         toFront(2);
         QVERIFY(click(QStringLiteral("fLab02/btnRez")));
         QCOMPARE(ask(QStringLiteral("wait-visible fLab02rez")), QStringLiteral("ok"));
-        QTest::qWait(200); // mapped and framed by the window manager
+        QTest::qWait(100); // mapped and framed by the window manager
         measure(QStringLiteral("fLab02rez"), QStringLiteral("rezultat"));
         QVERIFY(typeKeys(QStringLiteral("Escape")));
         QCOMPARE(ask(QStringLiteral("wait-hidden fLab02rez")), QStringLiteral("ok"));
+        // "Graf aleator" by its key, and with a code it cannot read.
+        QCOMPARE(ask(QStringLiteral("wait-focus fLab02/StrGrid1")), QStringLiteral("ok"));
+        QVERIFY(typeKeys(QStringLiteral("ctrl+g")));
+        QCOMPARE(ask(QStringLiteral("wait-visible dlgGrafAleator")), QStringLiteral("ok"));
+        QTest::qWait(100); // mapped and framed by the window manager
+        measure(QStringLiteral("dlgGrafAleator"), QStringLiteral("graf-aleator"));
+        QVERIFY(click(QStringLiteral("dlgGrafAleator/eCod")));
+        QCOMPARE(ask(QStringLiteral("wait-focus dlgGrafAleator/eCod")), QStringLiteral("ok"));
+        QVERIFY(typeKeys(QStringLiteral("L 2 minus question question")));
+        QVERIFY(click(QStringLiteral("dlgGrafAleator/btnDeschidereCod")));
+        QCOMPARE(ask(QStringLiteral("wait-visible dlgGrafAleator/lbProblema")), QStringLiteral("ok"));
+        measure(QStringLiteral("dlgGrafAleator"), QStringLiteral("graf-aleator-cod-gresit"));
+        QVERIFY(typeKeys(QStringLiteral("Escape")));
+        // Closed, the dialog is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(ask(QStringLiteral("visible dlgGrafAleator")) != u"ok 1", 5000);
     });
-    QCOMPARE(windows, 3 * 10);
+    QCOMPARE(windows, 3 * 12);
     QVERIFY2(measured > 3 * 200, qPrintable(QString::number(measured)));
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u'\n')));
 }
