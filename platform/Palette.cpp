@@ -14,8 +14,8 @@ namespace platform {
 namespace {
 
 // The classic look's selection: darker than the style's own blue, so that
-// white text on it stands out 4.5:1.
-const QColor kClassicSelection(36, 110, 160);
+// white text on it stands out 4.5:1, a thin digit's smoothed edges too.
+const QColor kClassicSelection(28, 92, 138);
 
 // Qt's roles in the light grey of the windows: what the Fusion style gives
 // by default, so setting it changes no pixel on a light desktop.

@@ -12,6 +12,8 @@ packages=(
   # Python's own XML parser reads the Moodle bank in the tests.
   python3
   xvfb xdotool openbox
+  # Qt's GTK platform theme: the X-server test's dark GTK desktop.
+  qt6-gtk-platformtheme
   graphviz python3-networkx texlive-latex-base texlive-pictures
   poppler-utils tesseract-ocr shared-mime-info appstream man-db lintian python3-debian
   util-linux

@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRect>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 class TestXServer : public QObject {
     Q_OBJECT
@@ -32,6 +34,8 @@ private slots:
     void closeButtonAsksAndSaves();
     void keyboardPathsUnderAWindowManager();
     void killedAndBroughtBack();
+    void textsStandOutOnDarkDesktops_data();
+    void textsStandOutOnDarkDesktops();
 
 private:
     // An X server of its own and the program on it, its settings in a
@@ -869,3 +873,147 @@ void TestXServer::killedAndBroughtBack()
 
 QTEST_GUILESS_MAIN(TestXServer)
 #include "tst_xserver.moc"
+
+void TestXServer::textsStandOutOnDarkDesktops_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("scale");
+    for (const char *desktop : {"gtk", "kde"}) {
+        QTest::addRow("%s dark", desktop) << QString::fromLatin1(desktop) << QString();
+        QTest::addRow("%s dark at 200%%", desktop) << QString::fromLatin1(desktop) << QStringLiteral("2");
+    }
+}
+
+// On a dark desktop, framed by a window manager on a full-HD screen, in each
+// look: every text of every window, and of "Graf aleator", stands 4.5:1 from its own ground on the
+// X server's picture of the screen. GTK's Adwaita dark comes from the GTK
+// theme itself through Qt's GTK platform theme; KDE's dark scheme is handed
+// to the probe (Debian has no Qt 6 KDE platform theme).
+void TestXServer::textsStandOutOnDarkDesktops()
+{
+    QFETCH(QString, desktop);
+    QFETCH(QString, scale);
+    const bool gtk = desktop == u"gtk";
+    if (gtk &&
+        !QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes/libqgtk3.so")))
+        QFAIL("Qt's GTK platform theme is missing: scripts/install-deps.sh installs it (Debian package "
+              "qt6-gtk-platformtheme)");
+    const QList<QPair<const char *, QByteArray>> variables = {{"QT_SCALE_FACTOR", scale.toLatin1()},
+                                                              {"QT_QPA_PLATFORMTHEME", gtk ? "gtk3" : ""},
+                                                              {"GTK_THEME", gtk ? "Adwaita:dark" : ""},
+                                                              {"TERVALO_XPROBE_DESKTOP", gtk ? "" : "kde-dark"}};
+    for (const auto &[name, value] : variables)
+        if (!value.isEmpty())
+            qputenv(name, value);
+    Server server;
+    const auto back = qScopeGuard([&] {
+        // The look is kept in the settings the other probes read.
+        if (server.probe.state() == QProcess::Running)
+            ask(QStringLiteral("look actTemaClasica"));
+        m_on = &m_main;
+        stopServer(server);
+        for (const auto &[name, value] : variables)
+            qunsetenv(name);
+    });
+    QString failed = startScreen(server, QStringLiteral("1920x1080"), Frames::WindowManager);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    failed = startProbe(server);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    m_on = &server;
+    QTRY_VERIFY_WITH_TIMEOUT(geometry(QStringLiteral("fMain"), "frame").top() < geometry(QStringLiteral("fMain")).top(),
+                             10000);
+    // The desktop's palette is dark before the program sets its own: Qt's
+    // own is light, so GTK's theme was read.
+    const QString window = ask(QStringLiteral("desktop any"));
+    QVERIFY2(window.startsWith(QStringLiteral("ok #")) && QColor(window.mid(3)).lightness() < 100, qPrintable(window));
+    QCOMPARE(ask(QStringLiteral("wait-focus fLab01")), QStringLiteral("ok"));
+
+    const struct {
+        const char *action, *name;
+    } looks[] = {{"actTemaClasica", "clasica"}, {"actTemaIntunecata", "intunecata"}, {"actTemaContrast", "contrast"}};
+    QStringList faint;
+    int measured = 0, windows = 0;
+    QString look;
+    auto measure = [&](const QString &path, const QString &name) {
+        const QString file =
+            QStringLiteral("%1/contrast-%2%3-%4-%5.png")
+                .arg(m_shots, desktop, scale.isEmpty() ? QString() : QStringLiteral("-x") + scale, look, name);
+        const QString answer = ask(QStringLiteral("contrast %1 %2").arg(path, file));
+        const QStringList words = answer.split(u' ');
+        ++windows;
+        measured += words.value(1).toInt();
+        if (words.value(0) != u"ok")
+            faint << look + u' ' + name + QStringLiteral(": ") + answer;
+    };
+    auto toFront = [this](int lab) {
+        QVERIFY(typeKeys(QStringLiteral("ctrl+%1").arg(lab)));
+        QTRY_COMPARE_WITH_TIMEOUT(ask(QStringLiteral("front any")), QStringLiteral("ok fLab0%1").arg(lab), 5000);
+    };
+    auto eachLook = [&](const std::function<void()> &shots) {
+        for (const auto &each : looks) {
+            look = QString::fromLatin1(each.name);
+            QCOMPARE(ask(QStringLiteral("look ") + QLatin1String(each.action)), QStringLiteral("ok"));
+            shots();
+            if (QTest::currentTestFailed())
+                return;
+        }
+    };
+    // Each lab's title, as the student first meets it.
+    eachLook([&] {
+        for (int lab = 1; lab <= 4; ++lab) {
+            toFront(lab);
+            measure(QStringLiteral("fMain"), QStringLiteral("lab%1-titlu").arg(lab));
+        }
+    });
+    if (QTest::currentTestFailed())
+        return;
+    // Every lab after "Introducere date" (lab 4 with its result), and the
+    // picture of lab 3.
+    toFront(1);
+    QVERIFY(click(QStringLiteral("fLab01/BitBtn1")));
+    QCOMPARE(ask(QStringLiteral("wait-visible fLab01/Panel2")), QStringLiteral("ok"));
+    for (int lab = 2; lab <= 4; ++lab) {
+        toFront(lab);
+        QVERIFY(click(QStringLiteral("fLab0%1/btnData").arg(lab)));
+        QCOMPARE(ask(QStringLiteral("wait-focus fLab0%1/StrGrid1").arg(lab)), QStringLiteral("ok"));
+    }
+    QVERIFY(click(QStringLiteral("fLab04/btnRez")));
+    toFront(3);
+    QVERIFY(typeKeys(QStringLiteral("F9")));
+    QCOMPARE(ask(QStringLiteral("wait-visible fDesen")), QStringLiteral("ok"));
+    QCOMPARE(ask(QStringLiteral("wait-focus fDesen")), QStringLiteral("ok"));
+    QTest::qWait(500); // placed beside the main window
+    eachLook([&] {
+        for (int lab : {1, 2, 4, 3}) {
+            toFront(lab);
+            measure(QStringLiteral("fMain"), QStringLiteral("lab%1").arg(lab));
+        }
+        measure(QStringLiteral("fDesen"), QStringLiteral("desen"));
+        // Lab 2's result window, closed again by Escape.
+        toFront(2);
+        QVERIFY(click(QStringLiteral("fLab02/btnRez")));
+        QCOMPARE(ask(QStringLiteral("wait-visible fLab02rez")), QStringLiteral("ok"));
+        QTest::qWait(100); // mapped and framed by the window manager
+        measure(QStringLiteral("fLab02rez"), QStringLiteral("rezultat"));
+        QVERIFY(typeKeys(QStringLiteral("Escape")));
+        QCOMPARE(ask(QStringLiteral("wait-hidden fLab02rez")), QStringLiteral("ok"));
+        // "Graf aleator" by its key, and with a code it cannot read.
+        QCOMPARE(ask(QStringLiteral("wait-focus fLab02/StrGrid1")), QStringLiteral("ok"));
+        QVERIFY(typeKeys(QStringLiteral("ctrl+g")));
+        QCOMPARE(ask(QStringLiteral("wait-visible dlgGrafAleator")), QStringLiteral("ok"));
+        QTest::qWait(100); // mapped and framed by the window manager
+        measure(QStringLiteral("dlgGrafAleator"), QStringLiteral("graf-aleator"));
+        QVERIFY(click(QStringLiteral("dlgGrafAleator/eCod")));
+        QCOMPARE(ask(QStringLiteral("wait-focus dlgGrafAleator/eCod")), QStringLiteral("ok"));
+        QVERIFY(typeKeys(QStringLiteral("L 2 minus question question")));
+        QVERIFY(click(QStringLiteral("dlgGrafAleator/btnDeschidereCod")));
+        QCOMPARE(ask(QStringLiteral("wait-visible dlgGrafAleator/lbProblema")), QStringLiteral("ok"));
+        measure(QStringLiteral("dlgGrafAleator"), QStringLiteral("graf-aleator-cod-gresit"));
+        QVERIFY(typeKeys(QStringLiteral("Escape")));
+        // Closed, the dialog is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(ask(QStringLiteral("visible dlgGrafAleator")) != u"ok 1", 5000);
+    });
+    QCOMPARE(windows, 3 * 12);
+    QVERIFY2(measured > 3 * 200, qPrintable(QString::number(measured)));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u'\n')));
+}

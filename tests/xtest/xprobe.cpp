@@ -21,9 +21,19 @@
 //   wait-current PATH COL ROW     until the grid's current cell is there
 //   wait-visible PATH / wait-hidden PATH / wait-focus PATH
 //   screenshot FILE               the whole screen as the X server shows it
+//   contrast PATH FILE            the screen saved to FILE, and each text of
+//                                 the window PATH that it shows measured
+//                                 against its ground: "ok MEASURED", or
+//                                 "fail MEASURED" and the faint ones, " | "
+//   desktop any                   the window colour of the palette the
+//                                 desktop gave before the program set its own
+//   look NAME                     the "Tema" menu's choice, as chosen there:
+//                                 actTemaClasica, actTemaIntunecata, ...
 //   last-commit any               the text an input method last committed
 //                                 (to any widget), then forgets it
 //
+// TERVALO_XPROBE_DESKTOP=kde-dark hands the program KDE's dark palette at
+// start, as KDE's platform theme would: Debian has no Qt 6 one to run here.
 // Waits end with "fail" after ten seconds. Files named on its command line
 // open as the program opens them, after the offer of work a crash left.
 // Closing the main window ends it as it ends the program. Test-only: never
@@ -31,11 +41,14 @@
 #include "platform/StringGrid.h"
 #include "shell/CommandLine.h"
 #include "shell/UTervalo.h"
+#include "support/TextContrast.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,9 +85,15 @@ void reply(const QString &line)
     std::fflush(stdout);
 }
 
+QPixmap screenPicture()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0);
+}
+
 class Probe : public QObject {
 public:
-    Probe() : m_stdin(STDIN_FILENO, QSocketNotifier::Read)
+    explicit Probe(const QColor &desktopWindow)
+        : m_desktopWindow(desktopWindow), m_stdin(STDIN_FILENO, QSocketNotifier::Read)
     {
         connect(&m_stdin, &QSocketNotifier::activated, this, &Probe::readInput);
         qApp->installEventFilter(this);
@@ -140,6 +159,17 @@ private:
             for (QWidget *w = QApplication::widgetAt(at); w; w = w->parentWidget())
                 names << (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName());
             reply(QStringLiteral("ok ") + names.join(u' '));
+            return;
+        }
+        if (request == u"desktop") {
+            reply(QStringLiteral("ok ") + m_desktopWindow.name());
+            return;
+        }
+        if (request == u"look") {
+            auto *action = shell::fMain->findChild<QAction *>(words[1]);
+            if (action)
+                action->trigger();
+            reply(QLatin1String(action ? "ok" : "fail no look"));
             return;
         }
         if (request == u"front") {
@@ -208,11 +238,34 @@ private:
                 return focus && (focus == widget || widget->isAncestorOf(focus));
             });
         } else if (request == u"screenshot") {
-            const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(words[1]);
+            const bool saved = screenPicture().save(words[1]);
             reply(QLatin1String(saved ? "ok" : "fail cannot save"));
+        } else if (request == u"contrast") {
+            measureContrast(widget->window(), words.value(2));
         } else {
             reply(QStringLiteral("fail request ") + words.join(u' '));
         }
+    }
+
+    // The texts of `window` on the X server's picture of the screen, measured
+    // as the offscreen looks test measures a window's own grab.
+    void measureContrast(QWidget *window, const QString &file)
+    {
+        // Painted first: what the last request changed (a look, a lab in
+        // front) is then on the screen, as the X server orders its requests.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QImage screen = screenPicture().toImage();
+        screen.setDevicePixelRatio(window->devicePixelRatioF());
+        // Little compression: a hundred of them are saved in a run.
+        if (!screen.save(file, "PNG", 90)) {
+            reply(QStringLiteral("fail cannot save ") + file);
+            return;
+        }
+        int measured = 0;
+        const QStringList faint = faintTexts({shootOnScreen(window->objectName(), window, screen)}, measured);
+        reply((faint.isEmpty() ? QStringLiteral("ok %1") : QStringLiteral("fail %1 ")).arg(measured) +
+              faint.join(QStringLiteral(" | ")));
     }
 
     void waitFor(std::function<bool()> condition)
@@ -236,6 +289,7 @@ private:
         runPending();
     }
 
+    QColor m_desktopWindow;
     QSocketNotifier m_stdin;
     QByteArray m_pending;
     QTimer m_poll;
@@ -253,8 +307,11 @@ int main(int argc, char **argv)
     const shell::CommandLine commandLine(shell::argumentList(argc, argv));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tervalo"));
+    if (qEnvironmentVariable("TERVALO_XPROBE_DESKTOP") == u"kde-dark")
+        QApplication::setPalette(kdeDark());
+    const QColor desktopWindow = QApplication::palette().color(QPalette::Window);
     shell::createTervaloWindows();
-    Probe probe;
+    Probe probe(desktopWindow);
     reply(QStringLiteral("ok ready"));
     // In the event loop, so that requests are answered while a box it shows
     // waits for the student.
