@@ -2,6 +2,7 @@
 
 #include "platform/Convert.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace adjlist {
@@ -59,6 +60,38 @@ ListGrid exampleGrid(const QList<ExampleCell> &example)
     for (const ExampleCell &cell : example)
         grid.setCell(cell.col, cell.row, QString::fromLatin1(cell.text));
     return grid;
+}
+
+ListEntries readListEntries(const ListGrid &grid, bool tree)
+{
+    ListEntries entries;
+    const int rows = qMin(kRows, grid.rowCount());
+    const int lastCol = qMin(kListCols, grid.colCount() - 1);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 1; c <= lastCol; ++c) {
+            const QString &text = grid.cell(c, r);
+            const Entry entry = tree ? treeEntry(text) : graphEntry(text);
+            if (entry.kind == EntryKind::None) {
+                if (tree)
+                    break;
+                continue;
+            }
+            if (entry.kind != EntryKind::Vertex)
+                entries.unnamed << UnnamedCell{c, r, text};
+            else
+                entries.named << ListEntry{r + 1, entry.vertex, c, r};
+        }
+    }
+    return entries;
+}
+
+QString badCellMessage(int row, int col, const QString &text)
+{
+    return QCoreApplication::translate("adjlist::ListGrid",
+                                       "Celula (rindul %1, coloana %2): \"%3\" nu este un numar de virf")
+        .arg(row)
+        .arg(col)
+        .arg(text);
 }
 
 } // namespace adjlist

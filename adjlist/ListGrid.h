@@ -3,6 +3,7 @@
 #include "platform/CellGrid.h"
 
 #include <QList>
+#include <QString>
 
 // The adjacency-list grid that labs 2, 3 and 4 share, as a value: row r holds
 // the list of vertex r + 1, column 0 its label, columns 1 to 13 its entries.
@@ -57,6 +58,33 @@ Entry treeEntry(const QString &text);
 // goes on); digits name the vertex of their value ("05" is 5); a whole number
 // written otherwise ("-3", "+4", "$A", " 3") is NoVertex; the rest NotANumber.
 Entry graphEntry(const QString &text);
+
+// The lists' entries as the picture and the graph's export read them. An
+// entry that names a vertex: the vertex whose list holds it (its row + 1), the
+// vertex named, and its cell.
+struct ListEntry {
+    int from;
+    int to;
+    int col;
+    int row;
+};
+// A cell that names no vertex, which is left out.
+struct UnnamedCell {
+    int col;
+    int row;
+    QString text;
+};
+struct ListEntries {
+    QList<ListEntry> named;
+    QList<UnnamedCell> unnamed;
+};
+// Every row's entries in list order, each cell read as the walks (`tree`) or
+// the extraction read it: a walk's list ends at its first "" or "0", the
+// extraction passes over them. Columns 1 to 13 of the first 99 rows.
+ListEntries readListEntries(const ListGrid &grid, bool tree);
+// "Celula (rindul 2, coloana 1): "x" nu este un numar de virf", the row
+// counted from 1 as the grid shows it.
+QString badCellMessage(int row, int col, const QString &text);
 
 // One cell of a built-in example: column, row, text.
 struct ExampleCell {

@@ -28,15 +28,6 @@ struct NumberedArc {
     int to;
 };
 
-QString skippedCell(int row, int col, const QString &text)
-{
-    return QCoreApplication::translate("formats::GraphExport",
-                                       "Celula (rindul %1, coloana %2): \"%3\" nu este un numar de virf")
-        .arg(row)
-        .arg(col)
-        .arg(text);
-}
-
 // The graph of numbered vertices: 1..n where n is the highest number that
 // has a list (so that a reader of the edge list gives every list back in its
 // row), then the other numbers named, in increasing order.
@@ -70,29 +61,17 @@ Graph numberedGraph(const QList<NumberedArc> &arcs, int lowest, int highest)
     return g;
 }
 
-// Labs 2 to 4: every entry of the lists that names a vertex, in list order;
-// a walk's list ends at its first "" or "0", the extraction passes over them.
+// Labs 2 to 4: every entry of the lists that names a vertex, in list order,
+// as the picture reads them; the cells that name none are named.
 QList<NumberedArc> listArcs(const CellGrid &grid, bool tree, QStringList &skipped)
 {
+    const adjlist::ListEntries read = adjlist::readListEntries(grid, tree);
+    for (const adjlist::UnnamedCell &cell : read.unnamed)
+        skipped << adjlist::badCellMessage(cell.row + 1, cell.col, cell.text);
     QList<NumberedArc> arcs;
-    const int rows = qMin(adjlist::kRows, grid.rowCount());
-    const int lastCol = qMin(adjlist::kListCols, grid.colCount() - 1);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 1; c <= lastCol; ++c) {
-            const QString &text = grid.cell(c, r);
-            const adjlist::Entry entry = tree ? adjlist::treeEntry(text) : adjlist::graphEntry(text);
-            if (entry.kind == adjlist::EntryKind::None) {
-                if (tree)
-                    break;
-                continue;
-            }
-            if (entry.kind != adjlist::EntryKind::Vertex) {
-                skipped << skippedCell(r + 1, c, text);
-                continue;
-            }
-            arcs << NumberedArc{r + 1, entry.vertex};
-        }
-    }
+    arcs.reserve(read.named.size());
+    for (const adjlist::ListEntry &e : read.named)
+        arcs << NumberedArc{e.from, e.to};
     return arcs;
 }
 
@@ -198,7 +177,7 @@ QList<NumberedArc> representationArcs(const exercise::Representations &r, int &n
                 if (v && *v <= 0)
                     break;
                 if (!v || *v > n) {
-                    skipped << skippedCell(row + 1, c, text);
+                    skipped << adjlist::badCellMessage(row + 1, c, text);
                     continue;
                 }
                 arcs << NumberedArc{row + 1, *v};

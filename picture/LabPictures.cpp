@@ -18,25 +18,9 @@ using platform::tryStrToInt;
 
 namespace picture {
 
-QString badCellMessage(int row, int col, const QString &text)
-{
-    return QCoreApplication::translate("picture::LabPictures",
-                                       "Celula (rindul %1, coloana %2): \"%3\" nu este un numar de virf")
-        .arg(row)
-        .arg(col)
-        .arg(text);
-}
-
 namespace {
 
-// An entry of a list that names a vertex: the list's vertex, the named one,
-// and the cell that holds it.
-struct Entry {
-    int from;
-    int to;
-    int col;
-    int row;
-};
+using Entry = adjlist::ListEntry;
 
 // The vertices and edges of a picture as they are added, each vertex once;
 // vertex 1 first, the others in increasing order.
@@ -46,7 +30,7 @@ public:
     void bad(int row, int col, const QString &text)
     {
         if (m_status.isEmpty())
-            m_status = badCellMessage(row + 1, col, text);
+            m_status = adjlist::badCellMessage(row + 1, col, text);
     }
 
     // Fixes the vertices; edges can be added from then on.
@@ -105,31 +89,14 @@ private:
     LabPicture m_result;
 };
 
-// The entries of the lists that name a vertex, each cell read as the walks
-// (tree) or the extraction (graph) read it; the others go to the status. A
-// walk's list ends at its first "" or "0"; the extraction passes over them.
+// The entries of the lists that name a vertex; the first cell that names
+// none goes to the status.
 QList<Entry> readLists(const ListGrid &grid, bool tree, Builder &b)
 {
-    QList<Entry> entries;
-    const int rows = qMin(adjlist::kRows, grid.rowCount());
-    const int lastCol = qMin(adjlist::kListCols, grid.colCount() - 1);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 1; c <= lastCol; ++c) {
-            const QString &text = grid.cell(c, r);
-            const adjlist::Entry entry = tree ? adjlist::treeEntry(text) : adjlist::graphEntry(text);
-            if (entry.kind == adjlist::EntryKind::None) {
-                if (tree)
-                    break;
-                continue;
-            }
-            if (entry.kind != adjlist::EntryKind::Vertex) {
-                b.bad(r, c, text);
-                continue;
-            }
-            entries << Entry{r + 1, entry.vertex, c, r};
-        }
-    }
-    return entries;
+    const adjlist::ListEntries read = adjlist::readListEntries(grid, tree);
+    for (const adjlist::UnnamedCell &cell : read.unnamed)
+        b.bad(cell.row, cell.col, cell.text);
+    return read.named;
 }
 
 void addVertices(Builder &b, const QList<Entry> &entries)

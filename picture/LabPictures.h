@@ -48,6 +48,6 @@ LabPicture exercisePicture(const exercise::Input &input, const exercise::Run &sh
 
 // The status line's text for a cell (rows and columns as the student counts
 // them from 1, columns from the first of the list).
-QString badCellMessage(int row, int col, const QString &text);
+using adjlist::badCellMessage;
 
 } // namespace picture

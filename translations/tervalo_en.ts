@@ -1007,6 +1007,13 @@ Opens the files given: saved exercises (.tervalo), the adjacency list saved by e
     </message>
 </context>
 <context>
+    <name>adjlist::ListGrid</name>
+    <message>
+        <source>Celula (rindul %1, coloana %2): &quot;%3&quot; nu este un numar de virf</source>
+        <translation>Cell (row %1, column %2): &quot;%3&quot; is not a vertex number</translation>
+    </message>
+</context>
+<context>
     <name>adjlist::TAdjListLab</name>
     <message>
         <source>Lucrarea Nr.%1</source>
@@ -1216,18 +1223,7 @@ Opens the files given: saved exercises (.tervalo), the adjacency list saved by e
     </message>
 </context>
 <context>
-    <name>formats::GraphExport</name>
-    <message>
-        <source>Celula (rindul %1, coloana %2): &quot;%3&quot; nu este un numar de virf</source>
-        <translation>Cell (row %1, column %2): &quot;%3&quot; is not a vertex number</translation>
-    </message>
-</context>
-<context>
     <name>picture::LabPictures</name>
-    <message>
-        <source>Celula (rindul %1, coloana %2): &quot;%3&quot; nu este un numar de virf</source>
-        <translation>Cell (row %1, column %2): &quot;%3&quot; is not a vertex number</translation>
-    </message>
     <message>
         <source>Virful %1: fara succesori.</source>
         <translation>Vertex %1: no successors.</translation>
