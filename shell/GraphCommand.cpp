@@ -1,13 +1,9 @@
 #include "shell/GraphCommand.h"
 
-#include "classwork/Code.h"
-#include "classwork/CodeInput.h"
-#include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRun.h"
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"
 #include "picture/TikzExport.h"
-#include "platform/BoundedFile.h"
 #include "platform/SameFile.h"
 #include "platform/SaveFile.h"
 #include "shell/WindowlessCommand.h"
@@ -22,29 +18,6 @@ namespace {
 using formats::ExportFormat;
 
 enum Status { kWritten = 0, kUnreadable = 1, kUsage = 2 };
-
-struct Reading {
-    std::optional<exercise::Input> input;
-    QString problem;
-    bool namesLab = true;
-};
-
-Reading readExercise(const GraphCommandOptions &o, exercise::Lab lab)
-{
-    if (!o.code.isEmpty()) {
-        const classwork::CodeReading reading = classwork::readCode(o.code);
-        if (!reading.ok())
-            return {std::nullopt, reading.problem};
-        return {classwork::inputOfCode(reading.code), {}};
-    }
-    const platform::BoundedRead file = platform::readBoundedFile(o.file, exercise::kMaxFileBytes);
-    if (!file.ok())
-        return {std::nullopt, file.message(o.file)};
-    const exercise::ReadResult read = exercise::readAnyFile(file.bytes, lab);
-    if (!read.input)
-        return {std::nullopt, QStringLiteral("%1: %2").arg(o.file, read.error)};
-    return {read.input, {}, exercise::isExerciseFile(file.bytes)};
-}
 
 QString usageProblem(const GraphCommandOptions &o, std::optional<ExportFormat> &format)
 {
@@ -91,19 +64,13 @@ int exportGraphCommand(const GraphCommandOptions &options, QTextStream &messages
         return kUsage;
     }
     const exercise::Lab lab = options.lab == 0 ? exercise::defaultKind().lab() : exercise::findKind(options.lab)->lab();
-    const Reading reading = readExercise(options, lab);
+    const CommandExercise reading = readCommandExercise(options.code, options.file, lab);
     if (!reading.input) {
         messages << reading.problem << Qt::endl;
         return kUnreadable;
     }
-    if (options.lab != 0 && reading.namesLab && reading.input->lab != lab) {
-        messages << QCoreApplication::translate(
-                        "shell::GraphCommand",
-                        "Exercitiul este al lucrarii %1, nu al lucrarii %2: --lucrarea alege lucrarea doar pentru o "
-                        "lista de adiacenta.")
-                        .arg(exercise::labNumber(reading.input->lab))
-                        .arg(options.lab)
-                 << Qt::endl;
+    if (const QString mismatch = labMismatch(reading, options.lab); !mismatch.isEmpty()) {
+        messages << mismatch << Qt::endl;
         return kUsage;
     }
     // The graph as a file opened in the window shows it: before any result.

@@ -1,12 +1,8 @@
 #include "shell/StepsCommand.h"
 
-#include "classwork/Code.h"
-#include "classwork/CodeInput.h"
-#include "exercise/ExerciseFile.h"
 #include "exercise/LabKind.h"
 #include "exercise/LabKinds.h"
 #include "picture/StepExport.h"
-#include "platform/BoundedFile.h"
 #include "platform/Exceptions.h"
 #include "platform/SameFile.h"
 #include "shell/ExportInterrupt.h"
@@ -24,33 +20,6 @@ namespace {
 using exercise::Lab;
 
 enum Status { kWritten = 0, kUnreadable = 1, kUsage = 2 };
-
-struct Reading {
-    std::optional<exercise::Input> input;
-    QString problem;
-    // The exercise names its lab itself: a code, or a file of our format.
-    bool namesLab = true;
-};
-
-Reading readFile(const QString &fileName, Lab lab)
-{
-    const platform::BoundedRead file = platform::readBoundedFile(fileName, exercise::kMaxFileBytes);
-    if (!file.ok())
-        return {std::nullopt, file.message(fileName)};
-    const exercise::ReadResult read = exercise::readAnyFile(file.bytes, lab);
-    if (!read.input)
-        return {std::nullopt, QStringLiteral("%1: %2").arg(fileName, read.error)};
-    return {read.input, {}, exercise::isExerciseFile(file.bytes)};
-}
-
-// The code's graph in the lab's grid, as "Introducere date" numbers it.
-Reading readCode(const QString &text)
-{
-    const classwork::CodeReading reading = classwork::readCode(text);
-    if (!reading.ok())
-        return {std::nullopt, reading.problem};
-    return {classwork::inputOfCode(reading.code), {}};
-}
 
 // What the options ask that cannot be done, or nothing.
 QString usageProblem(const StepsCommandOptions &o, std::optional<picture::StepsFormat> &format)
@@ -113,18 +82,13 @@ int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages
         return kUsage;
     }
     const Lab lab = options.lab == 0 ? exercise::defaultKind().lab() : exercise::findKind(options.lab)->lab();
-    const Reading reading = options.code.isEmpty() ? readFile(options.file, lab) : readCode(options.code);
+    const CommandExercise reading = readCommandExercise(options.code, options.file, lab);
     if (!reading.input) {
         messages << reading.problem << Qt::endl;
         return kUnreadable;
     }
-    if (options.lab != 0 && reading.namesLab && reading.input->lab != lab) {
-        messages << QCoreApplication::translate("shell::StepsCommand",
-                                                "Exercitiul este al lucrarii %1, nu al lucrarii %2: --lucrarea "
-                                                "alege lucrarea doar pentru o lista de adiacenta.")
-                        .arg(int(reading.input->lab))
-                        .arg(options.lab)
-                 << Qt::endl;
+    if (const QString mismatch = labMismatch(reading, options.lab); !mismatch.isEmpty()) {
+        messages << mismatch << Qt::endl;
         return kUsage;
     }
     if (!exercise::kindOf(reading.input->lab).hasSteps()) {

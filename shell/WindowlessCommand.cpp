@@ -1,5 +1,11 @@
 #include "shell/WindowlessCommand.h"
 
+#include "classwork/Code.h"
+#include "classwork/CodeInput.h"
+#include "exercise/ExerciseFile.h"
+#include "exercise/LabKind.h"
+#include "exercise/LabKinds.h"
+#include "platform/BoundedFile.h"
 #include "platform/SaveFile.h"
 
 #include <QCoreApplication>
@@ -56,6 +62,34 @@ QString writeProblem(const QString &fileName, const QString &cause)
 int writeFailure(const QString &fileName, const QString &cause)
 {
     return failure(writeProblem(fileName, cause));
+}
+
+CommandExercise readCommandExercise(const QString &code, const QString &file, exercise::Lab lab)
+{
+    if (!code.isEmpty()) {
+        const classwork::CodeReading reading = classwork::readCode(code);
+        if (!reading.ok())
+            return {std::nullopt, reading.problem};
+        return {classwork::inputOfCode(reading.code), {}};
+    }
+    const platform::BoundedRead read = platform::readBoundedFile(file, exercise::kMaxFileBytes);
+    if (!read.ok())
+        return {std::nullopt, read.message(file)};
+    const exercise::ReadResult result = exercise::readAnyFile(read.bytes, lab);
+    if (!result.input)
+        return {std::nullopt, QStringLiteral("%1: %2").arg(file, result.error)};
+    return {result.input, {}, exercise::isExerciseFile(read.bytes)};
+}
+
+QString labMismatch(const CommandExercise &exercise, int asked)
+{
+    if (asked == 0 || !exercise.input || !exercise.namesLab || exercise::labNumber(exercise.input->lab) == asked)
+        return {};
+    return QCoreApplication::translate("shell::WindowlessCommand",
+                                       "Exercitiul este al lucrarii %1, nu al lucrarii %2: --lucrarea alege lucrarea "
+                                       "doar pentru o lista de adiacenta.")
+        .arg(exercise::kindOf(exercise.input->lab).number())
+        .arg(asked);
 }
 
 } // namespace shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercise/ExerciseInput.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
@@ -7,6 +9,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace shell {
 
@@ -60,5 +63,21 @@ int failure(const QString &problem);
 QString writeProblem(const QString &fileName, const QString &cause);
 // The same on the error output; returns kFailure.
 int writeFailure(const QString &fileName, const QString &cause);
+
+// ---- what the commands that work on one exercise read ----
+
+// The exercise of a code (`code` not empty) or of a file, read through the
+// bounded reader: a file of the program's own format names its lab, a list
+// text goes into `lab`.
+struct CommandExercise {
+    std::optional<exercise::Input> input;
+    QString problem; // when there is no input
+    // The exercise names its lab itself: a code, or a file of our format.
+    bool namesLab = true;
+};
+CommandExercise readCommandExercise(const QString &code, const QString &file, exercise::Lab lab);
+// What is wrong with asking `--lucrarea asked` (0: not asked) of an exercise
+// that names another lab; empty when nothing is.
+QString labMismatch(const CommandExercise &exercise, int asked);
 
 } // namespace shell

@@ -2701,10 +2701,6 @@ Save it before closing?</translation>
         <translation>--exporta %1 is the very exercise being read (%2): the graph would replace it. Choose another name; nothing was written.</translation>
     </message>
     <message>
-        <source>Exercitiul este al lucrarii %1, nu al lucrarii %2: --lucrarea alege lucrarea doar pentru o lista de adiacenta.</source>
-        <translation>The exercise is of exercise %1, not of exercise %2: --lucrarea chooses the exercise only for an adjacency list.</translation>
-    </message>
-    <message>
         <source>Exercitiul nu are graful introdus: nu este niciun graf de scris.</source>
         <translation>The exercise has no graph entered: there is no graph to write.</translation>
     </message>
@@ -2813,10 +2809,6 @@ Save it before closing?</translation>
     <message>
         <source>--%1 cere un numar, nu &quot;%2&quot;.</source>
         <translation>--%1 needs a number, not &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>Exercitiul este al lucrarii %1, nu al lucrarii %2: --lucrarea alege lucrarea doar pentru o lista de adiacenta.</source>
-        <translation>The exercise is of exercise %1, not of exercise %2: --lucrarea chooses the exercise only for an adjacency list.</translation>
     </message>
     <message>
         <source>--pasi %1 este chiar exercitiul citit (%2): pasii l-ar inlocui. Alegeti alt nume; nu s-a scris nimic.</source>
@@ -3000,6 +2992,10 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>iesirea standard nu a putut fi scrisa: %1</source>
         <translation>the standard output could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Exercitiul este al lucrarii %1, nu al lucrarii %2: --lucrarea alege lucrarea doar pentru o lista de adiacenta.</source>
+        <translation>The exercise is of exercise %1, not of exercise %2: --lucrarea chooses the exercise only for an adjacency list.</translation>
     </message>
 </context>
 <context>
