@@ -21,6 +21,7 @@
 #include "shell/GraphExportAction.h"
 #include "shell/UTervalo.h"
 #include "support/GraphText.h"
+#include "support/LabInputs.h"
 #include "support/TestSupport.h"
 #include "traversal/TraversalSteps.h"
 
@@ -47,47 +48,6 @@ using formats::Graph;
 Q_DECLARE_METATYPE(ExportFormat)
 
 namespace {
-
-Input listInput(int lab, const QString &lists)
-{
-    Input input = exercise::initialInput(Lab(lab));
-    input.entered = true;
-    input.lists = listGrid(lists);
-    return input;
-}
-
-Input exampleInput(int lab)
-{
-    Input input = exercise::initialInput(Lab(lab));
-    input.entered = true;
-    input.lists = adjlist::exampleGrid(lab == 4 ? adjlist::exampleGraph() : adjlist::exampleTree());
-    return input;
-}
-
-Input codeInput(const QString &code)
-{
-    const classwork::CodeReading reading = classwork::readCode(code);
-    if (!reading.ok())
-        qFatal("%s", qPrintable(reading.problem));
-    return classwork::inputOfCode(reading.code);
-}
-
-// Lab 1 with `n` vertices in the grid of `method`, its rows ("-1 1 0/0 -1 1")
-// written from the first data row; an incidence grid has a row an arc.
-Input representationsInput(Method method, int n, const QString &rows)
-{
-    Input input = exercise::initialInput(Lab(1));
-    input.entered = true;
-    exercise::Representations &r = input.representations;
-    r.method = r.shown = method;
-    const int lines = int(rows.split(u'/').size());
-    platform::CellGrid &grid = r.grid(method);
-    grid = method == Method::Incidence   ? platform::CellGrid(n + 1, lines + 1)
-           : method == Method::Adjacency ? platform::CellGrid(n + 1, n + 1)
-                                         : platform::CellGrid(n + 1, n);
-    setDataRows(grid, method == Method::List ? 0 : 1, rows);
-    return input;
-}
 
 // Debian's own, which python3-networkx installs for: not a python3 that
 // another installation puts earlier on the path.

@@ -4,6 +4,7 @@
 // edge list, DOT and GraphML keep each list's order; a matrix holds no order,
 // so its lists come back in increasing order.
 #include "GraphText.h"
+#include "LabInputs.h"
 #include "adjlist/ListGrid.h"
 #include "classwork/Code.h"
 #include "classwork/CodeInput.h"
@@ -25,39 +26,6 @@ using formats::Format;
 Q_DECLARE_METATYPE(exercise::Input)
 
 namespace {
-
-Input listInput(int lab, const QString &lists)
-{
-    Input input = exercise::initialInput(Lab(lab));
-    input.entered = true;
-    input.lists = listGrid(lists);
-    return input;
-}
-
-Input codeInput(const char *code)
-{
-    const classwork::CodeReading reading = classwork::readCode(QString::fromLatin1(code));
-    if (!reading.ok())
-        qFatal("%s", qPrintable(reading.problem));
-    return classwork::inputOfCode(reading.code);
-}
-
-// Lab 1 with `n` vertices in the grid of `method`, its rows ("-1 1 0/0 -1 1")
-// from the first data row; an incidence grid has a row an arc.
-Input representationsInput(Method method, int n, const QString &rows)
-{
-    Input input = exercise::initialInput(Lab(1));
-    input.entered = true;
-    exercise::Representations &r = input.representations;
-    r.method = r.shown = method;
-    const int lines = int(rows.split(u'/').size());
-    platform::CellGrid &grid = r.grid(method);
-    grid = method == Method::Incidence   ? platform::CellGrid(n + 1, lines + 1)
-           : method == Method::Adjacency ? platform::CellGrid(n + 1, n + 1)
-                                         : platform::CellGrid(n + 1, n);
-    setDataRows(grid, method == Method::List ? 0 : 1, rows);
-    return input;
-}
 
 // Each list sorted: what a matrix gives back.
 QString sortedLists(const QString &lists)
@@ -131,16 +99,15 @@ void TestGraphRoundTrip::readsBackTheSameLists_data()
         QTest::newRow(name) << input << QString::fromUtf8(pairs) << QString::fromUtf8(matrix) << renamed;
     };
     for (int lab : {2, 3})
-        row(qPrintable(QStringLiteral("lab %1's example").arg(lab)),
-            listInput(lab, listsOf(adjlist::exampleGrid(adjlist::exampleTree()))));
-    row("lab 4's example", listInput(4, listsOf(adjlist::exampleGrid(adjlist::exampleGraph()))));
+        row(qPrintable(QStringLiteral("lab %1's example").arg(lab)), exampleInput(lab));
+    row("lab 4's example", exampleInput(4));
     for (const char *code : {"L2-PX5UF", "L2-YEUA4", "L3-9JPYT", "L4-J63QC", "L4-U3UUH"})
-        row(code, codeInput(code));
+        row(code, codeInput(QString::fromLatin1(code)));
     for (const exercise::LabKind *kind : exercise::labKinds()) {
         if (kind->grids() != exercise::LabKind::Grids::Lists)
             continue;
         const QString code = classwork::formatCode({kind->number(), kind->sizes().max, 4711});
-        row(qPrintable(code), codeInput(qPrintable(code)));
+        row(qPrintable(code), codeInput(code));
     }
     row("lab 2, lists against their numbers' order", listInput(2, QStringLiteral("1: 6, 5; 5: 2, 3; 6: 4")));
     row("lab 3, a chain through the whole grid", listInput(3, chainPast99().section(QLatin1String("; 99:"), 0, 0)));
@@ -173,7 +140,7 @@ void TestGraphRoundTrip::readsBackTheSameLists_data()
     row("lab 1, adjacency", representationsInput(Method::Adjacency, 3, QStringLiteral("0 1 1/0 0 1/1 0 0")), "=", "=");
     row("lab 1, list out of order", representationsInput(Method::List, 4, QStringLiteral("4 2/1/_/3 1")), "=",
         "4 5 / 1 2 / 1 4 / 2 1 / 4 1 / 4 3 / ");
-    row("lab 1, code L1-N8ZUR", codeInput("L1-N8ZUR"), "=", "sorted");
+    row("lab 1, code L1-N8ZUR", codeInput(QStringLiteral("L1-N8ZUR")), "=", "sorted");
 }
 
 void TestGraphRoundTrip::readsBackTheSameLists()
