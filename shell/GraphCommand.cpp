@@ -99,22 +99,6 @@ int exportGraphCommand(const GraphCommandOptions &options, QTextStream &messages
 
 namespace {
 
-// Every line of the messages on the error output; the last one of a
-// failure as the problem, prefixed by the program's name.
-void printMessages(const QString &text, int status)
-{
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    const QString last = status == kWritten || lines.isEmpty() ? QString() : lines.takeLast();
-    for (const QString &line : std::as_const(lines))
-        printText(stderr, line + u'\n');
-    if (status == kUsage)
-        usageError(last);
-    else if (status != kWritten)
-        failure(last);
-}
-
 int runGraph(const QCommandLineParser &parser, QTextStream &messages)
 {
     GraphCommandOptions options;
@@ -168,7 +152,7 @@ WindowlessCommand graphCommand()
         QTextStream messages(&text);
         const int status = runGraph(parser, messages);
         messages.flush();
-        printMessages(text, status);
+        printCommandMessages(text, status);
         return status;
     };
     return command;

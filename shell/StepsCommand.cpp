@@ -134,27 +134,6 @@ int exportStepsCommand(const StepsCommandOptions &options, QTextStream &messages
 
 namespace {
 
-// The messages of a run, each line a message: a problem prefixed by the
-// program's name, a usage error with the hint to --help.
-void printMessages(const QString &text, int status)
-{
-    QStringList lines = text.split(u'\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    if (status == kWritten) {
-        for (const QString &line : lines)
-            printText(stderr, line + u'\n');
-        return;
-    }
-    const QString last = lines.isEmpty() ? QString() : lines.takeLast();
-    for (const QString &line : lines)
-        failure(line);
-    if (status == kUsage)
-        usageError(last);
-    else
-        failure(last);
-}
-
 // The options read and the file written; the messages on `messages`.
 int runSteps(const QCommandLineParser &parser, QTextStream &messages)
 {
@@ -204,7 +183,7 @@ int withMessages(const std::function<int(QTextStream &)> &run)
     QTextStream messages(&text);
     const int status = run(messages);
     messages.flush();
-    printMessages(text, status);
+    printCommandMessages(text, status);
     return status;
 }
 

@@ -64,6 +64,25 @@ int writeFailure(const QString &fileName, const QString &cause)
     return failure(writeProblem(fileName, cause));
 }
 
+void printCommandMessages(const QString &text, int status)
+{
+    QStringList lines = text.split(u'\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    if (status == 0) {
+        for (const QString &line : std::as_const(lines))
+            printText(stderr, line + u'\n');
+        return;
+    }
+    const QString last = lines.isEmpty() ? QString() : lines.takeLast();
+    for (const QString &line : std::as_const(lines))
+        failure(line);
+    if (status == kUsageError)
+        usageError(last);
+    else
+        failure(last);
+}
+
 CommandExercise readCommandExercise(const QString &code, const QString &file, exercise::Lab lab)
 {
     if (!code.isEmpty()) {

@@ -63,6 +63,10 @@ int failure(const QString &problem);
 QString writeProblem(const QString &fileName, const QString &cause);
 // The same on the error output; returns kFailure.
 int writeFailure(const QString &fileName, const QString &cause);
+// A command's messages on the error output, a line each, once it has ended
+// with `status`: after 0 as they are; after a failure each prefixed by the
+// program's name, the last with the hint to --help after a usage error.
+void printCommandMessages(const QString &text, int status);
 
 // ---- what the commands that work on one exercise read ----
 
