@@ -213,13 +213,9 @@ bool ExerciseFiles::openFile(const QString &fileName)
         input = read.input;
         renaming = read.renaming;
     });
-    if (!input)
-        return false;
-    Exercise *target = exerciseOf(input->lab);
+    Exercise *target = input ? putInput(*input) : nullptr;
     if (!target)
         return false;
-    platform::bringToFront(target->window());
-    target->setInput(*input);
     State &state = stateOf(target->lab());
     const QFileInfo info(fileName);
     m_folder = info.absolutePath();
@@ -253,6 +249,16 @@ QLineEdit *cellEditor()
 
 } // namespace
 
+Exercise *ExerciseFiles::putInput(const Input &input)
+{
+    Exercise *target = exerciseOf(input.lab);
+    if (!target)
+        return nullptr;
+    platform::bringToFront(target->window());
+    target->setInput(input);
+    return target;
+}
+
 void ExerciseFiles::showRenaming(const QString &renaming)
 {
     if (!renaming.isEmpty())
@@ -280,13 +286,8 @@ bool ExerciseFiles::pasteGraph()
         input = read.input;
         renaming = read.renaming;
     });
-    if (!input)
+    if (!input || !putInput(*input))
         return false;
-    Exercise *target = exerciseOf(input->lab);
-    if (!target)
-        return false;
-    platform::bringToFront(target->window());
-    target->setInput(*input);
     showRenaming(renaming);
     return true;
 }

@@ -100,6 +100,9 @@ private:
     bool saveTo(exercise::Exercise *exercise, const QString &fileName);
     bool saveFrontAs(exercise::Exercise *exercise);
     void showRenaming(const QString &renaming);
+    // The input into its lab, brought to the front, as one step of its
+    // history; null where the lab has no window.
+    exercise::Exercise *putInput(const exercise::Input &input);
     State &stateOf(exercise::Lab lab);
     const State *findState(exercise::Lab lab) const;
 
