@@ -404,20 +404,6 @@ std::optional<QString> splitWords(const QString &line, QStringList &words)
     return std::nullopt;
 }
 
-// A whole number of at most `digits` digits, nothing else.
-std::optional<int> smallNumber(const QString &word, int digits = 4)
-{
-    if (word.isEmpty() || word.size() > digits)
-        return std::nullopt;
-    int v = 0;
-    for (QChar c : word) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        v = v * 10 + (c.unicode() - u'0');
-    }
-    return v;
-}
-
 // Reads the program's own format, line by line.
 class Reader {
 public:
@@ -957,6 +943,19 @@ SessionResult readSession(const QByteArray &bytes)
 QString fileFilter()
 {
     return QCoreApplication::translate("ExerciseFile", "Exercitiu Tervalo (*.tervalo)|*.tervalo");
+}
+
+std::optional<int> smallNumber(const QString &word, int digits)
+{
+    if (word.isEmpty() || word.size() > digits)
+        return std::nullopt;
+    int v = 0;
+    for (QChar c : word) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
 }
 
 } // namespace exercise

@@ -67,6 +67,9 @@ QString lineMessage(int line, const QString &message);
 // the fault that keeps them from being one: too large, not a text, not
 // UTF-8, with `line` its line (0 for the whole text).
 std::optional<QString> textLines(const QByteArray &bytes, QStringList &lines, int &line);
+// A whole number written in at most `digits` ASCII digits and nothing else
+// ("007" is 7); none for any other word.
+std::optional<int> smallNumber(const QString &word, int digits = 4);
 
 // The file names the save dialog offers: "Exercitiu Tervalo (*.tervalo)|*.tervalo".
 QString fileFilter();

@@ -55,15 +55,7 @@ std::optional<GraphRead> wordLines(const QByteArray &bytes, QList<Line> &out)
 // A whole number of at most six digits, nothing else.
 std::optional<int> number(const QString &word)
 {
-    if (word.isEmpty() || word.size() > 6)
-        return std::nullopt;
-    int v = 0;
-    for (QChar c : word) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        v = v * 10 + (c.unicode() - u'0');
-    }
-    return v;
+    return exercise::smallNumber(word, 6);
 }
 
 QStringList numberNames(int n)
