@@ -105,14 +105,12 @@ int runGraph(const QCommandLineParser &parser, QTextStream &messages)
     options.output = parser.value(QStringLiteral("exporta"));
     options.code = parser.value(QStringLiteral("cod"));
     options.format = parser.value(QStringLiteral("format"));
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        messages << QCoreApplication::translate("shell::GraphCommand", "Dati un singur fisier de exercitiu, nu %1.")
-                        .arg(files.size())
-                 << Qt::endl;
+    QString problem;
+    options.file = singleExerciseFile(parser, problem);
+    if (!problem.isEmpty()) {
+        messages << problem << Qt::endl;
         return kUsage;
     }
-    options.file = files.value(0);
     if (parser.isSet(QStringLiteral("lucrarea"))) {
         bool ok = false;
         options.lab = parser.value(QStringLiteral("lucrarea")).toInt(&ok);

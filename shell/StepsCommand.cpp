@@ -141,14 +141,12 @@ int runSteps(const QCommandLineParser &parser, QTextStream &messages)
     options.output = parser.value(QStringLiteral("pasi"));
     options.code = parser.value(QStringLiteral("cod"));
     options.format = parser.value(QStringLiteral("format"));
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        messages << QCoreApplication::translate("shell::StepsCommand", "Dati un singur fisier de exercitiu, nu %1.")
-                        .arg(files.size())
-                 << Qt::endl;
+    QString problem;
+    options.file = singleExerciseFile(parser, problem);
+    if (!problem.isEmpty()) {
+        messages << problem << Qt::endl;
         return int(kUsage);
     }
-    options.file = files.value(0);
     // A number that is not one is a usage error, never a default.
     const auto number = [&](const QString &name, int &into) {
         if (!parser.isSet(name))

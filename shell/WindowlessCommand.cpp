@@ -100,6 +100,15 @@ CommandExercise readCommandExercise(const QString &code, const QString &file, ex
     return {result.input, {}, exercise::isExerciseFile(read.bytes)};
 }
 
+QString singleExerciseFile(const QCommandLineParser &parser, QString &problem)
+{
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        problem = QCoreApplication::translate("shell::WindowlessCommand", "Dati un singur fisier de exercitiu, nu %1.")
+                      .arg(files.size());
+    return files.value(0);
+}
+
 QString labMismatch(const CommandExercise &exercise, int asked)
 {
     if (asked == 0 || !exercise.input || !exercise.namesLab || exercise::labNumber(exercise.input->lab) == asked)

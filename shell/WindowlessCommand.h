@@ -80,6 +80,9 @@ struct CommandExercise {
     bool namesLab = true;
 };
 CommandExercise readCommandExercise(const QString &code, const QString &file, exercise::Lab lab);
+// The one exercise file named on the command line (empty when none is); a
+// problem when more than one is.
+QString singleExerciseFile(const QCommandLineParser &parser, QString &problem);
 // What is wrong with asking `--lucrarea asked` (0: not asked) of an exercise
 // that names another lab; empty when nothing is.
 QString labMismatch(const CommandExercise &exercise, int asked);

@@ -2709,10 +2709,6 @@ Save it before closing?</translation>
         <translation>Wrote the graph (%1 vertices, %2 edges or arcs) to %3.</translation>
     </message>
     <message>
-        <source>Dati un singur fisier de exercitiu, nu %1.</source>
-        <translation>Give a single exercise file, not %1.</translation>
-    </message>
-    <message>
         <source>Lucrarea este %1, nu &quot;%2&quot;.</source>
         <translation>The exercise is %1, not &quot;%2&quot;.</translation>
     </message>
@@ -2801,10 +2797,6 @@ Save it before closing?</translation>
     <message>
         <source>Cu --pasi: cit sta un pas pe ecran, in milisecunde (implicit 700).</source>
         <translation>With --pasi: how long a step stays on screen, in milliseconds (700 by default).</translation>
-    </message>
-    <message>
-        <source>Dati un singur fisier de exercitiu, nu %1.</source>
-        <translation>Give a single exercise file, not %1.</translation>
     </message>
     <message>
         <source>--%1 cere un numar, nu &quot;%2&quot;.</source>
@@ -2996,6 +2988,10 @@ Try &quot;%1 --help&quot;.
     <message>
         <source>Exercitiul este al lucrarii %1, nu al lucrarii %2: --lucrarea alege lucrarea doar pentru o lista de adiacenta.</source>
         <translation>The exercise is of exercise %1, not of exercise %2: --lucrarea chooses the exercise only for an adjacency list.</translation>
+    </message>
+    <message>
+        <source>Dati un singur fisier de exercitiu, nu %1.</source>
+        <translation>Give a single exercise file, not %1.</translation>
     </message>
 </context>
 <context>
