@@ -248,11 +248,14 @@ QRadioButton *addRadioButton(QWidget *parent, const char *name, int x, int y, in
     return radio;
 }
 
-QLineEdit *addEdit(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text)
+QLineEdit *addEdit(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text,
+                   const QFont &font)
 {
-    auto *edit = new QLineEdit(text, parent);
+    auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
+    edit->setFont(font);
     edit->setGeometry(x, y, w, h);
+    edit->setText(text);
     return edit;
 }
 

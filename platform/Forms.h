@@ -79,7 +79,9 @@ QToolButton *addSpeedButton(QWidget *parent, const char *name, int x, int y, int
 QGroupBox *addGroupBox(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption,
                        const QFont &font);
 QRadioButton *addRadioButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &caption);
-QLineEdit *addEdit(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
+// The font comes before the text, so that the text is laid out once, in it.
+QLineEdit *addEdit(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text,
+                   const QFont &font);
 void setBackground(QWidget *widget, const QColor &color);
 void setTextColor(QWidget *widget, const QColor &color);
 

@@ -128,10 +128,8 @@ void TfLab01::createInputControls()
     Label2 = addLabel(GroupBox2, "Label2", 11, 56, tr("Numarul de arcuri:"), plain);
     Label3 = addLabel(GroupBox2, "Label3", 69, 84, tr("Maximum virfuri - 10"), makeFont(kArial, 11));
     Label4 = addLabel(GroupBox2, "Label4", 69, 98, tr("Maximum arcuri - 10"), makeFont(kArial, 11));
-    eVirf = addEdit(GroupBox2, "eVirf", 123, 21, 43, 24, QStringLiteral("7"));
-    eArc = addEdit(GroupBox2, "eArc", 123, 52, 43, 24, QStringLiteral("8"));
-    for (QLineEdit *edit : {eVirf, eArc})
-        edit->setFont(plain);
+    eVirf = addEdit(GroupBox2, "eVirf", 123, 21, 43, 24, QStringLiteral("7"), plain);
+    eArc = addEdit(GroupBox2, "eArc", 123, 52, 43, 24, QStringLiteral("8"), plain);
     eVirf->setAccessibleName(Label1->text());
     eArc->setAccessibleName(Label2->text());
 
