@@ -14,6 +14,7 @@
 #include <ctime>
 
 #if !defined(TERVALO_SKELETON) && !defined(TERVALO_SKELETON_TEXTS)
+#include "platform/FontWarmUp.h"
 #include "shell/UTervalo.h"
 
 using namespace shell;
@@ -42,6 +43,10 @@ public:
             QTimer::singleShot(0, qApp, [] {
                 std::printf("first-frame %lld\n", monotonicNs());
                 std::fflush(stdout);
+                // For a profiler, which should see the start and not the
+                // tear-down.
+                if (qEnvironmentVariableIsSet("TERVALO_BENCH_EXIT_AT_FRAME"))
+                    std::_Exit(0);
                 QCoreApplication::quit();
             });
         }
@@ -133,6 +138,10 @@ QWidget *createSkeleton()
 
 int main(int argc, char **argv)
 {
+#if !defined(TERVALO_SKELETON) && !defined(TERVALO_SKELETON_TEXTS)
+    // As the program starts.
+    platform::startFontWarmUp();
+#endif
     QApplication app(argc, argv);
     FirstPaint firstPaint;
 #if defined(TERVALO_SKELETON) || defined(TERVALO_SKELETON_TEXTS)

@@ -3,6 +3,7 @@
 #include "exercise/Exercise.h"
 #include "picture/PictureWindow.h"
 #include "platform/Application.h"
+#include "platform/FontWarmUp.h"
 #include "platform/Glyphs.h"
 #include "platform/ModalUi.h"
 #include "platform/Palette.h"
@@ -668,6 +669,8 @@ void createTervaloWindows(Language language)
     QApplication::setWindowIcon(glyphs::greenBall());
     QAccessible::installFactory(creditShadowFactory);
 
+    // The first text is measured in the main window.
+    finishFontWarmUp();
     fMain = new TfMain;
     fMain->FormCreate();
     fMain->show();
@@ -759,6 +762,7 @@ int runTervalo(int argc, char **argv, const std::function<void()> &createWindows
         return 1;
     }
     applySavedScale();
+    startFontWarmUp();
     QApplication qapp(argc, argv);
     // The look chosen in an earlier run, before the first window.
     setColours(paletteOf(savedTheme()));
@@ -775,6 +779,7 @@ int runTervalo(int argc, char **argv, const std::function<void()> &createWindows
     app.guard([&] {
         if (createWindows) {
             installTranslations(qapp, language);
+            finishFontWarmUp();
             createWindows();
         } else {
             createTervaloWindows(language);
