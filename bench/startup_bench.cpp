@@ -285,9 +285,17 @@ int main(int argc, char **argv)
                 median(ratio[0]), "<= 1.2");
     std::printf("%-34s %9ld KB %9ld KB %8.2f %8s\n", "peak resident memory", median(rss[0]), median(rss[1]),
                 double(median(rss[0])) / double(median(rss[1])), "<= 1.2");
-    if (!texts.empty())
+    if (!texts.empty()) {
         std::printf("%-34s %9.1f ms %12s %8.2f\n", "  skeleton with the program's texts", median(ms[2]), "",
                     median(ratio[2]));
+        // The target that any program with these windows and texts can be
+        // held to: Tervalo against that skeleton, pair by pair.
+        std::vector<double> againstTexts;
+        for (int i = 0; i < runs; ++i)
+            againstTexts.push_back(ms[0][size_t(i)] / ms[2][size_t(i)]);
+        std::printf("%-34s %9.1f ms %9.1f ms %8.2f %8s\n", "Tervalo against the texts skeleton", median(ms[0]),
+                    median(ms[2]), median(againstTexts), "<= 1.1");
+    }
     std::fflush(stdout);
 
     int status = 0;
@@ -313,9 +321,13 @@ int main(int argc, char **argv)
         if (counts.size() == programs.size()) {
             std::printf("%-34s %10.1f M %10.1f M %8.2f %8s\n", "instructions (callgrind)", double(counts[0]) / 1e6,
                         double(counts[1]) / 1e6, double(counts[0]) / double(counts[1]), "<= 1.5");
-            if (!texts.empty())
+            if (!texts.empty()) {
                 std::printf("%-34s %10.1f M %12s %8.2f\n", "  skeleton with the program's texts",
                             double(counts[2]) / 1e6, "", double(counts[2]) / double(counts[1]));
+                std::printf("%-34s %10.1f M %10.1f M %8.2f %8s\n", "Tervalo against the texts skeleton",
+                            double(counts[0]) / 1e6, double(counts[2]) / 1e6, double(counts[0]) / double(counts[2]),
+                            "<= 1.2");
+            }
         }
     }
     if (!runtimeFolder.empty())
