@@ -9,6 +9,9 @@
 #include <QRadialGradient>
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 
 namespace platform::glyphs {
@@ -152,22 +155,49 @@ QIcon reset()
     });
 }
 
+// The ball is worked out pixel by pixel rather than painted: a painter hands
+// a large antialiased fill to a pool of threads, which the icon, made before
+// the first window, would start for nothing else. A disc filled with a radial
+// gradient under a rim whose pen is centred on the disc's edge, each edge's
+// coverage taken from the pixel centre's distance to it.
 QPixmap greenBallPixmap(int size)
 {
     const Palette &c = colours();
+    using Rgb = std::array<float, 3>;
+    const auto rgb = [](const QColor &colour) {
+        return Rgb{float(colour.redF()), float(colour.greenF()), float(colour.blueF())};
+    };
+    const Rgb lightest = rgb(c.ballLight), middle = rgb(c.ballMiddle), darkest = rgb(c.ballShade), rim = rgb(c.ballRim);
+    const float s = float(size);
+    const float centre = s * 0.5f, radius = s * 0.44f, halfPen = std::max(0.8f, s / 20) / 2;
+    const float lightX = s * 0.35f, lightY = s * 0.32f, spread = s * 0.65f;
+    const auto covered = [](float edge, float distance) { return std::clamp(edge - distance + 0.5f, 0.0f, 1.0f); };
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0u); // transparent
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    QRadialGradient g(QPointF(s * 0.35, s * 0.32), s * 0.65);
-    g.setColorAt(0.0, c.ballLight);
-    g.setColorAt(0.35, c.ballMiddle);
-    g.setColorAt(1.0, c.ballShade);
-    p.setPen(QPen(c.ballRim, qMax<qreal>(0.8, s / 20)));
-    p.setBrush(g);
-    p.drawEllipse(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88));
-    p.end();
+    for (int y = 0; y < size; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const float py = float(y) + 0.5f;
+        for (int x = 0; x < size; ++x) {
+            const float px = float(x) + 0.5f;
+            const float d = std::sqrt((px - centre) * (px - centre) + (py - centre) * (py - centre));
+            const float fill = covered(radius, d);
+            const float pen = covered(radius + halfPen, d) - covered(radius - halfPen, d);
+            // The gradient's stops: the light at 0, the middle at 0.35, the shade at 1.
+            const float t =
+                std::min(1.0f, std::sqrt((px - lightX) * (px - lightX) + (py - lightY) * (py - lightY)) / spread);
+            const bool inner = t < 0.35f;
+            const Rgb &from = inner ? lightest : middle;
+            const Rgb &to = inner ? middle : darkest;
+            const float f = inner ? t / 0.35f : (t - 0.35f) / 0.65f;
+            // Premultiplied: the rim over the filled disc.
+            const float under = fill * (1 - pen);
+            const auto channel = [&](int i) {
+                return int(
+                    255 * (rim[size_t(i)] * pen + (from[size_t(i)] + (to[size_t(i)] - from[size_t(i)]) * f) * under) +
+                    0.5f);
+            };
+            line[x] = qRgba(channel(0), channel(1), channel(2), int(255 * (pen + under) + 0.5f));
+        }
+    }
     return QPixmap::fromImage(image);
 }
 
