@@ -380,6 +380,25 @@ void TestShell::mainWindowLayout()
     QCOMPARE(fMain->Panel1->geometry(), QRect(0, 64, 527, 10));
     QCOMPARE(fMain->StatusBar1->geometry(), QRect(0, 383, 527, 18));
     QVERIFY(!QApplication::windowIcon().isNull());
+    // The icon at each of its sizes: a green ball with a dark rim on a
+    // transparent square, every pixel a valid premultiplied one.
+    for (int size : {16, 32, 48, 64}) {
+        const QImage ball =
+            QApplication::windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(ball.size(), QSize(size, size));
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb p = ball.pixel(x, y);
+                QVERIFY(qRed(p) <= qAlpha(p) && qGreen(p) <= qAlpha(p) && qBlue(p) <= qAlpha(p));
+            }
+        QCOMPARE(qAlpha(ball.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(ball.pixel(size - 1, size - 1)), 0);
+        const QColor middle = ball.pixelColor(size / 2, size / 2);
+        QCOMPARE(middle.alpha(), 255);
+        QVERIFY(middle.green() > 2 * middle.red() && middle.green() > 2 * middle.blue());
+        const QColor rim = ball.pixelColor(int(size * 0.06), size / 2);
+        QVERIFY2(rim.alpha() > 0 && rim.lightness() < middle.lightness(), qPrintable(rim.name(QColor::HexArgb)));
+    }
     // the maximised lab window fills the whole client area
     QCOMPARE(fLab01->parentWidget()->size(), QSize(527, 309));
     QCOMPARE(fLab01->size(), QSize(527, 309));
