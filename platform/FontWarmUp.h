@@ -7,6 +7,8 @@ namespace platform {
 // frame. Started before the application object, that reading runs on a
 // thread of its own while the application connects to the display and loads
 // its plugins. Without fontconfig in the process nothing is started.
+// Fontconfig reads the environment: start it once the environment is set
+// (the scale's variable), since nothing may change it until it has ended.
 void startFontWarmUp();
 
 // Waits for that reading to end, so that the first text never does it again

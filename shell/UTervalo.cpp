@@ -762,6 +762,7 @@ int runTervalo(int argc, char **argv, const std::function<void()> &createWindows
         return 1;
     }
     applySavedScale();
+    // After the scale's variable: the environment stays as it is from here.
     startFontWarmUp();
     QApplication qapp(argc, argv);
     // The look chosen in an earlier run, before the first window.
