@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,7 +35,7 @@ public:
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
         const int width = m_list->viewport()->width();
-        return {width, rowsOf(opt.text, opt.font, width).height + 2 * kPadding};
+        return {width, laidOut(opt.text, opt.font, width).height + 2 * kPadding};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -44,7 +45,7 @@ public:
         const QWidget *widget = opt.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
-        const Rows rows = rowsOf(opt.text, opt.font, opt.rect.width());
+        const Rows rows = laidOut(opt.text, opt.font, opt.rect.width());
         painter->save();
         painter->setFont(opt.font);
         painter->setPen(opt.palette.color(QPalette::Text));
@@ -88,7 +89,22 @@ private:
         return {layout, qMax(int(y), metrics.lineSpacing())};
     }
 
+    // A line's rows, laid out once for its font and width: the list asks for
+    // every line's size each time the current line moves.
+    Rows laidOut(const QString &text, const QFont &font, int width) const
+    {
+        const QString key = QString::number(width) + u'\x1f' + font.key() + u'\x1f' + text;
+        if (const auto found = m_laidOut.constFind(key); found != m_laidOut.constEnd())
+            return *found;
+        // A few programs' lines at a few widths; a resize by hand makes more.
+        if (m_laidOut.size() >= kKeptLayouts)
+            m_laidOut.clear();
+        return *m_laidOut.insert(key, rowsOf(text, font, width));
+    }
+
+    static constexpr qsizetype kKeptLayouts = 256;
     QListView *m_list;
+    mutable QHash<QString, Rows> m_laidOut;
 };
 
 QLabel *line(const QString &text, const char *name, QWidget *parent)

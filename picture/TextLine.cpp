@@ -10,20 +10,39 @@ namespace picture {
 
 namespace {
 
-// "Stiva: 1 2 3 ... 40" as "Stiva: ...38 39 40": the caption stays, the
-// values lose their start.
-QString keepCaption(const QString &line, const QFontMetrics &metrics, int width)
+// "Stiva: 1 2 3 ... 40" as "Stiva: \u202639 40": the caption stays, the
+// values lose their start, whole values at a time. `advance` measures one
+// value: a stack or an order of 99 vertices is measured a value at a time,
+// each value once, rather than shaped again for every character cut.
+template <class Advance>
+QString keepCaption(const QString &line, const QFontMetrics &metrics, int width, const Advance &advance)
 {
-    if (metrics.horizontalAdvance(line) <= width)
-        return line;
     const qsizetype colon = line.indexOf(QStringLiteral(": "));
     if (colon < 0)
-        return metrics.elidedText(line, Qt::ElideRight, width);
+        return metrics.horizontalAdvance(line) <= width ? line : metrics.elidedText(line, Qt::ElideRight, width);
     const QString caption = line.left(colon + 2);
-    const int room = width - metrics.horizontalAdvance(caption);
-    if (room < metrics.horizontalAdvance(QStringLiteral("\u2026 99")))
+    const QStringList values = line.mid(colon + 2).split(u' ');
+    const int captionWidth = advance(caption);
+    const int space = advance(QStringLiteral(" "));
+    int total = captionWidth;
+    for (const QString &value : values)
+        total += advance(value);
+    total += space * int(values.size() - 1);
+    if (total <= width)
+        return line;
+    const QString ellipsis(QChar(0x2026));
+    const int room = width - captionWidth - advance(ellipsis);
+    // The longest tail of whole values that fits after the ellipsis.
+    qsizetype first = values.size();
+    for (int used = 0; first > 0; --first) {
+        const int more = advance(values.at(first - 1)) + (first < values.size() ? space : 0);
+        if (used + more > room)
+            break;
+        used += more;
+    }
+    if (first == values.size()) // not even the last value fits whole
         return metrics.elidedText(line, Qt::ElideRight, width);
-    return caption + metrics.elidedText(line.mid(colon + 2), Qt::ElideLeft, room);
+    return caption + ellipsis + values.mid(first).join(u' ');
 }
 
 // The text broken into at most `rows` rows of `width`, within words where a
@@ -130,7 +149,12 @@ QStringList TextLine::shownRows(int width, bool *elided) const
         const QStringList lines = text.split(u'\n');
         QStringList shown;
         for (const QString &line : lines.mid(0, m_rows)) {
-            shown << keepCaption(line, metrics, width);
+            shown << keepCaption(line, metrics, width, [this, &metrics](const QString &piece) {
+                auto found = m_advances.constFind(piece);
+                if (found == m_advances.constEnd())
+                    found = m_advances.insert(piece, metrics.horizontalAdvance(piece));
+                return *found;
+            });
             *elided = *elided || shown.constLast() != line;
         }
         *elided = *elided || lines.size() > m_rows;
@@ -152,7 +176,8 @@ QStringList TextLine::shownRows(int width, bool *elided) const
 // The tooltip holds the whole text exactly while some of it is cut.
 void TextLine::relayout()
 {
-    shownRows(contentsRect().width(), &m_elided);
+    m_shownWidth = contentsRect().width();
+    m_shown = shownRows(m_shownWidth, &m_elided);
     setToolTip(m_elided ? QLabel::text() : QString());
     update();
 }
@@ -164,7 +189,8 @@ void TextLine::paintEvent(QPaintEvent *)
     const QRect area = contentsRect();
     const int rowHeight = fontMetrics().lineSpacing();
     bool elided = false;
-    const QStringList rows = shownRows(area.width(), &elided);
+    // Laid out again only where the width moved without a resize event yet.
+    const QStringList rows = area.width() == m_shownWidth ? m_shown : shownRows(area.width(), &elided);
     for (int i = 0; i < rows.size(); ++i) {
         const QRect row(area.left(), area.top() + i * rowHeight, area.width(), rowHeight);
         style()->drawItemText(&painter, row, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), rows.at(i),
@@ -182,6 +208,7 @@ void TextLine::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        m_advances.clear();
         updateGeometry();
         relayout();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 
 namespace picture {
@@ -36,6 +37,8 @@ public:
     int rows() const { return m_rows; }
     // Whether the text did not fit in its rows at the last layout.
     bool isElided() const { return m_elided; }
+    // The rows as the last layout left them to be painted.
+    QStringList shownRows() const { return m_shown; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -54,6 +57,13 @@ private:
     Fit m_fit;
     int m_rows;
     bool m_elided = false;
+    // The rows laid out last, for the width they were laid out at: a step
+    // of the player sets the text once and paints it once.
+    QStringList m_shown;
+    int m_shownWidth = -1;
+    // The width of each value and caption measured in the current font: the
+    // lines that keep their caption show the same few values step after step.
+    mutable QHash<QString, int> m_advances;
 };
 
 } // namespace picture

@@ -32,6 +32,7 @@ class TestPlayer : public QObject {
 private slots:
     void init() { session = std::make_unique<TervaloSession>(); }
     void cleanup() { session.reset(); }
+    void longLineKeepsCaptionAndLatestValues();
 
     void shownForListLabsOnly_data();
     void shownForListLabsOnly();
@@ -623,6 +624,43 @@ void TestPlayer::screenshots()
         saveScreenshot(listLab(shot.number), QStringLiteral("player-lab%1-grid").arg(shot.number));
         w->close();
     }
+}
+
+// A caption and 99 values in a line too narrow for them: the caption stays,
+// then an ellipsis and the latest values, each one whole; the tooltip holds
+// the whole line. Narrowed further, fewer values; wide enough, all of them.
+void TestPlayer::longLineKeepsCaptionAndLatestValues()
+{
+    picture::TextLine line(QStringLiteral("Ordinea"), picture::TextLine::Fit::KeepCaption, 1);
+    QStringList values;
+    for (int v = 1; v <= 99; ++v)
+        values << QString::number(v);
+    const QString text = QStringLiteral("Ordinea: ") + values.join(u' ');
+    line.resize(300, line.sizeHint().height());
+    line.show(); // resized while shown, as under the picture
+    line.setText(text);
+    QVERIFY(line.isElided());
+    QCOMPARE(line.toolTip(), text);
+    const auto shown = [&line] {
+        const QStringList rows = line.shownRows();
+        return rows.size() == 1 ? rows.constFirst() : QString();
+    };
+    const QString wide = shown();
+    QVERIFY2(wide.startsWith(QStringLiteral("Ordinea: \u2026")), qPrintable(wide));
+    const QStringList kept = wide.mid(10).split(u' ');
+    QVERIFY(kept.size() > 3 && kept.size() < 99);
+    QCOMPARE(kept, values.mid(99 - kept.size()));
+    QVERIFY(line.fontMetrics().horizontalAdvance(wide) <= line.contentsRect().width());
+
+    line.resize(150, line.height());
+    const QStringList fewer = shown().mid(10).split(u' ');
+    QVERIFY(fewer.size() < kept.size());
+    QCOMPARE(fewer, values.mid(99 - fewer.size()));
+
+    line.resize(line.fontMetrics().horizontalAdvance(text) + 20, line.height());
+    QCOMPARE(shown(), text);
+    QVERIFY(!line.isElided());
+    QVERIFY(line.toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestPlayer)
