@@ -1115,21 +1115,29 @@ struct FullDisk {
             QDir().mkpath(folder);
         for (const QString &folder : {place.path(), home.path()})
             ::chmod(QFile::encodeName(folder).constData(), 0755);
-        ::chown(QFile::encodeName(home.path()).constData(), kNobody, kNobody);
-        return QString();
+        return handOver(home.path());
     }
     // The older file, the other user's, in the folder.
     void hold(const QString &file, const QByteArray &bytes)
     {
         writeFile(file, bytes);
-        ::chown(QFile::encodeName(file).constData(), kNobody, kNobody);
+        const QString trouble = handOver(file);
+        QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
+    }
+    // The file or folder made the other user's; what went wrong, if anything.
+    static QString handOver(const QString &path)
+    {
+        if (::chown(QFile::encodeName(path).constData(), kNobody, kNobody) != 0)
+            return QStringLiteral("chown %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+        return QString();
     }
     // Read-only for the other user from here on, and not a byte left free.
     QString fill()
     {
         ::chmod(QFile::encodeName(readOnly).constData(), 0555);
-        ::chown(QFile::encodeName(readOnly).constData(), kNobody, kNobody);
-        ::chown(QFile::encodeName(writable).constData(), kNobody, kNobody);
+        for (const QString &folder : {readOnly, writable})
+            if (const QString trouble = handOver(folder); !trouble.isEmpty())
+                return trouble;
         QFile filler(disk + QStringLiteral("/filler"));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return filler.errorString();
@@ -1343,7 +1351,7 @@ void TestFiles::killedWithReadOnlyStateFolder()
     for (const QString &folder : {state, cache, home})
         QVERIFY(QDir().mkpath(folder));
     for (const QString &folder : {cache, home}) // the state folder stays root's, read-only for nobody
-        ::chown(QFile::encodeName(folder).constData(), kNobody, kNobody);
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);

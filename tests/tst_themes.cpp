@@ -526,8 +526,8 @@ void TestThemes::windowColoursDifferInEveryLook()
 {
     for (Theme theme : {Theme::Classic, Theme::Dark, Theme::HighContrast}) {
         const Palette p = platform::paletteOf(theme);
-        for (qsizetype i = 0; i < std::size(platform::kWindowColours); ++i)
-            for (qsizetype j = i + 1; j < std::size(platform::kWindowColours); ++j)
+        for (size_t i = 0; i < std::size(platform::kWindowColours); ++i)
+            for (size_t j = i + 1; j < std::size(platform::kWindowColours); ++j)
                 QVERIFY2(p.*platform::kWindowColours[i] != p.*platform::kWindowColours[j],
                          qPrintable(QStringLiteral("look %1, colours %2 and %3").arg(int(theme)).arg(i).arg(j)));
     }
