@@ -10,6 +10,8 @@ namespace picture {
 
 namespace {
 
+constexpr qsizetype kKeptAdvances = 1024;
+
 // "Stiva: 1 2 3 ... 40" as "Stiva: \u202639 40": the caption stays, the
 // values lose their start, whole values at a time. `advance` measures one
 // value: a stack or an order of 99 vertices is measured a value at a time,
@@ -151,9 +153,12 @@ QStringList TextLine::shownRows(int width, bool *elided) const
         for (const QString &line : lines.mid(0, m_rows)) {
             shown << keepCaption(line, metrics, width, [this, &metrics](const QString &piece) {
                 auto found = m_advances.constFind(piece);
-                if (found == m_advances.constEnd())
-                    found = m_advances.insert(piece, metrics.horizontalAdvance(piece));
-                return *found;
+                if (found != m_advances.constEnd())
+                    return *found;
+                // Vertex numbers, mostly; cells typed at length make more.
+                if (m_advances.size() >= kKeptAdvances)
+                    m_advances.clear();
+                return *m_advances.insert(piece, metrics.horizontalAdvance(piece));
             });
             *elided = *elided || shown.constLast() != line;
         }
